@@ -1,0 +1,19 @@
+# Third-party libraries. Their Debian packages are listed in scripts/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(Cairo REQUIRED QUIET IMPORTED_TARGET cairo cairo-pdf cairo-png pixman-1)
+pkg_check_modules(Expat REQUIRED QUIET IMPORTED_TARGET expat)
+pkg_check_modules(GIO REQUIRED QUIET IMPORTED_TARGET gio-2.0 gio-unix-2.0)
+pkg_check_modules(ICU REQUIRED QUIET IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(JPEG REQUIRED QUIET IMPORTED_TARGET libjpeg)
+pkg_check_modules(Pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(Plist REQUIRED QUIET IMPORTED_TARGET libplist-2.0)
+pkg_check_modules(SQLite REQUIRED QUIET IMPORTED_TARGET sqlite3)
+pkg_check_modules(XCB REQUIRED QUIET IMPORTED_TARGET xcb xcb-shm xcb-shape xcb-randr xcb-ewmh
+                  xcb-icccm xcb-cursor xcb-xkb xcb-imdkit xkbcommon-x11)
+
+# For the resource compiler only.
+pkg_check_modules(RSVG REQUIRED QUIET IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(YAML REQUIRED QUIET IMPORTED_TARGET yaml-cpp)

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "support/TemporaryHome.h"
+
+namespace fs = std::filesystem;
+
+namespace test {
+namespace {
+
+constexpr std::pair<const char*, const char*> kXdgFolders[] = {
+    {"XDG_CACHE_HOME", ".cache"},
+    {"XDG_CONFIG_HOME", ".config"},
+    {"XDG_DATA_HOME", ".local/share"},
+    {"XDG_RUNTIME_DIR", ".run"},
+};
+
+void RemoveHome() {
+  std::error_code ignored;
+  fs::remove_all(TemporaryHome(), ignored);
+}
+
+void MakeEmptyHome() {
+  RemoveHome();
+  setenv("HOME", TemporaryHome().c_str(), 1);
+  for (const auto& [variable, name] : kXdgFolders) {
+    const fs::path folder = TemporaryHome() / name;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    setenv(variable, folder.c_str(), 1);
+  }
+}
+
+class FreshHomeForEachTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { MakeEmptyHome(); }
+};
+
+}  // namespace
+
+const fs::path& TemporaryHome() {
+  // The home lies inside a private folder, so that nobody else can take its name between tests.
+  static const fs::path home = [] {
+    std::string name = fs::temp_directory_path() / "tessary-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    return fs::canonical(name) / "home";
+  }();
+  return home;
+}
+
+}  // namespace test
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  for (const char* variable : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE", "LC_ALL",
+                               "LC_COLLATE", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME"}) {
+    unsetenv(variable);
+  }
+  setenv("LANG", "en_US.UTF-8", 1);
+  test::MakeEmptyHome();
+  testing::UnitTest::GetInstance()->listeners().Append(new test::FreshHomeForEachTest);
+
+  const int result = RUN_ALL_TESTS();
+  std::error_code ignored;
+  fs::remove_all(test::TemporaryHome().parent_path(), ignored);
+  return result;
+}
