@@ -16,11 +16,41 @@ inline constexpr OSErr kMemFullErr = -108;
 inline constexpr OSErr kUserCanceledErr = -128;
 
 // Files
+inline constexpr OSErr kDiskFullErr = -34;
+inline constexpr OSErr kNoSuchVolumeErr = -35;
 inline constexpr OSErr kIOErr = -36;
+inline constexpr OSErr kBadNameErr = -37;
+inline constexpr OSErr kEndOfFileErr = -39;
+inline constexpr OSErr kPositionErr = -40;
+inline constexpr OSErr kTooManyFilesOpenErr = -42;
 inline constexpr OSErr kFileNotFoundErr = -43;
+inline constexpr OSErr kFileLockedErr = -45;
+inline constexpr OSErr kVolumeLockedErr = -46;
+inline constexpr OSErr kFileBusyErr = -47;
+inline constexpr OSErr kDuplicateNameErr = -48;
+inline constexpr OSErr kOpenForWritingErr = -49;
+inline constexpr OSErr kRefNumErr = -51;
+inline constexpr OSErr kPermissionErr = -54;
+inline constexpr OSErr kWritePermissionErr = -61;
+inline constexpr OSErr kFolderNotFoundErr = -120;
+inline constexpr OSErr kNotAFileErr = -1302;
+inline constexpr OSErr kDifferentVolumeErr = -1303;
+inline constexpr OSErr kBadFSRefErr = -1401;
+inline constexpr OSErr kNotAFolderErr = -1407;
+inline constexpr OSErr kBufferTooSmallErr = -1410;
+inline constexpr OSErr kNameTooLongErr = -1411;
+inline constexpr OSErr kNoMoreItemsErr = -1417;
+inline constexpr OSErr kFSRefsDifferentErr = -1420;
+inline constexpr OSErr kNoPathErr = -4960;
+inline constexpr OSErr kAccessDeniedErr = -5000;
+inline constexpr OSErr kItemNotFoundErr = -5012;
 
 // Resources
 inline constexpr OSErr kResNotFoundErr = -192;
+inline constexpr OSErr kResFileNotFoundErr = -193;
+inline constexpr OSErr kAddResFailedErr = -194;
+inline constexpr OSErr kRemoveResFailedErr = -196;
+inline constexpr OSErr kMapReadErr = -199;
 
 // Text
 
