@@ -24,21 +24,26 @@ class SCLWeakRefBase;
 //    public:
 //     void Init() override;
 //   };
-#define SCL_CLASS(Name, Base)                                        \
+#define SCL_CLASS(Name, Base) SCL_CLASS_NAMED(Name, Base, #Name)
+
+// The same for a class that is registered under another name than its own.
+#define SCL_CLASS_NAMED(Name, Base, registered_name)                 \
  public:                                                             \
   ~Name() override;                                                  \
   static const SCLClassInfo* GetClassInfo() { return &class_info_; } \
-  const char* GetClassName() const override { return #Name; }        \
+  const char* GetClassName() const override { return kClassName; }   \
                                                                      \
  private:                                                            \
   using Inherited = Base;                                            \
+  static constexpr const char* kClassName = registered_name;         \
   static const SCLClassInfo class_info_
 
-#define SCL_DEFINE_CLASS(Name)                \
-  Name::~Name() {                             \
-    if (BeginDestruction()) Name::Finalize(); \
-  }                                           \
-  const SCLClassInfo Name::class_info_(#Name, &SCLObject::Create<Name>, Inherited::GetClassInfo())
+#define SCL_DEFINE_CLASS(Name)                                               \
+  Name::~Name() {                                                            \
+    if (BeginDestruction()) Name::Finalize();                                \
+  }                                                                          \
+  const SCLClassInfo Name::class_info_(kClassName, &SCLObject::Create<Name>, \
+                                       Inherited::GetClassInfo())
 
 // The root of the class library: an object that can be made by class name, written to an object
 // stream and read back.

@@ -1,0 +1,47 @@
+// What the system says about itself: its version, its features and its memory.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/Types.h"
+
+namespace platform {
+
+// The version in binary-coded decimal: 0x1040 is 10.4.0.
+inline constexpr OSType kGestaltSystemVersion = FourCC("sysv");
+
+inline constexpr OSType kGestaltAppearanceAttributes = FourCC("appr");
+inline constexpr int32_t kGestaltAppearanceExists = 1 << 0;
+inline constexpr int32_t kGestaltAppearanceCompatibilityMode = 1 << 1;
+inline constexpr OSType kGestaltAppearanceVersion = FourCC("apvr");
+
+inline constexpr OSType kGestaltAppleEventsAttributes = FourCC("evnt");
+inline constexpr int32_t kGestaltAppleEventsPresent = 1 << 0;
+inline constexpr int32_t kGestaltObjectSupportPresent = 1 << 2;
+
+inline constexpr OSType kGestaltDragAttributes = FourCC("drag");
+inline constexpr int32_t kGestaltDragPresent = 1 << 0;
+
+inline constexpr OSType kGestaltAliasAttributes = FourCC("alis");
+inline constexpr OSType kGestaltFindFolderAttributes = FourCC("fold");
+inline constexpr OSType kGestaltPageSize = FourCC("pgsz");
+
+// This system plays no movies, so these have no answer.
+inline constexpr OSType kGestaltQuickTimeVersion = FourCC("qtim");
+inline constexpr OSType kGestaltQuickTimeFeatures = FourCC("qtrs");
+
+// The answer to a selector; nothing for a feature that the system lacks.
+std::optional<int32_t> Gestalt(OSType selector);
+
+// The bytes that can still be allocated. With virtual memory that is a large constant.
+int32_t FreeMem();
+
+// These replace an answer, so that a test can meet another system.
+void SetGestaltValue(OSType selector, std::optional<int32_t> answer);
+void SetFreeMem(int32_t bytes);
+
+// Undoes every replacement.
+void ResetSystemAnswers();
+
+}  // namespace platform

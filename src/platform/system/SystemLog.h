@@ -1,0 +1,23 @@
+// Messages for developers.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+// Writes to the system log at debug priority under the identifier, with a copy on standard error.
+// The host's own openlog settings are left as they are.
+void WriteSystemLog(std::string_view identifier, std::string_view message);
+
+// Writes a line to the debugger's output, which is standard error.
+void DebugStr(std::string_view message);
+
+// Receives the messages of both calls in place of their usual destinations. The identifier is
+// empty for DebugStr.
+using LogHook = std::function<void(std::string_view identifier, std::string_view message)>;
+
+// Installs a hook, or none for an empty one, and answers the hook that it replaces.
+LogHook SetLogHook(LogHook hook);
+
+}  // namespace platform
