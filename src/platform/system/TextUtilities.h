@@ -1,0 +1,47 @@
+#pragma once
+
+// Collation, case and normalisation. Safe on any thread.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using UCCollateOptions = uint32_t;
+
+inline constexpr UCCollateOptions kUCCollateComposeInsensitiveMask = 1 << 1;
+inline constexpr UCCollateOptions kUCCollateWidthInsensitiveMask = 1 << 2;
+inline constexpr UCCollateOptions kUCCollateCaseInsensitiveMask = 1 << 3;
+inline constexpr UCCollateOptions kUCCollatePunctuationSignificantMask = 1 << 15;
+
+// The two orders in which names are shown to the user.
+inline constexpr UCCollateOptions kCollateWithCase = kUCCollateComposeInsensitiveMask |
+                                                     kUCCollateWidthInsensitiveMask |
+                                                     kUCCollatePunctuationSignificantMask;
+inline constexpr UCCollateOptions kCollateIgnoringCase =
+    kCollateWithCase | kUCCollateCaseInsensitiveMask;
+
+// -1, 0 or 1 in the order of the user's locale; nothing when there is no collator.
+std::optional<int> UCCompareTextDefault(UCCollateOptions options, std::u16string_view a,
+                                        std::u16string_view b);
+// Bytes that compare (as std::string) the way their texts do: much faster for sorting long lists.
+std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16string_view text);
+
+// -1, 0 or 1 for two texts in the application's encoding; 0 only for the same bytes.
+int TextOrder(std::string_view a, std::string_view b);
+
+// -1, 0 or 1 for two file names, unit by unit, without regard to case, joiners or direction marks.
+int FastUnicodeCompare(std::u16string_view a, std::u16string_view b);
+
+// By the rules of no particular language. The length may change: "ß" gives "SS".
+std::u16string UppercaseText(std::u16string_view text);
+// For text in the application's encoding; the length stays.
+std::string UppercaseText(std::string_view text);
+std::string LowercaseText(std::string_view text);
+
+enum class NormalizationForm { kComposed, kDecomposed, kCompatibilityComposed };
+std::u16string NormalizeText(std::u16string_view text, NormalizationForm form);
+
+}  // namespace platform
