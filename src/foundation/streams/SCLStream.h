@@ -13,7 +13,6 @@
 #include "platform/Errors.h"
 
 class SCLFileAcc;
-class SCLWString;
 
 // A block of bytes in a handle, with a position at which values are read and written, big-endian.
 //
@@ -51,7 +50,7 @@ class SCLStream : public SCLObject {
   // These store exactly GetSize bytes. The resource goes into the current resource file and
   // replaces one of the same type and id. The file is created if it does not exist.
   platform::OSErr WriteToResource(OSType type, int16_t id) const;
-  platform::OSErr WriteToRefNum(int16_t ref_num) const;
+  platform::OSErr WriteToRefNum(int32_t ref_num) const;
   platform::OSErr WriteToFile(SCLFileAcc& file, OSType creator, OSType type) const;
 
   // The handle stays the stream's, and may be larger than GetSize. Addresses are null without a
@@ -135,19 +134,15 @@ class SCLStream : public SCLObject {
   [[nodiscard]] platform::Handle ReadHandle(size_t element_size = 1,
                                             SCLSwapFunction swap = nullptr);
 
-  // Strings are a count and the characters, without a NUL.
+  // The string classes add operators of their own: a count and the characters, without a NUL.
   SCLStream& operator<<(int32_t value);
   SCLStream& operator<<(uint32_t value);
   SCLStream& operator<<(SCLPoint point);
   SCLStream& operator<<(SCLSize size);
-  SCLStream& operator<<(const SCLString& text);
-  SCLStream& operator<<(const SCLWString& text);
   SCLStream& operator>>(int32_t& value);
   SCLStream& operator>>(uint32_t& value);
   SCLStream& operator>>(SCLPoint& point);
   SCLStream& operator>>(SCLSize& size);
-  SCLStream& operator>>(SCLString& text);
-  SCLStream& operator>>(SCLWString& text);
 
  protected:
   enum class Source { kNew, kBytes, kFile, kHandle, kResource, kIndexedResource };
