@@ -46,6 +46,9 @@ class SCLFormatArgument {
   SCLFormatArgument(std::u16string_view text) : value_(text) {}
 
   const Value& value() const { return value_; }
+  bool IsText() const {
+    return !std::holds_alternative<Integer>(value_) && !std::holds_alternative<double>(value_);
+  }
 
  private:
   Value value_;

@@ -17,6 +17,11 @@ std::string GetUserLocale(LocaleCategory category);
 // The locales in which the user wants to read, the best first. Never empty.
 std::vector<std::string> GetPreferredLanguages();
 
+// "fr" for "fr_CA" or "fr-CA".
+std::string_view GetLanguageOfLocale(std::string_view locale);
+// Without regard to case, or to "-" for "_".
+bool IsSameLocale(std::string_view a, std::string_view b);
+
 struct NumberSeparators {
   char16_t decimal = u'.';
   char16_t thousands = u',';

@@ -1,0 +1,168 @@
+#include "platform/system/TextUtilities.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucol.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "platform/system/ICUSupport.h"
+#include "platform/system/Locales.h"
+#include "platform/system/Unicode.h"
+
+namespace platform {
+namespace {
+
+using internal::FillICUString;
+using internal::ICULength;
+
+// No character before the ideographic space is a wide or narrow form of another.
+constexpr char16_t kFirstWidthVariant = 0x3000;
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+bool IsASCII(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
+}
+
+icu::LocalUCollatorPointer OpenCollator(UCCollateOptions options) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::LocalUCollatorPointer collator(
+      ucol_open(GetUserLocale(LocaleCategory::kCollation).c_str(), &status));
+  const auto set = [&](UColAttribute attribute, UCCollateOptions mask, UColAttributeValue on,
+                       UColAttributeValue off) {
+    ucol_setAttribute(collator.getAlias(), attribute, options & mask ? on : off, &status);
+  };
+  set(UCOL_NORMALIZATION_MODE, kUCCollateComposeInsensitiveMask, UCOL_ON, UCOL_OFF);
+  set(UCOL_STRENGTH, kUCCollateCaseInsensitiveMask, UCOL_SECONDARY, UCOL_TERTIARY);
+  set(UCOL_ALTERNATE_HANDLING, kUCCollatePunctuationSignificantMask, UCOL_NON_IGNORABLE,
+      UCOL_SHIFTED);
+  if (U_FAILURE(status)) collator.adoptInstead(nullptr);
+  return collator;
+}
+
+// Collators are kept for the life of the process, so the order of a sorted list never changes.
+const UCollator* GetCollator(UCCollateOptions options) {
+  static std::mutex mutex;
+  static auto& collators = *new std::map<UCCollateOptions, icu::LocalUCollatorPointer>;
+  const std::lock_guard lock(mutex);
+  auto& collator = collators[options];
+  if (collator.isNull()) collator = OpenCollator(options);
+  return collator.getAlias();
+}
+
+bool IsWidthVariant(char16_t unit) {
+  if (unit < kFirstWidthVariant) return false;
+  const int32_t type = u_getIntPropertyValue(unit, UCHAR_DECOMPOSITION_TYPE);
+  return type == U_DT_WIDE || type == U_DT_NARROW;
+}
+
+// ICU weighs width together with case, so widths are folded beforehand, in `storage` if need be.
+std::u16string_view PrepareForCollation(UCCollateOptions options, std::u16string_view text,
+                                        std::u16string& storage) {
+  if (!(options & kUCCollateWidthInsensitiveMask) ||
+      std::none_of(text.begin(), text.end(), IsWidthVariant)) {
+    return text;
+  }
+  for (const char16_t unit : text) {
+    if (IsWidthVariant(unit)) {
+      storage += NormalizeText({&unit, 1}, NormalizationForm::kCompatibilityComposed);
+    } else {
+      storage += unit;
+    }
+  }
+  return storage;
+}
+
+// Joiners, direction marks and the byte-order mark.
+bool IsIgnoredInFileNames(char16_t unit) {
+  return (unit >= 0x200C && unit <= 0x200F) || (unit >= 0x202A && unit <= 0x202E) ||
+         (unit >= 0x206A && unit <= 0x206F) || unit == 0xFEFF;
+}
+
+std::u16string FoldFileName(std::u16string_view name) {
+  std::u16string folded;
+  for (const char16_t unit : name) {
+    if (!IsIgnoredInFileNames(unit)) folded += static_cast<char16_t>(u_tolower(unit));
+  }
+  return folded;
+}
+
+// A letter whose other case Mac Roman lacks stays as it is.
+std::string MapMacRomanLetters(std::string_view text, UChar32 (*map)(UChar32)) {
+  std::string result(text);
+  for (char& byte : result) {
+    const std::u16string mapped(1, static_cast<char16_t>(map(MacRomanToUTF16({&byte, 1})[0])));
+    const std::string encoded = UTF16ToMacRoman(mapped);
+    if (MacRomanToUTF16(encoded) == mapped) byte = encoded[0];
+  }
+  return result;
+}
+
+const UNormalizer2* GetNormalizer(NormalizationForm form, UErrorCode* status) {
+  if (form == NormalizationForm::kComposed) return unorm2_getNFCInstance(status);
+  if (form == NormalizationForm::kDecomposed) return unorm2_getNFDInstance(status);
+  return unorm2_getNFKCInstance(status);
+}
+
+}  // namespace
+
+std::optional<int> UCCompareTextDefault(UCCollateOptions options, std::u16string_view a,
+                                        std::u16string_view b) {
+  if (a == b) return 0;
+  const UCollator* collator = GetCollator(options);
+  if (!collator) return std::nullopt;
+  std::u16string a_storage;
+  std::u16string b_storage;
+  a = PrepareForCollation(options, a, a_storage);
+  b = PrepareForCollation(options, b, b_storage);
+  return ucol_strcoll(collator, a.data(), ICULength(a), b.data(), ICULength(b));
+}
+
+std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16string_view text) {
+  const UCollator* collator = GetCollator(options);
+  if (!collator) return std::nullopt;
+  std::u16string storage;
+  text = PrepareForCollation(options, text, storage);
+  return FillICUString<char>(3 * text.size(), [&](char* out, int32_t room, UErrorCode* status) {
+    const int32_t size = ucol_getSortKey(collator, text.data(), ICULength(text),
+                                         reinterpret_cast<uint8_t*>(out), room);
+    if (size > room) *status = U_BUFFER_OVERFLOW_ERROR;
+    return size;
+  });
+}
+
+int TextOrder(std::string_view a, std::string_view b) {
+  const int order =
+      UCCompareTextDefault(kCollateWithCase, MacRomanToUTF16(a), MacRomanToUTF16(b)).value_or(0);
+  return order != 0 ? order : Sign(a.compare(b));
+}
+
+int FastUnicodeCompare(std::u16string_view a, std::u16string_view b) {
+  return Sign(FoldFileName(a).compare(FoldFileName(b)));
+}
+
+std::u16string UppercaseText(std::u16string_view text) {
+  const auto upper = [&](char16_t* out, int32_t room, UErrorCode* status) {
+    return u_strToUpper(out, room, text.data(), ICULength(text), "", status);
+  };
+  return FillICUString<char16_t>(text.size(), upper).value_or(std::u16string(text));
+}
+
+std::string UppercaseText(std::string_view text) { return MapMacRomanLetters(text, u_toupper); }
+
+std::string LowercaseText(std::string_view text) { return MapMacRomanLetters(text, u_tolower); }
+
+std::u16string NormalizeText(std::u16string_view text, NormalizationForm form) {
+  if (IsASCII(text)) return std::u16string(text);
+  const auto normalize = [&](char16_t* out, int32_t room, UErrorCode* status) {
+    const UNormalizer2* normalizer = GetNormalizer(form, status);
+    return unorm2_normalize(normalizer, text.data(), ICULength(text), out, room, status);
+  };
+  return FillICUString<char16_t>(text.size(), normalize).value_or(std::u16string(text));
+}
+
+}  // namespace platform
