@@ -59,6 +59,15 @@ inline constexpr OSErr kMapReadErr = -199;
 // Drawing
 
 // Events and windows
+inline constexpr OSErr kNoDisplayErr = -5650;  // None could be opened, or the connection is lost.
+inline constexpr OSErr kInvalidWindowRefErr = -5600;
+inline constexpr OSErr kUserWantsToDragWindowErr = -5607;
+inline constexpr OSErr kEventParameterNotFoundErr = -9870;
+inline constexpr OSErr kEventParameterTypeErr = -9871;
+inline constexpr OSErr kEventNotHandledErr = -9874;
+inline constexpr OSErr kEventLoopTimedOutErr = -9875;
+inline constexpr OSErr kEventLoopQuitErr = -9876;
+inline constexpr OSErr kWindowRegionCodeInvalidErr = -30593;
 
 // Scrap and drags
 
