@@ -55,6 +55,18 @@ inline constexpr OSErr kMapReadErr = -199;
 // Text
 
 // Apple events and processes
+inline constexpr OSErr kAECoercionFailErr = -1700;
+inline constexpr OSErr kAEDescNotFoundErr = -1701;
+inline constexpr OSErr kAEWrongDataTypeErr = -1703;
+inline constexpr OSErr kAEEventNotHandledErr = -1708;
+inline constexpr OSErr kAEUnknownSendModeErr = -1710;
+inline constexpr OSErr kAEUnknownAddressTypeErr = -1716;
+inline constexpr OSErr kAEHandlerNotFoundErr = -1717;
+inline constexpr OSErr kAEIllegalIndexErr = -1719;
+inline constexpr OSErr kAEAccessorNotFoundErr = -1723;
+inline constexpr OSErr kAENotAnObjectSpecErr = -1727;
+inline constexpr OSErr kAENoSuchObjectErr = -1731;
+inline constexpr OSErr kAENotInitializedErr = -1732;
 
 // Drawing
 
@@ -70,6 +82,13 @@ inline constexpr OSErr kEventLoopQuitErr = -9876;
 inline constexpr OSErr kWindowRegionCodeInvalidErr = -30593;
 
 // Scrap and drags
+inline constexpr OSErr kBadDragRefErr = -1850;
+inline constexpr OSErr kBadDragItemErr = -1851;
+inline constexpr OSErr kBadDragFlavorErr = -1852;
+inline constexpr OSErr kDuplicateFlavorErr = -1853;
+inline constexpr OSErr kDragNotAcceptedErr = -1857;
+inline constexpr OSErr kDuplicateHandlerErr = -1855;
+inline constexpr OSErr kHandlerNotFoundErr = -1856;
 
 // Controls, menus and dialogs
 
