@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/containers/SCLList.h"
+#include "foundation/object/SCLMessageHandler.h"
 #include "foundation/streams/SCLStream.h"
 
 // Writes and reads graphs of objects. The data starts with a format version. An object is stored
@@ -91,17 +92,16 @@ class SCLObjStream : public SCLStream {
   // Takes ownership of an object that was read as a link. False for null, and when it is refused.
   bool Claim(SCLObject* object);
 
-  // The marker is an entry that stands for a pointer with all bits set, such as the target that
-  // means "the application". Only these two know it; to other readers it is null.
-  template <typename T>
-  void WriteObjectOrMarker(T* object) {
-    if (object == Marker<T>()) return WriteMarker();
+  // The marker is the entry that stands for kRoutedTarget. Only these two know it; to other readers
+  // it is null.
+  void WriteObjectOrMarker(SCLObject* object) {
+    if (object == kRoutedTarget) return WriteMarker();
     WriteObject(object);
   }
 
   template <typename T = SCLObject>
   T* ReadObjectOrMarker() {
-    return SkipMarker() ? Marker<T>() : ReadObject<T>();
+    return SkipMarker() ? SCLCast<T>(kRoutedTarget) : ReadObject<T>();
   }
 
   // Gives every object that was read AfterRead, in order, and then every object AfterReadAll. The
@@ -128,11 +128,6 @@ class SCLObjStream : public SCLStream {
   template <typename T>
   static bool IsA(const SCLObject* object) {
     return SCLCast<T>(object) != nullptr;
-  }
-
-  template <typename T>
-  static T* Marker() {
-    return reinterpret_cast<T*>(intptr_t{-1});
   }
 
   int32_t AddEntry(SCLObject* object, int32_t owner);
