@@ -15,6 +15,7 @@
 #include "platform/Types.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Transfer.h"
+#include "platform/draw/CursorImages.h"
 
 namespace platform::display {
 
@@ -50,8 +51,6 @@ enum class WindowRole {
   // As kTooltip, with an alpha channel. Without a compositor the display shapes it by that channel.
   kOverlay,
 };
-
-class NativeWindow;
 
 // What the desktop is told about a window.
 struct WindowHints {
@@ -107,21 +106,6 @@ struct PointerState {
   bool button_down = false;
 };
 
-// The cursors of the user's theme.
-enum class CursorShape {
-  kArrow,
-  kIBeam,
-  kCross,
-  kPlus,
-  kWatch,
-  kOpenHand,
-  kClosedHand,
-  kResizeLeftRight,
-  kResizeUpDown,
-  kCopy,
-  kNotAllowed,
-};
-
 struct WaitRequest {
   double deadline = 0;  // On the display's clock; may be past, or infinite.
   std::span<const int> descriptors;
@@ -158,9 +142,8 @@ class Display {
   // Takes all pointer and key input, as a menu does, in the name of a mapped window. Null ends it.
   virtual void GrabInput(NativeWindow* window) = 0;
 
-  // For all our windows, later ones too. The pixels' alpha counts.
-  virtual void SetCursor(CursorShape shape) = 0;
-  virtual void SetCursor(const PixelView& pixels, Point hot_spot) = 0;
+  // For all our windows, later ones too. Standard shapes come from the user's cursor theme.
+  virtual void SetCursor(const Cursor& cursor) = 0;
   virtual void Beep() = 0;
   // Makes the input method forget the text that it is composing, without reporting anything.
   virtual void ResetComposition() = 0;

@@ -15,6 +15,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Types.h"
+#include "platform/draw/Theme.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Screens.h"
 
@@ -118,6 +119,7 @@ void SetWindowAlpha(WindowRef window, float alpha);
 float GetWindowAlpha(WindowRef window);
 // The colour that erases the window. With `redraw` the whole content is invalidated.
 void SetWindowContentColor(WindowRef window, const RGBColor& color, bool redraw = false);
+void SetThemeWindowBackground(WindowRef window, ThemeBrush brush, bool redraw = false);
 // The desktop keeps a window above its owner. Without one a dialog belongs to the window that was
 // in front when it was shown.
 void SetWindowOwner(WindowRef window, WindowRef owner);
@@ -249,7 +251,7 @@ OSStatus ConstrainWindowToScreen(WindowRef window, WindowRegionCode code,
                                  const std::optional<Rect>& screen = std::nullopt);
 
 // Asks again for the window's shape: its definition, or the handlers of the get-region event. They
-// give the structure in coordinates that start at the top left corner of the title bar.
+// give the structure with x = 0 at the content's left edge and its bottom at the content's.
 OSStatus ReshapeCustomWindow(WindowRef window);
 
 // kInZoomOut fills the screen as far as the size limits allow; kInZoomIn goes back.
