@@ -1,0 +1,44 @@
+// Big-endian integers in blocks of bytes, for the platform's own file formats.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform::internal {
+
+inline void AppendBigEndian(std::vector<uint8_t>& bytes, uint64_t value, size_t width) {
+  while (width-- > 0) bytes.push_back(static_cast<uint8_t>(value >> (8 * width)));
+}
+
+// Reads in sequence. Once a read has passed the end, all give nothing and Failed is true.
+class BigEndianReader {
+ public:
+  explicit BigEndianReader(std::span<const uint8_t> bytes, size_t offset = 0) : rest_(bytes) {
+    Take(offset);
+  }
+
+  std::span<const uint8_t> Take(size_t count) {
+    if (count > rest_.size()) failed_ = true;
+    if (failed_) return {};
+    const auto taken = rest_.first(count);
+    rest_ = rest_.subspan(count);
+    return taken;
+  }
+
+  template <typename Integer>
+  Integer Read(size_t width = sizeof(Integer)) {
+    uint64_t value = 0;
+    for (const uint8_t byte : Take(width)) value = value << 8 | byte;
+    return static_cast<Integer>(value);
+  }
+
+  bool Failed() const { return failed_; }
+
+ private:
+  std::span<const uint8_t> rest_;
+  bool failed_ = false;
+};
+
+}  // namespace platform::internal

@@ -1,0 +1,274 @@
+#include "platform/system/Forks.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/system/CompanionFile.h"
+#include "platform/system/FileNodes.h"
+#include "platform/system/Memory.h"
+#include "platform/system/PosixFiles.h"
+
+namespace platform {
+
+using namespace internal;
+
+namespace {
+
+// The bytes of an open fork.
+class ForkStore {
+ public:
+  virtual ~ForkStore() = default;
+  virtual OSErr Read(int64_t offset, std::span<uint8_t> buffer, size_t& bytes_read) = 0;
+  virtual OSErr Write(int64_t offset, std::span<const uint8_t> bytes) = 0;
+  virtual OSErr GetSize(int64_t& size) = 0;
+  virtual OSErr SetSize(int64_t size) = 0;
+  virtual OSErr Close() = 0;
+};
+
+class DataFork final : public ForkStore {
+ public:
+  explicit DataFork(Descriptor file) : file_(std::move(file)) {}
+
+  OSErr Read(int64_t offset, std::span<uint8_t> buffer, size_t& bytes_read) override {
+    return ReadAt(file_, offset, buffer, bytes_read);
+  }
+  OSErr Write(int64_t offset, std::span<const uint8_t> bytes) override {
+    return WriteAt(file_, offset, bytes);
+  }
+  OSErr GetSize(int64_t& size) override {
+    struct stat status;
+    if (fstat(file_.Get(), &status) != 0) return ErrorFromErrno();
+    size = status.st_size;
+    return kNoErr;
+  }
+  OSErr SetSize(int64_t size) override { return Check(ftruncate(file_.Get(), size)); }
+  OSErr Close() override { return file_.Close(); }
+
+ private:
+  Descriptor file_;
+};
+
+// Held in memory, since the companion file is only ever replaced as a whole.
+class ResourceFork final : public ForkStore {
+ public:
+  ResourceFork(const FSRef& file, std::vector<uint8_t> bytes)
+      : file_(file), bytes_(std::move(bytes)) {}
+
+  OSErr Read(int64_t offset, std::span<uint8_t> buffer, size_t& bytes_read) override {
+    bytes_read = std::min(buffer.size(), bytes_.size() - static_cast<size_t>(offset));
+    std::copy_n(bytes_.begin() + offset, bytes_read, buffer.begin());
+    return bytes_read < buffer.size() ? kEndOfFileErr : kNoErr;
+  }
+  OSErr Write(int64_t offset, std::span<const uint8_t> bytes) override {
+    const OSErr error = SetSize(std::max(std::ssize(bytes_), offset + std::ssize(bytes)));
+    if (!error) std::copy(bytes.begin(), bytes.end(), bytes_.begin() + offset);
+    return error;
+  }
+  OSErr GetSize(int64_t& size) override {
+    size = std::ssize(bytes_);
+    return kNoErr;
+  }
+  OSErr SetSize(int64_t size) override {
+    if (static_cast<size_t>(size) > kMaxResourceForkSize) return kDiskFullErr;
+    bytes_.resize(static_cast<size_t>(size));
+    changed_ = true;
+    return kNoErr;
+  }
+  OSErr Close() override {
+    return changed_ ? FSReplaceFork(file_, Fork::kResource, bytes_) : kNoErr;
+  }
+
+ private:
+  const FSRef file_;
+  std::vector<uint8_t> bytes_;
+  bool changed_ = false;
+};
+
+struct OpenFork {
+  std::unique_ptr<ForkStore> store;
+  Permission permission = 0;
+  int64_t mark = 0;
+};
+
+struct ForkTable {
+  std::mutex mutex;
+  std::map<ForkRefNum, OpenFork> forks;
+  ForkRefNum last_ref = kNoFork;
+};
+
+// Never destroyed: forks are still closed while the process exits.
+ForkTable& Table() {
+  static ForkTable* const table = new ForkTable;
+  return *table;
+}
+
+OpenFork* FindFork(ForkRefNum fork_ref) {
+  const std::lock_guard lock(Table().mutex);
+  const auto found = Table().forks.find(fork_ref);
+  return found == Table().forks.end() ? nullptr : &found->second;
+}
+
+// The file's own permissions decide for both of its forks.
+OSErr OpenFile(const FSRef& ref, Permission permission, Item& item, Descriptor& file) {
+  if (!(permission & kReadWritePermission)) return kParamErr;
+  if (const OSErr error = FindTarget(ref, item)) return error;
+  if (!S_ISREG(item.status.st_mode)) return kNotAFileErr;
+  const bool writes = permission & kWritePermission;
+  if (writes && IsLocked(item.status.st_mode)) return kPermissionErr;
+  const int flags = !writes ? O_RDONLY : permission & kReadPermission ? O_RDWR : O_WRONLY;
+  return OpenRegularFile(item.path, flags, file, item.status);
+}
+
+// A file system that has no locks admits everyone.
+OSErr ClaimForWriting(const Descriptor& file, Permission permission) {
+  if (!(permission & kWritePermission)) return kNoErr;
+  const int kind = permission & kSharedPermission ? LOCK_SH : LOCK_EX;
+  const bool refused = flock(file.Get(), kind | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  return refused ? kOpenForWritingErr : kNoErr;
+}
+
+OSErr OpenStore(const FSRef& ref, Fork fork, Permission permission,
+                std::unique_ptr<ForkStore>& store) {
+  Item item;
+  Descriptor file;
+  if (const OSErr error = OpenFile(ref, permission, item, file)) return error;
+  if (fork == Fork::kData) {
+    if (const OSErr error = ClaimForWriting(file, permission)) return error;
+    store = std::make_unique<DataFork>(std::move(file));
+  } else {
+    Companion companion;
+    if (const OSErr error = ReadCompanion(item.path, companion)) return error;
+    store = std::make_unique<ResourceFork>(RefOfNode(item.id), std::move(companion.resource_fork));
+  }
+  return kNoErr;
+}
+
+}  // namespace
+
+OSErr FSOpenFork(const FSRef& file, Fork fork, Permission permission, ForkRefNum& fork_ref) {
+  fork_ref = kNoFork;
+  std::unique_ptr<ForkStore> store;
+  if (const OSErr error = OpenStore(file, fork, permission, store)) return error;
+  const std::lock_guard lock(Table().mutex);
+  fork_ref = ++Table().last_ref;
+  Table().forks[fork_ref] = {std::move(store), permission};
+  return kNoErr;
+}
+
+OSErr FSCloseFork(ForkRefNum fork_ref) {
+  std::unique_lock lock(Table().mutex);
+  const auto entry = Table().forks.extract(fork_ref);
+  lock.unlock();
+  return entry ? entry.mapped().store->Close() : kRefNumErr;
+}
+
+OSErr FSReadFork(ForkRefNum fork_ref, std::span<uint8_t> buffer, size_t& bytes_read) {
+  bytes_read = 0;
+  OpenFork* fork = FindFork(fork_ref);
+  if (!fork) return kRefNumErr;
+  if (!(fork->permission & kReadPermission)) return kPermissionErr;
+  const OSErr error = fork->store->Read(fork->mark, buffer, bytes_read);
+  fork->mark += static_cast<int64_t>(bytes_read);
+  return error;
+}
+
+OSErr FSWriteFork(ForkRefNum fork_ref, std::span<const uint8_t> bytes) {
+  OpenFork* fork = FindFork(fork_ref);
+  if (!fork) return kRefNumErr;
+  if (!(fork->permission & kWritePermission)) return kWritePermissionErr;
+  if (const OSErr error = fork->store->Write(fork->mark, bytes)) return error;
+  fork->mark += std::ssize(bytes);
+  return kNoErr;
+}
+
+OSErr FSGetForkSize(ForkRefNum fork_ref, int64_t& size) {
+  OpenFork* fork = FindFork(fork_ref);
+  return fork ? fork->store->GetSize(size) : kRefNumErr;
+}
+
+OSErr FSSetForkSize(ForkRefNum fork_ref, int64_t size) {
+  OpenFork* fork = FindFork(fork_ref);
+  if (!fork) return kRefNumErr;
+  if (!(fork->permission & kWritePermission)) return kWritePermissionErr;
+  if (size < 0) return kPositionErr;
+  if (const OSErr error = fork->store->SetSize(size)) return error;
+  fork->mark = std::min(fork->mark, size);
+  return kNoErr;
+}
+
+OSErr FSGetForkPosition(ForkRefNum fork_ref, int64_t& position) {
+  const OpenFork* fork = FindFork(fork_ref);
+  if (!fork) return kRefNumErr;
+  position = fork->mark;
+  return kNoErr;
+}
+
+OSErr FSSetForkPosition(ForkRefNum fork_ref, PositionMode mode, int64_t offset) {
+  OpenFork* fork = FindFork(fork_ref);
+  if (!fork) return kRefNumErr;
+  int64_t size = 0;
+  if (const OSErr error = fork->store->GetSize(size)) return error;
+
+  const int64_t origin = mode == PositionMode::kFromEnd    ? size
+                         : mode == PositionMode::kFromMark ? fork->mark
+                                                           : 0;
+  if (offset < -origin) return kPositionErr;
+  const bool beyond_end = offset > size - origin;
+  fork->mark = beyond_end ? size : origin + offset;
+  return beyond_end ? kEndOfFileErr : kNoErr;
+}
+
+OSErr FSReadWholeFork(const FSRef& file, Fork fork, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  std::unique_ptr<ForkStore> store;
+  int64_t size = 0;
+  if (const OSErr error = OpenStore(file, fork, kReadPermission, store)) return error;
+  if (const OSErr error = store->GetSize(size)) return error;
+  if (static_cast<size_t>(size) > kMaxHandleSize) return kMemFullErr;
+
+  bytes.resize(static_cast<size_t>(size));
+  size_t bytes_read = 0;
+  const OSErr error = store->Read(0, bytes, bytes_read);
+  if (error) bytes.clear();
+  return error;
+}
+
+OSErr FSReplaceFork(const FSRef& file, Fork fork, std::span<const uint8_t> bytes) {
+  Item item;
+  Descriptor descriptor;
+  if (const OSErr error = OpenFile(file, kWritePermission, item, descriptor)) return error;
+  if (fork == Fork::kData) {
+    if (const OSErr error = ClaimForWriting(descriptor, kWritePermission)) return error;
+    return WriteAtomically(item.path, bytes, &item.status);
+  }
+
+  const OSErr error = ChangeCompanion(item, [&](Companion& companion) {
+    companion.resource_fork.assign(bytes.begin(), bytes.end());
+  });
+  // The file counts as modified whichever fork changed.
+  if (!error) futimens(descriptor.Get(), nullptr);
+  return error;
+}
+
+OSErr ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  FSRef ref;
+  if (const OSErr error = FSPathMakeRef(path, ref)) return error;
+  return FSReadWholeFork(ref, Fork::kData, bytes);
+}
+
+OSErr ReplaceFile(const std::string& path, std::span<const uint8_t> bytes) {
+  FSRef ref;
+  const OSErr error = FSPathMakeRef(path, ref);
+  if (error == kFileNotFoundErr) return WriteAtomically(path, bytes, nullptr);
+  return error ? error : FSReplaceFork(ref, Fork::kData, bytes);
+}
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/system/PosixFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::internal {
+namespace {
+
+constexpr std::pair<int, OSErr> kErrors[] = {
+    {ENOENT, kFileNotFoundErr},      {ENOTDIR, kFileNotFoundErr},
+    {ELOOP, kFileNotFoundErr},       {EEXIST, kDuplicateNameErr},
+    {EACCES, kAccessDeniedErr},      {EPERM, kPermissionErr},
+    {EROFS, kVolumeLockedErr},       {ENOSPC, kDiskFullErr},
+    {EDQUOT, kDiskFullErr},          {EFBIG, kDiskFullErr},
+    {EBUSY, kFileBusyErr},           {ETXTBSY, kFileBusyErr},
+    {ENOTEMPTY, kFileBusyErr},       {EISDIR, kNotAFileErr},
+    {ENAMETOOLONG, kNameTooLongErr}, {EMFILE, kTooManyFilesOpenErr},
+    {ENFILE, kTooManyFilesOpenErr},  {ENOMEM, kMemFullErr},
+    {EXDEV, kDifferentVolumeErr},    {EINVAL, kParamErr},
+};
+
+OSErr CreateTemporaryFile(const std::string& folder, mode_t mode, std::string& path,
+                          Descriptor& file) {
+  static std::atomic<unsigned> counter = 0;
+  const std::string stem = JoinPath(folder, kHiddenPrefix) + "new." + std::to_string(getpid());
+  for (;;) {
+    path = stem + '.' + std::to_string(counter++);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0 && errno == EEXIST) continue;
+    if (descriptor < 0) return ErrorFromErrno();
+    file = Descriptor(descriptor);
+    return kNoErr;
+  }
+}
+
+// Not every user may give a file away, and not every file system keeps permissions.
+void Imitate(const Descriptor& file, const struct stat& model) {
+  const bool same_group = fchown(file.Get(), model.st_uid, model.st_gid) == 0 ||
+                          fchown(file.Get(), static_cast<uid_t>(-1), model.st_gid) == 0;
+  fchmod(file.Get(), model.st_mode & (S_IRWXU | S_IRWXO | (same_group ? S_IRWXG : 0)));
+}
+
+}  // namespace
+
+OSErr ErrorFromErrno() {
+  for (const auto& [number, error] : kErrors) {
+    if (number == errno) return error;
+  }
+  return kIOErr;
+}
+
+OSErr Descriptor::Close() {
+  if (!IsOpen()) return kNoErr;
+  return Check(close(std::exchange(descriptor_, -1)));
+}
+
+OSErr OpenRegularFile(const std::string& path, int flags, Descriptor& file, struct stat& status) {
+  Descriptor opened(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!opened.IsOpen() || fstat(opened.Get(), &status) != 0) return ErrorFromErrno();
+  if (!S_ISREG(status.st_mode)) return kNotAFileErr;
+  file = std::move(opened);
+  return kNoErr;
+}
+
+OSErr ReadAt(const Descriptor& file, int64_t offset, std::span<uint8_t> buffer,
+             size_t& bytes_read) {
+  for (bytes_read = 0; bytes_read < buffer.size();) {
+    const auto rest = buffer.subspan(bytes_read);
+    const ssize_t count = pread(file.Get(), rest.data(), rest.size(), offset);
+    if (count == 0) return kEndOfFileErr;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return ErrorFromErrno();
+    bytes_read += static_cast<size_t>(count);
+    offset += count;
+  }
+  return kNoErr;
+}
+
+OSErr WriteAt(const Descriptor& file, int64_t offset, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = pwrite(file.Get(), bytes.data(), bytes.size(), offset);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return ErrorFromErrno();
+    bytes = bytes.subspan(static_cast<size_t>(count));
+    offset += count;
+  }
+  return kNoErr;
+}
+
+OSErr WriteAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                      const struct stat* model) {
+  std::string temporary;
+  Descriptor file;
+  const mode_t mode = model ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+  OSErr error = CreateTemporaryFile(SplitPath(path).folder, mode, temporary, file);
+  if (error) return error;
+
+  if (model) Imitate(file, *model);
+  error = WriteAt(file, 0, bytes);
+  if (!error) error = Check(fdatasync(file.Get()));
+  if (!error) error = file.Close();
+  if (!error) error = Check(rename(temporary.c_str(), path.c_str()));
+  if (error) unlink(temporary.c_str());
+  return error;
+}
+
+OSErr RealPath(const std::string& path, std::string& real_path) {
+  char buffer[PATH_MAX];
+  if (!realpath(path.c_str(), buffer)) return ErrorFromErrno();
+  real_path = buffer;
+  return kNoErr;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view component) {
+  std::string path(folder);
+  if (!path.ends_with('/')) path += '/';
+  path += component;
+  return path;
+}
+
+SplitPath::SplitPath(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) {
+    folder = ".";
+    component = path;
+  } else {
+    folder = path.substr(0, slash == 0 ? 1 : slash);
+    component = path.substr(slash + 1);
+  }
+}
+
+}  // namespace platform::internal
