@@ -55,6 +55,7 @@ inline constexpr OSErr kMapReadErr = -199;
 // Text
 
 // Apple events and processes
+inline constexpr OSErr kProcessNotFoundErr = -600;
 inline constexpr OSErr kAECoercionFailErr = -1700;
 inline constexpr OSErr kAEDescNotFoundErr = -1701;
 inline constexpr OSErr kAEWrongDataTypeErr = -1703;
@@ -67,6 +68,7 @@ inline constexpr OSErr kAEAccessorNotFoundErr = -1723;
 inline constexpr OSErr kAENotAnObjectSpecErr = -1727;
 inline constexpr OSErr kAENoSuchObjectErr = -1731;
 inline constexpr OSErr kAENotInitializedErr = -1732;
+inline constexpr OSErr kLaunchFailedErr = -10810;
 
 // Drawing
 
