@@ -88,6 +88,7 @@ class SCLArray : public SCLBase {
  private:
   friend void SCLWriteArray(SCLArray* array, SCLObjStream& stream, SCLSwapFunction swap);
 
+  ptrdiff_t OffsetOf(int32_t index) const { return ptrdiff_t{index} * element_size_; }
   size_t CountOfSize(size_t size) const { return size == element_size_ ? count_ : 0; }
   bool Holds(int32_t index, size_t size) const {
     return index >= 0 && static_cast<size_t>(index) < CountOfSize(size);

@@ -78,6 +78,12 @@ class SCLList : public SCLObject {
   SCLObject* RemoveAt(int32_t index);
   SCLObject* Remove(const SCLObject* item) { return RemoveAt(IndexOf(item)); }
 
+  // Asks about each item once, first to last. The predicate must not use the list.
+  template <typename Predicate>
+  void RemoveIf(Predicate is_unwanted) {
+    items_.RemoveIf(is_unwanted);
+  }
+
   void RemoveAll() { items_.RemoveAll(); }
 
   // Deletes the items, first to last. Their places stay, and hold null. An item's deletion may

@@ -66,11 +66,12 @@ class SCLSortedList : public SCLList {
   SCLObject* GetCompareKey() const { return compare_key_; }
   void SetCompareResult(int32_t result) { compare_result_ = result; }
 
-  // Has the item compare itself with the key.
-  int32_t CompareByMessage(SCLObject& item, SCLObject* key);
+  // Has the item compare itself with the key. One that gives no result matches.
+  int32_t CompareByMessage(SCLObject* item, SCLObject* key);
 
  private:
-  bool TakesPartInOrdering(SCLObject& item);
+  void ResetOrder();
+  SCLSearchResult FindPlace(SCLObject* item);
 
   std::unique_ptr<SCLComparator> comparator_;
   uint16_t sort_key_ = 0;

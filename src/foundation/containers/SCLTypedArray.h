@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "foundation/system/SCLMemory.h"
 
@@ -52,6 +53,19 @@ class SCLTypedArray {
     SetCapacity(1);
   }
 
+  // Empties the array and gives back all its memory.
+  void Reset() {
+    SCLMemFree(std::exchange(elements_, nullptr));
+    count_ = capacity_ = 0;
+  }
+
+  // Takes the other array's elements in place of its own.
+  void Assign(const SCLTypedArray& other) {
+    if (&other == this) return;
+    SetCount(other.count_);
+    std::copy(other.begin(), other.end(), begin());
+  }
+
   int32_t GetCount() const { return count_; }
   int32_t GetCapacity() const { return capacity_; }
   bool IsEmpty() const { return count_ == 0; }
@@ -85,6 +99,17 @@ class SCLTypedArray {
 
   // Removes the first equal element.
   void Remove(const T& value) { RemoveAt(IndexOf(value)); }
+
+  // Asks about each element once, first to last.
+  template <typename Predicate>
+  void RemoveIf(Predicate is_unwanted) {
+    int32_t kept = 0;
+    for (const T& element : *this) {
+      if (!is_unwanted(element)) elements_[kept++] = element;
+    }
+    if (kept < count_) SetCount(kept);
+  }
+
   void RemoveAll() { SetCount(0); }
 
   int32_t IndexOf(const T& value) const {

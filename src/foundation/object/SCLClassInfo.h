@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 class SCLObject;
 
@@ -32,6 +33,10 @@ class SCLClassInfo {
   bool IsKindOf(const SCLClassInfo* ancestor) const;
 
  private:
+  using Key = std::pair<uint32_t, std::string_view>;
+
+  Key GetKey() const { return {hash_, name_}; }
+
   const char* name_ = nullptr;
   uint32_t hash_ = 0;
   Factory factory_ = nullptr;

@@ -4,7 +4,7 @@
 
 #include "foundation/streams/SCLStream.h"
 
-// A stream for writing: its handle grows by doubling and never shrinks.
+// A stream for writing: its handle grows by doubling.
 class SCLBufferedStream : public SCLStream {
   SCL_CLASS(SCLBufferedStream, SCLStream);
 

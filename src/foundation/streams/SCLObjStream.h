@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/containers/SCLList.h"
-#include "foundation/object/SCLMessageHandler.h"
 #include "foundation/streams/SCLStream.h"
 
 // Writes and reads graphs of objects. The data starts with a format version. An object is stored
@@ -41,6 +40,9 @@ class SCLObjStream : public SCLStream {
   SCL_CLASS(SCLObjStream, SCLStream);
 
  public:
+  // No entry takes fewer bytes, which bounds any count of entries.
+  static constexpr int32_t kMinEntrySize = 4;
+
   SCLObjStream() = default;
 
   void Finalize() override;
@@ -52,7 +54,7 @@ class SCLObjStream : public SCLStream {
   uint32_t GetVersion() const { return format_version_; }
   void SetVersion(uint32_t version);
 
-  // The object may be null, and stays the caller's.
+  // The object stays the caller's. It may be null or kRoutedTarget, which read back as themselves.
   void WriteObject(SCLObject* object);
 
   template <typename T = SCLObject>
@@ -64,6 +66,14 @@ class SCLObjStream : public SCLStream {
   std::unique_ptr<T> ReadOwnedObject() {
     T* object = ReadObject<T>();
     return std::unique_ptr<T>(Claim(object) ? object : nullptr);
+  }
+
+  // For an object that only carries values: the stream owns it, and deletes it when it is rewound
+  // or closed.
+  template <typename T>
+  const T* ReadTemporaryObject() {
+    T* object = ReadObject<T>();
+    return Adopt(object) ? object : nullptr;
   }
 
   // These read a list that was written with WriteObject into `list`, leaving out null items and
@@ -92,18 +102,6 @@ class SCLObjStream : public SCLStream {
   // Takes ownership of an object that was read as a link. False for null, and when it is refused.
   bool Claim(SCLObject* object);
 
-  // The marker is the entry that stands for kRoutedTarget. Only these two know it; to other readers
-  // it is null.
-  void WriteObjectOrMarker(SCLObject* object) {
-    if (object == kRoutedTarget) return WriteMarker();
-    WriteObject(object);
-  }
-
-  template <typename T = SCLObject>
-  T* ReadObjectOrMarker() {
-    return SkipMarker() ? SCLCast<T>(kRoutedTarget) : ReadObject<T>();
-  }
-
   // Gives every object that was read AfterRead, in order, and then every object AfterReadAll. The
   // stream's user calls it once, after the last entry. Objects deleted meanwhile are passed over.
   void CallAfterRead();
@@ -115,9 +113,10 @@ class SCLObjStream : public SCLStream {
  private:
   using KindTest = bool (*)(const SCLObject* object);
 
-  // Numbers of entries count from 0. These two stand for no entry.
+  // Numbers of entries count from 0. These stand for owners that are no entry.
   static constexpr int32_t kNobody = -1;
   static constexpr int32_t kUser = -2;
+  static constexpr int32_t kStream = -3;
 
   struct Entry {
     SCLWeakRef<SCLObject> object;
@@ -134,17 +133,15 @@ class SCLObjStream : public SCLStream {
   int32_t FindEntry(const SCLObject* object) const;
   void ForgetObjects();
 
-  void WriteMarker();
-  bool SkipMarker();
-
   SCLObject* ReadEntry(KindTest is_wanted);
+  SCLObject* Checked(SCLObject* object, KindTest is_wanted);
+  SCLObject* ReadBackReference();
   SCLObject* ReadNewObject(KindTest is_wanted);
-  SCLObject* ReadBackReference(KindTest is_wanted);
   std::string_view ReadClassName();
-  void ReadRecord(int32_t number);
-  bool OwnsAllLaterEntries(int32_t number) const;
-  std::nullptr_t Reject();
 
+  bool Adopt(SCLObject* object);
+  bool IsOrOwns(int32_t number, int32_t other) const;
+  bool AreOwnedAfter(int32_t number) const;
   bool ReadItems(SCLList& list, KindTest is_wanted);
   void KeepItems(SCLList& list, KindTest is_wanted);
   void KeepClaimableItems(SCLList& list);

@@ -59,8 +59,10 @@ class SCLStream : public SCLObject {
   char* GetData() const { return handle_ ? *handle_ : nullptr; }
   char* GetCurrentPtr() const { return handle_ ? *handle_ + position_ : nullptr; }
   std::string_view GetBytes() const { return {GetData(), static_cast<size_t>(size_)}; }
-  char* LockData();
-  void UnlockData();
+
+  // The bytes of a handle never move by themselves, so locking only answers their address and
+  // needs no undoing.
+  char* LockData() const { return GetData(); }
 
   int32_t GetSize() const { return size_; }
   int32_t GetPosition() const { return position_; }
@@ -80,6 +82,9 @@ class SCLStream : public SCLObject {
   // A reader that finds nonsense marks the stream too. Opening clears the mark.
   bool IsDamaged() const { return damaged_; }
   void MarkDamaged() { damaged_ = true; }
+
+  // Marks the stream and goes to its end, for when there is no telling where the next value starts.
+  void Abandon();
 
   // Raw bytes; `swap`, when given, turns each element to or from the stream's byte order. Reading
   // copies no more than remains, and answers how much that was.
@@ -163,7 +168,7 @@ class SCLStream : public SCLObject {
 
  private:
   void Close();
-  bool Resize(int32_t size);
+  bool Resize(int64_t size);
 
   platform::Handle handle_ = nullptr;
   Ownership ownership_ = Ownership::kOwned;

@@ -1,0 +1,24 @@
+#include "platform/system/Exit.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+ExitHook& InstalledHook() {
+  static ExitHook hook;
+  return hook;
+}
+
+}  // namespace
+
+ExitHook SetExitHook(ExitHook hook) { return std::exchange(InstalledHook(), std::move(hook)); }
+
+void ExitToShell() {
+  // A copy, since the hook may replace itself.
+  if (const ExitHook hook = InstalledHook()) hook();
+  std::exit(EXIT_FAILURE);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/system/Gestalt.h"
+
+#include <unistd.h>
+
+#include <map>
+
+namespace platform {
+namespace {
+
+constexpr int32_t kSystemVersion = 0x1040;
+constexpr int32_t kAppearanceVersion = 0x0110;
+constexpr int32_t kPresent = 1;
+
+struct SystemAnswers {
+  std::map<OSType, int32_t> gestalt = {
+      {kGestaltSystemVersion, kSystemVersion},
+      {kGestaltAppearanceAttributes, kGestaltAppearanceExists},
+      {kGestaltAppearanceVersion, kAppearanceVersion},
+      {kGestaltAppleEventsAttributes, kGestaltAppleEventsPresent | kGestaltObjectSupportPresent},
+      {kGestaltDragAttributes, kGestaltDragPresent},
+      {kGestaltAliasAttributes, kPresent},
+      {kGestaltFindFolderAttributes, kPresent},
+      {kGestaltPageSize, static_cast<int32_t>(sysconf(_SC_PAGESIZE))},
+  };
+  int32_t free_memory = 1 << 30;
+};
+
+SystemAnswers& Answers() {
+  static SystemAnswers answers;
+  return answers;
+}
+
+}  // namespace
+
+std::optional<int32_t> Gestalt(OSType selector) {
+  const auto found = Answers().gestalt.find(selector);
+  if (found == Answers().gestalt.end()) return std::nullopt;
+  return found->second;
+}
+
+int32_t FreeMem() { return Answers().free_memory; }
+
+void SetGestaltValue(OSType selector, std::optional<int32_t> answer) {
+  if (answer) {
+    Answers().gestalt[selector] = *answer;
+  } else {
+    Answers().gestalt.erase(selector);
+  }
+}
+
+void SetFreeMem(int32_t bytes) { Answers().free_memory = bytes; }
+
+void ResetSystemAnswers() { Answers() = SystemAnswers(); }
+
+}  // namespace platform
