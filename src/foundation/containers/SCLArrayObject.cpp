@@ -27,8 +27,8 @@ void SCLArrayObject::Read(SCLObjStream& stream) {
   own_array_.Init(element_size);
 
   // Elements without a size would let a few bytes claim any count.
-  const bool figures_agree = count >= 0 && (count == 0 || element_size > 0) &&
-                             int64_t{count} * element_size == length;
+  const bool figures_agree =
+      count >= 0 && (count == 0 || element_size > 0) && int64_t{count} * element_size == length;
   if (!figures_agree || length > stream.GetRemaining()) {
     stream.Skip(length);
     return stream.MarkDamaged();

@@ -77,9 +77,7 @@ void SCLSortedList::Read(SCLObjStream& stream) {
   if (version >= kVersionWithSortKey) sort_key_ = static_cast<uint16_t>(stream.ReadShort());
 }
 
-SCLObject* SCLSortedList::AddSorted(SCLObject* item) {
-  return Insert(item, FindPlace(item).index);
-}
+SCLObject* SCLSortedList::AddSorted(SCLObject* item) { return Insert(item, FindPlace(item).index); }
 
 bool SCLSortedList::AddSortedUnique(SCLObject* item) {
   const SCLSearchResult place = FindPlace(item);

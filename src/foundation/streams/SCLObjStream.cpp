@@ -91,9 +91,9 @@ int32_t SCLObjStream::FindEntry(const SCLObject* object) const {
 void SCLObjStream::ForgetObjects() {
   for (const Entry& entry : std::exchange(entries_, {})) {
     if (!entry.object) continue;
-    if (entry.owner == kStream) {
+    if (entry.owner == kStream && entry.link_count == 0) {
       delete entry.object.get();
-    } else if (entry.owner == kNobody && IsDamaged()) {
+    } else if (entry.owner == kStream || (entry.owner == kNobody && IsDamaged())) {
       KeepForEver(entry.object.get());
     }
   }
@@ -158,7 +158,7 @@ SCLObject* SCLObjStream::ReadBackReference() {
   const uint32_t number = ReadULong();
   if (!is_whole || number >= entries_.size()) return nullptr;
   ++back_reference_count_;
-  entries_[number].mentioned_again = true;
+  ++entries_[number].link_count;
   return entries_[number].object.get();
 }
 
@@ -184,7 +184,7 @@ SCLObject* SCLObjStream::ReadNewObject(KindTest is_wanted) {
 
   SCLObject* object = entries_[number].object.get();
   if (Checked(object, is_wanted)) return object;
-  if (back_reference_count_ == earlier_back_references && AreOwnedAfter(number)) delete object;
+  if (back_reference_count_ == earlier_back_references) Discard(number);
   return nullptr;
 }
 
@@ -222,10 +222,14 @@ bool SCLObjStream::Claim(SCLObject* object) {
 bool SCLObjStream::Adopt(SCLObject* object) {
   const int32_t number = FindEntry(object);
   if (number == kNobody) return false;
-  int32_t& owner = entries_[number].owner;
-  if (owner == kNobody) owner = kStream;
-  if (owner != kStream) MarkDamaged();
-  return owner == kStream;
+  Entry& entry = entries_[number];
+  if (entry.owner != kNobody && entry.owner != kStream) {
+    MarkDamaged();
+    return false;
+  }
+  entry.owner = kStream;
+  --entry.link_count;
+  return true;
 }
 
 bool SCLObjStream::IsOrOwns(int32_t number, int32_t other) const {
@@ -233,25 +237,24 @@ bool SCLObjStream::IsOrOwns(int32_t number, int32_t other) const {
   return other == number;
 }
 
-bool SCLObjStream::AreOwnedAfter(int32_t number) const {
-  return std::none_of(entries_.begin() + number + 1, entries_.end(),
-                      [](const Entry& entry) { return entry.object && entry.owner == kNobody; });
+// Deletes an object that was read last and without back references, provided that it leaves
+// nothing behind which could link to it or to its parts.
+void SCLObjStream::Discard(int32_t number) {
+  const std::span<const Entry> parts = std::span(entries_).subspan(number + 1);
+  const auto is_stray = [](const Entry& part) { return part.object && part.owner == kNobody; };
+  if (std::ranges::any_of(parts, is_stray)) return;
+
+  delete entries_[number].object.get();
+  for (const Entry& part : parts) {
+    if (part.owner == kStream) delete part.object.get();
+  }
 }
 
 bool SCLObjStream::ReadItems(SCLList& list, KindTest is_wanted) {
   list.RemoveAll();
-  const size_t next_number = entries_.size();
-  SCLList* stored = ReadObject<SCLList>();
+  const SCLList* stored = ReadTemporaryObject<SCLList>();
   if (!stored) return false;
-
-  // The stored list only carries the items, so nobody else may know it.
-  const bool is_private = next_number < entries_.size() && !entries_[next_number].mentioned_again;
-  if (!is_private) {
-    MarkDamaged();
-    return false;
-  }
   stored->CopyTo(list);
-  delete stored;
   KeepItems(list, is_wanted);
   return true;
 }

@@ -121,7 +121,7 @@ class SCLObjStream : public SCLStream {
   struct Entry {
     SCLWeakRef<SCLObject> object;
     int32_t owner = kNobody;
-    bool mentioned_again = false;
+    int32_t link_count = 1;  // the mentions whose readers may have kept the pointer
   };
 
   template <typename T>
@@ -141,7 +141,7 @@ class SCLObjStream : public SCLStream {
 
   bool Adopt(SCLObject* object);
   bool IsOrOwns(int32_t number, int32_t other) const;
-  bool AreOwnedAfter(int32_t number) const;
+  void Discard(int32_t number);
   bool ReadItems(SCLList& list, KindTest is_wanted);
   void KeepItems(SCLList& list, KindTest is_wanted);
   void KeepClaimableItems(SCLList& list);

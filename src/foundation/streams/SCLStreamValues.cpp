@@ -137,44 +137,44 @@ platform::Handle SCLStream::ReadHandle(size_t element_size, SCLSwapFunction swap
 }
 
 SCLStream& SCLStream::operator<<(int32_t value) {
- WriteLong(value);
- return *this;
- }
+  WriteLong(value);
+  return *this;
+}
 
 SCLStream& SCLStream::operator<<(uint32_t value) {
- WriteULong(value);
- return *this;
- }
+  WriteULong(value);
+  return *this;
+}
 
 SCLStream& SCLStream::operator<<(SCLPoint value) {
- WritePoint(value);
- return *this;
- }
+  WritePoint(value);
+  return *this;
+}
 
 SCLStream& SCLStream::operator<<(SCLSize value) {
- WriteSize(value);
- return *this;
- }
+  WriteSize(value);
+  return *this;
+}
 
 SCLStream& SCLStream::operator>>(int32_t& value) {
- value = ReadLong();
- return *this;
- }
+  value = ReadLong();
+  return *this;
+}
 
 SCLStream& SCLStream::operator>>(uint32_t& value) {
- value = ReadULong();
- return *this;
- }
+  value = ReadULong();
+  return *this;
+}
 
 SCLStream& SCLStream::operator>>(SCLPoint& value) {
- value = ReadPoint();
- return *this;
- }
+  value = ReadPoint();
+  return *this;
+}
 
 SCLStream& SCLStream::operator>>(SCLSize& value) {
- value = ReadSize();
- return *this;
- }
+  value = ReadSize();
+  return *this;
+}
 
 void SCLStreamPutStream(const SCLStream& source, SCLStream& destination) {
   destination.WriteLong(source.GetSize());
