@@ -1,0 +1,171 @@
+#include "platform/text/Font.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/draw/Ports.h"
+#include "platform/system/Unicode.h"
+#include "platform/text/TextDrawing.h"
+
+namespace platform {
+namespace {
+
+constexpr int16_t kLargestFontSize = 1000;
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+TextSmoothing smoothing;
+
+// Hinting is vertical only and advances keep their fractions, so text measures the same on the
+// screen and on paper.
+PangoContext* NewContext(bool smooth) {
+  PangoContext* context = pango_font_map_create_context(internal::FontMap());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  return context;
+}
+
+PangoContext* SharedContext(bool smooth) {
+  static PangoContext* contexts[2] = {};
+  PangoContext*& context = contexts[smooth];
+  if (!context) context = NewContext(smooth);
+  return context;
+}
+
+void Insert(PangoAttrList* attributes, PangoAttribute* attribute, size_t start, size_t end) {
+  attribute->start_index = static_cast<guint>(start);
+  attribute->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(attributes, attribute);
+}
+
+int16_t ToPixels(double length) { return Truncate<int16_t>(std::round(length)); }
+
+}  // namespace
+
+TextSmoothing GetAntiAliasedTextEnabled() { return smoothing; }
+void SetAntiAliasedTextEnabled(const TextSmoothing& new_smoothing) { smoothing = new_smoothing; }
+
+namespace internal {
+
+int LayoutWidth(PangoLayout* layout) {
+  int width = 0;
+  pango_layout_get_size(layout, &width, nullptr);
+  return PANGO_PIXELS_CEIL(width);
+}
+
+// Our own map, so that the settings of a host that also uses Pango stay apart from ours.
+PangoFontMap* FontMap() {
+  static PangoFontMap* const map = pango_cairo_font_map_new();
+  return map;
+}
+
+FontSpec CurrentPortFont() {
+  const TextState state = GetTextState();
+  return {.family = state.font, .size = state.size, .face = static_cast<uint8_t>(state.face)};
+}
+
+std::string ToLayoutText(std::u16string_view text) {
+  if (text.find(u'\0') == std::u16string_view::npos) return UTF16ToUTF8(text);
+  std::u16string cleaned(text);
+  std::replace(cleaned.begin(), cleaned.end(), u'\0', kZeroWidthSpace);
+  return UTF16ToUTF8(cleaned);
+}
+
+Font& Font::Get(const FontSpec& spec) {
+  using Key = std::tuple<int16_t, int16_t, uint8_t, bool>;
+  static auto& fonts = *new std::map<Key, std::unique_ptr<Font>>;
+
+  const bool is_alias = spec.family == kSystemFont || spec.family == kApplicationFont;
+  const int16_t family = is_alias ? kInterfaceFont : spec.family;
+  const int16_t size = spec.size <= 0 ? kSystemFontSize : std::min(spec.size, kLargestFontSize);
+  const bool smooth = smoothing.enabled && size >= smoothing.minimum_size;
+  std::unique_ptr<Font>& font = fonts[{family, size, spec.face, smooth}];
+  if (!font) font.reset(new Font({family, size, spec.face}, smooth));
+  return *font;
+}
+
+Font::Font(const FontSpec& spec, bool smooth)
+    : face_(spec.face), context_(SharedContext(smooth)), description_(pango_font_description_new()) {
+  pango_font_description_set_family(description_, PangoFamilyName(spec.family).c_str());
+  pango_font_description_set_absolute_size(description_, spec.size * PANGO_SCALE);
+  // A family without a semibold weight takes its bold one.
+  if (face_ & kFaceBold) pango_font_description_set_weight(description_, PANGO_WEIGHT_SEMIBOLD);
+  if (face_ & kFaceItalic) pango_font_description_set_style(description_, PANGO_STYLE_ITALIC);
+}
+
+Font::~Font() { pango_font_description_free(description_); }
+
+// Pango's own metrics shape a sample text in every fallback font, which is far slower than this.
+const FontInfo& Font::info() {
+  if (info_.ascent > 0) return info_;
+  const double size = pango_units_to_double(pango_font_description_get_size(description_));
+  cairo_font_extents_t extents = {size, size / 4, size * 5 / 4, 0, 0};
+  const std::unique_ptr<PangoFont, GObjectReleaser> font(
+      pango_context_load_font(context_, description_));
+  if (font) {
+    if (auto* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font.get()))) {
+      cairo_scaled_font_extents(scaled, &extents);
+    }
+  }
+  info_.ascent = std::max<int16_t>(ToPixels(extents.ascent), 1);
+  info_.descent = ToPixels(extents.descent);
+  info_.leading = ToPixels(std::max(extents.height - extents.ascent - extents.descent, 0.0));
+  return info_;
+}
+
+int Font::EllipsisWidth() {
+  if (ellipsis_width_ == 0) {
+    const OwnedLayout layout = NewLayout();
+    pango_layout_set_text(layout.get(), ToLayoutText(kEllipsis).c_str(), -1);
+    ellipsis_width_ = LayoutWidth(layout.get());
+  }
+  return ellipsis_width_;
+}
+
+OwnedLayout Font::NewLayout() const {
+  OwnedLayout layout(pango_layout_new(context_));
+  pango_layout_set_font_description(layout.get(), description_);
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  PangoAttrList* attributes = pango_attr_list_new();
+  AddFaceAttributes(attributes, 0, PANGO_ATTR_INDEX_TO_TEXT_END);
+  Insert(attributes, pango_attr_insert_hyphens_new(FALSE), 0, PANGO_ATTR_INDEX_TO_TEXT_END);
+  pango_layout_set_attributes(layout.get(), attributes);
+  pango_attr_list_unref(attributes);
+  return layout;
+}
+
+void Font::AddAttributes(PangoAttrList* attributes, size_t start, size_t end) const {
+  Insert(attributes, pango_attr_font_desc_new(description_), start, end);
+  AddFaceAttributes(attributes, start, end);
+}
+
+void Font::AddFaceAttributes(PangoAttrList* attributes, size_t start, size_t end) const {
+  if (face_ & kFaceUnderline) {
+    Insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
+  }
+  const int spacing = (face_ & kFaceExtend ? 1 : 0) - (face_ & kFaceCondense ? 1 : 0);
+  if (spacing != 0) {
+    Insert(attributes, pango_attr_letter_spacing_new(spacing * PANGO_SCALE), start, end);
+  }
+}
+
+PangoLayout* Font::Shape(std::u16string_view text) {
+  if (!layout_) layout_ = NewLayout();
+  if (text != layout_text_) {
+    layout_text_ = text;
+    const std::string utf8 = ToLayoutText(text);
+    pango_layout_set_text(layout_.get(), utf8.c_str(), -1);
+  }
+  return layout_.get();
+}
+
+}  // namespace internal
+}  // namespace platform
