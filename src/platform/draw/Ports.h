@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 #include "platform/draw/Patterns.h"
 #include "platform/draw/Regions.h"
+#include "platform/text/Fonts.h"
 
 namespace platform {
 
@@ -21,14 +22,6 @@ enum TransferMode : int16_t {
   kGrayishTextOr = 49,
   kHiliteMode = 50,  // set bits exchange the back colour and the highlight colour
   kDitherCopy = 64,
-};
-
-// The bits of a text face.
-enum TextFaceBit : int16_t {
-  kFacePlain = 0,
-  kFaceBold = 1,
-  kFaceItalic = 2,
-  kFaceUnderline = 4,
 };
 
 struct PenState {

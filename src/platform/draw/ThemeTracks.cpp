@@ -6,6 +6,7 @@
 
 #include "platform/draw/ThemePainter.h"
 #include "platform/draw/ThemeStyle.h"
+#include "platform/windows/Timers.h"
 
 namespace platform {
 namespace {
@@ -187,10 +188,10 @@ void DrawProgressBar(ThemePainter& painter, const Info& info) {
   Span filled = GrowsUpward(info) ? Span{groove.end - done, groove.end}
                                   : Span{groove.start, groove.start + done};
   if (info.kind == Kind::kIndeterminateBar || info.kind == Kind::kLargeIndeterminateBar) {
-    filled = BusySpan(groove, info.time);
+    filled = BusySpan(groove, GetCurrentEventTime());
   }
-  painter.Fill(RectOf(info, filled, across),
-               IsActive(info) ? style::kAccent : style::kScrollThumb, ThemePainter::kRound);
+  painter.Fill(RectOf(info, filled, across), IsActive(info) ? style::kAccent : style::kScrollThumb,
+               ThemePainter::kRound);
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ Font& Font::Get(const FontSpec& spec) {
 }
 
 Font::Font(const FontSpec& spec, bool smooth)
-    : face_(spec.face), context_(SharedContext(smooth)), description_(pango_font_description_new()) {
+    : face_(spec.face),
+      context_(SharedContext(smooth)),
+      description_(pango_font_description_new()) {
   pango_font_description_set_family(description_, PangoFamilyName(spec.family).c_str());
   pango_font_description_set_absolute_size(description_, spec.size * PANGO_SCALE);
   // A family without a semibold weight takes its bold one.

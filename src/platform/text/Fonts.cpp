@@ -23,12 +23,9 @@ struct BuiltInFamily {
 
 // Knowing these by number spares the usual dialog a listing of the installed fonts.
 constexpr BuiltInFamily kBuiltInFamilies[] = {
-    {kInterfaceFont, "Inter", kInterfaceFamilies},
-    {kSystemFont, "Inter", kInterfaceFamilies},
-    {kApplicationFont, "Inter", kInterfaceFamilies},
-    {kSansFont, "Sans", kInterfaceFamilies},
-    {kMonospaceFont, "Monospace", "monospace"},
-    {kSerifFont, "Serif", "serif"},
+    {kInterfaceFont, "Inter", kInterfaceFamilies},   {kSystemFont, "Inter", kInterfaceFamilies},
+    {kApplicationFont, "Inter", kInterfaceFamilies}, {kSansFont, "Sans", kInterfaceFamilies},
+    {kMonospaceFont, "Monospace", "monospace"},      {kSerifFont, "Serif", "serif"},
 };
 
 const BuiltInFamily* FindBuiltIn(int16_t number) {

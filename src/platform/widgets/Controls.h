@@ -168,8 +168,8 @@ struct ControlHit {
 ControlHit FindControlUnderMouse(WindowRef window, Point where);
 
 // Called during tracking. For a button: at the press, then repeatedly, with no part while the mouse
-// is outside. For an arrow or a page part: at the press, then repeatedly while the mouse is over it;
-// the action changes the value. For a live thumb: after each change of the value.
+// is outside. For an arrow or a page part: at the press, then repeatedly while the mouse is over
+// it; the action changes the value. For a live thumb: after each change of the value.
 using ControlAction = std::function<void(ControlRef, ControlPartCode)>;
 
 // The action for tracking that is given none, and for keys.
