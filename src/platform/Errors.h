@@ -53,6 +53,7 @@ inline constexpr OSErr kRemoveResFailedErr = -196;
 inline constexpr OSErr kMapReadErr = -199;
 
 // Text
+inline constexpr OSErr kPropertyListErr = -4970;
 
 // Apple events and processes
 inline constexpr OSErr kProcessNotFoundErr = -600;

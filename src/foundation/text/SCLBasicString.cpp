@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "foundation/streams/SCLStream.h"
 #include "foundation/text/SCLString.h"
 #include "foundation/text/SCLWString.h"
 #include "platform/Types.h"
@@ -18,6 +19,11 @@ constexpr int32_t kUnshareable = -1;
 // The size in bytes of a block with twice this capacity still fits 32 bits.
 constexpr size_t kMaxLength = std::numeric_limits<int32_t>::max() / 8;
 constexpr int32_t kMaxPascalLength = 255;
+
+template <class Char>
+constexpr int32_t kUnitSize = sizeof(Char);
+template <class Char>
+constexpr SCLSwapFunction kSwap = sizeof(Char) == 1 ? nullptr : SCLSwapShort;
 
 int32_t CheckedLength(size_t length) {
   if (length > kMaxLength) throw std::length_error("The text is too long for a string");
@@ -46,7 +52,7 @@ double ParseDecimal(const std::string& text, std::chars_format format) {
 }  // namespace
 
 template <class String, class Unit>
-SCLBasicString<String, Unit>::SCLBasicString(const SCLBasicString& other) {
+SCLBasicString<String, Unit>::SCLBasicString(const SCLBasicString& other) : SCLMemory() {
   *this = other;
 }
 
@@ -239,6 +245,20 @@ float SCLBasicString<String, Unit>::ToFloat() const {
   constexpr double kLargest = std::numeric_limits<float>::max();
   const double value = ParseDecimal(LeadingNumber(View()), std::chars_format::general);
   return static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
+
+template <class String, class Unit>
+void SCLBasicString<String, Unit>::WriteTo(SCLStream& stream) const {
+  stream.WriteLong(GetLength());
+  stream.WriteBytes(GetCString(), GetLength() * kUnitSize<Char>, sizeof(Char), kSwap<Char>);
+}
+
+template <class String, class Unit>
+void SCLBasicString<String, Unit>::ReadFrom(SCLStream& stream) {
+  SetLength(0);
+  SetLength(stream.ReadCount(kUnitSize<Char>));
+  if (IsEmpty()) return;
+  stream.ReadBytes(block_->Chars(), GetLength() * kUnitSize<Char>, sizeof(Char), kSwap<Char>);
 }
 
 template <class String, class Unit>

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/system/SCLMemory.h"
 #include "foundation/text/SCLFormatArgument.h"
 
 class SCLStream;
@@ -28,7 +29,7 @@ inline constexpr bool kFindBackward = true;
 // A string converts to a standard view, so it can be passed wherever one is taken. Indexes count
 // units from 0 and are clipped to the text. Any argument may be a piece of the string itself.
 template <class String, class Unit>
-class SCLBasicString {
+class SCLBasicString : public SCLMemory {
  public:
   using Char = Unit;
   using StringView = std::basic_string_view<Char>;

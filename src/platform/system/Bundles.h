@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "platform/system/Resources.h"
 
 namespace platform {
 
@@ -74,9 +75,9 @@ std::vector<std::string> CFBundleCopyResourceURLsOfType(const CFBundleRef& bundl
                                                         std::string_view localization = {});
 
 // Opens "<name>.rsrc" among the resources and makes it the current resource file. The name is
-// CFBundleExecutable, or the folder's without its extension. -1 when it cannot be opened.
-int16_t CFBundleOpenBundleResourceMap(const CFBundleRef& bundle);
-void CFBundleCloseBundleResourceMap(const CFBundleRef& bundle, int16_t resource_file);
+// CFBundleExecutable, or the folder's without its extension. kNoResFile when it cannot be opened.
+ResFileRefNum CFBundleOpenBundleResourceMap(const CFBundleRef& bundle);
+void CFBundleCloseBundleResourceMap(const CFBundleRef& bundle, ResFileRefNum resource_file);
 
 // Code stays loaded until it is unloaded, even when the last reference to its bundle goes.
 bool CFBundleLoadExecutable(const CFBundleRef& bundle);
