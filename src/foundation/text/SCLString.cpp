@@ -1,6 +1,7 @@
 #include "foundation/text/SCLString.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "foundation/text/SCLWString.h"
 #include "platform/system/TextUtilities.h"
@@ -54,3 +55,7 @@ void SCLString::ToLower() { Assign(platform::LowercaseText(View())); }
 bool SCLString::IsValidUTF8() const { return platform::IsValidUTF8(View()); }
 
 int32_t SCLString::GetMemorySize() const { return kBlockOverhead + std::max(GetCapacity(), 1); }
+
+std::ostream& operator<<(std::ostream& stream, const SCLString& text) {
+  return stream << text.View();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,9 @@ template <class... Arguments>
   text.Format(format, arguments...);
   return text;
 }
+
+// Writes the bytes as they are.
+std::ostream& operator<<(std::ostream& stream, const SCLString& text);
 
 template <>
 struct std::hash<SCLString> {

@@ -1,5 +1,7 @@
 #include "foundation/text/SCLWString.h"
 
+#include <ostream>
+
 #include "foundation/text/SCLString.h"
 #include "platform/system/TextUtilities.h"
 #include "platform/system/Unicode.h"
@@ -84,6 +86,10 @@ void SCLWString::ToUpper() { Assign(platform::UppercaseText(View())); }
 int32_t SCLWString::GetMemorySize() const {
   if (GetCapacity() == 0) return kEmptyMemorySize;
   return kBlockOverhead + GetCapacity() * static_cast<int32_t>(sizeof(Char));
+}
+
+std::ostream& operator<<(std::ostream& stream, const SCLWString& text) {
+  return stream << text.ToUTF8();
 }
 
 int32_t SCLWStrLen(const char16_t* text) {

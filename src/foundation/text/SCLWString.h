@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,9 @@ template <class... Arguments>
   text.Format(format, arguments...);
   return text;
 }
+
+// Writes UTF-8.
+std::ostream& operator<<(std::ostream& stream, const SCLWString& text);
 
 // The number of units before the terminator; 0 for null.
 int32_t SCLWStrLen(const char16_t* text);
