@@ -26,6 +26,8 @@ class SCLAppServices {
   virtual SCLMessageHandler* GetApplication() { return nullptr; }
   // Empty without an application.
   virtual std::string GetApplicationName() { return {}; }
+  // The creator of the files that the application makes.
+  virtual OSType GetApplicationCreator() { return FourCC("????"); }
   // True only in an application that edits resource descriptions.
   virtual bool KeepsAllModules() { return false; }
 

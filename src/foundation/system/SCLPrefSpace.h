@@ -49,7 +49,7 @@ class SCLPrefSpace : public SCLObject {
   // Copies as much as fits, and answers whether the key is there.
   bool GetData(std::string_view key, std::span<uint8_t> buffer) const;
 
-  void SetStream(std::string_view key, SCLStream& stream);
+  void SetStream(std::string_view key, const SCLStream& stream);
   // A stream, or an SCLObjStream, over a copy of the value. Null when that is missing or empty.
   std::unique_ptr<SCLStream> GetStream(std::string_view key, bool as_object_stream = false) const;
 
