@@ -61,6 +61,7 @@ class SCLBasicString : public SCLMemory {
 
   // Cuts the text, or extends it with zero units. A length of 0 gives up the block.
   void SetLength(int32_t length);
+  void InitEmpty() { SetLength(0); }
   // Empties the string but keeps its block for the next text.
   void Clear();
 
