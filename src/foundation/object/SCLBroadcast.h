@@ -32,6 +32,8 @@ class SCLBroadcast : public SCLObject {
     SCLWeakRef<SCLObject> object;
   };
 
+  const Listener* FindListener(OSType code, uint64_t least_serial) const;
+
   std::map<OSType, std::vector<Listener>> listeners_;
   uint64_t next_serial_ = 0;
 };

@@ -40,8 +40,8 @@ class SCLMessageHandler : public SCLObject {
   void Read(SCLObjStream& stream) override;
   bool HandleMessage(SCLMessage& message) override;
 
-  // Keyboard focus. Tab follows the previous links, and Shift-Tab the next links. A link to a
-  // handler that has been deleted is null.
+  // Keyboard focus. Tab follows the previous links, and Shift-Tab the next links. A handler that
+  // is deleted leaves its ring; any other link to it becomes null.
   virtual bool CanTakeKeyFocus() { return false; }
   virtual void KeyFocusGained() {}
   virtual void KeyFocusLost() {}
@@ -176,10 +176,9 @@ class SCLMessageHandler : public SCLObject {
   virtual bool HandleOtherCarbonEvent(SCLCarbonEvent&) { return false; }
 
  private:
-  bool OfferToDelegates(SCLMessage& message);
   bool DispatchByClass(SCLMessage& message);
   bool HandleTabKey(SCLCarbonEvent& event);
-  void LeaveFocusChain();
+  void CloseFocusChain();
 
   SCLWeakRef<SCLMessageHandler> prev_focus_;
   SCLWeakRef<SCLMessageHandler> next_focus_;

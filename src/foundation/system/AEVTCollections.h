@@ -8,6 +8,13 @@ platform::OSErr AEVTGetLastStatus();
 // Stores the status, and answers whether it means success.
 bool AEVTSetLastStatus(platform::OSErr status);
 
+// Steps that the AEVT classes share. AEVTCopyData copies as much as fits, and answers whether there
+// was a descriptor.
+platform::AEDesc AEVTMakeDesc(platform::DescType type, const void* data, size_t size);
+std::optional<platform::AEDesc> AEVTGetParam(const platform::AEDesc& record,
+                                             platform::AEKeyword key, platform::DescType type);
+bool AEVTCopyData(const std::optional<platform::AEDesc>& desc, void* buffer, size_t size);
+
 // What a record and a list have in common: they are descriptors, and are copied as values.
 class AEVTCollection : public platform::AEDesc {
  public:

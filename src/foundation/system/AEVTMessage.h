@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "foundation/object/SCLMessage.h"
+#include "foundation/object/SCLObjectToken.h"
 #include "foundation/system/AEVTCollections.h"
 #include "platform/system/AppleEvents.h"
-
-namespace platform {
-struct ProcessSerialNumber;
-}
+#include "platform/system/ProcessSerialNumber.h"
 
 // One Apple event, to be sent or just received. Unless it is plain, the event also names its
 // sending object, its target object and the class of its message, so that it arrives as the same
@@ -120,9 +118,10 @@ class AEVTMessage : public SCLMessage {
   static platform::OSErr Receive(platform::AEDesc& event, platform::AEDesc& reply,
                                  SCLObject* default_target);
 
-  void Reset(bool plain);
+  void Reset(SCLObject* sender, bool plain);
+  bool PutAttribute(platform::AEKeyword key, const platform::AEDesc& value);
   void SetSendModeBits(platform::AESendMode mask, platform::AESendMode bits);
-  SCLObject* GetObjectParam(platform::AEKeyword key) const;
+  SCLObjectToken GetObjectParam(platform::AEKeyword key) const;
   void PutObjectParam(platform::AEKeyword key, SCLObject* object);
 
   platform::AEDesc own_event_;

@@ -63,5 +63,7 @@ class SCLASMessage : public AEVTMessage {
   void PutReplyError(int32_t code, std::string_view text = {});
 
  private:
+  std::optional<platform::AEDesc> GetListItem(platform::AEKeyword key, int32_t index,
+ platform::DescType type) const;
   platform::AEDesc Resolve(const std::optional<platform::AEDesc>& specifier) const;
 };

@@ -109,10 +109,6 @@ OSErr InstallReceiveHandler(DragReceiveHandler handler, WindowRef window);
 OSErr RemoveTrackingHandler(WindowRef window);
 OSErr RemoveReceiveHandler(WindowRef window);
 
-// Waits until the pointer has moved far enough from the global point `start` to begin a drag (true)
-// or until the button is released (false).
-bool WaitMouseMoved(Point start);
-
 // Runs the drag that `mouse_down` began until the button is released. `outline`, in global
 // coordinates, follows the pointer. Answers kUserCanceledErr when Escape ended the drag, or when
 // nobody accepted the drop.

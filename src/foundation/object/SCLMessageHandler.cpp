@@ -1,0 +1,193 @@
+#include "foundation/object/SCLMessageHandler.h"
+
+#include <algorithm>
+
+#include "foundation/object/SCLAppServices.h"
+#include "foundation/object/SCLUserMessage.h"
+#include "foundation/streams/SCLObjStream.h"
+#include "foundation/system/SCLASMessage.h"
+#include "foundation/system/SCLCarbonEvent.h"
+#include "foundation/system/SCLDragMessage.h"
+
+namespace {
+
+class Router final : public SCLMessageHandler {
+ public:
+  bool HandleMessage(SCLMessage& message) override {
+    return SCLAppServices::Get().RouteMessage(message);
+  }
+};
+
+// Never destroyed, since other globals send messages while the library is unloaded.
+union RouterStorage {
+  RouterStorage() : router() {}
+  ~RouterStorage() {}
+
+  Router router;
+} router_storage;
+
+// A message that is not what its class code claims, as one from a stream can be, is not handled.
+template <typename Message>
+bool Deliver(SCLMessageHandler& handler, bool (SCLMessageHandler::*hook)(Message&),
+             SCLMessage& message) {
+  auto* typed = SCLCast<Message>(&message);
+  return typed && (handler.*hook)(*typed);
+}
+
+}  // namespace
+
+constinit SCLMessageHandler* const kRoutedTarget = &router_storage.router;
+
+SCL_DEFINE_CLASS(SCLMessageHandler);
+
+void SCLMessageHandler::Init() {
+  Inherited::Init();
+  prev_focus_ = nullptr;
+  next_focus_ = nullptr;
+  delegates_.clear();
+}
+
+void SCLMessageHandler::Finalize() {
+  CloseFocusChain();
+  delegates_.clear();
+  Inherited::Finalize();
+}
+
+void SCLMessageHandler::Write(SCLObjStream& stream) {
+  Inherited::Write(stream);
+  stream.WriteObject(prev_focus_.get());
+  stream.WriteObject(next_focus_.get());
+}
+
+void SCLMessageHandler::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  delegates_.clear();
+  prev_focus_ = stream.ReadObject<SCLMessageHandler>();
+  next_focus_ = stream.ReadObject<SCLMessageHandler>();
+}
+
+void SCLMessageHandler::InsertInFocusChain(SCLMessageHandler* handler) {
+  CloseFocusChain();
+  if (!handler || handler == this) {
+    SetPrevFocus(this);
+    SetNextFocus(this);
+    return;
+  }
+  SCLMessageHandler* previous = handler->GetPrevFocus() ? handler->GetPrevFocus() : handler;
+  SetPrevFocus(previous);
+  previous->SetNextFocus(this);
+  SetNextFocus(handler);
+  handler->SetPrevFocus(this);
+}
+
+// Links the two neighbours to each other, unless they have been linked elsewhere since. Their links
+// to a handler that is being deleted are null already.
+void SCLMessageHandler::CloseFocusChain() {
+  SCLMessageHandler* previous = prev_focus_.get();
+  SCLMessageHandler* next = next_focus_.get();
+  if (!previous || !next || previous == this || next == this) return;
+  const auto leads_here = [this](const SCLMessageHandler* link) { return !link || link == this; };
+  if (leads_here(previous->GetNextFocus())) previous->SetNextFocus(next);
+  if (leads_here(next->GetPrevFocus())) next->SetPrevFocus(previous);
+}
+
+void SCLMessageHandler::AddDelegate(SCLObject* delegate) { delegates_.emplace_back(delegate); }
+
+void SCLMessageHandler::RemoveDelegate(SCLObject* delegate) {
+  const auto found = std::find_if(delegates_.begin(), delegates_.end(),
+                                  [&](const auto& each) { return each.get() == delegate; });
+  if (found != delegates_.end()) delegates_.erase(found);
+}
+
+bool SCLMessageHandler::HandleMessage(SCLMessage& message) {
+  if (delegates_.empty()) return DispatchByClass(message);
+
+  std::erase_if(delegates_, [](const auto& delegate) { return !delegate; });
+  const SCLWeakRef<SCLMessageHandler> alive(this);
+  for (size_t index = 0; index < delegates_.size(); ++index) {
+    SCLDelegateMsg offer;
+    offer.Set(this, message);
+    if (offer.Send(delegates_[index].get())) return true;
+    if (!alive) return false;
+  }
+  return DispatchByClass(message);
+}
+
+bool SCLMessageHandler::DispatchByClass(SCLMessage& message) {
+  switch (message.GetClass()) {
+    case kMessageClassNull:
+      return HandleNullMessage(message);
+    case kMessageClassControl:
+      return Deliver(*this, &SCLMessageHandler::HandleControlMessage, message);
+    case kMessageClassDrag:
+      return Deliver(*this, &SCLMessageHandler::HandleDragMessage, message);
+    case kMessageClassUser:
+      return Deliver(*this, &SCLMessageHandler::HandleUserMessage, message);
+    case kMessageClassEvent:
+      return Deliver(*this, &SCLMessageHandler::HandleEventMessage, message);
+    case kMessageClassAppleEvent:
+      return Deliver(*this, &SCLMessageHandler::HandleAppleEvent, message);
+    case kMessageClassScript:
+      return Deliver(*this, &SCLMessageHandler::HandleScriptMessage, message);
+    case kMessageClassCarbonEvent:
+      return Deliver(*this, &SCLMessageHandler::HandleCarbonEvent, message);
+    default:
+      return false;
+  }
+}
+
+bool SCLMessageHandler::HandleNullMessage(SCLMessage& message) {
+  return message.GetWhat() == kCommandNull ? HandleIdle(message) : HandleOtherNullMessage(message);
+}
+
+bool SCLMessageHandler::HandleControlMessage(SCLControlMsg& message) {
+  switch (message.GetWhat()) {
+    case kCommandNew:
+      return DoNew(message);
+    case kCommandOpen:
+      return DoOpen(message);
+    case kCommandClose:
+      return DoClose(message);
+    case kCommandPrint:
+      return DoPrint(message);
+    case kCommandSave:
+      return DoSave(message);
+    case kCommandSaveAs:
+      return DoSaveAs(message);
+    case kCommandQuit:
+      return DoQuit(message);
+    case kCommandUndo:
+      return DoUndo(message);
+    case kCommandCut:
+      return DoCut(message);
+    case kCommandCopy:
+      return DoCopy(message);
+    case kCommandPaste:
+      return DoPaste(message);
+    case kCommandClear:
+      return DoClear(message);
+    case kCommandSelectAll:
+      return DoSelectAll(message);
+    case kCommandDeselectAll:
+      return DoDeselectAll(message);
+    case kCommandDuplicate:
+      return DoDuplicate(message);
+    default:
+      return HandleCommand(message);
+  }
+}
+
+bool SCLMessageHandler::HandleDragMessage(SCLDragMessage& message) {
+  switch (message.GetWhat()) {
+    case kDragPhaseEnter:
+      return DragEnter(message);
+    case kDragPhaseExit:
+      return DragExit(message);
+    case kDragPhaseWithin:
+      return DragWithin(message);
+    case kDragPhaseDrop:
+      return Drop(message);
+    default:
+      return false;
+  }
+}
