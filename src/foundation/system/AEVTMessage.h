@@ -9,7 +9,7 @@
 #include "foundation/object/SCLObjectToken.h"
 #include "foundation/system/AEVTCollections.h"
 #include "platform/system/AppleEvents.h"
-#include "platform/system/ProcessSerialNumber.h"
+#include "platform/system/Processes.h"
 
 // One Apple event, to be sent or just received. Unless it is plain, the event also names its
 // sending object, its target object and the class of its message, so that it arrives as the same

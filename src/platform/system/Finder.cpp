@@ -1,0 +1,81 @@
+#include "platform/system/Finder.h"
+
+#include "platform/system/AppleEvents.h"
+#include "platform/system/CompanionFile.h"
+#include "platform/system/FileURLs.h"
+#include "platform/system/PosixFiles.h"
+
+namespace platform {
+namespace {
+
+FinderService* replacement = nullptr;
+
+struct File {
+  std::string url;
+  std::string path;
+};
+
+FinderService& Service() {
+  return replacement ? *replacement : internal::GetDesktopFinderService();
+}
+
+OSErr Open(const File& file) { return Service().Open(file.url); }
+
+OSErr Reveal(const File& file) {
+  if (Service().Reveal(file.url) == kNoErr) return kNoErr;
+  const auto folder = FileURLFromPath(internal::SplitPath(file.path).folder);
+  return folder ? Service().Open(*folder) : kFileNotFoundErr;
+}
+
+// The companion goes too: left behind, it would attach itself to the next file of that name.
+OSErr MoveToTrash(const File& file) {
+  if (const OSErr error = Service().MoveToTrash(file.url)) return error;
+  const std::string companion = internal::CompanionPath(file.path);
+  struct stat status;
+  if (lstat(companion.c_str(), &status) != 0) return kNoErr;
+  return Service().MoveToTrash(*FileURLFromPath(companion));
+}
+
+struct Action {
+  OSType event_class;
+  OSType event_id;
+  OSErr (*perform)(const File& file);
+};
+
+constexpr Action kActions[] = {
+    {kCoreEventClass, kAEOpenDocuments, Open},
+    {kAEMiscStandards, kAEMakeObjectsVisible, Reveal},
+    {kAECoreSuite, kAEDelete, MoveToTrash},
+};
+
+OSErr Perform(const Action& action, const AEDesc& item) {
+  AEDesc url;
+  if (const OSErr error = AECoerceDesc(item, kTypeFileURL, url)) return error;
+  const auto path = PathFromFileURL(AEGetDescText(url));
+  if (!path) return kAECoercionFailErr;
+  return action.perform({.url = std::string(AEGetDescText(url)), .path = *path});
+}
+
+OSErr PerformOnEach(const Action& action, const AEDesc& files) {
+  OSErr first_error = kNoErr;
+  for (const AEKeyDesc& file : files.items) {
+    const OSErr error = Perform(action, file.desc);
+    if (first_error == kNoErr) first_error = error;
+  }
+  return first_error;
+}
+
+}  // namespace
+
+void SetFinderService(FinderService* service) { replacement = service; }
+
+OSErr internal::HandleFinderEvent(OSType event_class, OSType event_id, const AEDesc& files) {
+  for (const Action& action : kActions) {
+    if (action.event_class == event_class && action.event_id == event_id) {
+      return PerformOnEach(action, files);
+    }
+  }
+  return kAEEventNotHandledErr;
+}
+
+}  // namespace platform
