@@ -45,6 +45,8 @@ TokenTable& Tokens() {
 
 }  // namespace
 
-SCLObjectToken SCLGetObjectToken(SCLObject* object) { return object ? Tokens().TokenOf(object) : 0; }
+SCLObjectToken SCLGetObjectToken(SCLObject* object) {
+  return object ? Tokens().TokenOf(object) : 0;
+}
 
 SCLObject* SCLResolveObjectToken(SCLObjectToken token) { return Tokens().Resolve(token); }

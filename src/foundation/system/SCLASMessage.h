@@ -64,6 +64,6 @@ class SCLASMessage : public AEVTMessage {
 
  private:
   std::optional<platform::AEDesc> GetListItem(platform::AEKeyword key, int32_t index,
- platform::DescType type) const;
+                                              platform::DescType type) const;
   platform::AEDesc Resolve(const std::optional<platform::AEDesc>& specifier) const;
 };

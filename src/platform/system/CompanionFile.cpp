@@ -25,14 +25,6 @@ uint64_t StableHash(std::string_view text) {
   return hash;
 }
 
-std::string CompanionPath(const std::string& item_path) {
-  const SplitPath split(item_path);
-  const std::string prefix(kHiddenPrefix);
-  std::string name = prefix + "of." + split.component;
-  if (name.size() > NAME_MAX) name = prefix + "hash." + std::to_string(StableHash(split.component));
-  return JoinPath(split.folder, name);
-}
-
 // Leaves `file` closed when there is no companion.
 OSErr OpenCompanion(const std::string& item_path, Descriptor& file, CompanionHeader& header) {
   header = {};
@@ -78,6 +70,14 @@ std::vector<uint8_t> Encode(const Companion& companion) {
 }
 
 }  // namespace
+
+std::string CompanionPath(const std::string& item_path) {
+  const SplitPath split(item_path);
+  const std::string prefix(kHiddenPrefix);
+  std::string name = prefix + "of." + split.component;
+  if (name.size() > NAME_MAX) name = prefix + "hash." + std::to_string(StableHash(split.component));
+  return JoinPath(split.folder, name);
+}
 
 OSErr ReadCompanionHeader(const std::string& item_path, CompanionHeader& header) {
   Descriptor file;

@@ -35,6 +35,9 @@ struct Companion {
   friend bool operator==(const Companion&, const Companion&) = default;
 };
 
+// Where the item's companion lies, if it has one.
+std::string CompanionPath(const std::string& item_path);
+
 // A missing companion reads as an empty one, and a damaged one gives kIOErr.
 OSErr ReadCompanionHeader(const std::string& item_path, CompanionHeader& header);
 OSErr ReadCompanion(const std::string& item_path, Companion& companion);

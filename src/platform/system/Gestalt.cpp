@@ -17,7 +17,7 @@ struct SystemAnswers {
       {kGestaltAppearanceAttributes, kGestaltAppearanceExists},
       {kGestaltAppearanceVersion, kAppearanceVersion},
       {kGestaltAppleEventsAttributes, kGestaltAppleEventsPresent | kGestaltObjectSupportPresent},
-      {kGestaltDragAttributes, kGestaltDragPresent},
+      {kGestaltDragAttributes, kGestaltDragPresent | kGestaltDragImagesPresent},
       {kGestaltAliasAttributes, kPresent},
       {kGestaltFindFolderAttributes, kPresent},
       {kGestaltPageSize, static_cast<int32_t>(sysconf(_SC_PAGESIZE))},

@@ -22,6 +22,7 @@ inline constexpr int32_t kGestaltObjectSupportPresent = 1 << 2;
 
 inline constexpr OSType kGestaltDragAttributes = FourCC("drag");
 inline constexpr int32_t kGestaltDragPresent = 1 << 0;
+inline constexpr int32_t kGestaltDragImagesPresent = 1 << 3;
 
 inline constexpr OSType kGestaltAliasAttributes = FourCC("alis");
 inline constexpr OSType kGestaltFindFolderAttributes = FourCC("fold");

@@ -78,9 +78,7 @@ class Journey {
 class OwnDrag {
  public:
   OwnDrag(const std::shared_ptr<Drag>& drag, Point start, const Region* outline)
-      : journey_(drag),
-        sender_(FindWindow(start).window),
-        ghost_(drag->image, outline, start) {
+      : journey_(drag), sender_(FindWindow(start).window), ghost_(drag->image, outline, start) {
     drag->attributes = 0;
     TransferData data = internal::ExportDrag(*drag);
     if (data != TransferData()) outside_ = internal::BeginOutgoingDrag(std::move(data));
