@@ -1,0 +1,49 @@
+/* For a host that has no real core: what it takes to start TessaryUI on the stand-in library,
+ * libtessary-core.so. All texts are UTF-8. Call everything on one thread. */
+#ifndef TESSARYUI_STANDINS_H_
+#define TESSARYUI_STANDINS_H_
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The lookup callback to initialise the framework with. */
+void* StandInLookUp(const char* interface_name, const char* proc_name, const char* type_name);
+
+/* Sessions and what hangs on them. Give each back with StandInRelease. */
+
+/* Settings are kept in tessary/core.db under the user's data folder. */
+void* StandInNewSession(const char* application_name);
+void* StandInNewReplicaManager(void* session);
+/* A working copy that the host watches, or has open. */
+void* StandInNewReplicaMonitor(const char* path, int is_temporary_version);
+void* StandInNewDocument(const char* path, int is_temporary_version);
+void StandInRelease(void* object);
+
+/* As in "de_de". A new session has the locale of the environment. */
+void StandInSetLocale(void* session, const char* locale);
+/* Where the locale files are. At first that is tessary/dictionaries under the user's data folder. */
+void StandInSetDictionaryFolder(void* session, const char* path);
+/* Whether the file dialogs may offer projects. At first they may not. */
+void StandInEnableVersioning(void* session, int enable);
+
+/* Has the user log in to a Workspace, and asks again until the answer is this user name and
+ * password. Answers 1 then, and 0 if the user cancels or nobody shows the request. The parent
+ * window may be null. */
+int StandInLogIn(void* session, void* parent_window, const char* workspace, const char* user,
+                 const char* password);
+
+/* The string and file handles that the framework's functions take and fill. Give each back with
+ * StandInDeleteText. */
+
+void* StandInNewString(const char* text);
+void* StandInNewFileSpec(const char* path);
+/* The string's text or the file's path, valid until the handle is next used. */
+const char* StandInGetText(void* string_or_file);
+void StandInDeleteText(void* string_or_file);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TESSARYUI_STANDINS_H_ */
