@@ -22,7 +22,8 @@ void StandInRelease(void* object);
 
 /* As in "de_de". A new session has the locale of the environment. */
 void StandInSetLocale(void* session, const char* locale);
-/* Where the locale files are. At first that is tessary/dictionaries under the user's data folder. */
+/* Where the locale files are. At first that is tessary/dictionaries under the user's data folder.
+ */
 void StandInSetDictionaryFolder(void* session, const char* path);
 /* Whether the file dialogs may offer projects. At first they may not. */
 void StandInEnableVersioning(void* session, int enable);

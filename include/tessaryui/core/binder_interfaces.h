@@ -3,8 +3,8 @@
 // null.
 #pragma once
 
-#include "tessaryui/core/interface.h"
 #include "tessaryui/core/binder.h"
+#include "tessaryui/core/interface.h"
 
 namespace QEF_T_NMT {
 

@@ -3,8 +3,8 @@
 // target. Texts that it answers stay the object's.
 #pragma once
 
-#include "tessaryui/core/interface.h"
 #include "tessaryui/core/generic.h"
+#include "tessaryui/core/interface.h"
 
 namespace ostrel::ktl::gen {
 

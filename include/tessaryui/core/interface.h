@@ -50,15 +50,14 @@ struct InterfaceInfo {
 #define TESSARY_VISIT(name, signature) visitor.template Visit<&Self::name>();
 #define TESSARY_NAMED_VISIT(name, type_name, signature) TESSARY_VISIT(name, signature)
 
-#define TESSARY_INTERFACE(Interface, type_prefix, LIST)                                     \
-  struct Interface {                                                                        \
-    LIST(TESSARY_SLOT, TESSARY_NAMED_SLOT)                                                  \
-    static constexpr ::QEF_T_NMT::ProcName kProcs[] = {                                     \
-        LIST(TESSARY_NAME, TESSARY_NAMED_NAME)};                                            \
-    static constexpr ::QEF_T_NMT::InterfaceInfo kInfo = {#Interface, type_prefix, kProcs};  \
-    /* Calls visitor.Visit<pointer to member>() for each slot in order. */                  \
-    template <class Visitor, class Self = Interface>                                        \
-    static void ForEachSlot(Visitor& visitor) {                                             \
-      LIST(TESSARY_VISIT, TESSARY_NAMED_VISIT)                                              \
-    }                                                                                       \
+#define TESSARY_INTERFACE(Interface, type_prefix, LIST)                                         \
+  struct Interface {                                                                            \
+    LIST(TESSARY_SLOT, TESSARY_NAMED_SLOT)                                                      \
+    static constexpr ::QEF_T_NMT::ProcName kProcs[] = {LIST(TESSARY_NAME, TESSARY_NAMED_NAME)}; \
+    static constexpr ::QEF_T_NMT::InterfaceInfo kInfo = {#Interface, type_prefix, kProcs};      \
+    /* Calls visitor.Visit<pointer to member>() for each slot in order. */                      \
+    template <class Visitor, class Self = Interface>                                            \
+    static void ForEachSlot(Visitor& visitor) {                                                 \
+      LIST(TESSARY_VISIT, TESSARY_NAMED_VISIT)                                                  \
+    }                                                                                           \
   }

@@ -21,8 +21,10 @@ int32_t WebAccessUtilsGoToURL(const char* url);
 
 // Asks the user for credentials and fills the two strings. Answers 0 or a status code. The options
 // may be null.
-int32_t WebAccessUtilsGetAuthentication_Internal(
-    ostrel::q::QCSession* session, platform::WindowRef parent, const char* server,
-    const char* project, const char* realm, ostrel::q::QCString* user,
-    ostrel::q::QCString* password, bool* persist, const WebAccessAuthenticationOptions* options);
+int32_t WebAccessUtilsGetAuthentication_Internal(ostrel::q::QCSession* session,
+                                                 platform::WindowRef parent, const char* server,
+                                                 const char* project, const char* realm,
+                                                 ostrel::q::QCString* user,
+                                                 ostrel::q::QCString* password, bool* persist,
+                                                 const WebAccessAuthenticationOptions* options);
 }

@@ -17,37 +17,27 @@ const QAssetInterface& Procs() { return CoreProcs<QAssetInterface>(); }
 
 }  // namespace
 
-QProject QAsset::GetProject() const {
- return QProject(Procs().GetProject(GetHandle()));
-}
+QProject QAsset::GetProject() const { return QProject(Procs().GetProject(GetHandle())); }
 
-QURL QAsset::GetURL() const {
- return QURL(Procs().GetURL(GetHandle()));
-}
+QURL QAsset::GetURL() const { return QURL(Procs().GetURL(GetHandle())); }
 
 QString QAsset::GetAssetID(int32_t selector) const {
- return QString(Procs().GetAssetID(GetHandle(), selector));
+  return QString(Procs().GetAssetID(GetHandle(), selector));
 }
 
-bool QAsset::GetExists(int32_t selector) const {
- return Procs().GetExists(GetHandle(), selector);
-}
+bool QAsset::GetExists(int32_t selector) const { return Procs().GetExists(GetHandle(), selector); }
 
-bool QAsset::GetIsDeleted() const {
- return Procs().GetIsDeleted(GetHandle());
-}
+bool QAsset::GetIsDeleted() const { return Procs().GetIsDeleted(GetHandle()); }
 
 QDateTime QAsset::GetCreationDate(int32_t selector) const {
- return QDateTime(Procs().GetCreationDate(GetHandle(), selector));
+  return QDateTime(Procs().GetCreationDate(GetHandle(), selector));
 }
 
 QDateTime QAsset::GetModificationDate(int32_t selector) const {
- return QDateTime(Procs().GetModificationDate(GetHandle(), selector));
+  return QDateTime(Procs().GetModificationDate(GetHandle(), selector));
 }
 
-QImage QAsset::GetThumbnail() const {
- return QImage(Procs().GetThumbnail(GetHandle()));
-}
+QImage QAsset::GetThumbnail() const { return QImage(Procs().GetThumbnail(GetHandle())); }
 
 bool QAsset::IsFile() const { return SupportsCoreType(QFile::kCoreType); }
 

@@ -10,12 +10,12 @@ const QAttributeListInterface& Procs() { return CoreProcs<QAttributeListInterfac
 
 }  // namespace
 
-QAttributeList QAttributeList::New() {
- return QAttributeList(Procs().New());
-}
+QAttributeList QAttributeList::New() { return QAttributeList(Procs().New()); }
 
-bool QAttributeList::SetStringValue(const QString& section, const QString& key, const QString& value) const {
- return Procs().SetStringValue(GetHandle(), section.GetHandle(), key.GetHandle(), value.GetHandle());
+bool QAttributeList::SetStringValue(const QString& section, const QString& key,
+                                    const QString& value) const {
+  return Procs().SetStringValue(GetHandle(), section.GetHandle(), key.GetHandle(),
+                                value.GetHandle());
 }
 
 }  // namespace ostrel::q

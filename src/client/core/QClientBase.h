@@ -1,9 +1,9 @@
 // What all wrappers of the core's objects share.
 //
 // A wrapper holds one reference on one object, or is empty. Each of its methods calls the core's
-// procedure of the same name, also when it is empty, and failures come back as a QStatus or an empty
-// result. Of the arguments passed by non-const reference, strings, containers, statuses and file
-// specifications are filled and must hold an object; the others are replaced.
+// procedure of the same name, also when it is empty, and failures come back as a QStatus or an
+// empty result. Of the arguments passed by non-const reference, strings, containers, statuses and
+// file specifications are filled and must hold an object; the others are replaced.
 #pragma once
 
 #include <cstdint>

@@ -21,7 +21,9 @@ bool QContainer::Contains(const QClientBase& object) const {
   return Procs().Contains(GetHandle(), object.GetBaseHandle());
 }
 
-void QContainer::Add(const QClientBase& object) { Procs().Add(GetHandle(), object.GetBaseHandle()); }
+void QContainer::Add(const QClientBase& object) {
+  Procs().Add(GetHandle(), object.GetBaseHandle());
+}
 
 void QContainer::AddOnce(const QClientBase& object) {
   Procs().AddOnce(GetHandle(), object.GetBaseHandle());

@@ -10,8 +10,6 @@ const QDateTimeInterface& Procs() { return CoreProcs<QDateTimeInterface>(); }
 
 }  // namespace
 
-QString QDateTime::GetDateString() const {
- return QString(Procs().GetDateString(GetHandle()));
-}
+QString QDateTime::GetDateString() const { return QString(Procs().GetDateString(GetHandle())); }
 
 }  // namespace ostrel::q

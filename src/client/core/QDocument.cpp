@@ -11,16 +11,12 @@ const QDocumentInterface& Procs() { return CoreProcs<QDocumentInterface>(); }
 
 }  // namespace
 
-bool QDocument::IsTemporaryVersion() const {
- return Procs().IsTemporaryVersion(GetHandle());
-}
+bool QDocument::IsTemporaryVersion() const { return Procs().IsTemporaryVersion(GetHandle()); }
 
 QFileSpec QDocument::GetReplicaFileSpec() const {
- return QFileSpec(Procs().GetReplicaFileSpec(GetHandle()));
+  return QFileSpec(Procs().GetReplicaFileSpec(GetHandle()));
 }
 
-QURL QDocument::GetAssetURL() const {
- return QURL(Procs().GetAssetURL(GetHandle()));
-}
+QURL QDocument::GetAssetURL() const { return QURL(Procs().GetAssetURL(GetHandle())); }
 
 }  // namespace ostrel::q

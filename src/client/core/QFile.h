@@ -24,7 +24,8 @@ class QFile : public QReferenceType<QCFile> {
   int32_t GetAlternatesCount() const;
   bool IsPreferredAlternate() const;
   // Whether applications have the file open; fills the containers with who they are.
-  bool IsEditing(QContainer& product_ids, QContainer& names, bool first_option, bool second_option, bool third_option) const;
+  bool IsEditing(QContainer& product_ids, QContainer& names, bool first_option, bool second_option,
+                 bool third_option) const;
 };
 
 }  // namespace ostrel::q

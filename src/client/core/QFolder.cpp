@@ -11,7 +11,7 @@ const QFolderInterface& Procs() { return CoreProcs<QFolderInterface>(); }
 }  // namespace
 
 QStatus QFolder::EnsureReplicaPath() const {
- return QStatus(Procs().EnsureReplicaPath(GetHandle()));
+  return QStatus(Procs().EnsureReplicaPath(GetHandle()));
 }
 
 }  // namespace ostrel::q

@@ -10,16 +10,10 @@ const QImageInterface& Procs() { return CoreProcs<QImageInterface>(); }
 
 }  // namespace
 
-QString QImage::GetMimeType() const {
- return QString(Procs().GetMimeType(GetHandle()));
-}
+QString QImage::GetMimeType() const { return QString(Procs().GetMimeType(GetHandle())); }
 
-const uint8_t* QImage::GetData() const {
- return Procs().GetData(GetHandle());
-}
+const uint8_t* QImage::GetData() const { return Procs().GetData(GetHandle()); }
 
-int32_t QImage::GetDataLength() const {
- return Procs().GetDataLength(GetHandle());
-}
+int32_t QImage::GetDataLength() const { return Procs().GetDataLength(GetHandle()); }
 
 }  // namespace ostrel::q

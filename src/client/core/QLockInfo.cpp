@@ -10,12 +10,10 @@ const QLockInfoInterface& Procs() { return CoreProcs<QLockInfoInterface>(); }
 
 }  // namespace
 
-QString QLockInfo::GetOwnerName() const {
- return QString(Procs().GetOwnerName(GetHandle()));
-}
+QString QLockInfo::GetOwnerName() const { return QString(Procs().GetOwnerName(GetHandle())); }
 
 QString QLockInfo::GetOwnerDisplayName() const {
- return QString(Procs().GetOwnerDisplayName(GetHandle()));
+  return QString(Procs().GetOwnerDisplayName(GetHandle()));
 }
 
 }  // namespace ostrel::q

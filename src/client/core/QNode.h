@@ -37,7 +37,8 @@ class QNode : public QReferenceType<QCNode> {
   QFavorite GetURITypeCanonicalFavorite() const;
   // Fills added with the nodes that are new. The rows run parallel to old_nodes; the row of each
   // node that is still there is set to null.
-  QStatus CalculateDifferences(QContainer& added, void** rows, const QContainer& old_nodes, const QContainer& new_nodes) const;
+  QStatus CalculateDifferences(QContainer& added, void** rows, const QContainer& old_nodes,
+                               const QContainer& new_nodes) const;
 
   // Properties
 
@@ -58,10 +59,12 @@ class QNode : public QReferenceType<QCNode> {
   // Operations
 
   bool SupportsOperation(int32_t operation, const QNode& context, QString& label) const;
-  bool MultiSupportsOperation(int32_t operation, const QNode& context, const QContainer& nodes, QString& label) const;
+  bool MultiSupportsOperation(int32_t operation, const QNode& context, const QContainer& nodes,
+                              QString& label) const;
   // Answers 0 if refused, 1 for a move and 2 for a copy.
   int32_t CanDrop(const QContainer& nodes, const QFlags& flags) const;
-  QStatus PreflightTargetConflicts(const QContainer& nodes, QContainer& conflicts, QContainer& counterparts, const QFlags& flags) const;
+  QStatus PreflightTargetConflicts(const QContainer& nodes, QContainer& conflicts,
+                                   QContainer& counterparts, const QFlags& flags) const;
   QStatus Move(const QContainer& nodes, QContainer& moved, const QFlags& flags) const;
   QStatus Copy(const QContainer& nodes, QContainer& copies, const QFlags& flags) const;
 
@@ -75,7 +78,8 @@ class QNode : public QReferenceType<QCNode> {
   QStatus ExpungeUI(const QContainer& nodes, platform::WindowRef parent, const QFlags& flags) const;
   QStatus RevertUI(const QContainer& nodes, platform::WindowRef parent, const QFlags& flags) const;
   QStatus CheckInUI(const QContainer& nodes, platform::WindowRef parent, const QFlags& flags) const;
-  QStatus MarkInUseUI(const QContainer& nodes, platform::WindowRef parent, const QFlags& flags) const;
+  QStatus MarkInUseUI(const QContainer& nodes, platform::WindowRef parent,
+                      const QFlags& flags) const;
   QStatus EnterUI(platform::WindowRef parent, const QFlags& flags) const;
   QStatus PromoteUI(platform::WindowRef parent, const QFlags& flags) const;
 };

@@ -12,7 +12,8 @@ class QPresentation : public QReferenceType<QCPresentation> {
   static QPresentation NewFileCenter(const QFile& file);
   void BuildCells() const;
   void BuildVisuals() const;
-  void DrawVisuals(platform::GrafPtr port, int32_t x, int32_t y, int32_t width, int32_t height, platform::WindowRef window) const;
+  void DrawVisuals(platform::GrafPtr port, int32_t x, int32_t y, int32_t width, int32_t height,
+                   platform::WindowRef window) const;
   void Click(int32_t x, int32_t y) const;
 };
 

@@ -31,21 +31,26 @@ class QProject : public QReferenceType<QCProject> {
   QStatus GetAssetForURL(const QURL& url, QAsset& asset, const QFlags& flags) const;
   QStatus AssetExists(const QURL& url, bool& exists, bool& is_local) const;
   QStatus ExploreDeletedAssets(QContainer& assets, const QFlags& flags) const;
-  QStatus SearchText(const QContainer& properties, const QContainer& scope, const QString& text, bool in_comments, QContainer& results, const QFlags& flags) const;
+  QStatus SearchText(const QContainer& properties, const QContainer& scope, const QString& text,
+                     bool in_comments, QContainer& results, const QFlags& flags) const;
   QStatus RefreshAssets(const QContainer& assets, const QFlags& flags) const;
 
   // Changing assets
 
-  QStatus CreateFolder(const QFolder& parent, const QString& name, QFolder& folder, const QFlags& flags) const;
-  QStatus RenameAsset(const QAsset& asset, const QString& name, QAsset& renamed, const QFlags& flags) const;
+  QStatus CreateFolder(const QFolder& parent, const QString& name, QFolder& folder,
+                       const QFlags& flags) const;
+  QStatus RenameAsset(const QAsset& asset, const QString& name, QAsset& renamed,
+                      const QFlags& flags) const;
   QStatus DeleteAssets(const QContainer& assets, const QFlags& flags) const;
-  QStatus DeleteAssets2(const QContainer& assets, platform::WindowRef parent, const QFlags& flags) const;
+  QStatus DeleteAssets2(const QContainer& assets, platform::WindowRef parent,
+                        const QFlags& flags) const;
   QStatus UnDeleteAssets(const QContainer& assets, const QFlags& flags) const;
 
   // Working copies
 
   // Fills the first container with the files that synchronising the assets would touch.
-  QStatus Preflight(int32_t mode, QContainer& files, const QContainer& assets, const QFlags& flags) const;
+  QStatus Preflight(int32_t mode, QContainer& files, const QContainer& assets,
+                    const QFlags& flags) const;
   QStatus Download(const QContainer& assets, const QFlags& flags) const;
   QStatus Upload(const QContainer& assets, const QString& comment, const QFlags& flags) const;
   QStatus CheckIn(const QContainer& assets, const QString& comment, const QFlags& flags) const;

@@ -23,7 +23,8 @@ class QServer : public QReferenceType<QCServer> {
   bool IsLocal() const;
   bool IsBroadcasting() const;
   QStatus VerifyConnection(const QFlags& flags) const;
-  QStatus CreateProject(const QString& name, const QString& user_info, const QFlags& flags, QProject& project) const;
+  QStatus CreateProject(const QString& name, const QString& user_info, const QFlags& flags,
+                        QProject& project) const;
   QStatus DeleteProject(const QProject& project, const QFlags& flags) const;
   QStatus RenameProject(const QProject& project, const QString& name, const QFlags& flags) const;
   QStatus ShareProject(const QProject& project, const QFlags& flags) const;

@@ -11,7 +11,6 @@ class QSession : public QReferenceType<QCSession> {
 
   using QReferenceType::QReferenceType;
 
-
   // The client
 
   QString GetApplicationName(bool full_name) const;
@@ -20,7 +19,8 @@ class QSession : public QReferenceType<QCSession> {
   // The folder of the locale files.
   QFileSpec GetDictionaryPath() const;
   int32_t GetPreferenceState() const;
-  bool GetSettingsValue(const QString& section, const QString& key, QString& value, const QString& default_value) const;
+  bool GetSettingsValue(const QString& section, const QString& key, QString& value,
+                        const QString& default_value) const;
   bool SetSettingsValue(const QString& section, const QString& key, const QString& value) const;
 
   // The user interface
@@ -46,7 +46,8 @@ class QSession : public QReferenceType<QCSession> {
   QStatus ExploreServers(QContainer& servers, const QFlags& flags) const;
   QServer FindServer(const QString& url, const QString& provider) const;
   QServer DeclareServer(const QString& url, const QString& provider) const;
-  QStatus ConnectServer(const QString& url, const QString& provider, QServer& server, const QFlags& flags) const;
+  QStatus ConnectServer(const QString& url, const QString& provider, QServer& server,
+                        const QFlags& flags) const;
   QStatus VisitServer(const QServer& server) const;
   QStatus UnvisitServer(const QServer& server) const;
 
@@ -56,14 +57,18 @@ class QSession : public QReferenceType<QCSession> {
   QProject FindProjectForReplicaPath(const QString& path) const;
   QProject FindProjectForReplicaSpec(const QFileSpec& spec) const;
   QStatus GetKnownProjectForURL(const QURL& url, QProject& project) const;
-  QStatus GetKnownProjectFile(const QString& url, QProject& project, QFile& file, const QFlags& flags) const;
-  QStatus GetKnownProjectAssetForURL(const QURL& url, QProject& project, QAsset& asset, const QFlags& flags) const;
-  QStatus GetKnownProjectFolderForURL(const QURL& url, QProject& project, QFolder& folder, const QFlags& flags) const;
+  QStatus GetKnownProjectFile(const QString& url, QProject& project, QFile& file,
+                              const QFlags& flags) const;
+  QStatus GetKnownProjectAssetForURL(const QURL& url, QProject& project, QAsset& asset,
+                                     const QFlags& flags) const;
+  QStatus GetKnownProjectFolderForURL(const QURL& url, QProject& project, QFolder& folder,
+                                      const QFlags& flags) const;
   QStatus MountProject(const QProject& project) const;
   QStatus MountProjectIn(const QProject& project, const QString& folder_path) const;
   QStatus UnmountProject(const QProject& project, const QFlags& flags) const;
   // Whether applications have the working copy open; fills the containers with who they are.
-  bool IsEditing(const QString& path, QContainer& product_ids, QContainer& names, bool first_option, bool second_option, bool third_option) const;
+  bool IsEditing(const QString& path, QContainer& product_ids, QContainer& names, bool first_option,
+                 bool second_option, bool third_option) const;
   // The same for applications that link to the working copy.
   bool IsLinked(const QString& path, QContainer& product_ids, QContainer& names, bool option) const;
 

@@ -10,16 +10,12 @@ const QVersionInterface& Procs() { return CoreProcs<QVersionInterface>(); }
 
 }  // namespace
 
-int32_t QVersion::GetVersion() const {
- return Procs().GetVersion(GetHandle());
-}
+int32_t QVersion::GetVersion() const { return Procs().GetVersion(GetHandle()); }
 
-QString QVersion::GetComment() const {
- return QString(Procs().GetComment(GetHandle()));
-}
+QString QVersion::GetComment() const { return QString(Procs().GetComment(GetHandle())); }
 
 QString QVersion::GetUserDisplayName() const {
- return QString(Procs().GetUserDisplayName(GetHandle()));
+  return QString(Procs().GetUserDisplayName(GetHandle()));
 }
 
 }  // namespace ostrel::q

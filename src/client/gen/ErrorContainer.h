@@ -18,7 +18,8 @@ class illegal_utf_sequence : public std::runtime_error {
 // use: that throws CQEFError if a procedure is missing, and DSXException when not registered.
 class ErrorContainer {
  public:
-  // With own, it holds a copy of the object, or a blank one for null. Without, it borrows the object.
+  // With own, it holds a copy of the object, or a blank one for null. Without, it borrows the
+  // object.
   ErrorContainer(GenObject* handle, bool own);
   ErrorContainer(const ErrorContainer&) = delete;
   ErrorContainer& operator=(const ErrorContainer&) = delete;

@@ -1,0 +1,91 @@
+// How the stand-ins make their procedures known to the lookup callback.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "standins/binder/Registry.h"
+#include "tessaryui/core/interface.h"
+#include "tessaryui/core/status_codes.h"
+#include "tessaryui/core/types.h"
+
+namespace standins {
+
+template <class Result, class... Arguments>
+using Proc = Result (*)(Arguments...);
+
+ostrel::q::QCStatus* NewFailure(ostrel::q::QStatusCode code);
+
+// What a procedure answers when it fails: a status with the code, or else an empty result.
+template <class Result>
+Result Failure([[maybe_unused]] ostrel::q::QStatusCode code) {
+  if constexpr (std::is_same_v<Result, ostrel::q::QCStatus*>) {
+    return NewFailure(code);
+  } else {
+    return Result();
+  }
+}
+
+// Stands between a client and one procedure, so that tests can watch its calls and make them fail.
+template <auto Slot>
+struct Gate;
+
+template <class Interface, class Result, class... Arguments,
+          Proc<Result, Arguments...> Interface::*Slot>
+struct Gate<Slot> {
+  static inline Proc<Result, Arguments...> proc = nullptr;
+  static inline const char* name = nullptr;
+
+  static Result Enter(Arguments... arguments) {
+    constexpr bool kCanFail = std::is_pointer_v<Result> || std::is_same_v<Result, bool>;
+    if (!AdmitCall(Interface::kInfo.name, name, kCanFail)) {
+      return Failure<Result>(ostrel::q::kQStatusCodeNonSpecific);
+    }
+    return proc(arguments...);
+  }
+};
+
+enum class Watched { kNo, kYes };
+
+template <class Interface>
+struct AddressCollector {
+  template <auto Slot>
+  void Visit() {
+    const auto proc = procs.*Slot;
+    if constexpr (std::is_same_v<decltype(proc), Uncalled* const>) {
+      addresses.push_back(reinterpret_cast<void*>(ReportUncalledProc));
+    } else {
+      Gate<Slot>::proc = proc;
+      Gate<Slot>::name = Interface::kProcs[addresses.size()].name;
+      addresses.push_back(
+          reinterpret_cast<void*>(proc && watched == Watched::kYes ? Gate<Slot>::Enter : proc));
+    }
+  }
+
+  const Interface& procs;
+  Watched watched;
+  std::vector<void*> addresses;
+};
+
+// Offers the procedures. One that the framework calls and that is left null is not found.
+template <class Interface>
+void Offer(const Interface& procs, Watched watched = Watched::kYes) {
+  AddressCollector<Interface> collector{procs, watched, {}};
+  Interface::ForEachSlot(collector);
+  AddInterface(Interface::kInfo, std::move(collector.addresses));
+}
+
+// Each part of the stand-ins offers its interfaces when the first procedure is looked up.
+void OfferBinder();
+void OfferGenericObjects();
+void OfferReplicaManager();
+void OfferObjects();
+void OfferValues();
+void OfferStatuses();
+void OfferLocations();
+void OfferNotifications();
+void OfferSession();
+void OfferWorkspaces();
+
+}  // namespace standins

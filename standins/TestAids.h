@@ -1,0 +1,52 @@
+// For tests: ways to watch the stand-ins, to make them fail, and to play the core's part.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "standins/core/Requests.h"
+#include "tessaryui/core/types.h"
+
+namespace standins {
+
+// The objects, texts, errors and memory blocks that have been made and not given back.
+int LiveObjectCount();
+
+// Makes the lookup callback deny one procedure, and changes the unregister counter.
+void WithholdProc(std::string_view interface_name, std::string_view proc_name);
+void ChangeUnregisterCount();
+// How often the lookup callback has been asked.
+int LookupCount();
+
+// Records the calls into the core, the replica manager and the generic objects from now on.
+void StartCallLog();
+// Ends the recording. An entry reads "QSessionInterface.PopNotifyCallback".
+std::vector<std::string> TakeCallLog();
+
+// Makes one of those calls do nothing and answer a failing status, null or false. The count starts
+// at 1 and leaves out the procedures that answer nothing or a number, which cannot say so.
+void FailNthCall(int n);
+// Whether that call has yet to come.
+bool IsFailurePending();
+
+// Withholds, records and fails nothing any more.
+void ResetTestAids();
+
+// Calls the purge callbacks, as the binding library does when memory is short.
+void PurgeCaches();
+
+// What the client has told a session.
+ostrel::q::QUILayerInterface* GetUILayer(ostrel::q::QCSession* session);
+int GetNotifyCallbackCount(ostrel::q::QCSession* session);
+std::u16string GetLocalizationString(ostrel::q::QCSession* session, std::u16string_view section,
+                                     std::u16string_view key);
+
+// Objects that only a core can make. They have no reference until they are wrapped.
+ostrel::q::QCImage* NewImage(std::u16string_view mime_type, std::span<const uint8_t> bytes);
+ostrel::q::QCDateTime* NewDateTime(std::time_t time);
+
+}  // namespace standins

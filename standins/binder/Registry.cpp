@@ -1,0 +1,123 @@
+#include "standins/binder/Registry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "standins/Bookkeeping.h"
+#include "standins/Offer.h"
+#include "standins/TestAids.h"
+#include "tessaryui/standins.h"
+
+namespace standins {
+namespace {
+
+struct OfferedInterface {
+  const QEF_T_NMT::InterfaceInfo* info = nullptr;
+  std::vector<void*> addresses;
+};
+
+struct Registry {
+  std::map<std::string_view, OfferedInterface> interfaces;
+  uint32_t unregister_count = 1;
+  int lookup_count = 0;
+};
+
+struct Interference {
+  std::set<std::string> withheld;
+  std::optional<std::vector<std::string>> call_log;
+  int calls_until_failure = 0;
+};
+
+std::string FullName(std::string_view interface_name, std::string_view proc_name) {
+  return std::string(interface_name).append(".").append(proc_name);
+}
+
+void OfferEverything() {
+  for (const auto offer :
+       {OfferBinder, OfferGenericObjects, OfferReplicaManager, OfferObjects, OfferValues,
+        OfferStatuses, OfferLocations, OfferNotifications, OfferSession, OfferWorkspaces}) {
+    offer();
+  }
+}
+
+void* LookUp(std::string_view interface_name, std::string_view proc_name,
+             std::string_view type_name) {
+  Registry& registry = Immortal<Registry>();
+  if (registry.interfaces.empty()) OfferEverything();
+  ++registry.lookup_count;
+
+  const auto found = registry.interfaces.find(interface_name);
+  if (found == registry.interfaces.end()) return nullptr;
+  if (Immortal<Interference>().withheld.contains(FullName(interface_name, proc_name))) {
+    return nullptr;
+  }
+  const auto& [info, addresses] = found->second;
+  for (size_t slot = 0; slot < addresses.size(); ++slot) {
+    if (info->procs[slot].name != proc_name) continue;
+    return info->TypeName(slot) == type_name ? addresses[slot] : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int LiveObject::count = 0;
+
+void AddInterface(const QEF_T_NMT::InterfaceInfo& interface, std::vector<void*> addresses) {
+  Immortal<Registry>().interfaces[interface.name] = {&interface, std::move(addresses)};
+}
+
+const uint32_t* GetUnregisterCountAddress() { return &Immortal<Registry>().unregister_count; }
+
+bool AdmitCall(const char* interface_name, const char* proc_name, bool can_fail) {
+  Interference& test = Immortal<Interference>();
+  if (test.call_log) test.call_log->push_back(FullName(interface_name, proc_name));
+  if (!can_fail || test.calls_until_failure <= 0) return true;
+  return --test.calls_until_failure > 0;
+}
+
+void ReportUncalledProc() {
+  std::fputs("libtessary-core: called a procedure that the stand-in core does not implement\n",
+             stderr);
+  std::abort();
+}
+
+int LiveObjectCount() { return LiveObject::count; }
+
+void WithholdProc(std::string_view interface_name, std::string_view proc_name) {
+  Immortal<Interference>().withheld.insert(FullName(interface_name, proc_name));
+  ChangeUnregisterCount();
+}
+
+void ChangeUnregisterCount() {
+  uint32_t& count = Immortal<Registry>().unregister_count;
+  if (++count == 0) count = 1;
+}
+
+int LookupCount() { return Immortal<Registry>().lookup_count; }
+
+void StartCallLog() { Immortal<Interference>().call_log.emplace(); }
+
+std::vector<std::string> TakeCallLog() {
+  return std::exchange(Immortal<Interference>().call_log, std::nullopt)
+      .value_or(std::vector<std::string>());
+}
+
+void FailNthCall(int n) { Immortal<Interference>().calls_until_failure = n; }
+
+bool IsFailurePending() { return Immortal<Interference>().calls_until_failure > 0; }
+
+void ResetTestAids() { Immortal<Interference>() = {}; }
+
+}  // namespace standins
+
+void* StandInLookUp(const char* interface_name, const char* proc_name, const char* type_name) {
+  if (!interface_name || !proc_name || !type_name) return nullptr;
+  return standins::LookUp(interface_name, proc_name, type_name);
+}

@@ -1,0 +1,258 @@
+#include "standins/core/Locations.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <map>
+
+#include "platform/system/Files.h"
+#include "standins/core/Values.h"
+#include "tessaryui/core/value_interfaces.h"
+
+namespace standins {
+namespace {
+
+using platform::PathFromText;
+using platform::TextFromPath;
+
+using InternedURLs = std::map<std::string, URL*>;
+
+constexpr std::string_view kAfterProtocol = "://";
+constexpr std::string_view kFileProtocol = "file";
+
+bool IsLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return text;
+}
+
+std::string Escape(std::string_view path) {
+  constexpr std::string_view kPlainPunctuation = "/-._~!$&'()*+,;=:@";
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsLetterOrDigit(c) || kPlainPunctuation.find(c) != std::string_view::npos) {
+      escaped += c;
+    } else {
+      escaped += {'%', kHexDigits[byte / 16], kHexDigits[byte % 16]};
+    }
+  }
+  return escaped;
+}
+
+// A "%" that starts no escape, or that of NUL, stands for itself.
+std::string Unescape(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char byte = 0;
+    const char* digits = text.data() + i + 1;
+    const bool is_escape = text[i] == '%' && i + 2 < text.size() &&
+                           std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2 && byte;
+    plain += is_escape ? static_cast<char>(byte) : text[i];
+    if (is_escape) i += 2;
+  }
+  return plain;
+}
+
+std::string_view WithoutFinalSlash(std::string_view path) {
+  if (path.ends_with('/')) path.remove_suffix(1);
+  return path;
+}
+
+struct FileSpec : Object {
+  using Handle = QCFileSpec*;
+
+  Object* Clone() const override { return new FileSpec(*this); }
+
+  void Assign(QCFileSpec* other) { path = other ? As<FileSpec>(other)->path : u""; }
+  std::u16string GetFilePath(bool with_trailing_delimiter) const {
+    return with_trailing_delimiter && !path.ends_with(u'/') ? path + u'/' : path;
+  }
+
+  std::u16string path;
+};
+
+QURLInterface URLProcs() {
+  QURLInterface procs;
+  procs.NewURL = [](QCSession*, QCString* text) { return HandleOf(URL::Parse(TextOf(text))); };
+  procs.NewURL8 = [](QCSession*, const char* text) { return HandleOf(URL::Parse(Widen(text))); };
+  procs.GetCompleteURL = kMember<&URL::GetCompleteURL>;
+  procs.GetProtocol = kMember<&URL::GetProtocol>;
+  procs.GetFullPath = kMember<&URL::GetFullPath>;
+  procs.GetProjectName = kMember<&URL::GetProjectName>;
+  procs.GetFileName = kMember<&URL::GetFileName>;
+  procs.GetFileExtension = kMember<&URL::GetFileExtension>;
+  procs.IsFolder = kMember<&URL::IsFolder>;
+  procs.IsFile = kMember<&URL::IsFile>;
+  procs.IsRemote = kMember<&URL::IsRemote>;
+  procs.GetFilePath = kMember<&URL::GetFilePath>;
+  procs.GetParentURL = kMember<&URL::GetParentURL>;
+  procs.ExploreCanonicalPathURLs = kMember<&URL::ExploreCanonicalPathURLs>;
+  procs.GetReplicaPath = kKnowsNone;
+  return procs;
+}
+
+QFavoriteInterface FavoriteProcs() {
+  QFavoriteInterface procs;
+  procs.New = [] { return HandleOf(new Favorite); };
+  procs.Equals = kMember<&Favorite::IsSameAs>;
+  procs.AppendBreadCrumb = kMember<&Favorite::AppendBreadCrumb>;
+  procs.PrependBreadCrumb = kMember<&Favorite::PrependBreadCrumb>;
+  procs.PrependURITypeBreadCrumb = kMember<&Favorite::PrependURITypeBreadCrumb>;
+  procs.GetPlaceType = kMember<&Favorite::place_type>;
+  procs.GetFinalURL = kMember<&Favorite::GetFinalURL>;
+  procs.GetPathURLs = kMember<&Favorite::GetPathURLs>;
+  procs.GetURIType = kMember<&Favorite::GetURIType>;
+  procs.GetURITypeAndFinalURL = kMember<&Favorite::GetURITypeAndFinalURL>;
+  procs.GetURITypeAndPathURLs = kMember<&Favorite::GetURITypeAndPathURLs>;
+  return procs;
+}
+
+QFileSpecInterface FileSpecProcs() {
+  QFileSpecInterface procs;
+  procs.NewFilePath = [](QCString* path) { return NewFileSpec(TextOf(path)); };
+  procs.Assign = kMember<&FileSpec::Assign>;
+  procs.GetFilePath = kMember<&FileSpec::GetFilePath>;
+  procs.GetPathString = kMember<&FileSpec::path>;
+  return procs;
+}
+
+}  // namespace
+
+URL* URL::Parse(std::u16string_view wide_text) {
+  const std::string text = PathFromText(wide_text);
+  const size_t protocol_end = text.find(kAfterProtocol);
+  if (protocol_end == 0 || protocol_end == std::string::npos) return nullptr;
+  const std::string protocol = LowerCase(text.substr(0, protocol_end));
+  if (!std::ranges::all_of(protocol, IsLetterOrDigit)) return nullptr;
+
+  const std::string rest = text.substr(protocol_end + kAfterProtocol.size());
+  const size_t host_end = rest.find('/');
+  std::string host = LowerCase(rest.substr(0, host_end));
+  if (protocol == kFileProtocol && host == "localhost") host.clear();
+  return Intern(protocol, host,
+                host_end == std::string::npos ? "/" : Unescape(rest.substr(host_end)));
+}
+
+URL* URL::ForFilePath(std::u16string_view wide_path) {
+  std::string path = PathFromText(wide_path);
+  if (!path.starts_with('/')) return nullptr;
+  std::error_code ignored;
+  if (!path.ends_with('/') && std::filesystem::is_directory(path, ignored)) path += '/';
+  return Intern(std::string(kFileProtocol), "", path);
+}
+
+URL* URL::Intern(const std::string& protocol, const std::string& host, const std::string& path) {
+  const std::string text = protocol + std::string(kAfterProtocol) + host + Escape(path);
+  URL*& url = Immortal<InternedURLs>()[text];
+  if (url) return url;
+  url = new URL;
+  url->text_ = text;
+  url->protocol_ = protocol;
+  url->host_ = host;
+  url->path_ = path;
+  return url;
+}
+
+URL::~URL() { Immortal<InternedURLs>().erase(text_); }
+
+std::u16string URL::GetCompleteURL() const { return TextFromPath(text_); }
+
+std::u16string URL::GetProtocol() const { return TextFromPath(protocol_); }
+
+std::u16string URL::GetFullPath() const { return TextFromPath(path_); }
+
+std::u16string URL::GetProjectName() const {
+  const size_t end = path_.find('/', 1);
+  return IsRemote() && end != std::string::npos ? TextFromPath(path_.substr(1, end - 1)) : u"";
+}
+
+std::u16string URL::GetFileName() const {
+  const std::string_view path = WithoutFinalSlash(path_);
+  return TextFromPath(path.substr(path.rfind('/') + 1));
+}
+
+std::u16string URL::GetFileExtension() const {
+  const std::u16string name = GetFileName();
+  const size_t dot = name.rfind(u'.');
+  return IsFile() && dot != 0 && dot != std::u16string::npos ? name.substr(dot + 1) : u"";
+}
+
+bool URL::GetFilePath(QCString* path, bool) const {
+  return protocol_ == kFileProtocol && host_.empty() && Fill(path, GetFullPath());
+}
+
+URL* URL::GetParent() const {
+  const size_t slash = WithoutFinalSlash(path_).rfind('/');
+  return slash == std::string::npos ? nullptr
+                                    : Intern(protocol_, host_, path_.substr(0, slash + 1));
+}
+
+bool URL::GetParentURL(QCURL** parent) const {
+  *parent = HandOver(GetParent());
+  return *parent != nullptr;
+}
+
+bool URL::ExploreCanonicalPathURLs(QCContainer* urls) {
+  std::vector<Ref<URL>> trail;
+  for (URL* url = this; url; url = url->GetParent()) trail.emplace(trail.begin(), url);
+  return Fill(urls, trail);
+}
+
+bool Favorite::Equals(const Object& other) const {
+  const auto* favorite = dynamic_cast<const Favorite*>(&other);
+  return favorite && favorite->place_type == place_type && favorite->GetFinalURL() == GetFinalURL();
+}
+
+void Favorite::AppendBreadCrumb(QCURL* url) {
+  if (url) trail.emplace_back(As<URL>(url));
+}
+
+void Favorite::PrependBreadCrumb(QCURL* url) {
+  if (url) trail.emplace(trail.begin(), As<URL>(url));
+}
+
+void Favorite::PrependURITypeBreadCrumb(QCString* type, QCURL* url) {
+  uri_type = TextOf(type);
+  PrependBreadCrumb(url);
+}
+
+QCURL* Favorite::GetFinalURL() const {
+  return trail.empty() ? nullptr : HandleOf<URL>(trail.back());
+}
+
+QCContainer* Favorite::GetPathURLs() const { return NewContainer(trail); }
+
+bool Favorite::GetURIType(QCString* type) const {
+  return !uri_type.empty() && Fill(type, uri_type);
+}
+
+bool Favorite::GetURITypeAndFinalURL(QCString* type, QCURL** url) const {
+  if (trail.empty() || !GetURIType(type)) return false;
+  *url = HandOver<URL>(trail.back());
+  return true;
+}
+
+bool Favorite::GetURITypeAndPathURLs(QCString* type, QCContainer* urls) const {
+  return GetURIType(type) && Fill(urls, trail);
+}
+
+QCFileSpec* NewFileSpec(std::u16string_view path) {
+  auto* spec = new FileSpec;
+  spec->path = path;
+  return HandleOf(spec);
+}
+
+void OfferLocations() {
+  Offer(URLProcs());
+  Offer(FavoriteProcs());
+  Offer(FileSpecProcs());
+}
+
+}  // namespace standins

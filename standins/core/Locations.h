@@ -1,0 +1,77 @@
+// The objects that say where something is.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "standins/core/Object.h"
+
+namespace standins {
+
+// An address in the form protocol://host/path. There is one object for each address.
+class URL : public Object {
+ public:
+  using Handle = QCURL*;
+
+  // Null if the text is no URL.
+  static URL* Parse(std::u16string_view text);
+  // Null unless the path is absolute. The URL of an existing folder ends in "/".
+  static URL* ForFilePath(std::u16string_view path);
+
+  ~URL() override;
+
+  std::u16string GetCompleteURL() const;
+  std::u16string GetProtocol() const;
+  // These four are free of escapes.
+  std::u16string GetFullPath() const;
+  std::u16string GetProjectName() const;
+  std::u16string GetFileName() const;
+  std::u16string GetFileExtension() const;
+
+  bool IsFolder() const { return path_.ends_with('/'); }
+  bool IsFile() const { return !IsFolder(); }
+  bool IsRemote(int32_t = 0) const { return protocol_ == "http" || protocol_ == "https"; }
+  bool GetFilePath(QCString* path, bool create) const;
+  bool GetParentURL(QCURL** parent) const;
+  bool ExploreCanonicalPathURLs(QCContainer* urls);
+
+ private:
+  static URL* Intern(const std::string& protocol, const std::string& host, const std::string& path);
+  URL() = default;
+
+  std::string_view CoreType() const override { return "QCURL"; }
+  URL* GetParent() const;
+
+  std::string text_;
+  std::string protocol_;
+  std::string host_;
+  // Free of escapes; it starts with "/".
+  std::string path_;
+};
+
+// The trail of URLs that leads to a place.
+struct Favorite : Object {
+  using Handle = QCFavorite*;
+
+  std::string_view CoreType() const override { return "QCFavorite"; }
+  bool Equals(const Object& other) const override;
+
+  bool IsSameAs(QCFavorite* other) const { return other && Equals(*As<Object>(other)); }
+  void AppendBreadCrumb(QCURL* url);
+  void PrependBreadCrumb(QCURL* url);
+  void PrependURITypeBreadCrumb(QCString* type, QCURL* url);
+  QCURL* GetFinalURL() const;
+  QCContainer* GetPathURLs() const;
+  bool GetURIType(QCString* type) const;
+  bool GetURITypeAndFinalURL(QCString* type, QCURL** url) const;
+  bool GetURITypeAndPathURLs(QCString* type, QCContainer* urls) const;
+
+  int32_t place_type = kQPlaceUserFavorite;
+  std::u16string uri_type;
+  std::vector<Ref<URL>> trail;
+};
+
+QCFileSpec* NewFileSpec(std::u16string_view path);
+
+}  // namespace standins

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "standins/core/Locations.h"
+#include "standins/core/Object.h"
+#include "standins/core/SettingsStore.h"
+#include "standins/core/Values.h"
+
+namespace standins {
+
+// What the core keeps for one client.
+struct Session : Object {
+  using Handle = QCSession*;
+
+  struct Callback {
+    QNotifyCallback function;
+    void* reference_value;
+    int32_t kind;
+  };
+
+  explicit Session(std::u16string name);
+  std::string_view CoreType() const override { return "QCSession"; }
+
+  std::u16string GetApplicationName(bool) const { return application_name; }
+  QCFileSpec* GetDictionaryPath() const { return NewFileSpec(dictionary_folder); }
+  bool GetSettingsValue(QCString* section, QCString* key, QCString* value, QCString* default_value);
+  bool SetSettingsValue(QCString* section, QCString* key, QCString* value);
+
+  void SetUILayerInterface(QUILayerInterface* layer) { ui_layer = layer; }
+  void SetLocalizationStrings(QCAttributeList* strings);
+  void SuppressUI(bool suppress) { suppresses_ui = suppress; }
+  void ErrorUI(platform::WindowRef parent, QCStatus* status) const;
+  void PushNotifyCallback(QNotifyCallback function, void* reference_value, int32_t kind);
+  bool TopNotifyCallback(QNotifyCallback* function) const;
+  void PopNotifyCallback();
+
+  int32_t AcquireInterest(int32_t changes);
+  void RelinquishInterest(int32_t interest);
+  QCContainer* GetFavorites() const { return NewContainer(favorites); }
+  bool AddFavorite(QCFavorite* favorite);
+  bool RemoveFavorite(QCFavorite* favorite);
+
+  std::u16string application_name;
+  std::u16string locale;
+  std::u16string dictionary_folder;
+  int32_t preference_state = kQPreferenceDisabled;
+  SettingsStore settings;
+
+  QUILayerInterface* ui_layer = nullptr;
+  AttributeList::Values localization_strings;
+  bool suppresses_ui = false;
+  // The top of the stack is at the back.
+  std::vector<Callback> callbacks;
+
+  std::bitset<kQNoInterest> interests_in_use;
+  std::vector<Ref<Favorite>> favorites;
+};
+
+}  // namespace standins
