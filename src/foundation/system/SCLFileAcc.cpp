@@ -1,5 +1,7 @@
 #include "foundation/system/SCLFileAcc.h"
 
+#include <utility>
+
 #include "foundation/system/SCLException.h"
 #include "foundation/system/SCLMapFile.h"
 

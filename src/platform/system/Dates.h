@@ -1,6 +1,7 @@
 // Dates, counted in seconds from the start of 1904.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <ctime>
 #include <optional>

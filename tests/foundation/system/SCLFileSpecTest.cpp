@@ -1,13 +1,13 @@
-#include "foundation/system/SCLFileSpec.h"
-
 #include <gmock/gmock.h>
 
 #include "foundation/object/SCLAppServices.h"
 #include "foundation/system/SCLException.h"
 #include "foundation/system/SCLFileAcc.h"
+#include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLFolderIterator.h"
 #include "platform/system/AEDescriptors.h"
 #include "platform/system/Memory.h"
+#include "support/TestBundle.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -250,6 +250,19 @@ TEST(SCLFileAccTest, TheResourceMapMayLieInTheDataFork) {
   UseResFile(kSystemResFile);
   EXPECT_EQ(file->UseResourceMap(), kNoErr);
   EXPECT_EQ(GetHandleSize(Get1Resource(kText, 1)), 3u);
+}
+
+TEST(SCLFileAccTest, ABundleHasATypeAndAResourceMap) {
+  const TestBundle bundle("Tool.bundle", {{"CFBundlePackageType", "SCLM"}});
+  FSCreateResourceFork(RefTo(bundle.AddResource("Tool.rsrc")), Fork::kData);
+  const auto module = At(bundle.folder());
+  EXPECT_TRUE(module->IsApplication());
+  EXPECT_EQ(module->GetFileType(), FourCC("SCLM"));
+
+  ASSERT_EQ(module->OpenFork(SCLFileAcc::kResourceMap, kReadPermission), kNoErr);
+  EXPECT_EQ(CurResFile(), module->GetRefNum(SCLFileAcc::kResourceMap));
+  EXPECT_EQ(module->CloseFork(SCLFileAcc::kResourceMap), kNoErr);
+  EXPECT_EQ(CurResFile(), kSystemResFile);
 }
 
 TEST(SCLFileAccTest, AFileIsMappedUnlessItIsEmpty) {

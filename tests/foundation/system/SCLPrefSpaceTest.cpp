@@ -1,5 +1,3 @@
-#include "foundation/system/SCLPrefSpace.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include "foundation/streams/SCLBufferedStream.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLFileAcc.h"
+#include "foundation/system/SCLPrefSpace.h"
 #include "support/TestFiles.h"
 
 namespace {

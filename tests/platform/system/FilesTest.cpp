@@ -1,5 +1,3 @@
-#include "platform/system/Files.h"
-
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,8 +5,10 @@
 #include <csignal>
 
 #include "platform/system/Aliases.h"
+#include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Forks.h"
+#include "support/ScopedVariable.h"
 #include "support/TestFiles.h"
 
 namespace platform {
@@ -93,8 +93,8 @@ TEST(FilesTest, TheWalkUpEndsBeyondTheVolume) {
 }
 
 TEST(FilesTest, SpecsNameEveryFileEvenWhereTheNameDoesNotFit) {
-  for (const std::string& name : {"café.txt"s, "日本.txt"s, "中国.txt"s, "a#2.txt"s,
-                                  std::string(200, 'x') + "#1.txt"}) {
+  for (const std::string& name :
+       {"café.txt"s, "日本.txt"s, "中国.txt"s, "a#2.txt"s, std::string(200, 'x') + "#1.txt"}) {
     const std::string path = MakeFile(name);
     FSSpec spec;
     ASSERT_EQ(FSPathMakeFSSpec(path, spec), kNoErr);
@@ -221,7 +221,7 @@ TEST(FilesTest, TheLockStopsEveryChange) {
 }
 
 TEST(FilesTest, DatesCountFrom1904) {
-  setenv("TZ", "EAST-2", 1);
+  const ScopedVariable zone("TZ", "EAST-2");
   const FSRef file = RefTo(MakeFile("a"));
   // Noon and a half second on 1 January 1970.
   const UTCDateTime noon = {.low_seconds = 2'082'888'000, .fraction = 0x8001};
@@ -236,7 +236,6 @@ TEST(FilesTest, DatesCountFrom1904) {
   EXPECT_EQ(ConvertLocalTimeToUTC(2'082'895'200)->low_seconds, noon.low_seconds);
   EXPECT_EQ(ConvertUTCToLocalTime({.high_seconds = 1}), std::nullopt);
   EXPECT_EQ(ConvertLocalTimeToUTC(0), std::nullopt);
-  unsetenv("TZ");
 }
 
 TEST(FilesTest, AccessRightsAreTheFoldersPermissions) {
@@ -353,9 +352,9 @@ TEST(FoldersTest, AListingTellsTheKinds) {
   std::vector<FolderEntry> entries;
   ASSERT_EQ(ListFolder(PathTo(), entries), kNoErr);
   using testing::FieldsAre;
-  EXPECT_THAT(entries,
-              UnorderedElementsAre(FieldsAre("file", false, false), FieldsAre("folder", true, false),
-                                   FieldsAre("to folder", true, true), FieldsAre("loop", false, true)));
+  EXPECT_THAT(entries, UnorderedElementsAre(
+                           FieldsAre("file", false, false), FieldsAre("folder", true, false),
+                           FieldsAre("to folder", true, true), FieldsAre("loop", false, true)));
   EXPECT_EQ(ListFolder(PathTo("file"), entries), kNotAFolderErr);
 }
 

@@ -1,6 +1,6 @@
-#include "platform/system/Memory.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/system/Memory.h"
 
 namespace platform {
 namespace {
@@ -12,7 +12,8 @@ TEST(MemoryTest, ResizingKeepsTheBytesAndZeroesNewOnes) {
   ASSERT_EQ(SetHandleSize(handle.get(), 5), kNoErr);
   EXPECT_EQ(SetHandleSize(handle.get(), kMaxHandleSize + 1), kMemFullErr);
 
-  EXPECT_EQ(std::string_view(*handle, GetHandleSize(handle.get())), std::string_view("ab\0\0\0", 5));
+  EXPECT_EQ(std::string_view(*handle, GetHandleSize(handle.get())),
+            std::string_view("ab\0\0\0", 5));
   EXPECT_EQ(std::string_view(*copy, GetHandleSize(copy.get())), "abcd");
 }
 

@@ -1,11 +1,10 @@
-#include "platform/system/Resources.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 
 #include "platform/system/Memory.h"
 #include "platform/system/ResourceFormat.h"
+#include "platform/system/Resources.h"
 #include "support/TestFiles.h"
 
 namespace platform {
@@ -22,8 +21,8 @@ constexpr std::string_view kHandMadeFile =
     "\0\0\0\x10\0\0\0\x16\0\0\0\x06\0\0\0\x34"  // Header.
     "\0\0\0\x02hi"                              // Data.
     "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x1C\0\x32"
-    "\0\0TEXT\0\0\0\x0A"              // Types.
-    "\0\x80\0\0\0\0\0\0\0\0\0\0"      // References.
+    "\0\0TEXT\0\0\0\x0A"          // Types.
+    "\0\x80\0\0\0\0\0\0\0\0\0\0"  // References.
     "\x01N"sv;
 
 std::string TextOf(Handle handle) {
