@@ -31,7 +31,8 @@ struct Control : std::enable_shared_from_this<Control> {
   virtual ControlPartCode PartAt(Point /*where*/) const { return kControlNoPart; }
 
   // Follows the mouse from a press on `part`. Answers as TrackControl does.
-  virtual ControlPartCode Track(Point start, ControlPartCode part, const ControlAction& track_action);
+  virtual ControlPartCode Track(Point start, ControlPartCode part,
+                                const ControlAction& track_action);
 
   // The user has clicked the control; a kind that toggles changes its value here.
   virtual void Clicked() {}

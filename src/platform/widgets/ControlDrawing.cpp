@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "platform/draw/Port.h"
+#include "platform/draw/DrawingScope.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/WindowControls.h"
 #include "platform/windows/Windows.h"

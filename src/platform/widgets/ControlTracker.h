@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/draw/Port.h"
+#include "platform/draw/DrawingScope.h"
 #include "platform/widgets/Control.h"
 
 namespace platform::internal {

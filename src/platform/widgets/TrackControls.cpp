@@ -154,7 +154,8 @@ ThemeTrackDrawInfo Slider::Look() const {
   ThemeTrackDrawInfo look = TrackControlBase::Look();
   look.kind = size == ControlSize::kSmall ? ThemeTrackKind::kSmallSlider : ThemeTrackKind::kSlider;
   look.thumb_direction = direction;
-  if (has_tick_marks) look.tick_marks = static_cast<int>(std::min(RangeOf(*this), kSliderSteps)) + 1;
+  if (has_tick_marks)
+    look.tick_marks = static_cast<int>(std::min(RangeOf(*this), kSliderSteps)) + 1;
   return look;
 }
 

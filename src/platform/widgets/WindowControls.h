@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/draw/Port.h"
+#include "platform/draw/DrawingScope.h"
 #include "platform/widgets/Control.h"
 #include "platform/windows/Windows.h"
 
@@ -18,7 +18,9 @@ class WindowControls final : public WindowAttachment {
   ~WindowControls() override;
 
   // Null until the window has had a root control.
-  static WindowControls* Of(WindowRef window) { return GetWindowAttachment<WindowControls>(window); }
+  static WindowControls* Of(WindowRef window) {
+    return GetWindowAttachment<WindowControls>(window);
+  }
 
   ControlRef root = nullptr;
   ControlRef focus = nullptr;
