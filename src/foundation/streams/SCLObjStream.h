@@ -24,7 +24,8 @@
 //
 // Ownership is granted once for each object, and never in a circle, so no data can make two owners
 // delete the same object. A reader keeps what it is granted until the whole graph is read, as
-// others may link to it. An object that nobody claims is left to the stream's user.
+// others may link to it. An object that nobody claims is left to the stream's user, so a reader
+// that forgets its claim shows up as a leak.
 //
 // Damaged data
 //

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "foundation/containers/SCLMemoryPool.h"
 
 namespace {

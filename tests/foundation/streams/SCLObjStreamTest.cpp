@@ -150,6 +150,8 @@ TEST_F(SCLObjStreamTest, NoChangedByteMakesReadingUnsafe) {
       bytes[index] = value;
       try {
         ReadRoot(bytes);
+        // A change can leave well-formed data with an object that nobody claims.
+        stream.MarkDamaged();
       } catch (test::ProcessEnded) {
         EXPECT_THAT(log.messages.back(), testing::StartsWith("Error: Class named"));
         ++fatal_count;
