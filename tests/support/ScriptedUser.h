@@ -110,6 +110,7 @@ class ScriptedUser : private platform::display::InputScript {
   ScriptedUser& Add(Step step);
   ScriptedUser& AddPress(Place place, Modifiers modifiers, bool right);
   ScriptedUser& AddKey(Key key, std::u16string text, Modifiers modifiers);
+  std::vector<uint32_t> Capture(const platform::Rect& area);
   void MoveTo(platform::Point where);
   void SetButton(bool down);
   void SetModifiers(Modifiers modifiers);

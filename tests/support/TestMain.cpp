@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/ScriptedUser.h"
 #include "support/TemporaryHome.h"
 
 namespace fs = std::filesystem;
@@ -35,8 +36,11 @@ void MakeEmptyHome() {
   }
 }
 
-class FreshHomeForEachTest : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { MakeEmptyHome(); }
+class FreshSurroundingsForEachTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    MakeEmptyHome();
+    InstallHeadlessDisplay();
+  }
 };
 
 }  // namespace
@@ -61,7 +65,8 @@ int main(int argc, char** argv) {
   }
   setenv("LANG", "en_US.UTF-8", 1);
   test::MakeEmptyHome();
-  testing::UnitTest::GetInstance()->listeners().Append(new test::FreshHomeForEachTest);
+  test::InstallHeadlessDisplay();
+  testing::UnitTest::GetInstance()->listeners().Append(new test::FreshSurroundingsForEachTest);
 
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;

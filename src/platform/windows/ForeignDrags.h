@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Types.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/Transfer.h"
 #include "platform/windows/Keys.h"
 
@@ -12,7 +13,7 @@ namespace platform::internal {
 
 // One step of a drag that another program has brought over our windows.
 struct ForeignDrag {
-  enum class Phase { kMoved, kLeft, kDropped };  // The last two end the drag.
+  using Phase = display::DragChanged::Phase;  // kLeft and kDropped end the drag.
 
   Phase phase = Phase::kMoved;
   WindowRef window = nullptr;  // Null when the window under it is blocked by a modal one.
@@ -24,6 +25,9 @@ struct ForeignDrag {
 // The event loop calls the handler for every step. It answers whether a drop would be, or was,
 // taken. Without a handler such drags are refused.
 void SetForeignDragHandler(std::function<bool(const ForeignDrag&)> handler);
+
+// The event loop's side of that.
+void ServeForeignDrag(const display::DragChanged& change);
 
 // Offers one of our drags to other programs. Null when there is no display.
 std::unique_ptr<OutgoingDrag> BeginOutgoingDrag(TransferData data);

@@ -59,7 +59,7 @@ enum WindowRegionCode : uint16_t {
   kWindowGrowRgn = 6,
   kWindowCollapseBoxRgn = 7,
   kWindowStructureRgn = 32,
-  kWindowContentRgn = 33,  // Empty while the window is collapsed.
+  kWindowContentRgn = 33,  // While the window is collapsed it is empty, but keeps its bounds.
   kWindowUpdateRgn = 34,
 };
 

@@ -101,6 +101,7 @@ class HeadlessDisplay : public Display {
 
   bool WaitForPeers(const WaitRequest& request, bool script_is_over);
   void Idle(double seconds);
+  void AdvanceClockTo(double time);
 
   double now_;
   int reads_since_wait_ = 0;

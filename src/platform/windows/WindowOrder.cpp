@@ -1,0 +1,161 @@
+// Which windows are shown, and in what order.
+#include <algorithm>
+
+#include "platform/windows/Support.h"
+#include "platform/windows/WindowData.h"
+
+namespace platform {
+namespace internal {
+namespace {
+
+struct Order {
+  std::vector<std::shared_ptr<Window>> windows;
+  uint64_t moment = 0;
+  display::WindowId clicked_window = display::kNoWindow;
+  Point clicked_point;
+};
+
+// Nothing that takes part in a modal state may lie below the dialogs that it blocks.
+WindowGroupRef LevelOf(const std::shared_ptr<Window>& window) {
+  const bool is_modal = window->modal_since != 0 || window->shown_over_modal;
+  return is_modal ? std::max(window->group, WindowGroupRef::kModal) : window->group;
+}
+
+template <typename Filter>
+WindowHit FindWindowIf(Point global, Filter accepts) {
+  const Order& order = Global<Order>();
+  std::vector<std::shared_ptr<Window>> candidates = order.windows;
+  if (global == order.clicked_point) {
+    std::ranges::stable_partition(candidates, [&order](const auto& window) {
+      return window->id == order.clicked_window || window->window_class == kPopupWindowClass;
+    });
+  }
+  for (const auto& window : candidates) {
+    if (!window->visible || !accepts(*window)) continue;
+    const WindowPartCode part = HitTestWindow(*window, global);
+    if (part != kInDesk) return {part, window.get()};
+  }
+  return {};
+}
+
+void Show(Window& window) {
+  window.front_when_shown = LockWindow(FrontNonFloatingWindow());
+  window.shown_over_modal = GetModalWindow() != nullptr;
+  window.shown_since = NextMoment();
+  window.visible = true;
+  Invalidate(window, Region(GetWindowPortBounds(&window)));
+}
+
+void Hide(Window& window) {
+  window.visible = window.shown_over_modal = false;
+  window.update_region = Region();
+  WithdrawWindow(window, /*may_defer=*/true);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Window>>& GetWindowOrder() { return Global<Order>().windows; }
+
+void SortWindowsByGroup() {
+  Global<Order>().clicked_window = display::kNoWindow;
+  std::ranges::stable_sort(GetWindowOrder(), std::greater(), LevelOf);
+}
+
+void NoteWindowUnderMouse(display::WindowId id, Point global) {
+  Global<Order>().clicked_window = id;
+  Global<Order>().clicked_point = global;
+}
+
+uint64_t NextMoment() { return ++Global<Order>().moment; }
+
+}  // namespace internal
+
+using internal::GetWindowOrder;
+using internal::LockWindow;
+
+void ShowHide(WindowRef ref, bool show) {
+  const auto window = LockWindow(ref);
+  if (!window || window->visible == show || window->foreign_id != 0) return;
+  show ? internal::Show(*window) : internal::Hide(*window);
+  internal::SortWindowsByGroup();
+  if (show) internal::RefreshSizeLimits(*window);
+  internal::SendWindowEvent(*window, show ? kEventWindowShown : kEventWindowHidden);
+  internal::NoteVisibilityChanged(*window);
+}
+
+void ShowWindow(WindowRef window) {
+  ShowHide(window, true);
+  if (window == FrontNonFloatingWindow()) ActivateWindow(window, true);
+}
+
+void HideWindow(WindowRef window) {
+  ShowHide(window, false);
+  if (window && window == ActiveNonFloatingWindow()) {
+    ActivateWindow(window, false);
+    internal::ActivateSuccessorIfNeeded();
+  }
+}
+
+bool IsWindowVisible(WindowRef window) { return IsValidWindowPtr(window) && window->visible; }
+
+WindowGroupRef GetWindowGroup(WindowRef window) {
+  return IsValidWindowPtr(window) ? window->group : WindowGroupRef::kDocument;
+}
+
+void SetWindowGroup(WindowRef window, WindowGroupRef group) {
+  if (!IsValidWindowPtr(window)) return;
+  window->group = group;
+  BringToFront(window);
+}
+
+void BringToFront(WindowRef ref) {
+  std::ranges::stable_partition(GetWindowOrder(),
+                                [ref](const auto& window) { return window.get() == ref; });
+  internal::SortWindowsByGroup();
+}
+
+void SelectWindow(WindowRef window) {
+  BringToFront(window);
+  ActivateWindow(window, true);
+}
+
+std::vector<WindowRef> GetVisibleWindows() {
+  std::vector<WindowRef> windows;
+  for (const auto& window : GetWindowOrder()) {
+    if (window->visible) windows.push_back(window.get());
+  }
+  return windows;
+}
+
+WindowRef FrontNonFloatingWindow() {
+  for (const auto& window : GetWindowOrder()) {
+    if (window->visible && !window->collapsed &&
+        internal::TraitsOf(*window).activation == internal::Activation::kExclusive) {
+      return window.get();
+    }
+  }
+  return nullptr;
+}
+
+WindowRef GetNextWindowOfClass(WindowRef ref, WindowClass window_class, bool must_be_visible) {
+  bool is_behind = false;
+  for (const auto& window : GetWindowOrder()) {
+    if (is_behind && window->window_class == window_class &&
+        (window->visible || !must_be_visible)) {
+      return window.get();
+    }
+    if (window.get() == ref) is_behind = true;
+  }
+  return nullptr;
+}
+
+WindowHit FindWindow(Point global) {
+  return internal::FindWindowIf(global, [](const Window&) { return true; });
+}
+
+WindowHit FindWindowOfClass(Point global, WindowClass window_class) {
+  return internal::FindWindowIf(
+      global, [window_class](const Window& window) { return window.window_class == window_class; });
+}
+
+}  // namespace platform
