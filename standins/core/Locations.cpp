@@ -6,8 +6,10 @@
 #include <map>
 
 #include "platform/system/Files.h"
+#include "platform/system/Finder.h"
 #include "standins/core/Values.h"
 #include "tessaryui/core/value_interfaces.h"
+#include "tessaryui/core/web_access.h"
 
 namespace standins {
 namespace {
@@ -256,3 +258,11 @@ void OfferLocations() {
 }
 
 }  // namespace standins
+
+// The address may come from a server, so anything but a web page is refused: the desktop would just
+// as well start a program.
+int32_t WebAccessUtilsGoToURL(const char* url) {
+  using namespace standins;
+  const Ref<URL> address(URL::Parse(Widen(url)));
+  return address && address->IsRemote() ? platform::LSOpenURL(url) : platform::kParamErr;
+}

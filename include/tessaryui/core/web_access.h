@@ -16,7 +16,7 @@ struct WebAccessAuthenticationOptions {
 
 extern "C" {
 
-// Opens the URL in the user's browser. Answers 0 or an error code.
+// Opens a web address in the user's browser. Answers 0 or an error code.
 int32_t WebAccessUtilsGoToURL(const char* url);
 
 // Asks the user for credentials and fills the two strings. Answers 0 or a status code. The options

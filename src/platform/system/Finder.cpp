@@ -67,6 +67,8 @@ OSErr PerformOnEach(const Action& action, const AEDesc& files) {
 
 }  // namespace
 
+OSErr LSOpenURL(const std::string& url) { return Service().Open(url); }
+
 void SetFinderService(FinderService* service) { replacement = service; }
 
 OSErr internal::HandleFinderEvent(OSType event_class, OSType event_id, const AEDesc& files) {

@@ -10,7 +10,7 @@ namespace platform {
 
 struct AEDesc;
 
-// The desktop's services. Each takes the URL of a file, so no name is ever part of a command line.
+// The desktop's services. Each takes a URL, so no name is ever part of a command line.
 class FinderService {
  public:
   virtual ~FinderService() = default;
@@ -21,6 +21,9 @@ class FinderService {
   virtual OSErr Reveal(const std::string& url) = 0;
   virtual OSErr MoveToTrash(const std::string& url) = 0;
 };
+
+// Opens an address with the application that the desktop has for its scheme.
+OSErr LSOpenURL(const std::string& url);
 
 // Puts a borrowed service in the desktop's place, as tests do. Null brings the desktop back.
 void SetFinderService(FinderService* service);

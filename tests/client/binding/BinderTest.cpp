@@ -9,6 +9,7 @@
 #include "client/binding/CQEFClientBase.h"
 #include "client/binding/LazyTerminate.h"
 #include "client/binding/PurgeClient.h"
+#include "client/core/QLib.h"
 #include "client/core/QLibTables.h"
 #include "support/TemporaryHome.h"
 #include "support/client/StandInCore.h"
@@ -95,6 +96,15 @@ TEST_F(BinderTest, NothingCallsANullSlotBeforeTheFirstRegistration) {
     } catch (const CQEFError& error) {
       return std::string(error.what()) == "Missing Interface";
     }
+  });
+}
+
+TEST_F(BinderTest, TheCoreCannotBeConstructedUntilTheClientIsRegistered) {
+  ExpectInNewProcess([] {
+    const bool is_refused = testing::Value(
+        [] { ConstructQLib(); }, ThrowsMessage<DSXException>(StrEq("couldn't construct QLib")));
+    return is_refused && !IsQLibConstructed() && RegisterWithBinder(StandInLookUp) &&
+           ConstructQLib() && IsQLibConstructed();
   });
 }
 

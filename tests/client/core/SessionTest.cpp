@@ -6,6 +6,7 @@
 
 #include "client/core/QClient.h"
 #include "client/core/WebAccess.h"
+#include "platform/system/Finder.h"
 #include "support/TemporaryHome.h"
 #include "support/client/StandInCore.h"
 
@@ -155,6 +156,21 @@ TEST_F(SessionTest, NoWorkspaceIsKnown) {
   QProject project;
   EXPECT_EQ(session.GetKnownProjectForURL(url, project).GetStatusCode(), 3);
   EXPECT_FALSE(project || session.FindProjectForURL(url));
+}
+
+TEST(WebAccessTest, OnlyWebAddressesAreOpened) {
+  struct Desktop : platform::FinderService {
+    MOCK_METHOD(platform::OSErr, Open, (const std::string&), (override));
+    MOCK_METHOD(platform::OSErr, Reveal, (const std::string&), (override));
+    MOCK_METHOD(platform::OSErr, MoveToTrash, (const std::string&), (override));
+  } desktop;
+  platform::SetFinderService(&desktop);
+  EXPECT_CALL(desktop, Open("http://studio:3703/?page=1")).WillOnce(testing::Return(0));
+
+  EXPECT_EQ(WebAccessUtilsGoToURL("http://studio:3703/?page=1"), 0);
+  EXPECT_NE(WebAccessUtilsGoToURL("file:///usr/bin/env"), 0);
+  EXPECT_NE(WebAccessUtilsGoToURL(nullptr), 0);
+  platform::SetFinderService(nullptr);
 }
 
 }  // namespace
