@@ -49,7 +49,6 @@ if(CCACHE)
     # Relative paths let several checkouts share the cache. Clang's precompiled headers remember
     # the checkout that made them, so its results stay apart.
     list(APPEND launcher CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
-    add_compile_options(-fpch-deps)
   else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
   endif()
