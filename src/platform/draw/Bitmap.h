@@ -40,10 +40,17 @@ constexpr Pixel Fade(Pixel pixel, uint32_t factor) {
   return MakePixel(scale(Red(pixel)), scale(Green(pixel)), scale(Blue(pixel)), scale(Alpha(pixel)));
 }
 
+// What a pixel looks like on white paper.
+constexpr Pixel OverWhite(Pixel pixel) { return pixel + Fade(kWhitePixel, 0xFF - Alpha(pixel)); }
+
 struct CairoDestroyer {
   void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
 };
 using OwnedCairo = std::unique_ptr<cairo_t, CairoDestroyer>;
+
+// A Cairo write function whose closure is a std::vector<uint8_t>.
+cairo_status_t AppendToVector(void* closure, const unsigned char* data,
+                              unsigned int length) noexcept;
 
 // A block of pixels that both our own loops and Cairo work on. Copies share the pixels.
 class Bitmap {
@@ -66,8 +73,11 @@ class Bitmap {
   Pixel* Row(int y) const { return pixels_ + static_cast<size_t>(y) * width_; }
   // Null when the bitmap is empty.
   cairo_surface_t* cairo_surface() const { return surface_.get(); }
-  // A context that draws into the pixels, or nowhere when there are none.
-  OwnedCairo NewCairo() const;
+  // A context that draws into the pixels, or nowhere when there are none. Its device coordinates
+  // have the top left pixel at (left, top), and a unit that spans `scale` pixels.
+  OwnedCairo NewCairo(int left = 0, int top = 0, int scale = 1) const;
+  // Paints the bitmap, scaled to a box of the context's coordinates.
+  void Paint(cairo_t* cairo, const Box& destination) const;
 
   // A copy of an area, with pixels of its own. It is transparent beyond the bounds.
   Bitmap Copy(const Box& area) const;

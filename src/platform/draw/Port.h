@@ -51,6 +51,11 @@ struct Port {
 
   // What drawing can reach now, in device coordinates.
   Region DrawableRegion() const;
+  // The same without the clip.
+  Region ReachableRegion() const;
+  internal::Box ToDevice(const Rect& local) const {
+    return internal::Offset(internal::ToBox(local), -origin.h, -origin.v);
+  }
   Region ToDevice(const Region& local) const { return local.Offset(-origin.h, -origin.v); }
   Region ToLocal(const Region& device) const { return device.Offset(origin.h, origin.v); }
 
@@ -72,6 +77,9 @@ struct Port {
     int height = 0;
   };
   std::optional<Page> page;
+
+  // True when drawing goes into the surface, and not onto a page or into a picture.
+  bool DrawsPixels() const { return !page && recorders.empty(); }
 
   // The pictures being recorded; the last one receives the drawing.
   std::vector<std::unique_ptr<internal::PictureRecorder>> recorders;

@@ -35,11 +35,14 @@ class PortCanvas {
   void ShowLayout(PangoLayout* layout, double x, double y);
 
  private:
-  OwnedCairo NewRecordingContext() const;
+  OwnedCairo NewRecordingContext();
   void RecordArtwork();
 
   Port& port_;
   Region area_;  // in device coordinates
+  // While a picture is recorded: what has been drawn over the area and not yet recorded.
+  Bitmap artwork_;
+  int artwork_scale_ = 1;
   OwnedCairo cairo_;
 };
 

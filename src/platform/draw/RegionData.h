@@ -4,15 +4,29 @@
 #include <pixman.h>
 
 #include <span>
-#include <vector>
+#include <utility>
 
 #include "platform/draw/Regions.h"
 
 namespace platform {
 
 namespace internal {
+
 // A rectangle with 32-bit edges: x1 and y1 belong to it, x2 and y2 do not.
 using Box = pixman_box32_t;
+
+constexpr Box ToBox(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+constexpr Rect ToRect(const Box& box) { return MakeRect(box.x1, box.y1, box.x2, box.y2); }
+constexpr int Width(const Box& box) { return box.x2 - box.x1; }
+constexpr int Height(const Box& box) { return box.y2 - box.y1; }
+constexpr bool IsEmpty(const Box& box) { return box.x2 <= box.x1 || box.y2 <= box.y1; }
+constexpr Box Offset(const Box& box, int dx, int dy) {
+  return {box.x1 + dx, box.y1 + dy, box.x2 + dx, box.y2 + dy};
+}
+
+// Moves and scales a box as it would take to turn `from`, which is not empty, into `to`.
+Box MapBox(const Box& box, const Box& from, const Box& to);
+
 }  // namespace internal
 
 // A set of pixels, as a value. Its address is a RgnHandle.
