@@ -211,6 +211,7 @@ struct ThemeTitleBarInfo {
   bool has_collapse_box = false;
   bool has_zoom_box = false;
   ThemeTitleBarWidget pressed = ThemeTitleBarWidget::kNone;
+  bool at_side = false;  // upright along the left edge, without its title
 };
 
 void DrawThemeTitleBar(const Rect& bounds, const ThemeTitleBarInfo& info);

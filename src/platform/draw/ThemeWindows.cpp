@@ -21,13 +21,19 @@ constexpr int kWidgetSize = 14;
 constexpr int kWidgetGap = 4;
 constexpr int kTitleMargin = 8;
 
-// From the right end of the bar.
+// From the right end of the bar, or from its top.
 constexpr Widget kWidgetOrder[] = {Widget::kClose, Widget::kZoom, Widget::kCollapse};
 
 bool HasWidget(const ThemeTitleBarInfo& info, Widget widget) {
   return (widget == Widget::kClose && info.has_close_box) ||
          (widget == Widget::kZoom && info.has_zoom_box) ||
          (widget == Widget::kCollapse && info.has_collapse_box);
+}
+
+Rect SlotAt(const Rect& bar, const ThemeTitleBarInfo& info, int offset) {
+  const int end = offset + kWidgetSize;
+  return info.at_side ? MakeRect(bar.left, bar.top + offset, bar.right, bar.top + end)
+                      : MakeRect(bar.right - end, bar.top, bar.right - offset, bar.bottom);
 }
 
 void DrawWidget(const Rect& bounds, Widget widget, const ThemeTitleBarInfo& info) {
@@ -63,12 +69,11 @@ void DrawThemeHelpTag(const Rect& bounds, std::u16string_view text) {
 
 Rect GetThemeTitleBarWidgetBounds(const Rect& bounds, const ThemeTitleBarInfo& info,
                                   ThemeTitleBarWidget widget) {
-  int right = bounds.right - kWidgetGap;
+  int offset = kWidgetGap;
   for (const Widget each : kWidgetOrder) {
     if (!HasWidget(info, each)) continue;
-    const Rect slot = MakeRect(right - kWidgetSize, bounds.top, right, bounds.bottom);
-    if (each == widget) return CenterRect(kWidgetSize, kWidgetSize, slot);
-    right -= kWidgetSize + kWidgetGap;
+    if (each == widget) return CenterRect(kWidgetSize, kWidgetSize, SlotAt(bounds, info, offset));
+    offset += kWidgetSize + kWidgetGap;
   }
   return {};
 }
@@ -83,8 +88,10 @@ ThemeTitleBarWidget HitTestThemeTitleBar(const Rect& bounds, const ThemeTitleBar
 
 void DrawThemeTitleBar(const Rect& bounds, const ThemeTitleBarInfo& info) {
   ThemePainter(bounds).Fill(bounds, info.active ? style::kTitleBar : style::kWindow);
-  DrawThemeSeparator(MakeRect(bounds.left, bounds.bottom - 1, bounds.right, bounds.bottom),
-                     ThemeDrawState::kActive);
+  DrawThemeSeparator(
+      MakeRect(info.at_side ? bounds.right - 1 : bounds.left,
+               info.at_side ? bounds.top : bounds.bottom - 1, bounds.right, bounds.bottom),
+      ThemeDrawState::kActive);
   Rect title = InsetRect(bounds, kTitleMargin, 0);
   for (const Widget widget : kWidgetOrder) {
     const Rect box = GetThemeTitleBarWidgetBounds(bounds, info, widget);
@@ -92,6 +99,7 @@ void DrawThemeTitleBar(const Rect& bounds, const ThemeTitleBarInfo& info) {
     DrawWidget(box, widget, info);
     title.right = ToCoordinate(box.left - kWidgetGap);
   }
+  if (info.at_side) return;
   DrawTextLabel(info.title, GetThemeFont(ThemeFont::kSmallEmphasizedSystem),
                 info.active ? style::kText : style::kDisabledText, title);
 }

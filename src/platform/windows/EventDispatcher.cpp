@@ -38,6 +38,7 @@ OSStatus DispatchMouseEvent(EventRef event) {
     if (kind == kEventMouseDown) SysBeep();
     return kNoErr;
   }
+  if (kind == kEventMouseDown) NoteClickInWindow(hit.window);
   const EventTargetRef target = GetWindowEventTarget(hit.window);
   if (!target) return SendEventToEventTarget(event, GetApplicationEventTarget());
   SetEventParameter(event, kEventParamWindowRef, kParamTypeWindowRef, hit.window);

@@ -27,7 +27,7 @@ void Serve(const WaitOptions& options) {
   CollectInput();
   ServeNotices();
   RunDueTimers();
-  ActivateSuccessorIfNeeded();
+  SettleActivation();
   if (options.serves_updates && !(options.for_input && HasEvent())) UpdateWindowsNow();
 }
 

@@ -13,6 +13,7 @@ struct Focus {
   bool attention_wanted = false;
   bool successor_needed = false;
   std::weak_ptr<Window> chosen;
+  std::weak_ptr<Window> clicked;
   std::weak_ptr<Window> announced;  // The window that was last told that it has the focus.
 };
 
@@ -77,7 +78,11 @@ void NoteVisibilityChanged(Window& window) {
   AnnounceFocus();
 }
 
-void ActivateSuccessorIfNeeded() {
+void NoteClickInWindow(WindowRef window) { TheFocus().clicked = LockWindow(window); }
+
+void SettleActivation() {
+  const auto clicked = std::exchange(TheFocus().clicked, {}).lock();
+  if (clicked && clicked.get() == ActiveNonFloatingWindow()) SetUserFocusWindow(clicked.get());
   if (!std::exchange(TheFocus().successor_needed, false)) return;
   if (!IsWindowVisible(ActiveNonFloatingWindow())) ActivateWindow(FrontNonFloatingWindow(), true);
 }
@@ -103,6 +108,7 @@ void ActivateWindow(WindowRef ref, bool activate) {
 
   if (activate) {
     TheFocus().chosen = window;
+    TheFocus().clicked.reset();
   } else if (TheFocus().chosen.lock() == window) {
     TheFocus().chosen.reset();
   }
@@ -147,6 +153,7 @@ WindowRef GetUserFocusWindow() {
 
 void SetUserFocusWindow(WindowRef window) {
   TheFocus().chosen = LockWindow(window);
+  TheFocus().clicked.reset();
   internal::AnnounceFocus();
 }
 

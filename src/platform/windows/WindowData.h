@@ -139,8 +139,10 @@ void SetApplicationActive(bool active);
 bool IsUserAttentionWanted();
 // To be called when a window has been shown or hidden.
 void NoteVisibilityChanged(Window& window);
-// Activates the front window if the active one has gone and the program has chosen no other.
-void ActivateSuccessorIfNeeded();
+void NoteClickInWindow(WindowRef window);
+// Unless the program has chosen otherwise by now, activates the front window in place of one that
+// has gone, and gives the focus back to the active window after a click in it.
+void SettleActivation();
 
 // ---- WindowGeometry.cpp ----
 

@@ -61,12 +61,13 @@ Rect GetStandardStructure(const Window& window) {
 
 ThemeTitleBarInfo GetTitleBarInfo(const Window& window) {
   const auto* pressed = std::ranges::find(kBoxes, window.pressed_part, &TitleBarBox::part);
-  return {.title = HasSideTitleBar(window) ? u"" : std::u16string_view(window.title),
+  return {.title = window.title,
           .active = window.hilited,
           .has_close_box = (window.attributes & kWindowCloseBoxAttribute) != 0,
           .has_collapse_box = (window.attributes & kWindowCollapseBoxAttribute) != 0,
           .has_zoom_box = (window.attributes & kWindowFullZoomAttribute) != 0,
-          .pressed = pressed == std::end(kBoxes) ? ThemeTitleBarWidget::kNone : pressed->widget};
+          .pressed = pressed == std::end(kBoxes) ? ThemeTitleBarWidget::kNone : pressed->widget,
+          .at_side = HasSideTitleBar(window)};
 }
 
 Rect GetBoxBounds(const Window& window, WindowRegionCode code) {

@@ -92,7 +92,7 @@ void HideWindow(WindowRef window) {
   ShowHide(window, false);
   if (window && window == ActiveNonFloatingWindow()) {
     ActivateWindow(window, false);
-    internal::ActivateSuccessorIfNeeded();
+    internal::SettleActivation();
   }
 }
 

@@ -208,6 +208,10 @@ void SetWindowAlpha(WindowRef window, float alpha) {
 
 float GetWindowAlpha(WindowRef window) { return IsValidWindowPtr(window) ? window->alpha : 1; }
 
+RGBColor GetWindowContentColor(WindowRef window) {
+  return IsValidWindowPtr(window) ? window->content_color : kWhite;
+}
+
 void SetWindowContentColor(WindowRef window, const RGBColor& color, bool redraw) {
   if (!IsValidWindowPtr(window)) return;
   const bool changed = std::exchange(window->content_color, color) != color;

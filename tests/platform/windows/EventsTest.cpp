@@ -79,10 +79,10 @@ TEST_F(EventsTest, KeysBecomeClassicCodes) {
     keys.emplace_back(key.message, key.modifiers & ~kButtonState);
   }
   using testing::Pair;
-  EXPECT_THAT(keys, ElementsAre(Pair(0x0061, 0), Pair(0x065A, 0x200), Pair(0x3120, 0),
-                                Pair(0xFF8E, 0), Pair(0x240D, 0), Pair(0x7B1C, 0x800),
-                                Pair(0x0173, 0x300), Pair(0x6310, 0), Pair(0x4C03, 0),
-                                Pair(0x2F2E, 0x1000)));
+  EXPECT_THAT(
+      keys, ElementsAre(Pair(0x0061, 0), Pair(0x065A, 0x200), Pair(0x3120, 0), Pair(0xFF8E, 0),
+                        Pair(0x240D, 0), Pair(0x7B1C, 0x800), Pair(0x0173, 0x300), Pair(0x6310, 0),
+                        Pair(0x4C03, 0), Pair(0x2F2E, 0x1000)));
   EXPECT_TRUE(ModifiersAre(kCmdKey | kAlphaLock | kButtonState, kCmdKey));
   EXPECT_FALSE(ModifiersAre(kCmdKey | kShiftKey, kCmdKey));
 }
@@ -96,7 +96,8 @@ TEST_F(EventsTest, AKeyTravelsFromTheFocusOutwardsAndArrivesOnlyOnce) {
   On(GetWindowEventTarget(window), kRawKeyDown, Log("window"));
   On(GetApplicationEventTarget(), kRawKeyDown, Log("application"));
   std::u16string typed;
-  On(&field, kKeyText, [&](EventRef event) { typed += GetEventText(event); }, kNoErr);
+  On(
+      &field, kKeyText, [&](EventRef event) { typed += GetEventText(event); }, kNoErr);
 
   user.Types(u"😀").Acts();
   EXPECT_THAT(log, ElementsAre("focus", "field", "window", "application"));
@@ -158,8 +159,9 @@ TEST_F(EventsTest, APressThatIsPutBackStillComesBeforeItsRelease) {
   ASSERT_EQ(GetEventKind(event.get()), kEventMouseDown);
   PostEventToQueue(event.get());
   user.Acts();
-  EXPECT_THAT(user.TakeUnhandledEvents(), ElementsAre(testing::Field(&EventRecord::what, kMouseDown),
-                                                      testing::Field(&EventRecord::what, kMouseUp)));
+  EXPECT_THAT(user.TakeUnhandledEvents(),
+              ElementsAre(testing::Field(&EventRecord::what, kMouseDown),
+                          testing::Field(&EventRecord::what, kMouseUp)));
   EXPECT_FALSE(Button());
 }
 
@@ -203,9 +205,8 @@ TEST_F(EventsTest, AFileWatcherRunsWhenThereIsSomethingToRead) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   std::string received;
-  const FileWatcherRef watcher = InstallFileWatcher(ends[0], [&] {
-    ASSERT_EQ(read(ends[0], &received.append(1, '\0').back(), 1), 1);
-  });
+  const FileWatcherRef watcher = InstallFileWatcher(
+      ends[0], [&] { ASSERT_EQ(read(ends[0], &received.append(1, '\0').back(), 1), 1); });
   user.Waits(1).Does([&] { ASSERT_EQ(write(ends[1], "ok", 2), 2); }).Types(u"x").Acts();
   EXPECT_EQ(received, "ok");
   RemoveFileWatcher(watcher);

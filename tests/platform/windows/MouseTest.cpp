@@ -8,8 +8,9 @@ namespace {
 class MouseTest : public WindowsFixture {
  protected:
   void OnPress(std::function<void()> action) {
-    On(GetWindowEventTarget(window), {kEventClassMouse, kEventMouseDown},
-       [action](EventRef) { action(); }, kNoErr);
+    On(
+        GetWindowEventTarget(window), {kEventClassMouse, kEventMouseDown},
+        [action](EventRef) { action(); }, kNoErr);
   }
 
   const WindowRef window = Open();
@@ -95,10 +96,11 @@ TEST_F(MouseTest, RegionsReportCrossings) {
 
 TEST_F(MouseTest, AHelpTagAppearsAfterARestAndGoesWithTheMouseOrTheWindow) {
   HMInstallWindowContentCallback(
-      window, {[](WindowRef, Point) {
-                 return HMHelpContent{MakeRect(100, 100, 150, 120), kHMDefaultSide, u"Up", u"Go up"};
-               },
-               [this](const HMHelpContent&) { log.push_back("disposed"); }});
+      window,
+      {[](WindowRef, Point) {
+         return HMHelpContent{MakeRect(100, 100, 150, 120), kHMDefaultSide, u"Up", u"Go up"};
+       },
+       [this](const HMHelpContent&) { log.push_back("disposed"); }});
   const auto shows = [](std::u16string text) {
     return [text] { EXPECT_EQ(HMGetDisplayedText(), text); };
   };

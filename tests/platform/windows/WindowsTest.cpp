@@ -84,6 +84,10 @@ TEST_F(WindowsTest, TheFocusFollowsTheChoiceAndReturnsWhenTheWindowGoes) {
   EXPECT_EQ(GetUserFocusWindow(), palette);
   ActivateWindow(palette, false);
   EXPECT_EQ(GetUserFocusWindow(), document);
+  ActivateWindow(palette, true);
+  user.Clicks(In(palette, 5, 5)).Does([&] { EXPECT_EQ(GetUserFocusWindow(), palette); });
+  user.Clicks(In(document, 5, 5)).Acts();
+  EXPECT_EQ(GetUserFocusWindow(), document);
 
   const WindowRef alert = Open(kAlertWindowClass);
   EXPECT_FALSE(IsWindowActive(document));
@@ -148,9 +152,12 @@ TEST_F(WindowsTest, GeometryAnswersAtOnceAndTheEventComesInsideTheCall) {
 TEST_F(WindowsTest, TheUserResizesAndZoomsWithinTheLimits) {
   const WindowRef window =
       Create(kDocumentWindowClass, kFirstBounds, kStandard | kWindowResizableAttribute);
-  On(window, kEventWindowGetMaximumSize, [](EventRef event) {
-    SetEventParameter(event, kEventParamDimensions, kParamTypePoint, MakePoint(400, 2000));
-  }, kNoErr);
+  On(
+      window, kEventWindowGetMaximumSize,
+      [](EventRef event) {
+        SetEventParameter(event, kEventParamDimensions, kParamTypePoint, MakePoint(400, 2000));
+      },
+      kNoErr);
   On(window, kEventWindowResizeCompleted, Log("resized"));
   ShowWindow(window);
 
@@ -169,8 +176,9 @@ TEST_F(WindowsTest, TheUserResizesAndZoomsWithinTheLimits) {
 }
 
 TEST_F(WindowsTest, WeTrackTheTitleBarOfAFloatingWindow) {
-  const WindowRef palette = Open(kFloatingWindowClass, kFirstBounds,
-                                 kStandard | kWindowCloseBoxAttribute | kWindowCollapseBoxAttribute);
+  const WindowRef palette =
+      Open(kFloatingWindowClass, kFirstBounds,
+           kStandard | kWindowCloseBoxAttribute | kWindowCollapseBoxAttribute);
   user.Drags(In(palette, 100, -3), In(palette, 140, 17)).Acts();
   EXPECT_EQ(GetWindowBounds(palette), MakeRect(140, 120, 340, 220));
 
@@ -238,10 +246,13 @@ TEST_F(WindowsTest, ShapesComeFromADefinitionOrAHandler) {
   EXPECT_EQ(FindWindow(MakePoint(509, 499)).part, kInContent);
 
   const WindowRef docked = Open(kFloatingWindowClass);
-  const EventHandlerRef shaper = On(docked, kEventWindowGetRegion, [](EventRef event) {
-    RectRgn(*GetEventParameter<RgnHandle>(event, kEventParamRgnHandle, kParamTypeRgnHandle),
-            MakeRect(0, 12, 16, 112));
-  }, kNoErr);
+  const EventHandlerRef shaper = On(
+      docked, kEventWindowGetRegion,
+      [](EventRef event) {
+        RectRgn(*GetEventParameter<RgnHandle>(event, kEventParamRgnHandle, kParamTypeRgnHandle),
+                MakeRect(0, 12, 16, 112));
+      },
+      kNoErr);
   ReshapeCustomWindow(docked);
   EXPECT_EQ(GetWindowBounds(docked, kWindowStructureRgn), MakeRect(100, 100, 116, 200));
   EXPECT_EQ(user.Sees(In(docked, 15, 0)), 0xFFFFFFu);
@@ -254,7 +265,9 @@ TEST_F(WindowsTest, ShapesComeFromADefinitionOrAHandler) {
 TEST_F(WindowsTest, AWindowIsPaintedBeforeItAppearsAndOnlyDamageIsSentLater) {
   const WindowRef window = Create();
   uint32_t color = 0xFF0000;
-  On(window, kEventWindowDrawContent, [&](EventRef) { Paint(window, kWideOpenRect, color); }, kNoErr);
+  On(
+      window, kEventWindowDrawContent, [&](EventRef) { Paint(window, kWideOpenRect, color); },
+      kNoErr);
   ShowWindow(window);
   EXPECT_THAT(user.display().GetWindows(), IsEmpty());
   user.Acts();
