@@ -1,5 +1,7 @@
 #include "platform/windows/DragFeedback.h"
 
+#include <utility>
+
 #include "platform/draw/Port.h"
 #include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"

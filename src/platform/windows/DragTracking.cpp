@@ -4,6 +4,7 @@
 #include "platform/windows/DragData.h"
 #include "platform/windows/ForeignDrags.h"
 #include "platform/windows/MouseTracking.h"
+#include "platform/windows/Support.h"
 #include "platform/windows/Windows.h"
 
 namespace platform {
@@ -16,8 +17,7 @@ struct Handlers : WindowAttachment {
 
 // Null for a window that has never had any.
 Handlers* HandlersOf(WindowRef window) {
-  static auto* const defaults = new Handlers;
-  return window ? GetWindowAttachment<Handlers>(window) : defaults;
+  return window ? GetWindowAttachment<Handlers>(window) : &internal::Global<Handlers>();
 }
 
 // A copy, since a handler may remove itself or close its window.
@@ -167,7 +167,7 @@ class IncomingDrag {
 };
 
 bool HandleForeignDrag(const internal::ForeignDrag& step) {
-  static auto& current = *new std::shared_ptr<IncomingDrag>;
+  auto& current = internal::Global<std::shared_ptr<IncomingDrag>>();
   if (!current) current = std::make_shared<IncomingDrag>();
   // A handler may run an event loop, in which this drag ends or the next one begins.
   const std::shared_ptr<IncomingDrag> drag = current;

@@ -8,6 +8,7 @@
 namespace platform::internal {
 namespace {
 
+// Far above the numbers that our own senders choose, so no receiver takes such an item for its own.
 constexpr DragItemRef kFirstForeignItem = 0x80000000;
 
 // The flavour's data as a descriptor, if the item may and can give it away now.
@@ -85,7 +86,6 @@ TransferData ExportDrag(const Drag& drag) {
 void ImportDrag(Drag& drag, const TransferData& data) {
   drag.items.clear();
   drag.item_indexes.clear();
-  // Senders here count their items up from 0, so a receiver cannot take these for its own.
   DragItemRef item = kFirstForeignItem;
   for (const std::string& path : data.files) AddFile(drag, item++, path);
   // Beside files, a text only repeats their names.

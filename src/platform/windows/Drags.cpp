@@ -4,19 +4,18 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/draw/Ports.h"
 #include "platform/windows/DragData.h"
+#include "platform/windows/Support.h"
 
 namespace platform {
 namespace {
 
 using internal::FindDrag;
 
-std::unordered_map<DragRef, std::shared_ptr<Drag>>& LiveDrags() {
-  static auto* const drags = new std::unordered_map<DragRef, std::shared_ptr<Drag>>;
-  return *drags;
-}
+auto& LiveDrags() { return internal::Global<std::unordered_map<DragRef, std::shared_ptr<Drag>>>(); }
 
 Drag::Item* FindItem(DragRef drag, DragItemRef item) {
   if (!FindDrag(drag)) return nullptr;
