@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <span>
 #include <tuple>
-#include <type_traits>
 
+#include "platform/draw/Owned.h"
 #include "platform/draw/PortCanvas.h"
 
 namespace platform::internal {
@@ -20,9 +19,6 @@ constexpr int kPhases = 4;
 constexpr size_t kMostMasks = 8192;
 // Above this size whole pixels are fine enough, and masks would be large.
 constexpr int kLargestSize = 40 * PANGO_SCALE;
-
-template <typename T, auto kFree>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(kFree), kFree>>;
 
 struct GlyphMask {
   Owned<cairo_scaled_font_t, cairo_scaled_font_destroy> font;  // keeps its address from reuse

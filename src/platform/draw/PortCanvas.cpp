@@ -1,10 +1,9 @@
 #include "platform/draw/PortCanvas.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/Glyphs.h"
 #include "platform/draw/Port.h"
 #include "platform/draw/Rendering.h"
 #include "platform/draw/TextRun.h"
@@ -59,12 +58,7 @@ PortCanvas::~PortCanvas() {
 
 void PortCanvas::ShowLayout(PangoLayout* layout, double x, double y) {
   if (IsEmpty()) return;
-  if (artwork_.IsEmpty()) {
-    cairo_move_to(cairo(), x, y);
-    pango_cairo_show_layout(cairo(), layout);
-    cairo_new_path(cairo());
-    return;
-  }
+  if (artwork_.IsEmpty()) return ShowLayoutEvenly(cairo(), layout, x, y);
   RecordArtwork();
   const Region area = area_ & DeviceClip(cairo());
   for (const TextRun& run : SplitIntoRuns(cairo(), layout, x, y)) ShowTextRun(port_, area, run);

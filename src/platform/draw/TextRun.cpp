@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/Owned.h"
 #include "platform/draw/PictureRecorder.h"
 #include "platform/draw/Rendering.h"
 
@@ -16,8 +17,6 @@ constexpr float kMaxTextSize = 2000;
 constexpr float kMaxCoordinate = 1 << 20;
 constexpr double kMaxStretch = 64;
 
-template <typename T, auto kFree>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(kFree), kFree>>;
 using OwnedFontDescription = Owned<PangoFontDescription, pango_font_description_free>;
 
 Pixel PixelOf(double red, double green, double blue) {

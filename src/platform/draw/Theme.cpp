@@ -130,12 +130,10 @@ void DrawThemeListBoxFrame(const Rect& bounds, ThemeDrawState state) {
 // The ring is opaque, so that drawing it again over itself does not darken it.
 void DrawThemeFocusRect(const Rect& bounds, bool has_focus) {
   const Rect outer = InsetRect(bounds, -style::kFocusRectOutset, -style::kFocusRectOutset);
-  if (!has_focus) {
-    const ScopedRgn ring(outer);
-    DiffRgn(ring, ScopedRgn(bounds), ring);
-    EraseRgn(ring);
-    return;
-  }
+  const ScopedRgn ring(outer);
+  DiffRgn(ring, ScopedRgn(bounds), ring);
+  if (!has_focus) return EraseRgn(ring);
+  const ClipScope clip(ring.get());
   ThemePainter painter(outer);
   painter.Frame(outer, style::kFocusHalo, style::kSmallRadius + style::kFocusRectOutset - 1,
                 style::kFocusRectOutset);

@@ -125,7 +125,7 @@ void DrawDisclosure(ThemePainter& painter, const Rect& bounds, const Info& info)
 // Neighbours share the short line at the right, so a row of these has no double lines.
 void DrawHeader(ThemePainter& painter, const Rect& bounds, const Info& info) {
   constexpr int kDividerInset = 4;
-  RGBColor fill = style::kBar;
+  RGBColor fill = IsInactive(info) ? style::kWindow : style::kBar;
   if (info.state == ThemeDrawState::kRollover) fill = style::kButtonRollover;
   if (IsOn(info)) fill = IsInactive(info) ? style::kRowSeparator : style::kAccentTint;
   if (info.state == ThemeDrawState::kPressed) fill = style::kButtonPressed;

@@ -110,8 +110,7 @@ const FontInfo& Font::info() {
   if (info_.ascent > 0) return info_;
   const double size = pango_units_to_double(pango_font_description_get_size(description_));
   cairo_font_extents_t extents = {size, size / 4, size * 5 / 4, 0, 0};
-  const std::unique_ptr<PangoFont, GObjectReleaser> font(
-      pango_context_load_font(context_, description_));
+  const Owned<PangoFont, g_object_unref> font(pango_context_load_font(context_, description_));
   if (font) {
     if (auto* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font.get()))) {
       cairo_scaled_font_extents(scaled, &extents);

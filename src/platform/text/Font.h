@@ -7,14 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/draw/Owned.h"
 #include "platform/text/Fonts.h"
 
 namespace platform::internal {
 
-struct GObjectReleaser {
-  void operator()(void* object) const { g_object_unref(object); }
-};
-using OwnedLayout = std::unique_ptr<PangoLayout, GObjectReleaser>;
+using OwnedLayout = Owned<PangoLayout, g_object_unref>;
 
 inline constexpr std::u16string_view kEllipsis = u"…";
 

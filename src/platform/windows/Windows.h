@@ -118,8 +118,8 @@ bool IsWindowModified(WindowRef window);
 void SetWindowAlpha(WindowRef window, float alpha);
 float GetWindowAlpha(WindowRef window);
 // The colour that erases the window. With `redraw` the whole content is invalidated.
-RGBColor GetWindowContentColor(WindowRef window);
 void SetWindowContentColor(WindowRef window, const RGBColor& color, bool redraw = false);
+RGBColor GetWindowContentColor(WindowRef window);
 void SetThemeWindowBackground(WindowRef window, ThemeBrush brush, bool redraw = false);
 // The desktop keeps a window above its owner. Without one a dialog belongs to the window that was
 // in front when it was shown.

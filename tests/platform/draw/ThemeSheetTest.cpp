@@ -57,7 +57,7 @@ void DrawButtons() {
   DrawButtonRow(108, 18, Kind::kRadio, u"Local", ThemeFont::kSystem);
   DrawButtonRow(132, 17, Kind::kSmallCheckBox, u"Versions", ThemeFont::kSmallSystem);
   DrawButtonRow(154, 17, Kind::kSmallRadio, u"Local", ThemeFont::kSmallSystem);
-  DrawButtonRow(180, 24, Kind::kPopup, u"Documents", ThemeFont::kSystem);
+  DrawButtonRow(180, 24, Kind::kPopup, u"Projects", ThemeFont::kSystem);
   DrawButtonRow(212, 17, Kind::kSmallPopup, u"All Files", ThemeFont::kSmallSystem);
   DrawButtonRow(238, 26, Kind::kBevel, u"Details", ThemeFont::kSmallSystem);
   DrawButtonRow(274, 22, Kind::kListHeader, u"Name", ThemeFont::kSmallSystem);
@@ -146,7 +146,7 @@ void DrawTexts() {
                                ThemeFont::kSmallSystem, ThemeFont::kMiniSystem}) {
     DrawThemeTextBox(
         u"A newer version of “Illustration 11.tif” is available in the Workspace. "
-        u"Größe, Версия, גרסה, نسخة, 版本.",
+        u"Größe, Версия, גרסה, نسخة.",
         font, State::kActive, true, At(470, top, 410, 36), Justification::kFlushLeft);
     top += 39;
   }

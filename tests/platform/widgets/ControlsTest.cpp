@@ -1,5 +1,3 @@
-#include "platform/widgets/Controls.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +5,7 @@
 #include "platform/draw/Shapes.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/ControlKinds.h"
+#include "platform/widgets/Controls.h"
 #include "support/Canvas.h"
 #include "support/ScriptedUser.h"
 
@@ -230,8 +229,8 @@ TEST_F(ControlsTest, OnlyALiveThumbReportsWhileItIsDragged) {
   for (const int16_t proc_id : {kControlScrollBarLiveProc, kControlScrollBarProc}) {
     const ControlRef bar = AddScrollBar(proc_id);
     std::vector<int32_t> reported;
-    SetControlAction(bar,
-                     [&](ControlRef, ControlPartCode) { reported.push_back(GetControlValue(bar)); });
+    SetControlAction(
+        bar, [&](ControlRef, ControlPartCode) { reported.push_back(GetControlValue(bar)); });
     user.PressesButton(At(208, 30)).MovesTo(At(208, 40)).MovesTo(At(150, 80));
     user.ReleasesButton().Acts();
     EXPECT_EQ(GetControlValue(bar), 100);
