@@ -57,6 +57,8 @@ inline constexpr OSErr kPropertyListErr = -4970;
 
 // Apple events and processes
 inline constexpr OSErr kProcessNotFoundErr = -600;
+inline constexpr OSErr kPortNotFoundErr = -903;
+inline constexpr OSErr kPortSendFailedErr = -925;
 inline constexpr OSErr kAECoercionFailErr = -1700;
 inline constexpr OSErr kAEDescNotFoundErr = -1701;
 inline constexpr OSErr kAEWrongDataTypeErr = -1703;
