@@ -26,7 +26,7 @@ WindowHit FindWindowIf(Point global, Filter accepts) {
   const Order& order = Global<Order>();
   std::vector<std::shared_ptr<Window>> candidates = order.windows;
   if (global == order.clicked_point) {
-    std::ranges::stable_partition(candidates, [&order](const auto& window) {
+    std::stable_partition(candidates.begin(), candidates.end(), [&order](const auto& window) {
       return window->id == order.clicked_window || window->window_class == kPopupWindowClass;
     });
   }
@@ -109,8 +109,8 @@ void SetWindowGroup(WindowRef window, WindowGroupRef group) {
 }
 
 void BringToFront(WindowRef ref) {
-  std::ranges::stable_partition(GetWindowOrder(),
-                                [ref](const auto& window) { return window.get() == ref; });
+  std::stable_partition(GetWindowOrder().begin(), GetWindowOrder().end(),
+                        [ref](const auto& window) { return window.get() == ref; });
   internal::SortWindowsByGroup();
 }
 
