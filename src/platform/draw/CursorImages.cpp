@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "platform/draw/ByteCodec.h"
 #include "platform/draw/ImageData.h"
 #include "platform/draw/Port.h"
+#include "platform/system/BigEndian.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Resources.h"
 
@@ -41,13 +41,13 @@ std::optional<Cursor> MakeCursor(const Bitmap& image, Point hot_spot) {
 // asks for an inverting pixel, which a cursor here cannot have: it stays black.
 std::optional<Cursor> DecodeBlackAndWhiteCursor(std::span<const uint8_t> bytes) {
   constexpr int kSide = 16;
-  internal::ByteDecoder in(bytes);
+  internal::BigEndianReader in(bytes);
   std::array<uint16_t, kSide> black{};
   std::array<uint16_t, kSide> mask{};
-  for (uint16_t& row : black) row = in.Get<uint16_t>();
-  for (uint16_t& row : mask) row = in.Get<uint16_t>();
-  const Point hot_spot{.v = in.Get<int16_t>(), .h = in.Get<int16_t>()};
-  if (!in.ok()) return std::nullopt;
+  for (uint16_t& row : black) row = in.Read<uint16_t>();
+  for (uint16_t& row : mask) row = in.Read<uint16_t>();
+  const Point hot_spot{.v = in.Read<int16_t>(), .h = in.Read<int16_t>()};
+  if (in.Failed()) return std::nullopt;
 
   const Bitmap image(kSide, kSide);
   for (int y = 0; y < image.height(); ++y) {

@@ -2,12 +2,12 @@
 // version, the hot spot (v, then h), a 16-bit count, and that many PNG files as counted blocks.
 #include "platform/draw/ImageResources.h"
 
-#include "platform/draw/ByteCodec.h"
 #include "platform/draw/CursorImages.h"
 #include "platform/draw/Icons.h"
 #include "platform/draw/ImageData.h"
 #include "platform/draw/Patterns.h"
 #include "platform/draw/PictureRecorder.h"
+#include "platform/system/BigEndian.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Resources.h"
 
@@ -20,26 +20,26 @@ using internal::ImageSet;
 constexpr uint16_t kImageSetVersion = 1;
 
 std::vector<uint8_t> EncodeImageSet(OSType type, const ImageSet& set) {
-  internal::ByteEncoder out;
-  out.Put(type);
-  out.Put(kImageSetVersion);
-  out.Put(set.hot_spot.v);
-  out.Put(set.hot_spot.h);
-  out.Put(static_cast<uint16_t>(set.bitmaps.size()));
-  for (const Bitmap& bitmap : set.bitmaps) out.PutBlock(bitmap.ToPNG());
+  internal::BigEndianWriter out;
+  out.Write(type);
+  out.Write(kImageSetVersion);
+  out.Write(set.hot_spot.v);
+  out.Write(set.hot_spot.h);
+  out.Write(static_cast<uint16_t>(set.bitmaps.size()));
+  for (const Bitmap& bitmap : set.bitmaps) out.WriteBlock(bitmap.ToPNG());
   return out.bytes();
 }
 
 }  // namespace
 
 std::optional<ImageSet> internal::DecodeImageSet(OSType type, std::span<const uint8_t> bytes) {
-  ByteDecoder in(bytes);
-  if (in.Get<OSType>() != type || in.Get<uint16_t>() != kImageSetVersion) return std::nullopt;
+  BigEndianReader in(bytes);
+  if (in.Read<OSType>() != type || in.Read<uint16_t>() != kImageSetVersion) return std::nullopt;
   ImageSet set;
-  set.hot_spot.v = in.Get<int16_t>();
-  set.hot_spot.h = in.Get<int16_t>();
-  for (int count = in.Get<uint16_t>(); count > 0; --count) {
-    set.bitmaps.push_back(Bitmap::FromPNG(in.GetBlock()));
+  set.hot_spot.v = in.Read<int16_t>();
+  set.hot_spot.h = in.Read<int16_t>();
+  for (int count = in.Read<uint16_t>(); count > 0; --count) {
+    set.bitmaps.push_back(Bitmap::FromPNG(in.TakeBlock()));
     if (set.bitmaps.back().IsEmpty()) return std::nullopt;
   }
   if (set.bitmaps.empty()) return std::nullopt;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/draw/ImageData.h"
 #include "platform/draw/PNGHeader.h"
 #include "platform/draw/Port.h"
 #include "platform/draw/Rendering.h"
+#include "platform/system/Forks.h"
 
 namespace platform {
 namespace {
@@ -34,9 +34,8 @@ CGImageRef CGImageCreateWithPNGFile(const std::string& path) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size > kMaxPNGFileSize) return nullptr;
-  std::vector<uint8_t> png(size);
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(reinterpret_cast<char*>(png.data()), std::ssize(png))) return nullptr;
+  std::vector<uint8_t> png;
+  if (ReadWholeFile(path, png) != kNoErr) return nullptr;
   return CGImageCreateWithPNGData(png);
 }
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/Types.h"
-#include "platform/draw/ByteCodec.h"
+#include "platform/system/BigEndian.h"
 
 namespace platform::internal {
 
@@ -20,16 +20,16 @@ inline std::optional<PNGHeader> ReadPNGHeader(std::span<const uint8_t> png) {
   constexpr uint64_t kSignature = 0x89504E470D0A1A0A;
   constexpr uint8_t kColorTypeHasColor = 2;
 
-  ByteDecoder file(png);
-  if (file.Get<uint64_t>() != kSignature) return std::nullopt;
-  file.Get<uint32_t>();  // the chunk's length
-  if (file.Get<OSType>() != FourCC("IHDR")) return std::nullopt;
+  BigEndianReader file(png);
+  if (file.Read<uint64_t>() != kSignature) return std::nullopt;
+  file.Read<uint32_t>();  // the chunk's length
+  if (file.Read<OSType>() != FourCC("IHDR")) return std::nullopt;
   PNGHeader header;
-  header.width = file.Get<uint32_t>();
-  header.height = file.Get<uint32_t>();
-  file.Get<uint8_t>();  // bits per component
-  header.has_color = file.Get<uint8_t>() & kColorTypeHasColor;
-  return file.ok() ? std::optional(header) : std::nullopt;
+  header.width = file.Read<uint32_t>();
+  header.height = file.Read<uint32_t>();
+  file.Read<uint8_t>();  // bits per component
+  header.has_color = file.Read<uint8_t>() & kColorTypeHasColor;
+  return file.Failed() ? std::nullopt : std::optional(header);
 }
 
 }  // namespace platform::internal

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "platform/draw/ByteCodec.h"
 #include "platform/draw/Rendering.h"
 #include "platform/draw/TextRun.h"
+#include "platform/system/BigEndian.h"
 
 namespace platform::internal {
 
@@ -34,12 +34,12 @@ class PictureRecorder {
  private:
   void Begin(PictureOperation operation, const Region& area);
   template <typename Coordinate>
-  void PutBox(const Box& box);
-  void PutFloat(float value);
-  void PutString(const std::string& text);
+  void WriteBox(const Box& box);
+  void WriteFloat(float value);
+  void WriteString(const std::string& text);
 
   Box area_;
-  ByteEncoder out_;
+  BigEndianWriter out_;
 };
 
 }  // namespace platform::internal

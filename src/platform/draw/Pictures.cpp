@@ -11,24 +11,24 @@
 namespace platform {
 namespace {
 
+using internal::BigEndianReader;
 using internal::Bitmap;
 using internal::Box;
-using internal::ByteDecoder;
 using internal::PictureOperation;
 using internal::Pixel;
 
 // All zero when the bytes are not a picture.
-Rect ReadHeader(ByteDecoder& in) {
-  if (in.Get<OSType>() != internal::kPictureSignature) return {};
-  if (in.Get<uint16_t>() != internal::kPictureVersion) return {};
-  const Rect frame{in.Get<int16_t>(), in.Get<int16_t>(), in.Get<int16_t>(), in.Get<int16_t>()};
-  return in.ok() && !frame.IsEmpty() ? frame : Rect{};
+Rect ReadHeader(BigEndianReader& in) {
+  if (in.Read<OSType>() != internal::kPictureSignature) return {};
+  if (in.Read<uint16_t>() != internal::kPictureVersion) return {};
+  const Rect frame{in.Read<int16_t>(), in.Read<int16_t>(), in.Read<int16_t>(), in.Read<int16_t>()};
+  return in.Failed() || frame.IsEmpty() ? Rect{} : frame;
 }
 
 // Reads a picture's operations and carries each out on a port.
 class PicturePlayer {
  public:
-  PicturePlayer(ByteDecoder& in, const Rect& frame, Port& port, const Rect& rect)
+  PicturePlayer(BigEndianReader& in, const Rect& frame, Port& port, const Rect& rect)
       : in_(in),
         port_(port),
         frame_{0, 0, frame.Width(), frame.Height()},
@@ -42,7 +42,7 @@ class PicturePlayer {
 
  private:
   bool PlayOperation() {
-    const auto operation = static_cast<PictureOperation>(in_.Get<uint8_t>());
+    const auto operation = static_cast<PictureOperation>(in_.Read<uint8_t>());
     const Region area = ReadArea();
     switch (operation) {
       case PictureOperation::kFill:
@@ -57,21 +57,21 @@ class PicturePlayer {
 
   bool PlayFill(const Region& area) {
     internal::Ink ink;
-    for (uint8_t& row : ink.pattern.bits.rows) row = in_.Get<uint8_t>();
-    ink.pattern.tile = Bitmap::FromPNG(in_.GetBlock()).Transformed(internal::OverWhite);
-    ink.mode = in_.Get<int16_t>();
+    for (uint8_t& row : ink.pattern.bits.rows) row = in_.Read<uint8_t>();
+    ink.pattern.tile = Bitmap::FromPNG(in_.TakeBlock()).Transformed(internal::OverWhite);
+    ink.mode = in_.Read<int16_t>();
     ink.fore = ReadColor();
     ink.back = ReadColor();
-    if (in_.ok()) FillArea(port_, area, ink);
-    return in_.ok();
+    if (!in_.Failed()) FillArea(port_, area, ink);
+    return !in_.Failed();
   }
 
   bool PlayBitmap(const Region& area) {
     const Box destination = ReadBox<int32_t>();
-    const auto blend = static_cast<internal::Blend>(in_.Get<uint8_t>());
-    const std::span<const uint8_t> png = in_.GetBlock();
+    const auto blend = static_cast<internal::Blend>(in_.Read<uint8_t>());
+    const std::span<const uint8_t> png = in_.TakeBlock();
     if (!area.IsEmpty()) PaintBitmap(port_, area, Bitmap::FromPNG(png), destination, blend);
-    return in_.ok();
+    return !in_.Failed();
   }
 
   bool PlayText(const Region& area) {
@@ -87,14 +87,14 @@ class PicturePlayer {
     run.width = ReadFloat() * scale_x;
     run.color = ReadColor();
     run.alpha = ReadFloat();
-    run.is_underlined = in_.Get<uint8_t>() != 0;
-    if (in_.ok()) ShowTextRun(port_, area, run);
-    return in_.ok();
+    run.is_underlined = in_.Read<uint8_t>() != 0;
+    if (!in_.Failed()) ShowTextRun(port_, area, run);
+    return !in_.Failed();
   }
 
   Region ReadArea() {
     std::vector<Box> boxes;
-    for (auto count = in_.Get<uint32_t>(); count > 0 && in_.ok(); --count) {
+    for (auto count = in_.Read<uint32_t>(); count > 0 && !in_.Failed(); --count) {
       boxes.push_back(ReadBox<uint16_t>());
     }
     return Region(boxes) & drawable_;
@@ -103,8 +103,8 @@ class PicturePlayer {
   // A box keeps a pixel each way however much it shrinks, so that thin lines stay.
   template <typename Coordinate>
   Box ReadBox() {
-    const Box stored{in_.Get<Coordinate>(), in_.Get<Coordinate>(), in_.Get<Coordinate>(),
-                     in_.Get<Coordinate>()};
+    const Box stored{in_.Read<Coordinate>(), in_.Read<Coordinate>(), in_.Read<Coordinate>(),
+                     in_.Read<Coordinate>()};
     Box box = internal::MapBox(stored, frame_, target_);
     box.x1 = std::min(box.x1, target_.x2 - 1);
     box.y1 = std::min(box.y1, target_.y2 - 1);
@@ -113,14 +113,14 @@ class PicturePlayer {
     return box;
   }
 
-  Pixel ReadColor() { return in_.Get<Pixel>() | internal::kAlphaBits; }
-  float ReadFloat() { return std::bit_cast<float>(in_.Get<uint32_t>()); }
+  Pixel ReadColor() { return in_.Read<Pixel>() | internal::kAlphaBits; }
+  float ReadFloat() { return std::bit_cast<float>(in_.Read<uint32_t>()); }
   std::string ReadString() {
-    const std::span<const uint8_t> bytes = in_.GetBlock();
+    const std::span<const uint8_t> bytes = in_.TakeBlock();
     return {bytes.begin(), bytes.end()};
   }
 
-  ByteDecoder& in_;
+  BigEndianReader& in_;
   Port& port_;
   const Box frame_;
   const Box target_;
@@ -149,12 +149,12 @@ PicHandle GetPicture(int16_t id) { return GetResource(kPictureResourceType, id);
 void KillPicture(PicHandle picture) { DisposeHandle(picture); }
 
 Rect GetPictureFrame(PicHandle picture) {
-  ByteDecoder in(GetHandleBytes(picture));
+  BigEndianReader in(GetHandleBytes(picture));
   return ReadHeader(in);
 }
 
 void DrawPicture(PicHandle picture, const Rect& rect) {
-  ByteDecoder in(GetHandleBytes(picture));
+  BigEndianReader in(GetHandleBytes(picture));
   const Rect frame = ReadHeader(in);
   if (!frame.IsEmpty()) PicturePlayer(in, frame, *GetPort(), rect).Play();
 }

@@ -12,6 +12,28 @@ inline void AppendBigEndian(std::vector<uint8_t>& bytes, uint64_t value, size_t 
   while (width-- > 0) bytes.push_back(static_cast<uint8_t>(value >> (8 * width)));
 }
 
+// Writes in sequence.
+class BigEndianWriter {
+ public:
+  template <typename Integer>
+  void Write(Integer value) {
+    AppendBigEndian(bytes_, static_cast<uint64_t>(value), sizeof(Integer));
+  }
+  void WriteBytes(std::span<const uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  }
+  // A 32-bit length, then the bytes.
+  void WriteBlock(std::span<const uint8_t> bytes) {
+    Write(static_cast<uint32_t>(bytes.size()));
+    WriteBytes(bytes);
+  }
+
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
 // Reads in sequence. Once a read has passed the end, all give nothing and Failed is true.
 class BigEndianReader {
  public:
@@ -34,7 +56,11 @@ class BigEndianReader {
     return static_cast<Integer>(value);
   }
 
+  // A 32-bit length, then the bytes.
+  std::span<const uint8_t> TakeBlock() { return Take(Read<uint32_t>()); }
+
   bool Failed() const { return failed_; }
+  bool HasMore() const { return !failed_ && !rest_.empty(); }
 
  private:
   std::span<const uint8_t> rest_;

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "platform/draw/DrawTestSupport.h"
+#include "platform/draw/PDFDocument.h"
+#include "platform/draw/Pictures.h"
+#include "platform/draw/Shapes.h"
+#include "platform/draw/Theme.h"
+#include "platform/system/Memory.h"
+#include "platform/text/TextDrawing.h"
+#include "support/Canvas.h"
+#include "support/TestFiles.h"
+
+namespace platform {
+namespace {
+
+using test::PortRows;
+using test::Rows;
+
+UniqueHandle Record(const Rect& frame, void (*draw)()) {
+  const test::Canvas canvas(1, 1);
+  OpenPicture(frame);
+  draw();
+  UniqueHandle picture(ClosePicture());
+  EXPECT_EQ(PortRows(), Rows{"."});
+  return picture;
+}
+
+void DrawWords() {
+  TextSize(14);
+  MoveTo(20, 30);
+  DrawText(u"Café menu");
+}
+
+void ExpectNear(const Rect& actual, const Rect& expected, int tolerance) {
+  EXPECT_NEAR(actual.left, expected.left, tolerance);
+  EXPECT_NEAR(actual.top, expected.top, tolerance);
+  EXPECT_NEAR(actual.right, expected.right, tolerance);
+  EXPECT_NEAR(actual.bottom, expected.bottom, tolerance);
+}
+
+TEST(PicturesTest, ReplayScalesAndKeepsClipsOriginsAndModes) {
+  const UniqueHandle picture = Record(MakeRect(-2, 0, 2, 2), [] {
+    RGBForeColor(test::kRed);
+    PaintRect(MakeRect(-9, 0, -1, 1));
+    SetOrigin(10, 0);
+    ClipRect(MakeRect(10, 0, 11, 2));
+    InvertRect(kWideOpenRect);
+  });
+  const test::Canvas canvas(9, 2);
+  DrawPicture(picture.get(), MakeRect(1, 0, 9, 2));
+  EXPECT_EQ(PortRows(), (Rows{".rr..##..", ".....##.."}));
+}
+
+TEST(PicturesTest, AWorldCanRecordItsOwnPixels) {
+  const Rect bounds = MakeRect(0, 0, 3, 1);
+  const test::Canvas canvas(3, 1);
+  FillRect(bounds, kGrayPattern);
+  OpenPicture(bounds);
+  CopyBits(GetPort(), GetPort(), bounds, bounds, kSrcCopy);
+  const UniqueHandle picture(ClosePicture());
+  InvertRect(bounds);
+  DrawPicture(picture.get(), bounds);
+  EXPECT_EQ(PortRows(), Rows{"#.#"});
+}
+
+TEST(PicturesTest, TextAndArtworkLandWhereTheyWouldBeDrawn) {
+  const auto draw_ring = [] { DrawThemeFocusRect(MakeRect(20, 20, 60, 40), true); };
+  for (void (*draw)() : {&DrawWords, +draw_ring}) {
+    const test::Canvas direct(120, 60);
+    draw();
+    const Rect ink = OffsetRect(direct.Ink(), -10, -10);
+    const UniqueHandle picture = Record(MakeRect(10, 10, 120, 60), draw);
+    const test::Canvas replayed(220, 100);
+    DrawPicture(picture.get(), MakeRect(0, 0, 220, 100));
+    ExpectNear(replayed.Ink(), MakeRect(2 * ink.left, 2 * ink.top, 2 * ink.right, 2 * ink.bottom),
+               2);
+  }
+}
+
+TEST(PicturesTest, DamagedBytesStayInsideTheRectangle) {
+  const UniqueHandle picture = Record(MakeRect(0, 0, 100, 40), [] {
+    FrameRect(MakeRect(5, 5, 30, 30));
+    DrawCGImage(MakeRect(40, 5, 60, 25), test::SampleImage().get());
+    DrawWords();
+  });
+  const Rect target = MakeRect(5, 5, 55, 25);
+  const test::Canvas canvas(60, 30);
+  for (uint8_t& byte : GetHandleBytes(picture.get())) {
+    for (const uint8_t flipped : {0x01, 0x40, 0xFF}) {
+      byte ^= flipped;
+      DrawPicture(picture.get(), target);
+      byte ^= flipped;
+    }
+  }
+  EXPECT_EQ(UnionRect(canvas.Ink(), target), target);
+  SetHandleSize(picture.get(), 13);
+  EXPECT_EQ(GetPictureFrame(picture.get()), Rect{});
+}
+
+TEST(PDFDocumentTest, APDFReaderFindsTheTextAndTheShapes) {
+  const Rect paper = MakeRect(-10, -10, 130, 70);
+  const Rect page = MakeRect(0, 0, 120, 60);
+  const UniqueHandle picture = Record(page, DrawWords);
+  PDFDocument document;
+  const PortScope on_page(document.GetPort());
+  document.BeginPage(paper, page);
+  DrawWords();
+  RGBForeColor(test::kRed);
+  PaintRect(MakeRect(-50, 40, 10, 50));
+  InvertRect(MakeRect(20, 40, 30, 50));
+  document.BeginPage(paper, page);
+  DrawPicture(picture.get(), page);
+  const std::vector<uint8_t> pdf = document.Finish();
+
+  test::MakeFile("a.pdf", std::string(pdf.begin(), pdf.end()));
+  const std::string command =
+      "cd '" + test::PathTo() + "' && pdftotext a.pdf && pdftoppm -png -r 72 a.pdf page";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(test::ContentOf(test::PathTo("a.txt")), "Café menu\n\n\fCafé menu\n\n\f");
+  const test::Canvas sheet(140, 80);
+  SetOrigin(-10, -10);
+  DrawCGImage(paper, OwnedCGImage(CGImageCreateWithPNGFile(test::PathTo("page-1.png"))).get());
+  EXPECT_EQ(GetCPixel(-5, 45), kWhite);
+  EXPECT_EQ(GetCPixel(5, 45), test::kRed);
+  EXPECT_EQ(GetCPixel(25, 45), kBlack);
+}
+
+}  // namespace
+}  // namespace platform
