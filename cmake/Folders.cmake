@@ -15,6 +15,9 @@ function(tessary_add_header_set name)
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
   target_precompile_headers(${name} PRIVATE ${ARGN})
   target_compile_options(${name} PRIVATE -pthread)
+  # No two runs of GCC give the same precompiled header, so ccache looks at this in its place.
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "@ARGN@ @GTest_VERSION@"
+       @ONLY)
 endfunction()
 
 tessary_add_header_set(standard_headers ${TESSARY_STANDARD_HEADERS})

@@ -48,7 +48,8 @@ if(CCACHE)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Relative paths let several checkouts share the cache. Clang's precompiled headers remember
     # the checkout that made them, so its results stay apart.
-    list(APPEND launcher CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1)
+    list(APPEND launcher CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                         CCACHE_PCH_EXTSUM=1)
   else()
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
   endif()
