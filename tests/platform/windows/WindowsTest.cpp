@@ -340,6 +340,26 @@ TEST_F(WindowsTest, TheFirstPopupHoldsTheGrabAndNoneTakesTheFocus) {
   EXPECT_EQ(user.desktop().grab, display::kNoWindow);
 }
 
+TEST_F(WindowsTest, MinimisingAndTheDesktopsMarksGoBothWays) {
+  const WindowRef window = Open();
+  On(window, kEventWindowCollapsed, Log("collapsed"));
+  user.display().Inject(display::WindowMinimized{user.display().GetWindows()[0].id, true});
+  user.Acts();
+  EXPECT_THAT(log, ElementsAre("collapsed"));
+  EXPECT_EQ(FindWindow(kOverlap).part, kInDesk);
+
+  CollapseWindow(window, false);
+  SetWindowTitle(window, u"Notes");
+  SetWindowModified(window, true);
+  user.SwitchesToAnotherProgram().Does([] { RequestUserAttention(true); }).Acts();
+  const auto state = user.display().GetWindows()[0];
+  EXPECT_FALSE(state.minimized);
+  EXPECT_EQ(state.hints.title, "• Notes");
+  EXPECT_TRUE(state.hints.urgent);
+  user.SwitchesTo(window).Acts();
+  EXPECT_FALSE(user.display().GetWindows()[0].hints.urgent);
+}
+
 TEST_F(WindowsTest, AForeignWindowCanOwnADialog) {
   constexpr uint64_t kId = display::HeadlessDisplay::kForeignWindowId;
   EXPECT_EQ(WrapForeignWindow(kId), nullptr);

@@ -66,10 +66,12 @@ void HeadlessDisplay::Inject(DisplayEvent event) {
       },
       event);
   if (const auto* focus = std::get_if<FocusChanged>(&event)) desktop_.focus = focus->window;
-  if (const auto* change = std::get_if<WindowConfigured>(&event)) {
-    for (HeadlessWindow* window : stack_) {
-      if (window->state().id == change->window) window->SetBounds(change->bounds);
-    }
+  const auto* configured = std::get_if<WindowConfigured>(&event);
+  const auto* minimized = std::get_if<WindowMinimized>(&event);
+  for (HeadlessWindow* window : stack_) {
+    const WindowId id = window->state().id;
+    if (configured && configured->window == id) window->SetBounds(configured->bounds);
+    if (minimized && minimized->window == id) window->SetMinimized(minimized->minimized);
   }
   events_.push_back(std::move(event));
 }
