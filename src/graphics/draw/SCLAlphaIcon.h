@@ -28,6 +28,6 @@ class SCLAlphaIcon : public SCLIcon {
  private:
   void LoadMaskOrDefault(int16_t mask_id);
 
-  OwnedColorIcon mask_;
+  SharedColorIcon mask_;
   int16_t mask_id_ = 0;
 };

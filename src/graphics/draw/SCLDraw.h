@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/object/SCLObject.h"
+#include "foundation/system/SCLColorBytes.h"
 #include "foundation/system/SCLGeometry.h"
 #include "graphics/draw/SCLDrawContext.h"
 #include "platform/draw/Contexts.h"
@@ -83,6 +84,10 @@ class SCLDraw : public SCLObject {
   void SetBackPattern(const platform::Pattern& pattern);
   void SetForeColor(const platform::RGBColor& color);
   void SetBackColor(const platform::RGBColor& color);
+  void SetForeColorBytes(const SCLColorBytes& color) { SetForeColor(SCLBytesToRGBColor(color)); }
+  void SetBackColorBytes(const SCLColorBytes& color) { SetBackColor(SCLBytesToRGBColor(color)); }
+  SCLColorBytes GetForeColorBytes() const { return SCLRGBColorToBytes(context_.fore_color); }
+  SCLColorBytes GetBackColorBytes() const { return SCLRGBColorToBytes(context_.back_color); }
   platform::RGBColor GetForeColor() const { return context_.fore_color; }
   platform::RGBColor GetBackColor() const { return context_.back_color; }
   void SetTextMode(int16_t mode);
@@ -120,7 +125,7 @@ class SCLDraw : public SCLObject {
   static void SetCurveSteps(int steps);
   static void CurveTo(platform::Point control1, platform::Point control2, platform::Point end);
 
-  // Dialog furniture. Each leaves the remembered colours in the port.
+  // Dialog furniture. Each leaves the colours as they were.
 
   void DrawPlacard(const SCLRect& rect, bool active);
   void DrawGroupFrame(const SCLRect& rect, bool active);
@@ -169,7 +174,6 @@ class SCLDraw : public SCLObject {
   SCLSize GetScale() const;
   float GetTextScale() const;
   bool IsRotated() const;
-  platform::Rect ShapeToPort(const SCLRect& rect) const;
   platform::Point DeltaToPort(SCLPoint delta) const;
   platform::Rect PrepareTextBox(const SCLRect& rect);
 

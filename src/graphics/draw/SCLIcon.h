@@ -65,21 +65,21 @@ class SCLIcon : public SCLPicture {
   void Read(SCLObjStream& stream) override;
 
  protected:
-  using OwnedColorIcon = std::shared_ptr<platform::CIcon>;
+  // Colour icons never change, so copies share them.
+  using SharedColorIcon = std::shared_ptr<platform::CIcon>;
 
   // Null when the resource is missing.
-  static OwnedColorIcon LoadColorIcon(int16_t id);
-  static OwnedColorIcon LoadDefaultColorIcon();
+  static SharedColorIcon LoadColorIcon(int16_t id);
+  static SharedColorIcon LoadDefaultColorIcon();
 
  private:
   void Reset(const SCLWString& name, int16_t id, SCLSize size);
-  bool LoadImage(const SCLWString& name);
-  void SetImage(const SCLWString& name, platform::CGImageRef image);
+  bool LoadImageFile(const SCLFileSpec& file, const SCLWString& name);
   void LoadNameOrDefault(const SCLWString& name);
 
   int16_t resource_id_ = 0;
   SCLWString name_;
-  OwnedColorIcon color_icon_;
+  SharedColorIcon color_icon_;
   platform::UniqueHandle picture_;
   platform::IconRef icon_ref_ = nullptr;
   platform::OwnedCGImage image_;

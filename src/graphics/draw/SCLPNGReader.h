@@ -20,7 +20,7 @@ class SCLPNGReader : public SCLBase {
     int32_t bytes_per_row = 0;
   };
 
-  // The name is that of an image of the resource layers, or else a path.
+  // The name is that of an image of the resource layers, or else a path as SCLFileAcc takes it.
   SCLPNGReader(const SCLWString& name, bool from_resources);
   SCLPNGReader(const SCLString& name, bool from_resources);
   explicit SCLPNGReader(const SCLFileSpec& file);

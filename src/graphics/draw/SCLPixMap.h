@@ -12,7 +12,7 @@
 class SCLFileSpec;
 
 // An offscreen picture with a draw object of its own, whose units are its pixels. Only its size is
-// stored in a stream.
+// stored in a stream, so one that was read has no pixels until SetSize or SetDepth.
 //
 // In the copies, a `map_rect` is in the map's pixels, and a `view_rect` or a point is in the
 // coordinates of the current draw object. A mask is black where the source is to show.
@@ -34,7 +34,7 @@ class SCLPixMap : public SCLPicture {
     SCLPixMap& map_;
   };
 
-  SCLPixMap() = default;
+  SCLPixMap() { draw_.Init(&coord_); }
 
   // The map starts white. When there is no room for it, it gets one bit per pixel; when there is
   // none for that either, the user is told and the process ends.
@@ -108,9 +108,6 @@ class SCLPixMap : public SCLPicture {
                             const platform::Region* clip);
   void CopyDeepMaskFromPort(SCLPoint point, SCLPixMap& mask, int16_t mode,
                             const platform::Region* clip);
-
-  // A map that is read is blank, at the screen's depth.
-  void Read(SCLObjStream& stream) override;
 
  private:
   void CreateGWorld();
