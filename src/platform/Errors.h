@@ -96,6 +96,7 @@ inline constexpr OSErr kDuplicateHandlerErr = -1855;
 inline constexpr OSErr kHandlerNotFoundErr = -1856;
 
 // Controls, menus and dialogs
+inline constexpr OSErr kNavWrongDialogStateErr = -5694;
 inline constexpr OSErr kCouldNotSetFocusErr = -30585;
 inline constexpr OSErr kCannotEmbedIntoSelfErr = -30594;
 inline constexpr OSErr kCannotEmbedRootErr = -30595;
