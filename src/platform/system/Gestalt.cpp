@@ -1,5 +1,6 @@
 #include "platform/system/Gestalt.h"
 
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <map>
@@ -36,6 +37,11 @@ std::optional<int32_t> Gestalt(OSType selector) {
   const auto found = Answers().gestalt.find(selector);
   if (found == Answers().gestalt.end()) return std::nullopt;
   return found->second;
+}
+
+std::string GetSystemBuildVersion() {
+  utsname system{};
+  return uname(&system) == 0 ? system.release : "";
 }
 
 int32_t FreeMem() { return Answers().free_memory; }

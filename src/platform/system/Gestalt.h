@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/Types.h"
 
@@ -34,6 +35,9 @@ inline constexpr OSType kGestaltQuickTimeFeatures = FourCC("qtrs");
 
 // The answer to a selector; nothing for a feature that the system lacks.
 std::optional<int32_t> Gestalt(OSType selector);
+
+// The release of the running kernel, such as "6.1.0-18-amd64"; empty when it is not known.
+std::string GetSystemBuildVersion();
 
 // The bytes that can still be allocated. With virtual memory that is a large constant.
 int32_t FreeMem();

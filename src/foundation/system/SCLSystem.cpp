@@ -1,0 +1,86 @@
+#include "foundation/system/SCLSystem.h"
+
+#include <array>
+
+#include "foundation/object/SCLAppServices.h"
+#include "platform/system/Gestalt.h"
+#include "platform/system/SystemLog.h"
+
+namespace {
+
+// clang-format off
+constexpr char kFeatureSelectors[][5] = {
+    "addr", "alis", "atlk", "a/ux", "cfrg", "cmta", "cmtc", "conn", "cpnt", "cpkr", "cput",
+    "crm ", "csvr", "ctbv", "dbac", "dict", "ditl", "dply", "dplv", "drag", "easy", "edtn",
+    "evnt", "fndr", "fold", "font", "fpu ", "fs  ", "fxfr", "gfxa", "grfx", "hdwr", "help",
+    "icmp", "icon", "kbd ", "lmem", "lram", "mach", "micn", "misc", "mixd", "mmu ", "nlup",
+    "nmgr", "nreg", "nubs", "opfw", "os  ", "ostt", "pcxg", "pgsz", "pop!", "powr", "ppc ",
+    "prty", "qd  ", "qdrw", "qtim", "qtrs", "ram ", "rbv ", "rom ", "romv", "rsrc", "rtmr",
+    "sccr", "sccw", "scra", "sdev", "ser ", "sltc", "slot", "slt1", "snd ", "stdf", "sysa",
+    "sysv", "tsmv", "tsma", "te  ", "teat", "tele", "term", "tmgr", "ttsc", "tbtt", "thds",
+    "tv  ", "vers", "via1", "via2", "vm  ", "xlat", "xttt", "qd3d", "q3vc", "tmTV", "tmTE"};
+// clang-format on
+
+// It has a place in the table, but always counts as missing.
+constexpr OSType kUnaskedSelector = FourCC("misc");
+
+std::array<std::optional<int32_t>, std::size(kFeatureSelectors)> features;
+int32_t system_version = 0;
+bool pure_theme = false;
+bool themed_drawing = true;
+
+}  // namespace
+
+void SCLProbeSystemFeatures() {
+  for (size_t i = 0; i < features.size(); ++i) {
+    const OSType selector = FourCC(kFeatureSelectors[i]);
+    features[i] = selector == kUnaskedSelector ? std::nullopt : platform::Gestalt(selector);
+  }
+}
+
+std::optional<int32_t> SCLGetSystemFeature(OSType selector) {
+  for (size_t i = 0; i < features.size(); ++i) {
+    if (FourCC(kFeatureSelectors[i]) == selector) return features[i];
+  }
+  return std::nullopt;
+}
+
+int32_t SCLGetSystemVersion() {
+  if (system_version == 0) {
+    system_version = platform::Gestalt(platform::kGestaltSystemVersion).value_or(0);
+  }
+  return system_version;
+}
+
+SCLWString SCLGetSystemBuildVersion() { return SCLWString::FromUTF8(platform::GetSystemBuildVersion()); }
+
+void SCLSetPureTheme(bool pure) {
+  pure_theme = pure;
+  SCLAppServices::Get().RedrawAllWindows();
+}
+
+bool SCLIsPureTheme() { return pure_theme; }
+
+void SCLSetThemedDrawing(bool enabled) { themed_drawing = enabled; }
+
+int32_t SCLGetAppearanceLevel() {
+  if (!themed_drawing) return 0;
+  const int32_t attributes = platform::Gestalt(platform::kGestaltAppearanceAttributes).value_or(0);
+  if (!(attributes & platform::kGestaltAppearanceExists)) return 0;
+  if (attributes & platform::kGestaltAppearanceCompatibilityMode) return 0;
+  return platform::Gestalt(platform::kGestaltAppearanceVersion) ? 2 : 1;
+}
+
+SCLString SCLOSTypeToString(OSType code) {
+  const auto at = [code](int shift) { return static_cast<char>(code >> shift); };
+  const char characters[] = {at(24), at(16), at(8), at(0)};
+  return SCLString(std::string_view(characters, std::size(characters)));
+}
+
+bool SCLSysLogString(std::string_view text) {
+  const std::string name = SCLAppServices::Get().GetApplicationName();
+  platform::WriteSystemLog(name.empty() ? "SCL" : name, text);
+  return true;
+}
+
+bool SCLSysLogWString(const SCLWString& text) { return SCLSysLogString(text.ToSystemText()); }
