@@ -132,6 +132,8 @@ class SCLWindow : public SCLMessageHandler {
   // Null when the window could not be made.
   virtual platform::WindowRef GetWindowRef() const { return window_; }
   platform::WindowRef GetCarbonWindow() const { return GetWindowRef(); }
+  // The toolbox's handler that brings the window its events. A view may add event types to it.
+  platform::EventHandlerRef GetEventHandlerRef() const { return event_handler_; }
   // Where the views draw: the window's port, or the page while a print session is set.
   platform::GrafPtr GetPort() const;
   // The port of the page that is being printed, or null.

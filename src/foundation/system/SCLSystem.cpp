@@ -52,7 +52,9 @@ int32_t SCLGetSystemVersion() {
   return system_version;
 }
 
-SCLWString SCLGetSystemBuildVersion() { return SCLWString::FromUTF8(platform::GetSystemBuildVersion()); }
+SCLWString SCLGetSystemBuildVersion() {
+  return SCLWString::FromUTF8(platform::GetSystemBuildVersion());
+}
 
 void SCLSetPureTheme(bool pure) {
   pure_theme = pure;

@@ -1,11 +1,10 @@
-#include "foundation/system/SCLSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/object/SCLAppServices.h"
 #include "foundation/streams/SCLBufferedStream.h"
 #include "foundation/system/SCLColorBytes.h"
 #include "foundation/system/SCLScrap.h"
+#include "foundation/system/SCLSystem.h"
 #include "platform/system/Gestalt.h"
 #include "support/FatalErrors.h"
 

@@ -1,0 +1,59 @@
+// A view on paper and in pictures.
+#include "app/windows/SCLWindow.h"
+#include "graphics/draw/SCLDraw.h"
+#include "graphics/views/SCLView.h"
+
+namespace {
+
+// Lets a view be placed and drawn on its own, unclipped by its parent, for a scope.
+class StandAloneScope {
+ public:
+  explicit StandAloneScope(SCLView& view) : view_(view) { view_.SetParent(nullptr); }
+  ~StandAloneScope() {
+    view_.SetParent(parent_);
+    view_.MoveTo(origin_);
+  }
+  StandAloneScope(const StandAloneScope&) = delete;
+  StandAloneScope& operator=(const StandAloneScope&) = delete;
+
+ private:
+  SCLView& view_;
+  SCLView* const parent_ = view_.GetParent();
+  const SCLPoint origin_ = view_.GetFrame().Origin();
+  const SCLPrintingScope printing_;
+};
+
+template <typename Drawing>
+platform::PicHandle RecordPicture(SCLView& view, SCLSize size, Drawing drawing) {
+  const SCLFocusScope focus(view);
+  platform::OpenPicture(SCLRect{0, 0, size.width, size.height}.ToQDRect());
+  drawing();
+  return platform::ClosePicture();
+}
+
+}  // namespace
+
+SCLPagePlacement SCLView::GetPageRect(int32_t /*page*/, SCLSize page_size) {
+  SCLSize page = page_size;
+  if (page.width > 0 && page.width < size_.width) {
+    page = {size_.width, page.height * (size_.width / page.width)};
+  }
+  if (page.height > 0 && page.height < size_.height) {
+    page = {page.width * (size_.height / page.height), size_.height};
+  }
+  return {{(page.width - size_.width) * 0.5f, (page.height - size_.height) * 0.5f}, page};
+}
+
+void SCLView::DrawPage(int32_t /*page*/) {
+  Redraw();
+  if (!window_ || window_->GetRootView() != this) return;
+  const SCLFocusScope focus(*this);
+  draw_->FrameRect(GetBounds());
+}
+
+platform::PicHandle SCLView::CreatePicture() {
+  if (!window_) return nullptr;
+  const StandAloneScope alone(*this);
+  MoveTo({0, 0});
+  return RecordPicture(*this, size_, [this] { Redraw(); });
+}
