@@ -181,6 +181,35 @@ TEST_F(ControlsTest, ADrawHandlerCanAddToTheControlsOwnDrawing) {
   EXPECT_EQ(GetCPixel(34, 30), kWhite);
 }
 
+TEST_F(ControlsTest, ABevelButtonPlacesItsPicture) {
+  const test::Canvas canvas(kContent.right, kContent.bottom);
+  constexpr RGBColor kRed = MakeColor(0xFF0000);
+  OpenPicture(MakeRect(0, 0, 10, 10));
+  RGBForeColor(kRed);
+  PaintRect(MakeRect(0, 0, 10, 10));
+  const PicHandle picture = ClosePicture();
+  const ControlRef button = Add(kControlBevelButtonNormalBevelProc, MakeRect(0, 0, 100, 60));
+  SetBevelButtonContentInfo(button, picture);
+  SetBevelButtonGraphicAlignment(button, Justification::kFlushRight, 8);
+
+  // The picture and the title lie 4 pixels apart in a row, and 2 in a column.
+  const int shift = (TextWidth(u"Title", ThemeFont::kSystem) + 4) / 2;
+  const std::pair<BevelTextPlacement, Point> cases[] = {
+      {BevelTextPlacement::kNormally, MakePoint(85, 30)},
+      {BevelTextPlacement::kRightOfGraphic, MakePoint(50 - shift, 30)},
+      {BevelTextPlacement::kLeftOfGraphic, MakePoint(50 + shift, 30)},
+      {BevelTextPlacement::kBelowGraphic, MakePoint(50, 21)},
+      {BevelTextPlacement::kAboveGraphic, MakePoint(50, 39)}};
+  for (const auto& [placement, center] : cases) {
+    SetBevelButtonTextPlacement(button, placement);
+    DrawControlInCurrentPort(button);
+    EXPECT_EQ(GetCPixel(center.h - 4, center.v - 4), kRed) << static_cast<int>(placement);
+    EXPECT_EQ(GetCPixel(center.h + 3, center.v + 3), kRed) << static_cast<int>(placement);
+  }
+  DisposeControl(button);
+  KillPicture(picture);
+}
+
 TEST_F(ControlsTest, EnclosedControlsFollowTheirContainer) {
   const ControlRef pane = Add(kControlUserPaneProc);
   const ControlRef button = Add(kControlPushButtonProc);
