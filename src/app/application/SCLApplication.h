@@ -31,6 +31,7 @@ class SCLMenuBar;
 class SCLMessageQueue;
 class SCLPrefSpace;
 class SCLResourceLayer;
+class SCLView;
 class SCLWindow;
 
 // An object description: a 16-bit value, the main object, and the lists of windows, menus and other
@@ -278,8 +279,12 @@ class SCLApplication : public SCLMessageHandler {
   static void InstallDragHandlers(bool install);
   // The view, window, window's handler or application that accepts the drag there, or null.
   virtual SCLMessageHandler* FindDropTarget(SCLPoint global, SCLDragMessage& message, OSType kind);
-  // Answers an object only in an application that edits resource descriptions.
-  virtual SCLObject* NullQueryHook() { return nullptr; }
+  // Tracks the drag of a view's outline, all in global coordinates. It does so, and answers an
+  // object, only in an application that edits resource descriptions.
+  virtual SCLObject* NullQueryHook(const platform::Region* /*outline*/, SCLPoint /*start*/,
+                                   SCLPoint /*offset*/, SCLView&) {
+    return nullptr;
+  }
   // Runs an outgoing drag. False when the user cancelled it.
   virtual bool TrackDrag(SCLDragMgrMsg& message);
 

@@ -357,6 +357,8 @@ class SCLView : public SCLMessageHandler {
 
   // The topmost view of the subtree that is under the point and accepts the drag; null for none.
   virtual SCLView* FindViewAt(platform::Point global, SCLDragMessage& drag, OSType kind);
+  // Has the application track an outline, and answers what that does. The points are the window's.
+  SCLObject* DragOutline(const platform::Region* outline, SCLPoint start, SCLPoint current);
   bool DragEnter(SCLDragMessage&) override { return true; }
   bool DragExit(SCLDragMessage&) override { return true; }
   bool DragWithin(SCLDragMessage&) override { return true; }

@@ -1,4 +1,5 @@
 // How messages and the mouse reach a view.
+#include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "foundation/system/SCLSystem.h"
@@ -250,6 +251,15 @@ SCLView* SCLView::FindViewAt(platform::Point global, SCLDragMessage& drag, OSTyp
   const auto find = [&](SCLView& child) { return child.FindViewAt(global, drag, kind); };
   if (SCLView* found = AskFromTop(*this, find)) return found;
   return CanAcceptDrag(drag, kind) ? this : nullptr;
+}
+
+SCLObject* SCLView::DragOutline(const platform::Region* outline, SCLPoint start, SCLPoint current) {
+  SCLApplication* application = SCLApplication::Get();
+  if (!application || !window_) return nullptr;
+  const platform::Point shift = SCLPointToQDPoint(window_->LocalToGlobal({0, 0}));
+  const platform::ScopedRgn global(outline);
+  platform::OffsetRgn(global, shift.h, shift.v);
+  return application->NullQueryHook(global, window_->LocalToGlobal(start), current - start, *this);
 }
 
 void SCLView::SetToolTips(const SCLWString& text, const SCLWString& second_text) {
