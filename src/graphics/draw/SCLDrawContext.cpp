@@ -11,6 +11,9 @@ constexpr int32_t kPatternSize = sizeof(platform::Pattern::rows);
 }  // namespace
 
 void SCLDrawContext::Write(SCLObjStream& stream) const {
+  const uint32_t version = stream.GetVersion();
+  const bool face_comes_first = version >= kFirstVersionWithFaceBeforeColors;
+
   stream.WriteSize(pen_size);
   stream.WriteShort(pen_mode);
   stream.WriteData(pen_pattern.rows.data(), kPatternSize);
@@ -20,9 +23,10 @@ void SCLDrawContext::Write(SCLObjStream& stream) const {
   stream.WriteShort(text_mode);
   stream.WriteFloat(text_size);
   stream.WriteShort(font);
-  stream.WriteShort(face);
+  if (face_comes_first) stream.WriteShort(face);
   stream.WriteRGBColor(fore_color);
   stream.WriteRGBColor(back_color);
+  if (!face_comes_first && version >= kFirstVersionWithFace) stream.WriteShort(face);
 }
 
 void SCLDrawContext::Read(SCLObjStream& stream) {

@@ -92,9 +92,9 @@ TEST_F(LayoutTest, ALiveResizeDamagesOnlyWhatChanges) {
   box->ResizeTo({500, 200});
 
   const platform::ScopedRgn expected;
-  for (const platform::Rect& part : {MakeRect(397, -1, 433, 101), MakeRect(383, 83, 400, 100),
-                                     MakeRect(297, 7, 323, 33), MakeRect(327, 7, 353, 33),
-                                     MakeRect(-3, 49, 43, 61)}) {
+  for (const platform::Rect& part :
+       {MakeRect(397, -1, 433, 101), MakeRect(383, 83, 400, 100), MakeRect(297, 7, 323, 33),
+        MakeRect(327, 7, 353, 33), MakeRect(-3, 49, 43, 61)}) {
     platform::UnionRgn(expected, platform::ScopedRgn(part), expected);
   }
   EXPECT_EQ(platform::QDRegionToRects(SCLView::GetResizeDamageRegion()),
@@ -102,7 +102,8 @@ TEST_F(LayoutTest, ALiveResizeDamagesOnlyWhatChanges) {
 }
 
 TEST_F(LayoutTest, ALeftAlignedLabelPushesWhatLiesBeyondItsLine) {
-  box->SetLayoutLines({Line(120, false), Line(300, false), Line(125, true), Line(130, false, 60, 90)});
+  box->SetLayoutLines(
+      {Line(120, false), Line(300, false), Line(125, true), Line(130, false, 60, 90)});
   Label* label = Add({10, 0, 100, 20});
   const SCLView* button = Add({125, 0, 50, 20});
   const SCLView* pinned = Add({350, 0, 40, 20}, kMove);

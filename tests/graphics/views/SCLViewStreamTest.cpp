@@ -62,9 +62,9 @@ TEST(ViewStreamTest, EachFieldIsKeptFromItsVersionOn) {
 TEST(ViewStreamTest, ReadsARecordWrittenByHand) {
   const std::string tip = "$$$/Tips/Pen=Draws";
   const std::string line = Long(0x3F800000) + Long(0) + Long(0) + Long(0) + Long(0x00010000);
-  const auto view = Loaded(RecordStart(21) + Long(0x10) + Short(4) + Short(5) + Short(6) +
-                           Short(7) + Short(8) + Short(9) + Byte(tip.size()) + tip + Long(1) +
-                           line + Long(5));
+  const auto view =
+      Loaded(RecordStart(21) + Long(0x10) + Short(4) + Short(5) + Short(6) + Short(7) + Short(8) +
+             Short(9) + Byte(tip.size()) + tip + Long(1) + line + Long(5));
 
   EXPECT_EQ(VisibleBounds(*view), platform::MakeRect(0, 0, 40, 20));
   EXPECT_EQ(view->GetResizeModes(), (SCLResizeModes{SCLResizeMode::kMove, SCLResizeMode::kGrow}));
@@ -101,7 +101,8 @@ TEST(ViewStreamTest, ALongShortToolTipIsCut) {
 TEST(ViewStreamTest, ALineCountThatCannotBeTrueGivesNoLines) {
   const std::string up_to_count = RecordStart(19) + std::string(4 + 6 + 6 + 1, '\0');
   for (const uint32_t count : {2u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
-    EXPECT_TRUE(Loaded(up_to_count + Long(count) + std::string(39, '\0'))->GetLayoutLines().empty());
+    EXPECT_TRUE(
+        Loaded(up_to_count + Long(count) + std::string(39, '\0'))->GetLayoutLines().empty());
   }
   EXPECT_EQ(Loaded(up_to_count + Long(2) + std::string(40, '\0'))->GetLayoutLines().size(), 2u);
 }
