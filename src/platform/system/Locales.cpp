@@ -54,6 +54,7 @@ std::string WithoutCodeset(const std::string& locale) {
 
 const char* VariableOf(LocaleCategory category) {
   if (category == LocaleCategory::kMessages) return "LC_MESSAGES";
+  if (category == LocaleCategory::kDates) return "LC_TIME";
   return category == LocaleCategory::kCollation ? "LC_COLLATE" : "LC_NUMERIC";
 }
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-enum class LocaleCategory { kMessages, kCollation, kNumbers };
+enum class LocaleCategory { kMessages, kCollation, kNumbers, kDates };
 
 // A name such as "fr_CA"; "en_US" when the user has chosen none.
 std::string GetUserLocale(LocaleCategory category);
