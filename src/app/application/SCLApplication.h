@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application/SCLOwnedObjects.h"
 #include "foundation/containers/SCLList.h"
 #include "foundation/object/SCLMessageHandler.h"
 #include "foundation/system/SCLGeometry.h"
@@ -26,8 +27,6 @@ class SCLDragMgrMsg;
 class SCLFileAcc;
 class SCLFileSpec;
 class SCLLocStrings;
-class SCLMenu;
-class SCLMenuBar;
 class SCLMessageQueue;
 class SCLPrefSpace;
 class SCLResourceLayer;
@@ -92,7 +91,8 @@ struct SCLAEVTClassEntry {
 // What EndModalSession needs to undo BeginModalSession.
 struct SCLModalSession {
   SCLRunState previous_state = SCLRunState::kNotStarted;
-  SCLWeakRef<SCLMessageHandler> previous_window;
+  SCLWeakRef<SCLWindow> previous_window;
+  int32_t previous_result = 0;
   bool was_visible = false;
 };
 
@@ -148,7 +148,6 @@ class SCLApplication : public SCLMessageHandler {
 
   SCLRunState GetState() const { return state_; }
   OSType GetCreator() const { return creator_; }
-  SCLMenuBar* GetMenuBar();
   bool GetOptionFlag() const { return option_flag_; }
   void SetOptionFlag(bool flag) { option_flag_ = flag; }
 
@@ -156,10 +155,10 @@ class SCLApplication : public SCLMessageHandler {
 
   // Reads the three lists that follow the application in its description, and ends the read pass.
   virtual void ReadContents(SCLObjStream& stream);
-  // What was read then. The application owns whatever is in these lists.
-  SCLListOf<SCLWindow>& GetWindows() { return windows_; }
-  SCLListOf<SCLMenu>& GetMenus() { return menus_; }
-  SCLList& GetObjects() { return objects_; }
+  // What was read then, as far as it still lives. The application owns whatever is added.
+  SCLOwnedObjects<SCLWindow>& GetWindows() { return windows_; }
+  SCLOwnedObjects<SCLObject>& GetMenus() { return menus_; }
+  SCLOwnedObjects<SCLObject>& GetObjects() { return objects_; }
 
   // The main object of a description; null when that is missing or damaged. Listed objects that
   // nobody owns live until they are deleted, or as long as the application.
@@ -242,8 +241,6 @@ class SCLApplication : public SCLMessageHandler {
 
   virtual void DispatchEvent(const platform::EventRecord& event);
   virtual void DoMouseDown(const platform::EventRecord& event);
-  // The high half of the result is the menu's id, and the low half the item.
-  virtual void DoMenuCommand(int32_t menu_result, const platform::EventRecord& event);
   virtual void DoUpdateEvent(const platform::EventRecord& event);
   virtual void DoOtherEvent(const platform::EventRecord& event);
   virtual void DoOSEvent(const platform::EventRecord&) {}
@@ -363,20 +360,60 @@ class SCLApplication : public SCLMessageHandler {
     bool undo_is_next = true;
   };
 
+  void SetUp();
+  bool IsInCharge() const;
+  void InstallAppleEventHandlers();
+  void RemoveEventHandlers();
+  void DeleteWindowsAndDocuments();
+  void AdoptUnclaimed(SCLObjStream& stream, const SCLList& objects, SCLList* taker);
+
+  void GiveIdleTime();
+  void HandleNextEvent();
+  uint32_t GetSleepTicks() const;
+  bool OfferToEventFilters(SCLMessage& message);
+  SCLModalSession EnterModalState(SCLWindow* window);
+  bool IsModalStateGoingOn() const;
+  int32_t LeaveModalState(const SCLModalSession& session);
+
+  bool MayMakeDocuments();
+  bool DoNewDocumentCommand(SCLControlMsg& message, const SCLDocumentType& type);
+  SCLDocument* CreateDocument(const SCLDocumentType& type);
+  bool NewDocumentForScript(SCLASMessage& message);
+
   SCLRunState state_ = SCLRunState::kNotStarted;
   OSType creator_ = 0;
   bool option_flag_ = false;
   bool frontmost_ = false;
 
-  SCLListOf<SCLWindow> windows_;
-  SCLListOf<SCLMenu> menus_;
-  SCLList objects_;
+  SCLOwnedObjects<SCLWindow> windows_;
+  SCLOwnedObjects<SCLObject> menus_;
+  SCLOwnedObjects<SCLObject> objects_;
+  SCLOwnedObjects<SCLObject> adopted_;  // What other descriptions left without an owner.
+  SCLWeakRef<SCLObject> color_picker_;  // Owned, like the next; a module may delete itself.
+  SCLWeakRef<SCLObject> pref_manager_;
 
   SCLWString prefs_file_name_;
   std::unique_ptr<SCLPrefSpace> pref_space_;
 
+  SCLWeakRef<SCLCursor> default_cursor_;
+  SCLWeakRef<SCLCursor> last_cursor_;
+  SCLWeakRef<SCLWindow> modal_window_;
+  int32_t modal_result_ = 0;
+  int32_t idle_event_count_ = 0;
+  bool no_wait_ = false;
   platform::EventModifiers last_modifiers_ = 0;
+
+  std::vector<SCLWeakRef<SCLObject>> idle_handlers_;
+  std::vector<SCLWeakRef<SCLMessageHandler>> event_filters_;
+  std::deque<PostedMessage> posted_messages_;
+  std::vector<HandlerQueue> queues_;
+  SCLCriticalSection queue_lock_;
+
+  platform::EventHandlerRef application_handler_ = nullptr;
+  platform::EventHandlerRef focus_handler_ = nullptr;
+  std::vector<SCLAEVTClassEntry> aevt_classes_;
+  std::vector<SCLAEVTClassEntry> installed_aevt_classes_;
+
   UndoAction undo_;
   std::vector<SCLDocumentType> document_types_;
-  std::vector<SCLAEVTClassEntry> aevt_classes_;
 };

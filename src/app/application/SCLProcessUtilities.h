@@ -18,6 +18,9 @@ class SCLFileSpec;
 
 bool SCLIsFrontProcess();
 
+// The bundle of this process, or its executable when it has none. Null when that is gone.
+std::unique_ptr<SCLFileSpec> SCLGetProcessBundleSpec();
+
 // The first running process of that type and creator; kProcessNotFoundErr when there is none.
 platform::OSStatus SCLFindProcess(OSType type, OSType creator,
                                   platform::ProcessSerialNumber& process);
@@ -42,16 +45,15 @@ struct SCLVersionListEntry {
   int32_t second_byte = 0;
 };
 
-// The searches below go through the volumes, and answer kNoSuchVolumeErr when they run out of them.
+// The searches below fail with kNoSuchVolumeErr when there is no such application.
 
-// The preferred application of the first volume that has one.
 platform::OSStatus SCLFindApplicationByCreator(OSType creator, std::unique_ptr<SCLFileAcc>& file);
-// Appends every copy that has a 'vers' resource. It always runs out of volumes.
-platform::OSStatus SCLCollectApplicationVersions(OSType creator,
-                                                 std::vector<SCLVersionListEntry>& list);
-// The newest copy, if there is one and it is no older than `minimum`.
+// The newest copy, unless it is older than `minimum`.
 platform::OSStatus SCLFindNewestApplication(OSType creator, SCLVersion minimum, SCLVersion& version,
                                             std::unique_ptr<SCLFileAcc>& file);
+
+// Every installed copy that has a 'vers' resource.
+std::vector<SCLVersionListEntry> SCLCollectApplicationVersions(OSType creator);
 
 // Fills in the greater of the versions in the application's bundle and in its 'vers' resource.
 platform::OSStatus SCLGetApplicationVersion(SCLApplicationVersion& record);

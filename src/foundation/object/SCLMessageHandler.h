@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,11 @@ enum class SCLElementPosition {
   kAbsolute = 6,  // The index counts from 1.
   kFromEnd = 7,
 };
+
+// Which of `count` elements that picks, counted from 0; nothing when there is none. From the end,
+// index 1 is the last but one.
+std::optional<int32_t> SCLGetElementIndex(int32_t count, int32_t index,
+                                          SCLElementPosition position);
 
 // The base of everything that answers messages: the application, windows, views, dialog handlers.
 // HandleMessage shows a message to the delegates and then passes it to the hook for its kind. A

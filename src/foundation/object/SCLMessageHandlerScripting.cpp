@@ -24,7 +24,31 @@ void InitNewObject(const SCLASMessage& message) {
   if (object && object->GetLifeState() == SCLObject::LifeState::kConstructed) object->Init();
 }
 
+int64_t GetUncheckedIndex(int64_t count, int64_t index, SCLElementPosition position) {
+  switch (position) {
+    case SCLElementPosition::kFirst:
+      return 0;
+    case SCLElementPosition::kMiddle:
+      return count / 2;
+    case SCLElementPosition::kLast:
+      return count - 1;
+    case SCLElementPosition::kAbsolute:
+      return index - 1;
+    case SCLElementPosition::kFromEnd:
+      return count - index - 1;
+    default:
+      return -1;
+  }
+}
+
 }  // namespace
+
+std::optional<int32_t> SCLGetElementIndex(int32_t count, int32_t index,
+                                          SCLElementPosition position) {
+  const int64_t place = GetUncheckedIndex(count, index, position);
+  if (place < 0 || place >= count) return std::nullopt;
+  return static_cast<int32_t>(place);
+}
 
 bool SCLMessageHandler::HandleAppleEvent(AEVTMessage& message) {
   return message.GetEventClass() == platform::kCoreEventClass ? HandleRequiredAppleEvent(message)

@@ -219,6 +219,11 @@ bool SCLObjStream::Claim(SCLObject* object) {
   return true;
 }
 
+bool SCLObjStream::IsUnclaimed(const SCLObject* object) const {
+  const int32_t number = FindEntry(object);
+  return number != kNobody && entries_[number].owner == kNobody;
+}
+
 bool SCLObjStream::Adopt(SCLObject* object) {
   const int32_t number = FindEntry(object);
   if (number == kNobody) return false;

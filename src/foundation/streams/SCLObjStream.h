@@ -102,6 +102,8 @@ class SCLObjStream : public SCLStream {
 
   // Takes ownership of an object that was read as a link. False for null, and when it is refused.
   bool Claim(SCLObject* object);
+  // Whether the object was read from this stream, and nobody has claimed it.
+  bool IsUnclaimed(const SCLObject* object) const;
 
   // Gives every object that was read AfterRead, in order, and then every object AfterReadAll. The
   // stream's user calls it once, after the last entry. Objects deleted meanwhile are passed over.

@@ -8,7 +8,8 @@ namespace {
 
 using internal::SigpipeScope;
 
-constexpr internal::BusService kFileManager = {"org.freedesktop.FileManager1", "/org/freedesktop/FileManager1"};
+constexpr internal::BusService kFileManager = {"org.freedesktop.FileManager1",
+                                               "/org/freedesktop/FileManager1"};
 
 OSErr ResultOf(const GError* error) {
   if (!error) return kNoErr;
@@ -26,7 +27,8 @@ class DesktopFinderService final : public FinderService {
 
   OSErr Reveal(const std::string& url) override {
     const gchar* const urls[] = {url.c_str(), nullptr};
-    g_autoptr(GVariant) reply = internal::CallOnSessionBus(kFileManager, "ShowItems", g_variant_new("(^ass)", urls, ""));
+    g_autoptr(GVariant) reply =
+        internal::CallOnSessionBus(kFileManager, "ShowItems", g_variant_new("(^ass)", urls, ""));
     return reply ? kNoErr : kIOErr;
   }
 

@@ -22,9 +22,9 @@ GVariant* CallOnSessionBus(const BusService& service, const char* method, GVaria
   g_autoptr(GVariant) held = g_variant_ref_sink(arguments);
   g_autoptr(GDBusConnection) bus = Connect();
   if (!bus) return nullptr;
-  GVariant* reply =
-      g_dbus_connection_call_sync(bus, service.name, service.path, service.name, method, held,
-                                  nullptr, G_DBUS_CALL_FLAGS_NONE, kTimeoutMilliseconds, nullptr, nullptr);
+  GVariant* reply = g_dbus_connection_call_sync(bus, service.name, service.path, service.name,
+                                                method, held, nullptr, G_DBUS_CALL_FLAGS_NONE,
+                                                kTimeoutMilliseconds, nullptr, nullptr);
   g_dbus_connection_close_sync(bus, nullptr, nullptr);
   return reply;
 }
