@@ -12,6 +12,10 @@ namespace {
 constexpr uint32_t kFirstPaddedVersion = 16;
 constexpr uint32_t kLastPaddedVersion = 19;
 
+bool IsPadded(const SCLObjStream& stream) {
+  return stream.GetVersion() >= kFirstPaddedVersion && stream.GetVersion() <= kLastPaddedVersion;
+}
+
 using PropertyTable = std::unordered_map<const SCLObject*, SCLString>;
 
 // Exists while any object has a property, so that even a static object can give its own back.
@@ -57,15 +61,15 @@ std::unique_ptr<SCLObject> SCLObject::Clone() {
   return clone;
 }
 
-void SCLObject::Write(SCLObjStream& stream) { stream.WriteULong(id_); }
+void SCLObject::Write(SCLObjStream& stream) {
+  stream.WriteULong(id_);
+  if (IsPadded(stream)) stream.WriteByte(0);
+}
 
 void SCLObject::Read(SCLObjStream& stream) {
   life_state_ = LifeState::kInitialized;
   id_ = stream.ReadULong();
-  const uint32_t version = stream.GetVersion();
-  if (version >= kFirstPaddedVersion && version <= kLastPaddedVersion) {
-    stream.Skip(stream.ReadByte());
-  }
+  if (IsPadded(stream)) stream.Skip(stream.ReadByte());
 }
 
 bool SCLObject::HandleMessage(SCLMessage&) { return false; }

@@ -1,6 +1,7 @@
 #include "ViewTest.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/draw/SCLDraw.h"
+#include "support/FatalErrors.h"
 #include "support/foundation/StreamBytes.h"
 
 namespace test {
@@ -108,6 +109,7 @@ TEST(ViewStreamTest, ALineCountThatCannotBeTrueGivesNoLines) {
 }
 
 TEST(ViewStreamTest, DamagedRecordsGiveUsableViews) {
+  const LogCapture complaints;
   const auto own_parent = Loaded(RecordStart(3, BackReference(1)));
   EXPECT_EQ(own_parent->GetParent(), nullptr);
 
