@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -386,8 +387,9 @@ class SCLView : public SCLMessageHandler {
 
   // Printing and pictures. Pages count from 0.
 
-  // Runs the print dialog, and prints the view.
-  virtual void PrintView();
+  // Records each page as a picture and lends it to `print`, until that answers false. The picture
+  // is to be scaled to the paper. Nothing happens without a window.
+  void RecordPages(SCLSize page_size, const std::function<bool(platform::PicHandle)>& print);
   virtual int32_t GetPageCount(SCLSize /*page_size*/) { return 1; }
   // The base centres the view, on a page that is enlarged in proportion if it is too small.
   virtual SCLPagePlacement GetPageRect(int32_t page, SCLSize page_size);

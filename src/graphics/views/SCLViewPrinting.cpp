@@ -2,6 +2,7 @@
 #include "app/windows/SCLWindow.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/views/SCLView.h"
+#include "platform/system/Memory.h"
 
 namespace {
 
@@ -32,6 +33,20 @@ platform::PicHandle RecordPicture(SCLView& view, SCLSize size, Drawing drawing) 
 }
 
 }  // namespace
+
+void SCLView::RecordPages(SCLSize page_size,
+                          const std::function<bool(platform::PicHandle)>& print) {
+  if (!window_) return;
+  const int32_t count = GetPageCount(page_size);
+  const StandAloneScope alone(*this);
+  for (int32_t page = 0; page < count; ++page) {
+    const SCLPagePlacement placement = GetPageRect(page, page_size);
+    MoveTo(placement.origin);
+    const platform::UniqueHandle picture(
+        RecordPicture(*this, placement.page_size, [this, page] { DrawPage(page); }));
+    if (!print(picture.get())) break;
+  }
+}
 
 SCLPagePlacement SCLView::GetPageRect(int32_t /*page*/, SCLSize page_size) {
   SCLSize page = page_size;

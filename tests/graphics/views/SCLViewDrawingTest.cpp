@@ -21,10 +21,12 @@ struct Patch : SCLView {
     if (on_draw) on_draw();
   }
   bool IsEnabled() const override { return enabled; }
+  int32_t GetPageCount(SCLSize) override { return page_count; }
 
   std::vector<SCLRect> areas;
   std::function<void()> on_draw;
   bool enabled = true;
+  int32_t page_count = 1;
 };
 
 platform::Rect ClipBounds() {
@@ -183,6 +185,19 @@ TEST_F(ViewDrawingTest, APictureShowsTheWholeViewAndLeavesTheWindowAlone) {
   platform::DrawPicture(picture.get(), platform::GetPictureFrame(picture.get()));
   EXPECT_EQ(canvas.Ink(), MakeRect(0, 0, 100, 60));
   EXPECT_EQ(platform::GetCPixel(49, 49), kBlue);
+}
+
+TEST_F(ViewDrawingTest, PagesAreRecordedUntilThePrinterFails) {
+  outer->page_count = 3;
+  int printed = 0;
+  outer->RecordPages({200, 200}, [&](platform::PicHandle page) {
+    const Canvas paper(200, 200);
+    platform::DrawPicture(page, MakeRect(0, 0, 200, 200));
+    EXPECT_EQ(paper.Ink(), MakeRect(50, 70, 150, 130));
+    return ++printed < 2;
+  });
+  EXPECT_EQ(printed, 2);
+  EXPECT_EQ(VisibleBounds(*inner), MakeRect(30, 30, 60, 60));
 }
 
 TEST_F(ViewDrawingTest, APageIsEnlargedToTheViewAndCentresIt) {
