@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "foundation/object/SCLAppServices.h"
 #include "foundation/streams/SCLBufferedStream.h"
 #include "foundation/system/SCLColorBytes.h"
