@@ -1,7 +1,7 @@
 // The text engine: styled Unicode text that the user edits, on one line or on many.
 //
 // An object that is attached to a window, visible, and has a view rectangle draws itself there
-// whenever it changes. While it has the focus it takes the text-input events that the window's own
+// whenever it changes. While it has the focus it takes the text-input events that the user focus's
 // handlers leave or pass on. Its owner draws it in updates and hands it clicks.
 //
 // Offsets count UTF-16 units, and are kept inside the text and off the middle of a surrogate pair.

@@ -3,6 +3,8 @@
 
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/ButtonControls.h"
+#include "platform/widgets/EditText.h"
+#include "platform/widgets/EditTextControl.h"
 #include "platform/widgets/PopupButton.h"
 #include "platform/widgets/SimpleControls.h"
 #include "platform/widgets/TrackControls.h"
@@ -41,7 +43,7 @@ ThemeButtonKind BevelKind(int variant) {
   }
 }
 
-std::shared_ptr<Control> NewOfKind(int16_t proc_id, int32_t minimum) {
+std::shared_ptr<Control> NewOfKind(int16_t proc_id, std::u16string_view title, int32_t minimum) {
   const auto variant = static_cast<int16_t>(proc_id & kVariantMask);
   switch (proc_id - variant) {
     case kClassicButtonProc:
@@ -60,6 +62,8 @@ std::shared_ptr<Control> NewOfKind(int16_t proc_id, int32_t minimum) {
       return std::make_shared<internal::ProgressBar>();
     case kControlStaticTextProc:
       return std::make_shared<internal::StaticText>();
+    case kControlEditTextProc:
+      return std::make_shared<internal::EditText>(title, proc_id == kControlEditTextPasswordProc);
     case kControlSeparatorLineProc:
       return std::make_shared<internal::SeparatorLine>();
     case kControlGroupBoxProc:
@@ -88,10 +92,10 @@ void SetInitialRange(Control& control, int32_t minimum, int32_t maximum) {
 ControlRef NewControl(WindowRef window, const Rect& bounds, std::u16string_view title, bool visible,
                       int32_t value, int32_t minimum, int32_t maximum, int16_t proc_id,
                       intptr_t reference) {
-  const std::shared_ptr<Control> control = NewOfKind(proc_id, minimum);
+  const std::shared_ptr<Control> control = NewOfKind(proc_id, title, minimum);
   if (!control) return nullptr;
   control->bounds = bounds;
-  control->title = title;
+  if (!dynamic_cast<internal::EditText*>(control.get())) control->title = title;
   control->visible = visible;
   control->reference = reference;
   control->uses_window_font = proc_id & kControlUsesWindowFont;

@@ -44,6 +44,11 @@ OSStatus DispatchComposedText(EventRef event) {
   return DispatchKeyText(NewKeyEvent({.text = text}).get());
 }
 
+void EndComposition() {
+  if (std::exchange(Global<Composition>().unconfirmed_text, {}).empty()) return;
+  if (display::Display* display = GetDisplayIfOpen()) display->ResetComposition();
+}
+
 }  // namespace internal
 
 void EnableTextInput(WindowRef ref, const Rect& caret) {
@@ -57,7 +62,7 @@ void DisableTextInput(WindowRef ref) {
 void FixTextInput() {
   const std::u16string text = internal::Global<internal::Composition>().unconfirmed_text;
   if (text.empty()) return;
-  if (display::Display* display = GetDisplayIfOpen()) display->ResetComposition();
+  internal::EndComposition();
   internal::DispatchComposedText(internal::NewComposedTextEvent(text, true).get());
 }
 

@@ -14,4 +14,7 @@ OSStatus DispatchKeyText(EventRef key_event);
 // Confirmed text that no handler takes as such is offered again as if it had been typed.
 OSStatus DispatchComposedText(EventRef event);
 
+// Makes the input method forget what it is composing. No event is sent.
+void EndComposition();
+
 }  // namespace platform::internal
