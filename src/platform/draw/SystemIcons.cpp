@@ -19,6 +19,7 @@ constexpr Pixel kPaperFold = 0xE4E8ED;
 constexpr Pixel kEdge = 0x8D96A3;
 constexpr Pixel kPrint = 0xA3ACB8;
 constexpr Pixel kSlate = 0x566170;
+constexpr Pixel kInk = 0x3A3320;
 constexpr Pixel kMetal = 0xC9CFD8;
 constexpr Pixel kDeepBlue = 0x3580DB;
 constexpr Pixel kBlue = 0x78B4F2;
@@ -165,6 +166,18 @@ void DrawIcon(Sketch& sketch, SystemIcon icon) {
       sketch.Box(1, 2, 15, 14, 1.5).Fill(kMetal, kEdge);
       sketch.Box(1, 9, 15, 14, 1.5).Fill(kSlate);
       return sketch.Box(11, 11, 13, 12, 0.5).Fill(kSky);
+    case SystemIcon::kStop:
+      sketch.Disc(8, 8, 7.5).Fill(kRed);
+      return sketch.Box(3.5, 7, 12.5, 9, 0.6).Fill(kPaper);
+    case SystemIcon::kNote:
+      sketch.Disc(8, 8, 7.5).Fill(kDeepBlue);
+      return sketch.Disc(8, 4.7, 1.05).Box(7.2, 6.8, 8.8, 12.2, 0.8).Fill(kPaper);
+    case SystemIcon::kCaution:
+      sketch.Disc(8, 2.4, 1.4).Disc(14.4, 13.6, 1.4).Disc(1.6, 13.6, 1.4);
+      sketch.Polygon(
+          {{6.78, 1.7}, {9.22, 1.7}, {15.62, 12.9}, {14.4, 15}, {1.6, 15}, {0.38, 12.9}});
+      sketch.Fill(kYellow);
+      return sketch.Box(7.2, 5.2, 8.8, 10.3, 0.8).Disc(8, 12.3, 1).Fill(kInk);
     default:
       DrawPage(sketch);
       return DrawEmblem(sketch, icon);
@@ -199,6 +212,10 @@ Bitmap RenderSystemIcon(SystemIcon icon, int size) {
     DrawIcon(sketch, icon);
   }
   return bitmap;
+}
+
+void PlotSystemIcon(const Rect& square, SystemIcon icon) {
+  PlotBitmap(RenderSystemIcon(icon, square.Width()), square);
 }
 
 }  // namespace platform::internal

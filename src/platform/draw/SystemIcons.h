@@ -3,9 +3,11 @@
 
 #include <string_view>
 
-#include "platform/draw/Bitmap.h"
+#include "platform/Types.h"
 
 namespace platform::internal {
+
+class Bitmap;
 
 enum class SystemIcon {
   kDocument,
@@ -19,6 +21,9 @@ enum class SystemIcon {
   kFolder,
   kApplication,
   kDisk,
+  kStop,
+  kNote,
+  kCaution,
 };
 
 // Goes by the extension, whatever its case.
@@ -26,5 +31,7 @@ SystemIcon SystemIconForFileName(std::string_view name);
 
 // A square of the given size, or of the largest that is drawn. The pixels are shared and kept.
 Bitmap RenderSystemIcon(SystemIcon icon, int size);
+// Draws it into a square of the current port.
+void PlotSystemIcon(const Rect& square, SystemIcon icon);
 
 }  // namespace platform::internal

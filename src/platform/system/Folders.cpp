@@ -91,6 +91,10 @@ std::string SpecialFolderPath(OSType folder_type) {
       return UserFolderPath("XDG_DESKTOP_DIR", "Desktop");
     case kDocumentsFolderType:
       return UserFolderPath("XDG_DOCUMENTS_DIR", "Documents");
+    case kDownloadsFolderType:
+      return UserFolderPath("XDG_DOWNLOAD_DIR", "Downloads");
+    case kPicturesFolderType:
+      return UserFolderPath("XDG_PICTURES_DIR", "Pictures");
     case kPreferencesFolderType:
       return ConfigPath();
     case kApplicationSupportFolderType:

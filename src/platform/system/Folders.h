@@ -47,6 +47,8 @@ OSErr FSGetCatalogInfoBulk(FSIterator& iterator, size_t maximum, FSCatalogInfoBi
 inline constexpr OSType kHomeFolderType = FourCC("cusr");
 inline constexpr OSType kDesktopFolderType = FourCC("desk");
 inline constexpr OSType kDocumentsFolderType = FourCC("docs");
+inline constexpr OSType kDownloadsFolderType = FourCC("down");
+inline constexpr OSType kPicturesFolderType = FourCC("pdoc");
 inline constexpr OSType kPreferencesFolderType = FourCC("pref");
 inline constexpr OSType kApplicationSupportFolderType = FourCC("asup");
 inline constexpr OSType kTrashFolderType = FourCC("trsh");

@@ -37,6 +37,7 @@ icu::LocalUCollatorPointer OpenCollator(UCCollateOptions options) {
     ucol_setAttribute(collator.getAlias(), attribute, options & mask ? on : off, &status);
   };
   set(UCOL_NORMALIZATION_MODE, kUCCollateComposeInsensitiveMask, UCOL_ON, UCOL_OFF);
+  set(UCOL_NUMERIC_COLLATION, kUCCollateDigitsAsNumberMask, UCOL_ON, UCOL_OFF);
   set(UCOL_STRENGTH, kUCCollateCaseInsensitiveMask, UCOL_SECONDARY, UCOL_TERTIARY);
   set(UCOL_ALTERNATE_HANDLING, kUCCollatePunctuationSignificantMask, UCOL_NON_IGNORABLE,
       UCOL_SHIFTED);

@@ -15,6 +15,7 @@ inline constexpr UCCollateOptions kUCCollateComposeInsensitiveMask = 1 << 1;
 inline constexpr UCCollateOptions kUCCollateWidthInsensitiveMask = 1 << 2;
 inline constexpr UCCollateOptions kUCCollateCaseInsensitiveMask = 1 << 3;
 inline constexpr UCCollateOptions kUCCollatePunctuationSignificantMask = 1 << 15;
+inline constexpr UCCollateOptions kUCCollateDigitsAsNumberMask = 1 << 16;  // "9" before "10"
 
 // The two orders in which names are shown to the user.
 inline constexpr UCCollateOptions kCollateWithCase = kUCCollateComposeInsensitiveMask |

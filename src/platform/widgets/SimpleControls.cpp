@@ -34,6 +34,19 @@ void GroupBox::Draw() {
                         DrawState());
 }
 
+void PaintedControl::Draw() {
+  if (painter) painter(bounds);
+}
+
+ControlRef NewPaintedControl(WindowRef window, const Rect& bounds,
+                             PaintedControl::Painter painter) {
+  const auto control = std::make_shared<PaintedControl>();
+  control->bounds = bounds;
+  control->visible = true;
+  control->painter = std::move(painter);
+  return AddControl(window, control);
+}
+
 }  // namespace internal
 
 void SetStaticTextJustification(ControlRef text, Justification justification) {

@@ -29,4 +29,15 @@ struct GroupBox final : Control {
   Rect TitleBounds() const;
 };
 
+// Shows whatever its painter draws into its bounds.
+struct PaintedControl final : Control {
+  using Painter = std::function<void(const Rect& bounds)>;
+
+  void Draw() override;
+
+  Painter painter;
+};
+
+ControlRef NewPaintedControl(WindowRef window, const Rect& bounds, PaintedControl::Painter painter);
+
 }  // namespace platform::internal

@@ -22,7 +22,7 @@ OSStatus OnActivation(WindowRef window, EventHandlerCallRef call, EventRef event
 OSStatus OnContentClick(WindowRef window, EventHandlerCallRef /*call*/, EventRef event) {
   const Point global = GetEventMouseLocation(event);
   const ControlHit hit = FindControlUnderMouse(window, GlobalToWindow(window, global));
-  if (!hit.control) return kEventNotHandledErr;
+  if (!hit.control || hit.control->is_dialog_item) return kEventNotHandledErr;
   const OwnedEvent click = NewControlEvent(*hit.control, kEventControlClick);
   SetEventParameter(click.get(), kEventParamMouseLocation, kParamTypePoint, global);
   SetEventParameter(click.get(), kEventParamKeyModifiers, kParamTypeUInt32,

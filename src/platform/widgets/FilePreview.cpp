@@ -1,0 +1,73 @@
+#include "platform/widgets/FilePreview.h"
+
+#include <algorithm>
+
+#include "platform/draw/Ports.h"
+#include "platform/draw/Rects.h"
+#include "platform/draw/ThemeStyle.h"
+#include "platform/text/TextDrawing.h"
+
+namespace platform::internal {
+namespace {
+
+// A larger picture would make the arrow keys lag.
+constexpr int64_t kMaxPictureFileSize = 4'000'000;
+constexpr int kIconSize = 80;
+constexpr int kGap = 12;
+constexpr int kLineHeight = 19;
+constexpr int kMaxNameLines = 3;
+
+}  // namespace
+
+FilePreview::FilePreview(std::string path, FolderEntry entry)
+    : path_(std::move(path)), entry_(std::move(entry)), details_(GetFileDetails(path_)) {
+  // Pipes and devices, which must not be opened, have no size.
+  if (IconOf(entry_) == SystemIcon::kImageDocument && details_ && details_->size > 0 &&
+      details_->size <= kMaxPictureFileSize) {
+    image_.reset(CGImageCreateWithPNGFile(path_));
+  }
+}
+
+int FilePreview::DrawPicture(const Rect& area) const {
+  const int side = std::min(area.Width(), area.Height() / 2);
+  const Rect stage = MakeRect(area.left, area.top, area.right, area.top + side);
+  if (!image_) {
+    const Rect icon = CenterRect(std::min(side, kIconSize), std::min(side, kIconSize), stage);
+    PlotSystemIcon(icon, IconOf(entry_));
+    return icon.bottom;
+  }
+  const int width = CGImageGetWidth(image_.get());
+  const int height = CGImageGetHeight(image_.get());
+  const double scale = std::min(1.0, static_cast<double>(side) / std::max(width, height));
+  const Rect box = CenterRect(std::max(1, Truncate(width * scale)),
+                              std::max(1, Truncate(height * scale)), stage);
+  DrawCGImage(box, image_.get());
+  return box.bottom;
+}
+
+void FilePreview::Draw(const Rect& area) const {
+  int top = DrawPicture(area) + kGap;
+  const std::u16string name = DisplayText(entry_.name);
+  const FontSpec bold = GetThemeFont(ThemeFont::kEmphasizedSystem);
+  const int name_height = std::min(GetThemeTextDimensions(name, bold, area.Width()).height,
+                                   kMaxNameLines * GetFontInfo(bold).LineHeight());
+  RGBForeColor(style::kText);
+  DrawThemeTextBox(name, bold, ThemeDrawState::kActive, true,
+                   MakeRect(area.left, top, area.right, top + name_height), Justification::kCenter);
+  top += name_height + kGap / 2;
+
+  const auto add_line = [&](const std::u16string& text) {
+    DrawTextLabel(text, GetThemeFont(ThemeFont::kViews), style::kSecondaryText,
+                  MakeRect(area.left, top, area.right, top + kLineHeight), Justification::kCenter);
+    top += kLineHeight;
+  };
+  if (!details_) return;
+  if (image_) {
+    add_line(DisplayText(std::to_string(CGImageGetWidth(image_.get())) + " × " +
+                         std::to_string(CGImageGetHeight(image_.get()))));
+  }
+  add_line(entry_.is_folder ? u"Folder" : FormatFileSize(details_->size));
+  add_line(FormatFileDate(details_->modified, time(nullptr)));
+}
+
+}  // namespace platform::internal
