@@ -91,9 +91,9 @@ std::vector<StyledText::Run>::iterator StyledText::SplitAt(TXNOffset offset) {
 }
 
 void StyledText::ReplaceRuns(TXNRange range, const StyledText& replacement) {
-  const auto first = SplitAt(range.start) - runs_.begin();
-  const auto last = SplitAt(range.end);
-  auto run = runs_.erase(runs_.begin() + first, last);
+  SplitAt(range.end);
+  const auto first = SplitAt(range.start);
+  auto run = runs_.erase(first, std::ranges::upper_bound(runs_, range.end, {}, &Run::end));
   run = runs_.insert(run, replacement.runs_.begin(), replacement.runs_.end());
   const auto following = run + std::ssize(replacement.runs_);
   for (; run != following; ++run) run->end += range.start;
