@@ -13,10 +13,17 @@ constexpr uint32_t kFirstVersionWithOwnFlags = 8;
 void WriteStyleRecord(SCLObjStream& stream, const SCLFont& font) {
   const platform::FontInfo info = font.GetFontInfo();
   const int words[] = {
-      1,     // the number of runs
-      0, 0,  // the start
-      info.LineHeight(), info.ascent, font.GetFontID(), font.GetStyle() & 0xFF, font.GetSize(),
-      0, 0, 0,  // the colour
+      1,  // the number of runs
+      0,
+      0,  // the start
+      info.LineHeight(),
+      info.ascent,
+      font.GetFontID(),
+      font.GetStyle() & 0xFF,
+      font.GetSize(),
+      0,
+      0,
+      0,  // the colour
       0,
   };
   stream.WriteLong(static_cast<int32_t>(std::size(words) * sizeof(int16_t)));
@@ -67,7 +74,8 @@ void SCLTextView::Read(SCLObjStream& stream) {
   }
 
   SetRedrawWholeOnResize(true);
-  if (stream.GetVersion() < kFirstVersionWithOwnFlags) SetFlag(kFlagAcceptsMouse | kFlagOption, true);
+  if (stream.GetVersion() < kFirstVersionWithOwnFlags)
+    SetFlag(kFlagAcceptsMouse | kFlagOption, true);
 }
 
 void SCLTextView::AfterRead() {

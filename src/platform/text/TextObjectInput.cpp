@@ -21,9 +21,6 @@ constexpr int kWordClick = 2;
 constexpr int kParagraphClick = 3;
 constexpr EventTime kAutoScrollInterval = 0.05;
 
-constexpr OSType kHICommandUndo = FourCC("undo");
-constexpr OSType kHICommandRedo = FourCC("redo");
-
 struct Shortcut {
   char16_t key;
   EventModifiers modifiers;

@@ -179,7 +179,9 @@ inline constexpr OSType kHICommandCut = FourCC("cut ");
 inline constexpr OSType kHICommandPaste = FourCC("past");
 inline constexpr OSType kHICommandPreferences = FourCC("pref");
 inline constexpr OSType kHICommandQuit = FourCC("quit");
+inline constexpr OSType kHICommandRedo = FourCC("redo");
 inline constexpr OSType kHICommandSelectAll = FourCC("sall");
+inline constexpr OSType kHICommandUndo = FourCC("undo");
 
 inline constexpr uint32_t kMenuContextMenuBar = 1;
 

@@ -1,9 +1,8 @@
-#include "graphics/basic-controls/SCLTextView.h"
-
+#include "../views/ViewTest.h"
 #include "foundation/object/SCLCommands.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "graphics/basic-controls/SCLTextView.h"
 #include "graphics/draw/SCLCursor.h"
-#include "../views/ViewTest.h"
 #include "platform/windows/Scrap.h"
 #include "support/Canvas.h"
 #include "support/foundation/StreamBytes.h"
