@@ -36,6 +36,13 @@ Place In(platform::WindowRef window, int x, int y);
 // The same in whichever window is in front by then.
 Place InFrontWindow(int x, int y);
 
+// The middle of an item of the innermost open menu, and of a title of the menu bar.
+Place OnMenuItem(std::u16string text);
+Place OnMenuTitle(std::u16string text);
+// The items of the innermost open menu in UTF-8, with "-" for a separator, "(Cut)" for a disabled
+// item and "*Icons" for a marked one. Empty while no menu is open.
+std::vector<std::string> GetOpenMenuItems();
+
 // A person at a fresh headless display. What you tell them is noted, and done step by step as the
 // program waits for input. So say it first and then run the modal code, or end with Acts():
 //
@@ -71,6 +78,13 @@ class ScriptedUser : private platform::display::InputScript {
   ScriptedUser& Presses(char16_t character, Modifiers modifiers = 0);
   ScriptedUser& Holds(Modifiers modifiers);  // Until the next call.
   ScriptedUser& Composes(std::u16string_view text, bool confirmed);
+
+  // Menus. Each text after the first names an item in the submenu of the one before. The first call
+  // is for a menu that is open by then, and the second starts with a title of the menu bar.
+  //
+  //   user.RightClicks(place).ChoosesFromMenu({u"View", u"Icons"});
+  ScriptedUser& ChoosesFromMenu(std::vector<std::u16string> path);
+  ScriptedUser& ChoosesFromMenuBar(std::vector<std::u16string> path);
 
   // The desktop. Null stands for the window that is in front by then.
   ScriptedUser& ClosesWindow(platform::WindowRef window = nullptr);
@@ -109,6 +123,7 @@ class ScriptedUser : private platform::display::InputScript {
 
   ScriptedUser& Add(Step step);
   ScriptedUser& AddPress(Place place, Modifiers modifiers, bool right);
+  ScriptedUser& ScrollsToMenuItem(const std::u16string& text);
   ScriptedUser& AddKey(Key key, std::u16string text, Modifiers modifiers);
   std::vector<uint32_t> Capture(const platform::Rect& area);
   void MoveTo(platform::Point where);

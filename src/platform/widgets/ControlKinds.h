@@ -42,7 +42,8 @@ void SetBevelButtonTextPlacement(ControlRef button, BevelTextPlacement placement
 void SetBevelButtonTextAlignment(ControlRef button, Justification alignment, int offset);
 void SetBevelButtonGraphicAlignment(ControlRef button, Justification alignment, int offset);
 
-// Popup buttons show the menu item whose number is their value. They borrow the menu.
+// Popup buttons show the menu item whose number is their value. They borrow the menu. Setting
+// it raises the maximum to the number of its items; raise it yourself when you add more.
 void SetControlPopupMenuHandle(ControlRef popup, MenuRef menu);
 MenuRef GetControlPopupMenuHandle(ControlRef popup);
 

@@ -9,6 +9,13 @@ namespace platform::internal {
 struct PopupButton final : ButtonControl {
   ControlPartCode PartAt(Point /*where*/) const override { return kControlMenuPart; }
   ThemeButtonKind Kind() const override;
+  void DrawContent(const Rect& content, const RGBColor& text_color) override;
+  ControlPartCode Track(Point start, ControlPartCode part,
+                        const ControlAction& track_action) override;
+  ControlPartCode HandleKey(uint32_t key_code, char16_t character, uint32_t modifiers) override;
+
+  // Pops the menu up over the button, which is in the current port. Answers whether the user chose.
+  bool ChooseFromMenu();
 
   MenuRef menu = nullptr;
 };
