@@ -9,6 +9,8 @@
 #include "app/application/SCLSystemUtilities.h"
 #include "app/documents/SCLDocument.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/menus/SCLMenu.h"
+#include "controls/menus/SCLMenuBar.h"
 #include "foundation/system/SCLASMessage.h"
 #include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLPrefSpace.h"
@@ -131,6 +133,7 @@ bool SCLApplication::IsInCharge() const { return !Get() || Get() == this; }
 void SCLApplication::Finalize() {
   RemoveEventHandlers();
   windows_.DeleteAll();
+  for (SCLMenu* menu : menus_.Snapshot()) menu->RemoveFromMenuBar();
   menus_.DeleteAll();
   objects_.DeleteAll();
   adopted_.DeleteAll();
@@ -149,6 +152,8 @@ void SCLApplication::DeleteWindowsAndDocuments() {
     for (SCLWindow* window : *list) left_over.Add(std::unique_ptr<SCLObject>(window));
   }
 }
+
+SCLMenuBar* SCLApplication::GetMenuBar() { return SCLMenuBar::GetMenuBar(); }
 
 // ---- Preferences ----
 

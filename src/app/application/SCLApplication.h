@@ -19,7 +19,8 @@
 
 namespace platform {
 struct FSSpec;
-}
+struct MenuChoice;
+}  // namespace platform
 
 class SCLCursor;
 class SCLDocument;
@@ -27,6 +28,8 @@ class SCLDragMgrMsg;
 class SCLFileAcc;
 class SCLFileSpec;
 class SCLLocStrings;
+class SCLMenu;
+class SCLMenuBar;
 class SCLMessageQueue;
 class SCLPrefSpace;
 class SCLResourceLayer;
@@ -148,6 +151,7 @@ class SCLApplication : public SCLMessageHandler {
 
   SCLRunState GetState() const { return state_; }
   OSType GetCreator() const { return creator_; }
+  SCLMenuBar* GetMenuBar();
   bool GetOptionFlag() const { return option_flag_; }
   void SetOptionFlag(bool flag) { option_flag_ = flag; }
 
@@ -157,7 +161,7 @@ class SCLApplication : public SCLMessageHandler {
   virtual void ReadContents(SCLObjStream& stream);
   // What was read then, as far as it still lives. The application owns whatever is added.
   SCLOwnedObjects<SCLWindow>& GetWindows() { return windows_; }
-  SCLOwnedObjects<SCLObject>& GetMenus() { return menus_; }
+  SCLOwnedObjects<SCLMenu>& GetMenus() { return menus_; }
   SCLOwnedObjects<SCLObject>& GetObjects() { return objects_; }
 
   // The main object of a description; null when that is missing or damaged. Listed objects that
@@ -241,6 +245,7 @@ class SCLApplication : public SCLMessageHandler {
 
   virtual void DispatchEvent(const platform::EventRecord& event);
   virtual void DoMouseDown(const platform::EventRecord& event);
+  virtual void DoMenuCommand(platform::MenuChoice choice, const platform::EventRecord& event);
   virtual void DoUpdateEvent(const platform::EventRecord& event);
   virtual void DoOtherEvent(const platform::EventRecord& event);
   virtual void DoOSEvent(const platform::EventRecord&) {}
@@ -386,7 +391,7 @@ class SCLApplication : public SCLMessageHandler {
   bool frontmost_ = false;
 
   SCLOwnedObjects<SCLWindow> windows_;
-  SCLOwnedObjects<SCLObject> menus_;
+  SCLOwnedObjects<SCLMenu> menus_;
   SCLOwnedObjects<SCLObject> objects_;
   SCLOwnedObjects<SCLObject> adopted_;  // What other descriptions left without an owner.
   SCLWeakRef<SCLObject> color_picker_;  // Owned, like the next; a module may delete itself.

@@ -6,6 +6,7 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLMemoryLevel.h"
 #include "app/documents/SCLDocument.h"
+#include "controls/menus/SCLMenuItem.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "platform/widgets/Navigation.h"
@@ -83,7 +84,12 @@ bool SCLApplication::HandleCommand(SCLControlMsg& message) {
 
 bool SCLApplication::DoUndo(SCLControlMsg& message) {
   const bool has_action = undo_.target.get() != nullptr;
-  if (has_action && !message.GetFlag()) {
+  if (message.GetFlag()) {
+    const bool says_undo = !has_action || undo_.undo_is_next;
+    SCLWString text = LocalizeZString(SCLWString(says_undo ? u"$$$/Undo=Undo" : u"$$$/Redo=Redo"));
+    if (has_action) text = text + u" " + undo_.name;
+    if (auto* item = SCLCast<SCLMenuItem>(message.GetSender())) item->SetText(text);
+  } else if (has_action) {
     const OSType command = undo_.undo_is_next ? undo_.undo_command : undo_.redo_command;
     SendControlMessageNoFlag(this, undo_.target.get(), command);
     undo_.undo_is_next = !undo_.undo_is_next;

@@ -5,17 +5,27 @@
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/menus/SCLMenuBar.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "graphics/draw/SCLDraw.h"
 #include "platform/system/AppleEvents.h"
+#include "platform/widgets/Menus.h"
 #include "platform/windows/Windows.h"
 
 namespace {
 
-// Control-Tab goes to the next window.
+// Control-Tab goes to the next window, and a Command key to its menu item.
 bool HandleShortcut(const platform::EventRecord& key) {
-  return (key.modifiers & platform::kControlKey) && key.CharCode() == platform::kTabCharCode &&
-         SCLAppExtras::Get().activate_next_window();
+  if ((key.modifiers & platform::kControlKey) && key.CharCode() == platform::kTabCharCode &&
+      SCLAppExtras::Get().activate_next_window()) {
+    return true;
+  }
+  if (!(key.modifiers & platform::kCmdKey)) return false;
+  const platform::MenuChoice choice = MenuEvent(key);
+  if (!choice) return false;
+  SCLMenuBar::GetMenuBar()->HandleMenuSelection(choice);
+  platform::HiliteMenu(0);
+  return true;
 }
 
 bool Offer(SCLMessage& message, SCLWindow* window) {
@@ -105,12 +115,21 @@ void SCLApplication::DispatchEvent(const platform::EventRecord& event) {
 
 void SCLApplication::DoMouseDown(const platform::EventRecord& event) {
   const platform::WindowHit hit = FindWindow(event.where);
+  if (hit.part == platform::kInMenuBar) {
+    DoMenuCommand(MenuSelect(event.where), event);
+    platform::HiliteMenu(0);
+    return;
+  }
   SCLWindow* window = SCLWindow::FindByWindowRef(hit.window);
   if (modal_window_ && modal_window_.get() != window) {
     platform::SysBeep();
   } else if (window) {
     window->HandleMouseDown(event, hit.part);
   }
+}
+
+void SCLApplication::DoMenuCommand(platform::MenuChoice choice, const platform::EventRecord&) {
+  if (choice) GetMenuBar()->HandleMenuSelection(choice);
 }
 
 void SCLApplication::DoUpdateEvent(const platform::EventRecord& event) {

@@ -5,8 +5,11 @@
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/menus/SCLMenu.h"
+#include "controls/menus/SCLMenuItem.h"
 #include "foundation/system/AEVTMessage.h"
 #include "foundation/system/SCLCarbonEvent.h"
+#include "platform/widgets/Menus.h"
 #include "platform/windows/Scrap.h"
 #include "platform/windows/Windows.h"
 
@@ -40,7 +43,19 @@ bool SendToUserFocus(SCLCarbonEvent& event) {
 
 // For an item without a command id, which is one of ours if it is anybody's.
 bool HandleMenuItem(platform::EventKind kind, const platform::HICommand& command) {
-  return SCLAppExtras::Get().handle_font_menu_command(kind, command).value_or(false);
+  if (const auto handled = SCLAppExtras::Get().handle_font_menu_command(kind, command)) {
+    return *handled;
+  }
+  SCLMenu* menu = SCLMenu::FindMenuByMenuRef(command.menu);
+  if (!menu) return false;
+  const int32_t index = command.menu_item_index - 1;
+  if (kind == platform::kEventCommandProcess) {
+    menu->ExecuteItem(index);
+    return true;
+  }
+  SCLMenuItem* item = menu->GetItem(index);
+  if (item) item->UpdateEnabledState();
+  return item != nullptr;
 }
 
 bool HandleSystemCommand(SCLApplication& application, platform::EventKind kind,
@@ -54,7 +69,12 @@ bool HandleSystemCommand(SCLApplication& application, platform::EventKind kind,
   if (kind == platform::kEventCommandProcess) {
     return SendControlMessageNoFlag(&application, target, row->command);
   }
-  return false;
+  if (SendControlMessage(&application, target, row->command)) {
+    platform::EnableMenuItem(command.menu, command.menu_item_index);
+  } else {
+    platform::DisableMenuItem(command.menu, command.menu_item_index);
+  }
+  return true;
 }
 
 // Empties `to`, and answers whether `from` had a text to put there.

@@ -9,6 +9,7 @@
 #include "app/documents/SCLDocument.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButtonCell.h"
+#include "controls/menus/SCLContextMenuManager.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLCursor.h"
@@ -88,7 +89,8 @@ bool SCLApplication::GetNextEvent(platform::EventRecord& event) {
   UpdateButtonRollover(event);
 
   SCLEventMessage message(this, event);
-  return OfferToEventFilters(message);
+  if (OfferToEventFilters(message)) return true;
+  return IsShowContextualMenuClick(event) && SCLContextMenuManager::HandleClick(message);
 }
 
 bool SCLApplication::CloseAllDocuments() {

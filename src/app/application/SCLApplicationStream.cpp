@@ -3,6 +3,8 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLLibraryState.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/menus/SCLMenu.h"
+#include "controls/menus/SCLMenuBar.h"
 #include "foundation/containers/SCLArray.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/draw/SCLCursor.h"
@@ -112,7 +114,7 @@ struct Description {
   SCLObjStream stream;
   SCLListOf<SCLObject> main;
   SCLListOf<SCLWindow> windows;
-  SCLListOf<SCLObject> menus;
+  SCLListOf<SCLMenu> menus;
   SCLListOf<SCLObject> objects;
 };
 
@@ -183,6 +185,9 @@ void SCLApplication::ReadContents(SCLObjStream& stream) {
   }
   if (stream.IsDamaged()) return;
 
+  for (SCLMenu* menu : menus_.Snapshot()) {
+    if (menu->GetOptionFlag()) GetMenuBar()->AddMenu(menu);
+  }
   stream.CallAfterRead();
 }
 

@@ -10,6 +10,8 @@
 #include "app/application/SCLProcessUtilities.h"
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/menus/SCLContextMenuManager.h"
+#include "controls/menus/SCLMenuBar.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/localisation/SCLStringTable.h"
 #include "foundation/localisation/SCLZStringDict.h"
@@ -129,6 +131,9 @@ void DisposeSharedObjects() {
   extras.dispose_color_slider_caches();
   SCLOffscreen::DisposeShared();
   SCLControl::DeleteIdleList();
+  SCLContextMenuManager::Dispose();
+  SCLMenuBar::Dispose();
+  SCLMenu::DisposeSharedMenus();
   SCLWindow::DisposeStatics();
   SCLCursor::DisposeAll();
   SCLReleaseMemoryReserve();
@@ -176,6 +181,8 @@ void ShowUserInterface(SCLApplication& application) {
   if (SCLApplication::IsStandalone()) {
     SCLAppExtras::Get().restore_palettes();
     SCLAppExtras::Get().set_up_toolbars();
+    application.GetMenuBar()->AdaptToApplicationMenu();
+    application.GetMenuBar()->Draw();
   }
   SCLShowDescribedWindows(application.GetWindows().Snapshot());
 }

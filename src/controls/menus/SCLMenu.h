@@ -117,7 +117,8 @@ class SCLMenu : public SCLObject {
   SCLMenuItem* AppendItem(std::unique_ptr<SCLMenuItem> item) { return AddItem(std::move(item)); }
   SCLMenuItem* InsertItemAt(std::unique_ptr<SCLMenuItem> item, int32_t position);
   SCLMenuItem* InsertItemAfter(std::unique_ptr<SCLMenuItem> item, int32_t index);
-  // Appends an item whose owner stays the same, such as one from a pool. It leaves its old menu.
+  // Appends an item that stays its owner's, such as one from a pool. It leaves its old menu; if
+  // that owned it, this one now does.
   SCLMenuItem* AddBorrowedItem(SCLMenuItem& item);
   // Makes an item for a submenu, which is borrowed.
   SCLMenuItem* InsertSubmenu(SCLMenu& submenu, int32_t position);

@@ -16,11 +16,12 @@ class SCLMenuBar : public SCLObject {
   SCL_CLASS(SCLMenuBar, SCLObject);
 
  public:
-  SCLMenuBar() = default;
+  SCLMenuBar();
 
   // The bar that was read last, else one that is made on first use.
   static SCLMenuBar* GetMenuBar();
-  static bool HasMenuBar();
+  // Takes a menu that is being deleted out of every bar.
+  static void Forget(SCLMenu& menu);
   // Deletes the bar that was made on first use. One that was read belongs to its reader.
   static void Dispose();
 

@@ -1,5 +1,7 @@
 #include "app/application/ApplicationFixtures.h"
 #include "app/application/SCLAppExtras.h"
+#include "controls/menus/SCLMenuBar.h"
+#include "controls/menus/SCLMenuItem.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "platform/windows/Scrap.h"
 
@@ -181,6 +183,34 @@ TEST_F(StandaloneEventsTest, TheSystemsMenuCommandsBecomeOurs) {
   }
   EXPECT_THAT(log, ElementsAre("a:CUT ", "a:COPY", "a:PAST", "a:DELE", "a:SSAL"));
   EXPECT_EQ(app().GetState(), SCLRunState::kQuitRequested);
+}
+
+TEST_F(StandaloneEventsTest, MenuItemsFollowWhatCanBeDoneAndAnswerTheirKeys) {
+  const auto menu = SCLNew<SCLMenu>(u"Edit");
+  SCLMenuItem* item = menu->AddItem(SCLNew<SCLMenuItem>(u"Undo"));
+  item->SetTarget(kRoutedTarget);
+  item->SetCommand(kCommandUndo);
+  item->SetCommandKey('Z');
+  app().GetMenuBar()->AddMenu(menu.get());
+  const auto is_enabled_as = [&](OSType command_id) {
+    EXPECT_TRUE(SendCommand({.command_id = command_id, .menu = menu->GetMenuRef(), .menu_item_index = 1},
+                            platform::kEventCommandUpdateStatus));
+    return IsMenuItemEnabled(menu->GetMenuRef(), 1);
+  };
+  EXPECT_FALSE(is_enabled_as(0));
+  EXPECT_EQ(item->GetText(), u"Undo");
+  app().SetUndoAction(&b, FourCC("undo"), FourCC("redo"), FourCC("free"), u"Typing", 0);
+  EXPECT_TRUE(is_enabled_as(0));
+  EXPECT_EQ(item->GetText(), u"Undo Typing");
+
+  user.Presses(u'z', platform::kCmdKey).Acts();
+  EXPECT_EQ(std::ranges::count(log, "b:undo"), 1);
+  EXPECT_TRUE(is_enabled_as(0));
+  EXPECT_EQ(item->GetText(), u"Redo Typing");
+
+  EXPECT_FALSE(is_enabled_as(platform::kHICommandCut));
+  a.answer = true;
+  EXPECT_TRUE(is_enabled_as(platform::kHICommandCut));
 }
 
 TEST_F(StandaloneEventsTest, ServicesCopyAndPasteText) {
