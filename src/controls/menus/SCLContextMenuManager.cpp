@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr OSType kCommandPlaceholder = FourCC("AAAA");  // For items that do nothing.
 constexpr OSType kPreparedMenuID = FourCC("MENU");
 constexpr int16_t kMenuFontKind = 0;
 
@@ -76,7 +77,7 @@ void SCLContextMenuManager::Init() {
 }
 
 bool SCLContextMenuManager::HandleCommand(SCLControlMsg& message) {
-  return message.GetWhat() == kCommandDoNothing || Inherited::HandleCommand(message);
+  return message.GetWhat() == kCommandPlaceholder || Inherited::HandleCommand(message);
 }
 
 // ---- For the target ----
