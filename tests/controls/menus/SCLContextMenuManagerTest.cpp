@@ -13,10 +13,12 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class SCLContextMenuManagerTest : public ToolkitTest {
+class SCLContextMenuManagerTest : public testing::Test {
  protected:
+  ~SCLContextMenuManagerTest() override { SCLContextMenuManager::Dispose(); }
   static SCLContextMenuManager& manager() { return SCLContextMenuManager::GetInstance(); }
 
+  ScriptedUser user;
   CommandLog handler;
 };
 
@@ -45,11 +47,14 @@ TEST_F(SCLContextMenuManagerTest, AnEmptyMenuIsNotShownButStillCloses) {
   EXPECT_EQ(handler.got.back(), "cMMZ");
 }
 
-TEST_F(SCLContextMenuManagerTest, ARightClickGoesToTheInnermostHandlerThatTakesIt) {
+using ContextClickTest = ToolkitTest;
+
+TEST_F(ContextClickTest, ARightClickGoesToTheInnermostHandlerThatTakesIt) {
   struct Taker : SCLView {
     bool HandleMessage(SCLMessage& message) override { return log.HandleMessage(message); }
     CommandLog log;
   };
+  CommandLog handler;
   SCLWindow window;
   window.Init();
   window.SetHandler(&handler);

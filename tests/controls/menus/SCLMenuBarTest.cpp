@@ -20,11 +20,16 @@ std::vector<std::u16string> ShownTitles() {
   return texts;
 }
 
-class SCLMenuBarTest : public ToolkitTest {
+class SCLMenuBarTest : public testing::Test {
  protected:
   SCLMenuBarTest() { help->SetID(kHelpMenuID); }
+  ~SCLMenuBarTest() override {
+    SCLMenuBar::Dispose();
+    SCLMenu::DisposeSharedMenus();
+  }
   static SCLMenuBar& bar() { return *SCLMenuBar::GetMenuBar(); }
 
+  ScriptedUser user;
   CommandLog handler;
   std::unique_ptr<SCLMenu> file = NewMenu(u"File"), edit = NewMenu(u"Edit");
   std::unique_ptr<SCLMenu> view = NewMenu(u"View"), help = NewMenu(u"Help");
@@ -80,20 +85,27 @@ TEST_F(SCLMenuBarTest, AdaptingMovesPreferencesAndDropsOnlyQuitAndItsSeparator) 
   bar().AdaptToApplicationMenu();
   EXPECT_EQ(TextsOf(*view), "a|e");
   bar().Draw();
-  user.Clicks(platform::MakePoint(12, 12)).Does([] {
+  user.Does([] {
     EXPECT_THAT(GetOpenMenuItems(), ElementsAre("b", "c", "d", "-", "Quit"));
   });
-  user.Presses(Key::kEscape).Acts();
+  user.ChoosesFromMenu({u"c"});
+  SCLMenu::GetAppleMenu()->GetItem(1)->SetTarget(&handler);
+  handler.knows = {kCommandNull};
+  EXPECT_TRUE(bar().HandleMenuSelection(platform::MenuSelect(platform::MakePoint(12, 12))));
 }
 
-TEST_F(SCLMenuBarTest, ItemsFollowTheirHandlerAndRunOnceByMouseOrKey) {
+using MenuBarInApplicationTest = ToolkitTest;
+
+TEST_F(MenuBarInApplicationTest, ItemsFollowTheirHandlerAndRunOnceByMouseOrKey) {
   SCLApplication::SetStandalone(true);
   ASSERT_TRUE(Restart(SCLNew<SCLApplication>()));
+  CommandLog handler;
+  const auto view = NewMenu(u"View");
   view->AddItem(NewItem(u"Open", &handler, kCommandOpen))->SetCommandKey('O');
   view->AddItem(NewItem(u"Save", &handler, kCommandSave))->SetCommandKey('S');
   handler.knows = {kCommandOpen};
-  bar().AddMenu(view.get());
-  bar().Draw();
+  app().GetMenuBar()->AddMenu(view.get());
+  app().GetMenuBar()->Draw();
 
   user.Presses(u's', platform::kCmdKey).Presses(u'o', platform::kCmdKey);
   user.ChoosesFromMenuBar({u"View", u"Save"}).ChoosesFromMenu({u"Open"}).Acts();
