@@ -152,8 +152,8 @@ bool SCLContextMenuManager::ShowForEvent(SCLEventMessage& event, SCLMessageHandl
 void SCLContextMenuManager::BuildMenu(SCLMessageHandler& target, bool by_program) {
   const SCLWeakRef<SCLMessageHandler> alive(&target);
   menu_->RemoveAllItems();
-  SendControlMessageNoFlag(this, &target,
-                           by_program ? kCommandContextMenuForRequest : kCommandContextMenuForClick);
+  SendControlMessageNoFlag(
+      this, &target, by_program ? kCommandContextMenuForRequest : kCommandContextMenuForClick);
   for (const std::unique_ptr<SCLMenuItem>& item : standard_items_) {
     if (!SendControlMessage(this, alive.get(), item->GetCommand())) continue;
     item->SetTarget(alive.get());

@@ -171,8 +171,8 @@ void SCLMenu::RemoveFromMenuBar() {
 
 SCLMenuItem* SCLMenu::PopUp(float h, float v, bool execute) {
   if (CountItems() == 0) return nullptr;
-  const SCLWeakRef<SCLMenuItem> item =
-      FindItem(platform::PopUpMenuSelect(GetMenuRef(), Truncate<int16_t>(v + 1), Truncate<int16_t>(h + 1), 1));
+  const SCLWeakRef<SCLMenuItem> item = FindItem(platform::PopUpMenuSelect(
+      GetMenuRef(), Truncate<int16_t>(v + 1), Truncate<int16_t>(h + 1), 1));
   if (item && execute) item->Execute();
   return item.get();
 }

@@ -96,7 +96,7 @@ void SCLMenu::DrawItemContentHandler(platform::EventRef event) {
   const SCLSize size = item->GetCustomIcon()->GetSize();
   const SCLRect content = QDRectToSCLRect(*bounds);
   const PixelDrawScope scope;
-  item->DrawCustomIcon(*this, {content.x + platform::kMenuItemIconCenter - size.width / 2,
-                               content.y + (content.height - size.height) / 2, size.width,
-                               size.height});
+  item->DrawCustomIcon(*this,
+                       {content.x + platform::kMenuItemIconCenter - size.width / 2,
+                        content.y + (content.height - size.height) / 2, size.width, size.height});
 }

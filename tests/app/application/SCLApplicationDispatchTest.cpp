@@ -193,8 +193,9 @@ TEST_F(StandaloneEventsTest, MenuItemsFollowWhatCanBeDoneAndAnswerTheirKeys) {
   item->SetCommandKey('Z');
   app().GetMenuBar()->AddMenu(menu.get());
   const auto is_enabled_as = [&](OSType command_id) {
-    EXPECT_TRUE(SendCommand({.command_id = command_id, .menu = menu->GetMenuRef(), .menu_item_index = 1},
-                            platform::kEventCommandUpdateStatus));
+    EXPECT_TRUE(
+        SendCommand({.command_id = command_id, .menu = menu->GetMenuRef(), .menu_item_index = 1},
+                    platform::kEventCommandUpdateStatus));
     return IsMenuItemEnabled(menu->GetMenuRef(), 1);
   };
   EXPECT_FALSE(is_enabled_as(0));

@@ -1,9 +1,8 @@
-#include "controls/menus/SCLContextMenuManager.h"
-
 #include <gmock/gmock.h>
 
 #include "MenuTestSupport.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/menus/SCLContextMenuManager.h"
 #include "graphics/views/SCLView.h"
 #include "support/toolkit/ToolkitTest.h"
 

@@ -1,8 +1,7 @@
-#include "controls/menus/SCLMenuBar.h"
-
 #include <gmock/gmock.h>
 
 #include "MenuTestSupport.h"
+#include "controls/menus/SCLMenuBar.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "platform/widgets/MenuBar.h"
 #include "support/toolkit/ToolkitTest.h"
@@ -85,9 +84,7 @@ TEST_F(SCLMenuBarTest, AdaptingMovesPreferencesAndDropsOnlyQuitAndItsSeparator) 
   bar().AdaptToApplicationMenu();
   EXPECT_EQ(TextsOf(*view), "a|e");
   bar().Draw();
-  user.Does([] {
-    EXPECT_THAT(GetOpenMenuItems(), ElementsAre("b", "c", "d", "-", "Quit"));
-  });
+  user.Does([] { EXPECT_THAT(GetOpenMenuItems(), ElementsAre("b", "c", "d", "-", "Quit")); });
   user.ChoosesFromMenu({u"c"});
   SCLMenu::GetAppleMenu()->GetItem(1)->SetTarget(&handler);
   handler.knows = {kCommandNull};

@@ -1,8 +1,7 @@
-#include "controls/menus/SCLMenu.h"
-
 #include <gmock/gmock.h>
 
 #include "MenuTestSupport.h"
+#include "controls/menus/SCLMenu.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLPicture.h"
@@ -169,7 +168,7 @@ TEST_F(SCLMenuTest, SurvivesEveryStreamVersion) {
 
 TEST_F(SCLMenuTest, ReadsAnItemSpelledOutByHand) {
   SCLObjStream stream;
-  Open(stream, Long(17) + NewObject("SCLMenuItem") + "ITEM" + NullObject() + Long(12) +
+  Open(stream, Long(17) + NewObject("SCLMenuItem") + "ITEM" + Byte(0) + NullObject() + Long(12) +
                    "$$$/Go=Go On" + Short(0) + Short(18) + Short('G') + Short(2) + Byte(0) +
                    NullObject() + Byte(1) + Byte(0) + NullObject() + "OPEN");
   const auto item = stream.ReadOwnedObject<SCLMenuItem>();
