@@ -94,6 +94,7 @@ TEST_F(SCLMenuBarTest, AdaptingMovesPreferencesAndDropsOnlyQuitAndItsSeparator) 
 using MenuBarInApplicationTest = ToolkitTest;
 
 TEST_F(MenuBarInApplicationTest, ItemsFollowTheirHandlerAndRunOnceByMouseOrKey) {
+  Shutdown();
   SCLApplication::SetStandalone(true);
   ASSERT_TRUE(Restart(SCLNew<SCLApplication>()));
   CommandLog handler;
