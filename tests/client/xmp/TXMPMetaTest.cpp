@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "client/xmp/TXMPMeta.h"
+
+namespace {
+
+using Meta = TXMPMeta<std::string>;
+
+constexpr std::string_view kPacket = R"(<?xpacket begin="" id="1"?>
+<x:meta xmlns:x="urn:wrapper"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+  <rdf:Description rdf:about="" xmlns:xmp="urn:somebody:else" xmp:Rating="4">
+    <xmp:Label>Grün &amp; gut</xmp:Label>
+  </rdf:Description>
+  <rdf:Description xmlns:e="urn:tessary:xmp:exif:1.0/" xmlns:dc="http://purl.org/dc/elements/1.1/">
+    <e:PixelXDimension>640</e:PixelXDimension>
+    <dc:title><rdf:Alt>
+      <rdf:li xml:lang="de">Hafen</rdf:li><rdf:li xml:lang="x-default">Harbour</rdf:li>
+    </rdf:Alt></dc:title>
+    <dc:creator><rdf:Seq><rdf:li>Ann</rdf:li></rdf:Seq></dc:creator>
+    <dc:subject><rdf:Bag><rdf:li>sea</rdf:li><rdf:li>boat</rdf:li></rdf:Bag></dc:subject>
+  </rdf:Description>
+</rdf:RDF></x:meta>
+<?xpacket end="w"?>)";
+
+class TXMPMetaTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Meta::Initialize()); }
+  void TearDown() override { Meta::Terminate(); }
+};
+
+TEST_F(TXMPMetaTest, ReadsAttributesElementsAndArrayItems) {
+  const std::string padded = std::string(kPacket) + std::string(8, '\0');
+  const Meta meta(padded.data(), padded.size());
+  const std::tuple<const char*, const char*, std::string> cases[] = {
+      {kXMPSchemaBasic, "Rating", "4"},
+      {kXMPSchemaBasic, "Label", "Grün & gut"},
+      {kXMPSchemaEXIF, "PixelXDimension", "640"},
+      {kXMPSchemaEXIF, "Rating", "absent"},
+      {kXMPSchemaDublinCore, "title/*[@xml:lang='x-default']", "Harbour"},
+      {kXMPSchemaDublinCore, "title/*[@xml:lang='fr']", "absent"},
+      {kXMPSchemaDublinCore, "creator/*[1]", "Ann"},
+      {kXMPSchemaDublinCore, "subject/*[2]", "boat"},
+      {kXMPSchemaDublinCore, "subject/*[3]", "absent"},
+  };
+  for (const auto& [schema, path, expected] : cases) {
+    std::string value = "absent";
+    EXPECT_EQ(meta.GetProperty(schema, path, nullptr), expected != "absent") << path;
+    meta.GetProperty(schema, path, &value);
+    EXPECT_EQ(value, expected) << path;
+  }
+  EXPECT_THROW(meta.GetProperty(kXMPSchemaDublinCore, "subject/*[0]", nullptr), XMP_Error);
+}
+
+TEST_F(TXMPMetaTest, AnEmptyPacketReplacesTheProperties) {
+  Meta meta(kPacket.data(), kPacket.size());
+  meta.ParseFromBuffer(nullptr, 0);
+  EXPECT_FALSE(meta.GetProperty(kXMPSchemaBasic, "Rating", nullptr));
+}
+
+TEST_F(TXMPMetaTest, RefusesMalformedAndHostilePackets) {
+  std::string deep;
+  for (int i = 0; i < 1000; ++i) deep = "<a>" + deep + "</a>";
+  for (const std::string& packet :
+       {std::string(kPacket.substr(0, 300)), deep,
+        std::string(R"(<!DOCTYPE a [<!ENTITY e SYSTEM "file:///etc/passwd">]><a>&e;</a>)")}) {
+    EXPECT_THROW(Meta(packet.data(), packet.size()), XMP_Error) << packet.substr(0, 20);
+  }
+}
+
+}  // namespace
