@@ -5,7 +5,7 @@
 
 #include "controls/cells/SCLButtonTypes.h"
 #include "controls/cells/SCLCell.h"
-#include "platform/widgets/Controls.h"
+#include "platform/widgets/ControlKinds.h"
 
 class SCLIcon;
 
@@ -47,6 +47,8 @@ class SCLButtonCell : public SCLCell {
   SCLIcon* GetIcon(SCLIconPlace place) const;
   SCLWString GetIconName(SCLIconPlace place) const;
   int16_t GetIconID(SCLIconPlace place) const;
+  // The icon as a bevel button takes it; nothing for an image, or for an icon that is missing.
+  platform::BevelButtonContent GetIconHandle(SCLIconPlace place) const;
 
   void SetEnabled(bool enabled) override;
   void SetWindow(SCLWindow* window) override;
@@ -99,10 +101,11 @@ class SCLButtonCell : public SCLCell {
   void ConfigureBevel(platform::ControlRef control) const;
   platform::Rect GetControlRect(const SCLRect& bounds) const;
   void PlaceControl(const SCLRect& bounds);
-  void MakeLive();
+  void EndVisit();
 
   void DrawToolboxControl(const SCLRect& bounds);
   void DrawBevelContent();
+  void RestoreBackground(const SCLRect& bounds);
   void DrawIconButton(const SCLRect& bounds);
   void DrawSingleIconButton(const SCLRect& bounds);
   void DrawIconAndText(const SCLRect& bounds, SCLIcon* icon, bool active);
@@ -112,6 +115,7 @@ class SCLButtonCell : public SCLCell {
 
   void TrackToolboxControl(SCLPoint start, const SCLRect& bounds);
   void ApplyClick();
+  void ShowPressed(bool pressed, const SCLRect& bounds);
   bool HandleHit(SCLCarbonEvent& event);
 
   platform::ControlRef carbon_control_ = nullptr;
@@ -122,7 +126,8 @@ class SCLButtonCell : public SCLCell {
   std::array<std::unique_ptr<SCLIcon>, kIconPlaceCount> icons_;
   bool is_default_ = false;
   bool auto_repeat_ = false;
-  bool clicked_ = false;  // The last tracking ended inside the button.
+  bool tracking_ = false;  // The toolbox control is being tracked.
+  bool clicked_ = false;   // The last tracking ended inside the button.
 };
 
 // Gives the rollover look to the icon button under the mouse. The event loop calls this with each

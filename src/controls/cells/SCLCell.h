@@ -41,7 +41,7 @@ class SCLCell : public SCLObject {
 
   static platform::GrafPtr GetHiddenHostPort();
 
-  virtual void SetControl(SCLControl* control) { control_ = control; }
+  virtual void SetControl(SCLControl* control);
   SCLControl* GetControl() const { return control_; }
   // The control's window has changed.
   virtual void SetWindow(SCLWindow*) {}
@@ -137,6 +137,8 @@ class SCLCell : public SCLObject {
   // The owner control's window; null for none.
   SCLWindow* GetWindow() const;
   bool IsWindowHilited() const;
+  // The font's ascent and descent together.
+  float GetTextHeight() const;
 
   // Hides a toolbox control and moves it into the hidden host window.
   static void ParkControl(platform::ControlRef control);

@@ -144,6 +144,9 @@ class SCLControl : public SCLView {
   bool SetScriptProperty(OSType property, SCLASMessage& message) override;
 
  protected:
+  // Older streams hold no usable accepts-mouse flag.
+  static constexpr uint32_t kFirstVersionWithMouseFlag = 8;
+
   // Reads the stored cell. A control that needs a certain kind of cell reads it as that kind; when
   // damaged data gives none, the control gets a new one from CreateCell.
   virtual std::unique_ptr<SCLCell> ReadCell(SCLObjStream& stream);

@@ -29,6 +29,7 @@ class SCLStaticText : public SCLControl {
   void SetTarget(SCLMessageHandler* target) override;
   bool IsColumnLabel() const override { return GetJustification() == SCLAlignment::kRight; }
   void Draw(const SCLRect& area) override;
+  void DrawNow() override;
   void EndTracking(SCLPoint start, SCLPoint current, SCLPoint previous,
                    SCLEventMessage& event) override;
 
