@@ -1,0 +1,118 @@
+#include "client/strings/LocalizedString.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "client/strings/LocaleStringsFile.h"
+#include "client/strings/StringSyntax.h"
+
+// Gives the lazy strings their texts.
+class StringDictionary {
+ public:
+  static StringDictionary& Get() {
+    static StringDictionary dictionary;
+    return dictionary;
+  }
+
+  void Register(LocalizedString& string) { string.next_ = std::exchange(newest_, &string); }
+
+  void Release() {
+    index_.clear();
+    is_translated_ = false;
+  }
+
+  void LoadStringDictionary() {
+    if (is_translated_) return;
+    if (index_.empty()) BuildLocalizedKeyIndex();
+    if (HasLocaleSession()) {
+      ApplyTranslations(LoadLocaleStringsFile().buffer);
+      is_translated_ = true;
+    }
+    for (const auto& [key, string] : index_) {
+      if (string->text_.empty()) AssignLocalizedValue(*string, string->literal_, key);
+    }
+  }
+
+  const LocalizedString* Find(std::u16string_view key) const {
+    const auto entry = index_.find(key);
+    return entry == index_.end() ? nullptr : entry->second;
+  }
+
+ private:
+  void BuildLocalizedKeyIndex() {
+    for (const LocalizedString* string = newest_; string; string = string->next_) {
+      if (const auto key = ParseLocalizedKey(string->literal_)) index_.emplace(*key, string);
+    }
+  }
+
+  void ApplyTranslations(std::u16string_view file) {
+    if (file.starts_with(kByteOrderMark)) file.remove_prefix(1);
+    while (!file.empty()) {
+      // No key of ours spans lines, so the search for one stays in this line.
+      const std::u16string_view line = file.substr(0, file.find_first_of(u"\r\n"));
+      const std::optional<std::u16string_view> key = ParseLocalizedKey(line);
+      const LocalizedString* string = key ? Find(*key) : nullptr;
+      const size_t used = string ? AssignLocalizedValue(*string, file, *key) : line.size();
+      file.remove_prefix(std::min(used + 1, file.size()));
+    }
+  }
+
+  // `key` is a part of `source`. Answers where the value ends.
+  static size_t AssignLocalizedValue(const LocalizedString& string, std::u16string_view source,
+                                     std::u16string_view key) {
+    const size_t start = key.data() - source.data() + key.size() + 1;
+    const std::u16string_view value = FindLocalizedValue(source.substr(start));
+    string.text_ = ExpandStringEscapes(value);
+    return start + value.size();
+  }
+
+  const LocalizedString* newest_ = nullptr;
+  std::unordered_map<std::u16string_view, const LocalizedString*> index_;
+  bool is_translated_ = false;
+};
+
+LocalizedString::LocalizedString(const char16_t* literal, bool lazy)
+    : literal_(literal), text_(lazy ? u"" : literal), lazy_(lazy) {
+  if (lazy) StringDictionary::Get().Register(*this);
+}
+
+const std::u16string& LocalizedString::GetText() const {
+  if (lazy_) StringDictionary::Get().LoadStringDictionary();
+  return text_;
+}
+
+const std::u16string& LookupLocalizedString(std::u16string_view key) {
+  static const std::u16string empty;
+  StringDictionary::Get().LoadStringDictionary();
+  const LocalizedString* string = StringDictionary::Get().Find(key);
+  return string ? string->GetText() : empty;
+}
+
+void ReleaseStringDictionary() { StringDictionary::Get().Release(); }
+
+namespace {
+
+std::u16string ReplaceFirst(std::u16string text, std::u16string_view placeholder,
+                            std::u16string_view value) {
+  const size_t index = text.find(placeholder);
+  if (index != text.npos) text.replace(index, placeholder.size(), value);
+  return text;
+}
+
+}  // namespace
+
+std::u16string ReplacePlaceholders(std::u16string_view text, std::u16string_view p1) {
+  return ReplaceFirst(std::u16string(text), u"${1}", p1);
+}
+
+std::u16string ReplacePlaceholders(std::u16string_view text, std::u16string_view p1,
+                                   std::u16string_view p2) {
+  return ReplaceFirst(ReplacePlaceholders(text, p1), u"${2}", p2);
+}
+
+std::u16string ReplacePlaceholders(std::u16string_view text, std::u16string_view p1,
+                                   std::u16string_view p2, std::u16string_view p3) {
+  return ReplaceFirst(ReplacePlaceholders(text, p1, p2), u"${3}", p3);
+}

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "client/strings/StringSyntax.h"
+#include "client/strings/UIStrings.h"
+#include "support/TemporaryHome.h"
+#include "support/client/StandInCore.h"
+
+namespace {
+
+// Texts keep their translations for the life of the process, so each test has keys of its own.
+class LocalizedStringTest : public testing::Test {
+ protected:
+  LocalizedStringTest() {
+    StandInSetDictionaryFolder(core.session(), test::TemporaryHome().c_str());
+    StandInSetLocale(core.session(), "de-DE");
+  }
+  ~LocalizedStringTest() override { ReleaseStringDictionary(); }
+
+  static void WriteBigEndian(const std::string& locale, const std::u16string& text) {
+    std::ofstream file(test::TemporaryHome() / ("tessaryui_" + locale + ".zstrings"));
+    for (const char16_t unit : u"\uFEFF" + text) file.put(unit >> 8).put(unit & 0xFF);
+    ReleaseStringDictionary();
+  }
+
+  test::BoundCore core;
+};
+
+TEST_F(LocalizedStringTest, APartlyTranslatedFileGivesItsTextsAndEnglishForTheRest) {
+  WriteBigEndian("de_de",
+                 u"\"$$$/reusable/control/Open=Erst\"\r\nnot an entry\n\"$$$/unknown=x\"\n"
+                 u"\"$$$/reusable/control/Open=#{Ouml}ffnen\" \"$$$/reusable/control/No=skipped\"\n"
+                 u"\"$$$/reusable/control/Yes=\"\n"
+                 u"\"$$$/generalStrings/main/TessarySystemButton_Width_Mac=160\"\n"
+                 u"$$$/reusable/control/Done=two\nlines^");
+  EXPECT_EQ(ui_strings::kButtonOpen.GetText(), u"Öffnen");
+  EXPECT_EQ(ui_strings::kButtonYes.GetText(), u"Yes");
+  EXPECT_EQ(ui_strings::kButtonNo.GetText(), u"No");
+  EXPECT_EQ(ui_strings::kButtonDone.GetText(), u"two\nlines^");
+  EXPECT_EQ(GetSystemButtonWidth(), 160);
+}
+
+TEST_F(LocalizedStringTest, AMissingLocaleFallsBackToTheEnglishFile) {
+  WriteBigEndian("en_us", u"\"$$$/reusable/control/Save=Keep\"");
+  EXPECT_EQ(ui_strings::kButtonSave.GetText(), u"Keep");
+}
+
+TEST_F(LocalizedStringTest, ATranslatedSizeFormatMayAskOnlyForTwoIntegers) {
+  for (const auto& [format, text] : {std::pair{u"%d,%02d", u"1,05"},
+                                     {u"%s%n", u"1.05"},
+                                     {u"%d%d%d", u"1.05"},
+                                     {u"%99999999d", u"1.05"}}) {
+    WriteBigEndian("de_de", u"$$$/generalStrings/Format/FileSizeFormat=" + std::u16string(format));
+    EXPECT_EQ(FormatFileSizeNumber(1, 5), text);
+  }
+}
+
+TEST(StringTableTest, WithoutASessionTextsReadAsTheirDefaults) {
+  EXPECT_EQ(LookupLocalizedString(u"generalStrings/AssetKind/JPEG"), u"JPEG image");
+  EXPECT_EQ(LookupLocalizedString(u"generalStrings/AssetKind/none"), u"");
+  EXPECT_NE(ui_strings::kAlertBadName.GetText().find(u"\\ / * ? \" < >"), std::u16string::npos);
+}
+
+TEST(StringSyntaxTest, ExpandsKnownEscapesAndKeepsTheOthers) {
+  EXPECT_EQ(ExpandStringEscapes(uR"(^Q^C\n\\n#{lt}#{gt}#{=})"), u"\"©\n\\n<>€");
+  for (const std::u16string_view text : {u"^^Q", u"^x\\x", u"#{nosuch}#", u"#{open^Q", u"end\\"}) {
+    EXPECT_EQ(ExpandStringEscapes(text), text);
+  }
+}
+
+TEST(StringSyntaxTest, ScansStopAtTheEndOfTheirText) {
+  EXPECT_EQ(ParseLocalizedKey(u"\"$$$/a^=b=c"), u"a^=b");
+  for (const auto* text : {u"$$$/=c", u"$$$/key", u"$$$/key^", u"$$/a=b"}) {
+    EXPECT_FALSE(ParseLocalizedKey(text));
+  }
+  EXPECT_EQ(FindLocalizedValue(uR"(a\\" b" c)"), uR"(a\\" b)");
+}
+
+TEST(PlaceholdersTest, OnlyTheFirstIsReplacedAndInsertedTextIsScannedToo) {
+  EXPECT_EQ(ReplacePlaceholders(u"${1} ${1} ${3}", u"<${2}>", u"b", u"c"), u"<b> ${1} c");
+}
+
+}  // namespace
