@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "entry/ResourceScope.h"
+#include "foundation/text/SCLWString.h"
+#include "platform/Types.h"
+
+// The object behind an alert handle. It shows alerts on behalf of the host or the core, any number
+// of them, and keeps the framework's resources open for as long as it lives.
+//
+// The alerts answer one of the kTessaryAlert results of tessaryui.h, which says what each of them
+// offers. `client` is the application's name, for the window's title. `show_again` may be null; it
+// becomes false if the user ticked "Don't show this again" or the alert could not be shown.
+class AlertDataInternal {
+ public:
+  explicit AlertDataInternal(platform::WindowRef parent) : parent_(parent), resources_(parent) {}
+  AlertDataInternal(const AlertDataInternal&) = delete;
+  AlertDataInternal& operator=(const AlertDataInternal&) = delete;
+
+  // 1 if the user agrees to turn versioning on, else 0. It does not throw.
+  int32_t EnableTessaryAlert();
+
+  int32_t SaveAsMeetsManagedFileAlert(const SCLWString& file, const SCLWString& client);
+  int32_t InUseAlert(const SCLWString& file, const SCLWString& user, const SCLWString& client,
+                     bool* show_again);
+  int32_t EditAlert(const SCLWString& file, const SCLWString& user, const SCLWString& client);
+  int32_t ConflictAlert(const SCLWString& file, const SCLWString& user, const SCLWString& client);
+  int32_t NewVersionReplacingCurrentAlert(const SCLWString& file, const SCLWString& client);
+  int32_t OverrideFailureAlert(const SCLWString& url, const SCLWString& client);
+  int32_t SaveAlert(const SCLWString& file, const SCLWString& client);
+  int32_t SaveVersionAlert(const SCLWString& file, const SCLWString& client, bool* show_again);
+  int32_t OutOfDateAlert(const SCLWString& file, const SCLWString& client);
+  int32_t MultiPurposeAlert(const SCLWString& message, const SCLWString& client);
+  int32_t ServerUpdateAlert(const SCLWString& file, const SCLWString& client);
+  int32_t ServerVersionDeletedAlert(const SCLWString& file, const SCLWString& client);
+  int32_t ServerVersionMovedAlert(const SCLWString& file, const SCLWString& client);
+  int32_t RevertAlert(const SCLWString& file, const SCLWString& client);
+  int32_t ServerDisconnectAlert(const SCLWString& url, const SCLWString& client, bool* show_again);
+  int32_t DisconnectInMiddleAlert(const SCLWString& url, const SCLWString& file,
+                                  const SCLWString& client);
+  // An empty name stands for several links.
+  int32_t SaveOrUpdateLinkAlert(const SCLWString& link, const SCLWString& client,
+                                bool keep_local_version);
+  int32_t OverrideServerVersionAlert(const SCLWString& file, const SCLWString& client);
+  int32_t PromoteVersionWarningAlert(const SCLWString& file, const SCLWString& client);
+  int32_t PromoteLockedWarningAlert(const SCLWString& file, const SCLWString& user,
+                                    const SCLWString& client);
+  // These show the text of a status or HTTP code if either code has one, and else the two codes.
+  int32_t ExpectedErrorAlert(const SCLWString& client, int32_t first_code, int32_t second_code);
+  int32_t UnexpectedErrorAlert(const SCLWString& client, int32_t first_code, int32_t second_code);
+
+  // Runs the module of that name, with the texts for its placeholders, and answers its modal
+  // result: 0 when it cannot be shown. The codes are those of the error alerts; for
+  // "SaveOrUpdateLinkAlert" a first code of 1 keeps the local version.
+  int32_t RunAlert(const char* name, const SCLWString& first_text, const SCLWString& second_text,
+                   const SCLWString& client, bool* show_again = nullptr, int32_t first_code = 0,
+                   int32_t second_code = 0);
+  // What a modal result of that alert means to the host and the core.
+  static int32_t MapAlertResult(int32_t modal_result, std::string_view name);
+
+ private:
+  // RunAlert, then MapAlertResult.
+  int32_t Ask(const char* name, const SCLWString& first_text, const SCLWString& second_text,
+              const SCLWString& client, bool* show_again = nullptr, int32_t first_code = 0,
+              int32_t second_code = 0);
+  // False when neither code has a text.
+  bool ShowKnownError(const SCLWString& client, int32_t first_code, int32_t second_code);
+
+  const platform::WindowRef parent_;
+  const ResourceScope resources_;
+};
+
+// Throws std::logic_error with the message in UTF-8.
+[[noreturn]] void ThrowLogicError(std::u16string_view message);

@@ -1,0 +1,34 @@
+// What the framework's dialogs share: the modal run, fitting, the key focus and the cursor.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Types.h"
+
+class SCLStaticText;
+class SCLView;
+class SCLWindow;
+
+namespace CUIQUtilities {
+
+// Runs the window modally to the whole application, whichever window is its owner, and answers its
+// modal result: 0 for a null window. The focus view may be null.
+int32_t RunWindowAppModal(platform::WindowRef owner, SCLWindow* window, SCLView* focus);
+
+// Changes the window's height by what the text needs more, or less, than it has. The text must
+// grow with the window.
+void FitWindowToText(SCLWindow& window, SCLStaticText& text);
+
+// Null for null.
+platform::WindowRef GetWindowRef(const SCLWindow* window);
+
+// What Tab does: moves the key focus on from the view, backwards while Shift is held. False when
+// there is nowhere to go.
+bool MoveKeyFocus(SCLView& view);
+
+// For a cursor that outlasts the function that shows it. Otherwise prefer a CursorScope.
+void PushWatchCursor();
+void PushArrowCursor();
+void PopCursor();
+
+}  // namespace CUIQUtilities
