@@ -251,13 +251,7 @@ bool SCLButtonCell::ShowsImageOnBevel() const {
   return kind_ == SCLButtonKind::kBevel && icon && icon->GetCGImage();
 }
 
-platform::ControlRef SCLButtonCell::GetControlRef() {
-  // A control that was in a window when that was disposed of has gone with it, and another one may
-  // have its address by now.
-  const bool is_ours =
-      platform::GetControlReference(carbon_control_) == reinterpret_cast<intptr_t>(this);
-  return is_ours ? carbon_control_ : nullptr;
-}
+platform::ControlRef SCLButtonCell::GetControlRef() { return OwnControlOrNull(carbon_control_); }
 
 platform::ControlRef SCLButtonCell::GetControlRefEnsured() {
   EnsureControl();

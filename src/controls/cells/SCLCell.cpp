@@ -166,6 +166,11 @@ void SCLCell::ParkControl(platform::ControlRef control) {
   platform::EmbedControl(control, platform::GetRootControl(SCLGetHiddenHostWindow()));
 }
 
+platform::ControlRef SCLCell::OwnControlOrNull(platform::ControlRef control) const {
+  const bool is_ours = platform::GetControlReference(control) == reinterpret_cast<intptr_t>(this);
+  return is_ours ? control : nullptr;
+}
+
 platform::OSStatus SCLCell::InstallControlEventHandler() {
   const platform::ControlRef toolbox_control = GetControlRef();
   if (!toolbox_control || event_handler_) return platform::kNoErr;

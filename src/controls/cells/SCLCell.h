@@ -142,6 +142,9 @@ class SCLCell : public SCLObject {
 
   // Hides a toolbox control and moves it into the hidden host window.
   static void ParkControl(platform::ControlRef control);
+  // For a toolbox control whose reference is this cell. One that was in a window when that was
+  // disposed of has gone with it, and another one may have its address by now.
+  platform::ControlRef OwnControlOrNull(platform::ControlRef control) const;
 
   enum class FontMessage { kRefused, kAnswered, kChanged };
   // Answers a kCommandFont query with the cell's font, or copies the sender into that font. The

@@ -5,6 +5,7 @@
 #include "app/windows/SCLWindow.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLEventMessage.h"
+#include "graphics/basic-controls/SCLSlider.h"
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/draw/SCLCursor.h"
 #include "platform/draw/Theme.h"
@@ -23,6 +24,8 @@ constexpr float kFrameInset = 1;
 constexpr float kTextInset = 3;
 constexpr int kScrollBarWidth = 16;
 constexpr platform::TXNMargins kTextMargins = {.left = 1, .right = kScrollBarWidth + 1};
+
+constexpr OSType kCommandScrollText = FourCC("SCTX");
 
 constexpr uint32_t kEmptyStreamVersion = 2;
 
@@ -58,6 +61,7 @@ std::unique_ptr<SCLFont> SCLTextView::NewDefaultFont() {
 
 void SCLTextView::InitWithFrame(const SCLRect& frame) {
   Inherited::InitWithFrame(frame);
+  AddScrollBar();
   SetRedrawWholeOnResize(true);
   SetFlag(kFlagOption, true);
   CreateTextObject();
@@ -66,6 +70,18 @@ void SCLTextView::InitWithFrame(const SCLRect& frame) {
 void SCLTextView::Finalize() {
   text_object_.reset();
   Inherited::Finalize();
+}
+
+void SCLTextView::AddScrollBar() {
+  const SCLSize size = GetSize();
+  auto bar = SCLNewView<SCLSlider>({size.width - kScrollBarWidth, 0, kScrollBarWidth, size.height});
+  bar->SetEnabled(false);
+  bar->SetResizeModes(SCLResizeMode::kMove, SCLResizeMode::kGrow);
+  bar->SetTarget(this);
+  bar->SetCommand(kCommandScrollText);
+  bar->SetFlags(bar->GetFlags() | kFlagTextScrollBar);
+  scroll_bar_ = AddSubview(std::move(bar));
+  ShowScrollBar(false);
 }
 
 void SCLTextView::ShowScrollBar(bool shown) {

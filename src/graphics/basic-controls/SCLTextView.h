@@ -135,6 +135,7 @@ class SCLTextView : public SCLView {
 
   static std::unique_ptr<SCLFont> NewDefaultFont();
 
+  void AddScrollBar();
   void ShowScrollBar(bool shown);
   void CreateTextObject();
   void AttachToWindow(bool visible);
