@@ -35,6 +35,10 @@ struct SCLAppExtras {
 
   // Returns the palettes to their default layout.
   Step reset_palettes = [] {};
+  // The palettes' list of windows drops one that is deleted. Some palettes snap by their content.
+  void (*forget_palette_window)(const SCLWindow&) = [](const SCLWindow&) {};
+  bool (*snaps_by_content)(const SCLWindow&) = [](const SCLWindow&) { return false; };
+
   // Null when there is none.
   SCLWindow* (*get_toolbar_window)() = []() -> SCLWindow* { return nullptr; };
 

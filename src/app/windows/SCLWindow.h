@@ -16,7 +16,6 @@
 
 class SCLButton;
 class SCLCursor;
-class SCLModule;
 class SCLPrefSpace;
 class SCLSlider;
 class SCLView;
@@ -173,8 +172,6 @@ class SCLWindow : public SCLMessageHandler {
   virtual void SetHandler(SCLMessageHandler* handler) { handler_ = handler; }
   // The handler's if that is an SCLWindowOwner, else the application's. May be null.
   SCLPrefSpace* GetPrefSpace() const;
-  // It may unload itself when the window hides.
-  void SetOwnerModule(SCLModule* module);
 
   bool GetHidesOnDeactivate() const { return hides_on_deactivate_; }
   void SetHidesOnDeactivate(bool hides) { hides_on_deactivate_ = hides; }
@@ -315,7 +312,6 @@ class SCLWindow : public SCLMessageHandler {
   bool HandleCommand(SCLControlMsg& message) override;
   bool DoOpen(SCLControlMsg& message) override;
   bool DoClose(SCLControlMsg& message) override;
-  bool DoPrint(SCLControlMsg& message) override;
 
   SCLMessageHandler* GetScriptElementByName(OSType element_class, std::string_view name) override;
   bool GetScriptProperty(OSType property, SCLASMessage& message) override;
@@ -342,7 +338,6 @@ class SCLWindow : public SCLMessageHandler {
   SCLWindowOwner* GetOwner() const;
   bool HasKind(SCLWindowKind bit) const { return (kind_ & bit) != 0; }
   bool IsDependent() const { return IsChildWindow() || GetParentWindow(); }
-  bool OwnsWindowRef() const;
 
   SCLWindowStyle SettleStyle();
   platform::WindowRef CreateStyledWindow(const SCLWindowStyle& style, const platform::Rect& bounds);
@@ -350,6 +345,7 @@ class SCLWindow : public SCLMessageHandler {
   void ReleaseWindowRef();
   void CreateRootView(const SCLRect& frame);
   void PublishSizeLimits();
+  void FinishBuilding();
 
   void SetListed(bool visible);
   void SetActiveState(bool active);
@@ -370,6 +366,8 @@ class SCLWindow : public SCLMessageHandler {
   bool HandleBoundsChanged(SCLCarbonEvent& event);
   bool HandleConstrain(SCLCarbonEvent& event);
   bool HandleCollapsed();
+  void FollowDesktopActivation();
+  bool YieldFocusToFloatingWindow();
   void FinishSizeMove(OSType command_for_parent);
   bool HandleWheel(SCLCarbonEvent& event);
   bool IsInGrowCorner(platform::Point global) const;
@@ -380,6 +378,7 @@ class SCLWindow : public SCLMessageHandler {
   bool ApplyKeyOptions();
 
   void WriteTitle(SCLObjStream& stream) const;
+  void WriteMinimumWidth(SCLObjStream& stream) const;
   void ReadWindowRef(const platform::Rect& bounds);
   void ReadObjects(SCLObjStream& stream);
   bool ReadVisibility(SCLObjStream& stream, bool visible);
@@ -401,7 +400,6 @@ class SCLWindow : public SCLMessageHandler {
   std::unique_ptr<SCLCursor> cursor_;
   SCLWeakRef<SCLWindow> parent_;
   SCLWeakRef<SCLMessageHandler> handler_;
-  SCLWeakRef<SCLModule> owner_module_;
 
   SCLWeakRef<SCLMessageHandler> key_focus_;
   SCLWeakRef<SCLMessageHandler> key_target_{this};
