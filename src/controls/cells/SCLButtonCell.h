@@ -84,6 +84,7 @@ class SCLButtonCell : public SCLCell {
   void ControlHandlerInstalled() override;
 
  protected:
+  void RestoreBackground(const SCLRect& bounds);
   void EnsureControl();
   // A hidden control in the hidden host window; null for the icon kinds.
   virtual platform::ControlRef CreateCarbonControl();
@@ -105,7 +106,6 @@ class SCLButtonCell : public SCLCell {
 
   void DrawToolboxControl(const SCLRect& bounds);
   void DrawBevelContent();
-  void RestoreBackground(const SCLRect& bounds);
   void DrawIconButton(const SCLRect& bounds);
   void DrawSingleIconButton(const SCLRect& bounds);
   void DrawIconAndText(const SCLRect& bounds, SCLIcon* icon, bool active);
