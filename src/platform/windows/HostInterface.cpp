@@ -1,0 +1,5 @@
+// The C functions through which a host reaches windows.
+#include "platform/windows/DisplayConnection.h"
+#include "tessaryui/toolbox.h"
+
+int ToolboxOpenDisplay() { return platform::GetDisplay() != nullptr; }
