@@ -15,11 +15,15 @@
 
 namespace CUIQUtilities {
 
-// A reading of the event loop's clock. It is cleared, copied, added to and compared like any
-// duration.
+// A reading of the event loop's clock.
 using AbsoluteTime = std::chrono::nanoseconds;
 
 AbsoluteTime GetUpTime();
+inline void SetToUpTime(AbsoluteTime& time) { time = GetUpTime(); }
+inline void ClearAbsoluteTime(AbsoluteTime& time) { time = {}; }
+inline void CopyAbsoluteTime(AbsoluteTime from, AbsoluteTime& to) { to = from; }
+inline void AddToAbsoluteTime(AbsoluteTime& time, std::chrono::milliseconds span) { time += span; }
+inline bool IsLaterTime(AbsoluteTime a, AbsoluteTime b) { return a > b; }
 // Whether more than `duration` has passed since `start`.
 bool HasTimeElapsed(AbsoluteTime start, std::chrono::milliseconds duration);
 

@@ -1,0 +1,52 @@
+#include "dialogs/CUISaveAlertMessageHandler.h"
+
+#include "app/windows/SCLWindow.h"
+#include "foundation/streams/SCLObjStream.h"
+#include "foundation/system/SCLEventMessage.h"
+#include "platform/windows/Events.h"
+
+namespace {
+
+struct Shortcut {
+  char key;
+  int32_t modal_result;
+};
+
+constexpr Shortcut kShortcuts[] = {
+    {'s', kModalResultOK}, {'d', kModalResultDontSave}, {'.', kModalResultCancel}};
+
+}  // namespace
+
+SCL_DEFINE_CLASS(CUISaveAlertMessageHandler);
+
+void CUISaveAlertMessageHandler::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  window_ = stream.ReadObject<SCLWindow>();
+}
+
+void CUISaveAlertMessageHandler::AfterRead() {
+  Inherited::AfterRead();
+  if (!window_) return;
+  window_->SetKeyTarget(this);
+  window_->SetKeyCommand(kCommandSaveAlertKey);
+}
+
+bool CUISaveAlertMessageHandler::HandleCommand(SCLControlMsg& message) {
+  if (!window_ || message.GetFlag()) return true;
+  if (message.GetWhat() == kCommandSaveAlertKey) {
+    HandleWindowKey();
+  } else if (message.GetWhat() == kCommandDontSave) {
+    window_->EndModal(kModalResultDontSave);
+  }
+  return true;
+}
+
+void CUISaveAlertMessageHandler::HandleWindowKey() {
+  const SCLEventMessage* message = window_->GetKeyEvent();
+  if (!message) return;
+  const platform::EventRecord& event = message->GetEventRecord();
+  if (event.what != platform::kKeyDown || !(event.modifiers & platform::kCmdKey)) return;
+  for (const Shortcut& shortcut : kShortcuts) {
+    if (shortcut.key == event.CharCode()) return window_->EndModal(shortcut.modal_result);
+  }
+}

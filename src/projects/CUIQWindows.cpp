@@ -1,0 +1,73 @@
+#include "projects/CUIQWindows.h"
+
+#include <algorithm>
+
+#include "app/application/SCLSystemUtilities.h"
+#include "app/windows/SCLWindow.h"
+#include "graphics/basic-controls/SCLStaticText.h"
+#include "graphics/draw/SCLCursor.h"
+#include "graphics/draw/SCLFont.h"
+#include "platform/text/TextDrawing.h"
+
+namespace CUIQUtilities {
+namespace {
+
+class AppModalScope {
+ public:
+  explicit AppModalScope(platform::WindowRef window) : window_(window) {
+    platform::BeginAppModalStateForWindow(window_);
+  }
+  ~AppModalScope() { platform::EndAppModalStateForWindow(window_); }
+  AppModalScope(const AppModalScope&) = delete;
+  AppModalScope& operator=(const AppModalScope&) = delete;
+
+ private:
+  platform::WindowRef window_;
+};
+
+}  // namespace
+
+int32_t RunWindowAppModal(platform::WindowRef /*owner*/, SCLWindow* window, SCLView* focus) {
+  if (!window) return kModalResultCancel;
+  const CursorScope arrow(SCLCursor::GetArrowCursor());
+  const AppModalScope modal(window->GetWindowRef());
+  if (focus) {
+    window->Show();
+    window->SetKeyFocus(focus);
+  }
+  return window->RunModal();
+}
+
+void FitWindowToText(SCLWindow& window, SCLStaticText& text) {
+  const SCLSize size = text.GetSize();
+  const int width = Truncate(size.width);
+  if (width <= 0) return;
+
+  const SCLWString message = text.GetText();
+  const platform::FontSpec font = text.GetFont().GetATSUStyle();
+  const int line_height = platform::GetThemeTextDimensions(u"", font).height;
+  const int lines = platform::TextWidth(message, font) / width + 2;
+  // Line breaks and long words can take more than the line that this leaves to spare.
+  const int wrapped_height = platform::GetThemeTextDimensions(message, font, width).height;
+  const auto height = static_cast<float>(std::max(lines * line_height, wrapped_height));
+  window.ResizeBy({0, height - size.height});
+}
+
+platform::WindowRef GetWindowRef(const SCLWindow* window) {
+  return window ? window->GetWindowRef() : nullptr;
+}
+
+bool MoveKeyFocus(SCLView& view) {
+  const bool backward = SCLIsShiftKeyDown();
+  SCLMessageHandler* target = backward ? view.GetPrevFocus() : view.GetNextFocus();
+  if (!target) target = view.GetNextFocusView(!backward);
+  if (!target) return false;
+  if (SCLWindow* window = view.GetWindow()) window->SetKeyFocus(target);
+  return true;
+}
+
+void PushWatchCursor() { SCLCursor::PushCursor(SCLCursor::GetWatchCursor()); }
+void PushArrowCursor() { SCLCursor::PushCursor(SCLCursor::GetArrowCursor()); }
+void PopCursor() { SCLCursor::PopCursor(); }
+
+}  // namespace CUIQUtilities
