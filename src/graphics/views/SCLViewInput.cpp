@@ -3,9 +3,9 @@
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "foundation/system/SCLSystem.h"
+#include "graphics/basic-controls/ButtonHelper.h"
 #include "graphics/draw/SCLTrackingRegion.h"
 #include "graphics/views/SCLView.h"
-#include "platform/windows/HelpTags.h"
 #include "platform/windows/MouseTracking.h"
 
 namespace {
@@ -65,20 +65,16 @@ SCLString Describe(const SCLView& view, bool in_detail) {
 
 // Shows a developer which view this is, for as long as the button is down.
 void IdentifyWhilePressed(SCLView& clicked, const platform::EventRecord& click) {
-  constexpr int kHotSize = 16;
   const SCLWeakRef<SCLView> view(&clicked);
-  const platform::Point at = click.where;
-  platform::HMHelpContent tag;
-  tag.hot_rect = platform::MakeRect(at.h, at.v, at.h + kHotSize, at.v + kHotSize);
-  tag.text = SCLWString(Describe(clicked, click.modifiers & platform::kAlphaLock));
-  platform::HMDisplayTag(tag);
+  ButtonHelper::ShowHelpTag(clicked, /*side=*/0, /*alignment=*/0,
+                            SCLWString(Describe(clicked, click.modifiers & platform::kAlphaLock)));
   {
     const SCLFocusScope focus(clicked);
     clicked.DrawDebugInfo();
   }
   while (platform::TrackMouseLocation().result != platform::kMouseTrackingMouseUp) {
   }
-  platform::HMHideTag();
+  ButtonHelper::HideHelpTag();
 
   if (!view) return;
   if (SCLView* parent = view->GetParent()) return parent->InvalidateRect(view->GetFrame());
