@@ -71,6 +71,7 @@ inline constexpr OSErr kAEAccessorNotFoundErr = -1723;
 inline constexpr OSErr kAENotAnObjectSpecErr = -1727;
 inline constexpr OSErr kAENoSuchObjectErr = -1731;
 inline constexpr OSErr kAENotInitializedErr = -1732;
+inline constexpr OSErr kFragmentNotLoadedErr = -2804;
 inline constexpr OSErr kLaunchFailedErr = -10810;
 inline constexpr OSErr kApplicationNotFoundErr = -10814;
 

@@ -1,6 +1,7 @@
 // The Apple events that the application answers.
 
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLModule.h"
 #include "app/documents/SCLDocument.h"
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
@@ -16,6 +17,7 @@ constexpr platform::AEKeyword kScriptKeyFileType = FourCC("ftyp");
 
 // Events of the class library's own suite.
 constexpr OSType kScriptNewObject = FourCC("neob");
+constexpr OSType kScriptLoadModule = FourCC("lomo");
 
 // The files that the direct object names, whether it is one or a list. A text is a path.
 std::vector<std::unique_ptr<SCLFileSpec>> GetFiles(const AEVTMessage& message) {
@@ -155,6 +157,7 @@ bool SCLApplication::HandleScriptOtherEvent(SCLASMessage& message) {
     return message.GetEventClass() == suite && message.GetEventID() == id;
   };
   if (is(kScriptCoreSuiteAlias, kScriptNewDocument)) return NewDocumentForScript(message);
+  if (is(kScriptLibrarySuite, kScriptLoadModule)) return SCLModule::HandleLoadModuleEvent(message);
   if (is(kScriptLibrarySuite, kScriptShowAlert)) return SCLAlertWindow::HandleAlertEvent(message);
   if (is(kScriptLibrarySuite, kScriptNewObject)) {
     message.PutReplyObject(

@@ -2,6 +2,7 @@
 
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLLibraryState.h"
+#include "app/application/SCLObjectDescription.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/menus/SCLMenu.h"
 #include "controls/menus/SCLMenuBar.h"
@@ -90,34 +91,6 @@ void ReadOwned(SCLObjStream& stream, SCLOwnedObjects<T>& owner) {
   for (T* object : list) owner.Add(std::unique_ptr<T>(object));
 }
 
-// An object description that has been read, with all its objects as links.
-struct Description {
-  explicit Description(int16_t id) {
-    stream.OpenWithResource(kObjectDescriptionType, id);
-    stream.ReadShort();
-    if (SCLObject* object = stream.ReadObject()) main.Add(object);
-    stream.ReadList(windows);
-    stream.ReadList(menus);
-    stream.ReadList(objects);
-  }
-
-  // What a damaged description has made is unfinished, and must not come to life.
-  void Discard() {
-    SCLOwnedObjects<SCLObject> unfinished;
-    for (const SCLList* list : std::array<const SCLList*, 4>{&main, &windows, &menus, &objects}) {
-      for (SCLObject* object : list->Items()) {
-        if (stream.Claim(object)) unfinished.Add(std::unique_ptr<SCLObject>(object));
-      }
-    }
-  }
-
-  SCLObjStream stream;
-  SCLListOf<SCLObject> main;
-  SCLListOf<SCLWindow> windows;
-  SCLListOf<SCLMenu> menus;
-  SCLListOf<SCLObject> objects;
-};
-
 }  // namespace
 
 void SCLApplication::Write(SCLObjStream& stream) {
@@ -204,7 +177,7 @@ void SCLApplication::AdoptUnclaimed(SCLObjStream& stream, const SCLList& objects
 }
 
 std::unique_ptr<SCLObject> SCLApplication::CreateObjectFromResource(int16_t id) {
-  Description description(id);
+  SCLObjectDescription description(id);
   SCLObjStream& stream = description.stream;
   if (stream.IsDamaged() || !stream.Claim(description.main.GetFirst())) {
     description.Discard();
@@ -220,7 +193,7 @@ std::unique_ptr<SCLObject> SCLApplication::CreateObjectFromResource(int16_t id) 
 
 bool SCLApplication::LoadObjectsFromResource(int16_t id, SCLList* windows, SCLList* objects,
                                              SCLList* menus) {
-  Description description(id);
+  SCLObjectDescription description(id);
   SCLObjStream& stream = description.stream;
   if (stream.IsDamaged()) {
     description.Discard();

@@ -7,6 +7,7 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLLibraryState.h"
 #include "app/application/SCLMemoryLevel.h"
+#include "app/application/SCLModule.h"
 #include "app/application/SCLProcessUtilities.h"
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
@@ -172,9 +173,14 @@ SCLBundleResources* AddBundle(const platform::CFBundleRef& bundle) {
   // Without a map of its own, the current file would be somebody else's.
   if (resources->GetResourceFile() != platform::kNoResFile) {
     const SCLBundleResources::Scope in_use(*resources);
+    SCLModule::ScanCurrentResourceFile();
     if (SCLApplication::GetCurrentLocStrings()) SCLScanUSTBResources();
   }
   return GetUsers().emplace_back(resources.release());
+}
+
+SCLObject* CreateHelper(std::string_view module_name) {
+  return SCLModule::CreateObject(module_name).release();
 }
 
 void ShowUserInterface(SCLApplication& application) {
@@ -213,6 +219,7 @@ void SCLShutdownApplication(SCLBundleResources* resources) {
   // free.
   const std::unique_ptr<SCLBundleResources> added(
       resources == &SCLGetLibraryResources() ? nullptr : resources);
+  if (added) SCLModule::RemoveDescriptorsOfFile(added->GetResourceFile());
   std::erase(users, resources);
   if (!users.empty()) return;
   SCLTerminateApplication(*SCLApplication::Get());
@@ -230,10 +237,13 @@ bool SCLStartApplication(SCLApplication& application) {
 
   SCLDraw::UpdateThemeColors();
   SCLSetPureTheme(application.GetPrefSpace()->GetBool(kPureThemePrefKey, true));
+  SCLLoadModules();
+  application.pref_manager_ = CreateHelper("SCLPrefManager");
 
   Announce(kBroadcastAppWillStart, application);
   application.OnStart();
   Announce(kBroadcastAppDidStart, application);
+  if (!application.color_picker_) application.color_picker_ = CreateHelper("SCLColorPicker");
 
   const platform::ScreenUpdateScope all_at_once;
   ShowUserInterface(application);
@@ -251,6 +261,7 @@ void SCLTerminateApplication(SCLApplication& application) {
 
   application.RemoveEventHandlers();
   SCLApplication::InstallDragHandlers(false);
+  SCLUnloadModules();
   if (SCLApplication::IsStandalone()) extras.save_palettes();
   Announce(kBroadcastAppTearDown, application);
 

@@ -16,6 +16,7 @@
 
 class SCLButton;
 class SCLCursor;
+class SCLModule;
 class SCLPrefSpace;
 class SCLSlider;
 class SCLView;
@@ -172,6 +173,8 @@ class SCLWindow : public SCLMessageHandler {
   virtual void SetHandler(SCLMessageHandler* handler) { handler_ = handler; }
   // The handler's if that is an SCLWindowOwner, else the application's. May be null.
   SCLPrefSpace* GetPrefSpace() const;
+  // It may unload itself when the window hides.
+  void SetOwnerModule(SCLModule* module);
 
   bool GetHidesOnDeactivate() const { return hides_on_deactivate_; }
   void SetHidesOnDeactivate(bool hides) { hides_on_deactivate_ = hides; }
@@ -400,6 +403,7 @@ class SCLWindow : public SCLMessageHandler {
   std::unique_ptr<SCLCursor> cursor_;
   SCLWeakRef<SCLWindow> parent_;
   SCLWeakRef<SCLMessageHandler> handler_;
+  SCLWeakRef<SCLModule> owner_module_;
 
   SCLWeakRef<SCLMessageHandler> key_focus_;
   SCLWeakRef<SCLMessageHandler> key_target_{this};

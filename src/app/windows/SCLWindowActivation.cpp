@@ -1,5 +1,6 @@
 // Showing, hiding, ordering and activating windows.
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLModule.h"
 #include "app/windows/SCLWindow.h"
 #include "app/windows/SCLWindowLists.h"
 #include "app/windows/SCLWindowOwner.h"
@@ -108,7 +109,10 @@ void SCLWindow::Hide() {
     Activate(false);
     SetListed(false);
   }
+  if (owner_module_) owner_module_->CheckAutoUnload();
 }
+
+void SCLWindow::SetOwnerModule(SCLModule* module) { owner_module_ = module; }
 
 void SCLWindow::SetVisible(bool visible) {
   if (visible) {
