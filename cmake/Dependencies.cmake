@@ -11,7 +11,7 @@ pkg_check_modules(JPEG REQUIRED QUIET IMPORTED_TARGET libjpeg)
 pkg_check_modules(Pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Plist REQUIRED QUIET IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(SQLite REQUIRED QUIET IMPORTED_TARGET sqlite3)
-pkg_check_modules(XCB REQUIRED QUIET IMPORTED_TARGET xcb xcb-shm xcb-shape xcb-randr xcb-ewmh
+pkg_check_modules(XCB REQUIRED QUIET IMPORTED_TARGET xcb xcb-shape xcb-randr xcb-render
                   xcb-icccm xcb-cursor xcb-xkb xcb-imdkit xkbcommon-x11)
 
 # For the resource compiler only.

@@ -98,6 +98,8 @@ class NativeWindow {
 struct Monitor {
   Rect bounds;
   Rect work_area;
+
+  friend bool operator==(const Monitor&, const Monitor&) = default;
 };
 
 struct PointerState {
@@ -141,6 +143,9 @@ class Display {
   virtual std::optional<Rect> GetForeignBounds(uint64_t native_id) = 0;
   // Takes all pointer and key input, as a menu does, in the name of a mapped window. Null ends it.
   virtual void GrabInput(NativeWindow* window) = 0;
+  // Asks the desktop to activate the front window of a process on this machine, which may be ours.
+  // False when it has none.
+  virtual bool ActivateProcess(int32_t pid) = 0;
 
   // For all our windows, later ones too. Standard shapes come from the user's cursor theme.
   virtual void SetCursor(const Cursor& cursor) = 0;

@@ -1,5 +1,7 @@
 #include "platform/display/headless/HeadlessDisplay.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -175,6 +177,19 @@ std::optional<Rect> HeadlessDisplay::GetForeignBounds(uint64_t native_id) {
 
 void HeadlessDisplay::GrabInput(NativeWindow* window) {
   desktop_.grab = window ? window->GetNativeId() : kNoWindow;
+}
+
+bool HeadlessDisplay::ActivateProcess(int32_t pid) {
+  if (pid != getpid()) {
+    if (pid == desktop_.foreign_process) Inject(FocusChanged{kNoWindow});
+    return pid == desktop_.foreign_process;
+  }
+  const auto front = std::ranges::find_if(stack_, [](const HeadlessWindow* window) {
+    const WindowRole role = window->state().role;
+    return role == WindowRole::kNormal || role == WindowRole::kDialog || role == WindowRole::kPlain;
+  });
+  if (front != stack_.end()) Inject(FocusChanged{(*front)->state().id});
+  return front != stack_.end();
 }
 
 void HeadlessDisplay::SetClipboard(TransferData data) {

@@ -55,6 +55,7 @@ class HeadlessDisplay : public Display {
     bool incoming_drag_accepted = false;  // The last answer.
     Rect foreign_window;                  // Its native id is kForeignWindowId. It takes any drop.
     std::optional<TransferData> dropped_on_foreign_window;
+    int32_t foreign_process = 0;  // The only other one that has a window.
   };
   static constexpr uint64_t kForeignWindowId = uint64_t{1} << 40;
 
@@ -86,6 +87,7 @@ class HeadlessDisplay : public Display {
   void Restack(std::span<NativeWindow* const> front_to_back) override;
   std::optional<Rect> GetForeignBounds(uint64_t native_id) override;
   void GrabInput(NativeWindow* window) override;
+  bool ActivateProcess(int32_t pid) override;
   void SetCursor(const Cursor& cursor) override { desktop_.cursor = cursor; }
   void Beep() override { ++desktop_.beeps; }
   void ResetComposition() override {}  // Only the script composes, and it keeps nothing.

@@ -1,0 +1,72 @@
+#include "platform/display/x11/CursorCache.h"
+
+#include <xcb/render.h>
+
+#include "platform/display/x11/Images.h"
+
+namespace platform::display::x11 {
+namespace {
+
+constexpr size_t kMaxCursors = 32;
+// The names that every theme knows, and the server's own cursor font too. By CursorShape.
+constexpr const char* kThemeNames[] = {"left_ptr", "xterm", "crosshair", "plus", "watch"};
+
+xcb_render_pictformat_t FindPictureFormat(const Connection& connection) {
+  if (!connection.FindExtension(xcb_render_id)) return XCB_NONE;
+  const auto reply = connection.Await(xcb_render_query_pict_formats_reply,
+                                      xcb_render_query_pict_formats(connection.get()));
+  if (!reply) return XCB_NONE;
+  for (const xcb_render_pictforminfo_t& format :
+       std::span(xcb_render_query_pict_formats_formats(reply.get()), reply->num_formats)) {
+    const xcb_render_directformat_t& bits = format.direct;
+    if (format.depth == kAlphaDepth && bits.alpha_shift == 24 && bits.red_shift == 16) {
+      return format.id;
+    }
+  }
+  return XCB_NONE;
+}
+
+}  // namespace
+
+xcb_cursor_t CursorCache::Get(const Cursor& cursor) {
+  for (const auto& [known, id] : cursors_) {
+    if (known == cursor) return id;
+  }
+  if (connection_.IsLost()) return XCB_NONE;
+  if (cursors_.size() == kMaxCursors) {
+    xcb_free_cursor(connection_.get(), cursors_.front().second);
+    cursors_.pop_front();
+  }
+  const bool is_image = cursor.shape == CursorShape::kCustom;
+  return cursors_.emplace_back(cursor, is_image ? MakeFromImage(cursor) : LoadFromTheme(cursor.shape))
+      .second;
+}
+
+xcb_cursor_t CursorCache::LoadFromTheme(CursorShape shape) {
+  if (!theme_) {
+    xcb_cursor_context_t* theme = nullptr;
+    if (xcb_cursor_context_new(connection_.get(), &connection_.screen(), &theme) < 0) {
+      return XCB_NONE;
+    }
+    theme_.reset(theme);
+  }
+  return xcb_cursor_load_cursor(theme_.get(), kThemeNames[static_cast<size_t>(shape)]);
+}
+
+xcb_cursor_t CursorCache::MakeFromImage(const Cursor& cursor) {
+  if (picture_format_ == XCB_NONE) picture_format_ = FindPictureFormat(connection_);
+  if (picture_format_ == XCB_NONE || cursor.pixels.empty()) return XCB_NONE;
+  ServerImage image(connection_, kAlphaDepth, cursor.width, cursor.height);
+  image.Put({cursor.pixels.data(), cursor.width, cursor.height, cursor.width}, {}, image.bounds(),
+            AlphaUse::kKeep);
+
+  xcb_connection_t* xcb = connection_.get();
+  const xcb_render_picture_t picture = connection_.NewId();
+  const xcb_cursor_t id = connection_.NewId();
+  xcb_render_create_picture(xcb, picture, image.id(), picture_format_, 0, nullptr);
+  xcb_render_create_cursor(xcb, id, picture, cursor.hot_spot.h, cursor.hot_spot.v);
+  xcb_render_free_picture(xcb, picture);
+  return id;
+}
+
+}  // namespace platform::display::x11
