@@ -17,7 +17,7 @@ namespace platform::display::x11 {
   ATOM(kOpacity, "_NET_WM_WINDOW_OPACITY")               \
   ATOM(kState, "_NET_WM_STATE")                          \
   ATOM(kStateModal, "_NET_WM_STATE_MODAL")               \
-  ATOM(kStateHidden, "_NET_WM_STATE_HIDDEN") \
+  ATOM(kStateHidden, "_NET_WM_STATE_HIDDEN")             \
   ATOM(kStateSkipTaskbar, "_NET_WM_STATE_SKIP_TASKBAR")  \
   ATOM(kType, "_NET_WM_WINDOW_TYPE")                     \
   ATOM(kTypeNormal, "_NET_WM_WINDOW_TYPE_NORMAL")        \

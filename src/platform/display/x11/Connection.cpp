@@ -39,6 +39,9 @@ std::unique_ptr<Connection> Connection::Open() {
   return connection->IsLost() ? nullptr : std::move(connection);
 }
 
+// The server drops the requests that it has not read when a client hangs up.
+Connection::~Connection() { Await(xcb_get_input_focus_reply, xcb_get_input_focus(get())); }
+
 void Connection::InternAtoms() {
   std::vector<xcb_intern_atom_cookie_t> requests;
   for (const char* name : kAtomNames) {

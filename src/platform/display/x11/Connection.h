@@ -64,6 +64,7 @@ class Connection {
 
   // Null when there is no server. Takes one round trip beyond the handshake.
   static std::unique_ptr<Connection> Open();
+  ~Connection();
 
   xcb_connection_t* get() const { return xcb_.get(); }
   const xcb_setup_t& setup() const { return *setup_; }

@@ -38,7 +38,8 @@ xcb_cursor_t CursorCache::Get(const Cursor& cursor) {
     cursors_.pop_front();
   }
   const bool is_image = cursor.shape == CursorShape::kCustom;
-  return cursors_.emplace_back(cursor, is_image ? MakeFromImage(cursor) : LoadFromTheme(cursor.shape))
+  return cursors_
+      .emplace_back(cursor, is_image ? MakeFromImage(cursor) : LoadFromTheme(cursor.shape))
       .second;
 }
 

@@ -45,8 +45,11 @@ void InputMethod::Open() {
   const xcb_xim_im_callback callbacks{
       .forward_event = [](xcb_xim_t*, xcb_xic_t, xcb_key_press_event_t* key,
                           void* self) { Self(self).keyboard_.NoteKey(*key); },
-      .commit_string = [](xcb_xim_t*, xcb_xic_t, uint32_t, char* text, uint32_t length, uint32_t*,
-                          size_t, void* self) { Self(self).Commit({text, length}); },
+      .commit_string =
+          [](xcb_xim_t*, xcb_xic_t, uint32_t, char* text, uint32_t length, uint32_t*, size_t,
+             void* self) {
+            Self(self).Commit({text, length});
+          },
       .preedit_draw = [](xcb_xim_t*, xcb_xic_t, xcb_im_preedit_draw_fr_t* change,
                          void* self) { Self(self).ChangeUnconfirmed(*change); },
       .preedit_done = [](xcb_xim_t*, xcb_xic_t, void* self) { Self(self).WithdrawUnconfirmed(); },
@@ -82,9 +85,9 @@ void InputMethod::CreateContext() {
   };
   uint32_t style = XCB_IM_PreeditCallbacks | XCB_IM_StatusNothing;
   sent_caret_.reset();
-  is_creating_context_ = xcb_xim_create_ic(
-      client_.get(), on_created, this, XCB_XIM_XNInputStyle, &style, XCB_XIM_XNClientWindow,
-      &context_window_, XCB_XIM_XNFocusWindow, &context_window_, nullptr);
+  is_creating_context_ = xcb_xim_create_ic(client_.get(), on_created, this, XCB_XIM_XNInputStyle,
+                                           &style, XCB_XIM_XNClientWindow, &context_window_,
+                                           XCB_XIM_XNFocusWindow, &context_window_, nullptr);
 }
 
 void InputMethod::SendCaret() {

@@ -140,7 +140,8 @@ void Keyboard::LoadComposeTable() {
   for (const char* locale : {GetCharacterLocale(), +kFallbackLocale}) {
     const std::unique_ptr<xkb_compose_table, FreeWith<xkb_compose_table_unref>> table(
         xkb_compose_table_new_from_locale(context_.get(), locale, XKB_COMPOSE_COMPILE_NO_FLAGS));
-    if (table) return compose_.reset(xkb_compose_state_new(table.get(), XKB_COMPOSE_STATE_NO_FLAGS));
+    if (table)
+      return compose_.reset(xkb_compose_state_new(table.get(), XKB_COMPOSE_STATE_NO_FLAGS));
   }
 }
 

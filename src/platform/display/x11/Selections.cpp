@@ -88,7 +88,8 @@ bool Selections::Owns(Atom selection) const {
 }
 
 std::vector<xcb_atom_t> Selections::ListTypes(const TransferData& data) const {
-  std::vector<xcb_atom_t> types = data.text ? ListTextTypes(connection_) : std::vector<xcb_atom_t>{};
+  std::vector<xcb_atom_t> types =
+      data.text ? ListTextTypes(connection_) : std::vector<xcb_atom_t>{};
   if (!data.files.empty()) types.insert(types.begin(), connection_.atom(Atom::kUriList));
   return types;
 }

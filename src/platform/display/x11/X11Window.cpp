@@ -7,9 +7,9 @@
 namespace platform::display::x11 {
 namespace {
 
-constexpr uint32_t kWindowEvents =
-    kPointerEvents | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
-    XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
+constexpr uint32_t kWindowEvents = kPointerEvents | XCB_EVENT_MASK_KEY_PRESS |
+                                   XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                   XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
 // Without a compositor, fainter pixels of an overlay are left out and the others are opaque.
 constexpr uint32_t kLeastVisibleAlpha = 0x50;
 

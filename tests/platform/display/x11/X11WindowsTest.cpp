@@ -1,0 +1,184 @@
+#include "X11Fixture.h"
+#include "platform/widgets/Alerts.h"
+#include "platform/windows/FrontProcess.h"
+
+namespace platform {
+
+INSTANTIATE_TEST_SUITE_P(, X11Test, testing::Values(WindowManager::kNone, WindowManager::kOpenbox),
+                         [](const auto& info) {
+                           return info.param == WindowManager::kNone ? "Bare" : "Openbox";
+                         });
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+TEST_P(X11Test, AWindowShowsItsPixelsWhereTheToolboxPutsIt) {
+  const std::string id = OpenMainWindow();
+  EXPECT_EQ(GetMainScreen().bounds, test::XDesktop::kScreenBounds);
+  EXPECT_EQ(desktop.GetBounds(id), kBounds);
+
+  // Large enough to need many requests.
+  const Rect larger = MakeRect(200, 60, 1200, 760);
+  SetWindowBounds(window, kWindowContentRgn, larger);
+  EXPECT_SOON(desktop.GetBounds(id), larger);
+  EXPECT_SOON(desktop.GetPixel(MakePoint(1199, 759)), kRed);
+
+  ValidWindowRect(window, GetWindowPortBounds(window));
+  Paint(window, MakeRect(990, 690, 995, 695), kBlue);
+  EXPECT_SOON(desktop.GetPixel(MakePoint(1194, 754)), kBlue);
+  EXPECT_EQ(desktop.GetPixel(MakePoint(1190, 750)), kBlue);
+  EXPECT_EQ(desktop.GetPixel(MakePoint(1195, 754)), kRed);
+  EXPECT_EQ(desktop.GetPixel(MakePoint(1190, 749)), kRed);
+  EXPECT_EQ(GetWindowBounds(window), larger);
+}
+
+TEST_P(X11Test, OnlyTheUsersMovesAreReportedAsSuch) {
+  const std::string id = OpenMainWindow(kWindowResizableAttribute);
+  int drags = 0;
+  On(
+      {kEventClassWindow, kEventWindowDragCompleted}, [&](EventRef) { ++drags; },
+      GetWindowEventTarget(window));
+  for (int left = 110; left <= 300; left += 10) {
+    MoveWindow(window, left, 200);
+    FlushWindows();
+  }
+  EXPECT_SOON(desktop.GetBounds(id), MakeRect(300, 200, 600, 400));
+
+  desktop.Do("windowsize " + id + " 500 300");
+  EXPECT_SOON(GetWindowBounds(window), MakeRect(300, 200, 800, 500));
+  EXPECT_SOON(desktop.GetPixel(MakePoint(799, 499)), kRed);
+  EXPECT_EQ(drags, 0);
+
+  desktop.Do("windowmove " + id + " 50 70");
+  EXPECT_SOON(GetWindowBounds(window), MakeRect(50, 70, 550, 370));
+  EXPECT_EQ(drags, 1);
+}
+
+TEST_P(X11Test, WindowsAreStackedAndAnOverlayLetsPixelsAndClicksThrough) {
+  OpenMainWindow();
+  const Point middle = kBounds.Center();
+  const WindowRef second = Create(kDocumentWindowClass, kBounds);
+  Show(second, kBlue);
+  SelectWindow(window);
+  EXPECT_SOON(desktop.GetPixel(middle), kRed);
+
+  const WindowRef overlay = Create(kOverlayWindowClass, kBounds);
+  ShowWindow(overlay);
+  ValidWindowRect(overlay, GetWindowPortBounds(overlay));
+  Paint(overlay, MakeRect(10, 10, 20, 20), 0x00FF00);
+  EXPECT_SOON(desktop.GetPixel(MakePoint(115, 135)), 0x00FF00u);
+  EXPECT_EQ(desktop.GetPixel(middle), kRed);
+
+  Point clicked;
+  On({kEventClassMouse, kEventMouseDown},
+     [&](EventRef event) { clicked = GetEventMouseLocation(event); });
+  desktop.Do("mousemove 115 135 click 1");
+  EXPECT_SOON(clicked, MakePoint(115, 135));
+  EXPECT_EQ(FindWindow(clicked).window, window);
+}
+
+TEST_P(X11Test, ADialogTellsTheDesktopWhatItIs) {
+  const std::string host_id = OpenMainWindow();
+  const OwnedWindow host(WrapForeignWindow(std::stoul(host_id)));
+  EXPECT_EQ(GetWindowBounds(host.get()), kBounds);
+  EXPECT_EQ(WrapForeignWindow(0x12345), nullptr);
+
+  const WindowRef dialog = Create(kMovableModalWindowClass, MakeRect(500, 200, 700, 300));
+  SetWindowTitle(dialog, u"Größe 日本");
+  SetWindowOwner(dialog, host.get());
+  Show(dialog, kBlue);
+  const std::string id = desktop.FindWindow("^Gr");
+  EXPECT_THAT(desktop.GetProperty(id, "_NET_WM_NAME"), HasSubstr("Größe 日本"));
+  EXPECT_THAT(desktop.GetProperty(id, "WM_CLASS"), HasSubstr("platform_display_x11_test"));
+  EXPECT_THAT(desktop.GetProperty(id, "_NET_WM_WINDOW_TYPE"), HasSubstr("_TYPE_DIALOG"));
+  EXPECT_THAT(desktop.GetProperty(id, "_NET_WM_STATE"), HasSubstr("_STATE_MODAL"));
+  EXPECT_THAT(desktop.GetProperty(id, "WM_NORMAL_HINTS"),
+              AllOf(HasSubstr("minimum size: 200 by 100"), HasSubstr("maximum size: 200 by 100")));
+  const std::string owner = desktop.GetProperty(id, "WM_TRANSIENT_FOR");
+  EXPECT_EQ(std::stoul(owner.substr(owner.find("0x")), nullptr, 16), std::stoul(host_id));
+  EXPECT_SOON(desktop.Do("getwindowfocus"), id + "\n");
+
+  HideWindow(dialog);
+  EXPECT_SOON(desktop.Do("getwindowfocus"), host_id + "\n");
+}
+
+TEST_P(X11Test, AnotherProgramTakesTheFocusAndIsBroughtForward) {
+  const std::string id = OpenMainWindow();
+  test::ChildProcess other({"xev", "-name", "Other", "-geometry", "100x100+600+100"});
+  const std::string other_id = desktop.FindWindow("^Other$");
+  const ProcessSerialNumber process{GetCurrentProcess().high, static_cast<uint32_t>(other.pid())};
+  EXPECT_EQ(SetFrontProcess(process), kProcessNotFoundErr);
+
+  desktop.Run({"xprop", "-id", other_id, "-f", "_NET_WM_PID", "32c", "-set", "_NET_WM_PID",
+               std::to_string(other.pid())});
+  EXPECT_EQ(SetFrontProcess(process), kNoErr);
+  EXPECT_SOON(GetFrontProcess(), kNoProcess);
+  EXPECT_EQ(SetFrontProcess(kCurrentProcess), kNoErr);
+  EXPECT_SOON(GetFrontProcess(), GetCurrentProcess());
+  EXPECT_EQ(desktop.Do("getwindowfocus"), id + "\n");
+}
+
+TEST_P(X11Test, AWindowIsMinimisedAndComesBack) {
+  const std::string id = OpenMainWindow(kWindowCollapseBoxAttribute);
+  if (desktop.HasWindowManager()) {
+    desktop.Do("windowminimize " + id);
+    EXPECT_SOON(IsWindowCollapsed(window), true);
+  } else {
+    CollapseWindow(window, true);
+  }
+  EXPECT_SOON(desktop.GetPixel(kBounds.Center()) == kRed, false);
+  CollapseWindow(window, false);
+  EXPECT_SOON(desktop.GetPixel(kBounds.TopLeft()), kRed);
+  EXPECT_SOON(GetWindowBounds(window), kBounds);
+  EXPECT_FALSE(IsWindowCollapsed(window));
+}
+
+TEST_P(X11Test, ALostConnectionCancelsAnAlert) {
+  OpenMainWindow();
+  const DialogRef alert = CreateStandardAlert(kAlertNoteAlert, u"Hello", u"");
+  const DialogItemIndex answer = RunStandardAlert(alert, [this](auto&&...) {
+    desktop.StopServer();
+    return std::nullopt;
+  });
+  EXPECT_EQ(answer, kAlertStdAlertCancelButton);
+  EXPECT_TRUE(IsDisplayLost());
+
+  // Every call stays harmless.
+  SizeWindow(window, 500, 500);
+  GetDisplay()->SetCursor({.shape = CursorShape::kWatch});
+  GetDisplay()->SetClipboard({.text = "text"});
+  EXPECT_EQ(GetDisplay()->ReadClipboard(), TransferData{});
+  ShowWindow(Create(kOverlayWindowClass, kBounds));
+  FlushWindows();
+}
+
+class OpenboxTest : public X11Test {};
+INSTANTIATE_TEST_SUITE_P(, OpenboxTest, testing::Values(WindowManager::kOpenbox),
+                         [](const auto&) { return "Openbox"; });
+
+TEST_P(OpenboxTest, TheFrameIsTheStructureAndItsCloseButtonIsHeard) {
+  const std::string id = OpenMainWindow(kWindowCloseBoxAttribute);
+  Rect frame;
+  const std::string extents = desktop.GetProperty(id, "_NET_FRAME_EXTENTS");
+  ASSERT_EQ(std::sscanf(extents.c_str(), "%*[^=]= %hd, %hd, %hd, %hd", &frame.left, &frame.right,
+                        &frame.top, &frame.bottom),
+            4);
+  EXPECT_SOON(GetWindowBounds(window, kWindowStructureRgn),
+              MakeRect(100 - frame.left, 120 - frame.top, 400 + frame.right, 320 + frame.bottom));
+
+  bool closed = false;
+  On(
+      {kEventClassWindow, kEventWindowClose}, [&](EventRef) { closed = true; },
+      GetWindowEventTarget(window));
+  desktop.Do("mousemove 391 110 click 1");
+  EXPECT_SOON(closed, true);
+}
+
+TEST(X11DisplayTest, WithoutAServerThereIsNoDisplay) {
+  EXPECT_EQ(display::OpenX11Display(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,79 @@
+// A real X desktop of a test's own, and the programs that run on it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+#include "support/ScopedVariable.h"
+
+namespace test {
+
+using CommandLine = std::vector<std::string>;
+
+// A program that runs beside the test, and is ended with this object or with the test process.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const CommandLine& command);
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  pid_t pid() const { return pid_; }
+  // Its exit status; nothing while it runs.
+  std::optional<int> GetStatus();
+  // What it has written to its standard output so far.
+  std::string GetOutput() const;
+  void Stop();
+
+ private:
+  int output_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+// Starts Xvfb and points DISPLAY at it, for child processes and for this one: the toolbox leaves
+// the headless display until the desktop ends. Nothing here sleeps for a fixed time; whatever takes
+// too long fails the test.
+class XDesktop {
+ public:
+  enum class WindowManager { kNone, kOpenbox };
+  static constexpr platform::Rect kScreenBounds = platform::MakeRect(0, 0, 1280, 800);
+
+  explicit XDesktop(WindowManager window_manager);
+  ~XDesktop();
+
+  bool HasWindowManager() const { return window_manager_ != nullptr; }
+  // Breaks every connection.
+  void StopServer() { server_.Stop(); }
+
+  // Runs the toolbox's event loop, if it is on a display, until the condition holds.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+  // Runs a program to its end, with the event loop as above, and answers its output.
+  std::string Run(const CommandLine& command);
+  // Runs xdotool with arguments that are separated by spaces: "mousemove 10 20 click 1".
+  std::string Do(const std::string& arguments);
+  // As Do, but returns at once, for input to a modal loop.
+  [[nodiscard]] static std::unique_ptr<ChildProcess> Begin(const std::string& arguments);
+
+  // Waits for a visible window whose title matches a regular expression. Answers its id in decimal.
+  std::string FindWindow(const std::string& title);
+  // Global, without the window manager's frame.
+  platform::Rect GetBounds(const std::string& window);
+  // What xprop prints for a property.
+  std::string GetProperty(const std::string& window, const std::string& name);
+  // What the screen shows, as 0xRRGGBB.
+  uint32_t GetPixel(platform::Point where);
+
+ private:
+  ChildProcess server_;
+  std::optional<ScopedVariable> display_name_;
+  std::unique_ptr<ChildProcess> window_manager_;
+};
+
+}  // namespace test
