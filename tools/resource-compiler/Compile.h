@@ -1,0 +1,17 @@
+// The kinds of document. Each goes into the current resource file.
+#pragma once
+
+#include <cstdint>
+
+#include "resource-compiler/Item.h"
+
+namespace compiler {
+
+// One entry of a "resources" list.
+void CompileResource(const Item& item);
+
+// A document with "module" or "application".
+void CompileModule(const Item& document, int16_t id);
+void CompileApplication(const Item& document);
+
+}  // namespace compiler

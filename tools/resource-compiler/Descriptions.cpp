@@ -1,0 +1,156 @@
+// Object descriptions: the real objects are built, and stored through their own Write.
+#include "app/application/SCLApplication.h"
+#include "app/application/SCLModule.h"
+#include "app/windows/SCLWindow.h"
+#include "controls/cells/SCLButton.h"
+#include "foundation/localisation/SCLZStringDict.h"
+#include "platform/draw/Theme.h"
+#include "resource-compiler/Compile.h"
+#include "resource-compiler/Layout.h"
+
+namespace compiler {
+namespace {
+
+constexpr uint32_t kNewestStreamVersion = 26;
+constexpr SCLSize kLargestWindow = {10000, 10000};
+constexpr SCLPoint kUsualOrigin = {100, 100};
+
+SCLWindowKind ReadKind(const Item& item) {
+  SCLWindowKind kind = kWindowKindStandard;
+  for (const Item& word : item.List("kind")) {
+    kind |= word.AsOneOf<SCLWindowKind>({{"document", kWindowKindStandard},
+                                         {"dialog", kWindowKindMovableDialog},
+                                         {"closeable", kWindowKindCloseBox},
+                                         {"resizable", kWindowKindResizable},
+                                         {"zoomable", kWindowKindZoomBox}});
+  }
+  return kind;
+}
+
+void ConnectKeys(const Item& item, const Layout& layout, SCLWindow& window) {
+  for (const Item& option : item.List("keys")) {
+    window.SetKeyOptions(
+        window.GetKeyOptions() |
+        option.AsOneOf<uint32_t>({{"return-ends", SCLWindow::kReturnEndsModal},
+                                  {"escape-cancels", SCLWindow::kEscapeCancelsModal}}));
+  }
+  if (const auto name = item.Find("default")) {
+    window.SetDialogButton(layout.Resolve<SCLButton>(*name), SCLDialogButton::kDefault);
+  }
+  if (const auto name = item.Find("cancel")) {
+    window.SetDialogButton(layout.Resolve<SCLButton>(*name), SCLDialogButton::kCancel);
+  }
+  if (const auto name = item.Find("key-target")) {
+    window.SetKeyTarget(layout.Resolve<SCLMessageHandler>(*name));
+  }
+  if (const auto command = item.Find("key-command")) window.SetKeyCommand(command->AsCode());
+
+  // Tab follows the previous links, so each view goes in front of the one before it.
+  SCLMessageHandler* earlier = nullptr;
+  for (const Item& name : item.List("focus")) {
+    auto* view = layout.Resolve<SCLMessageHandler>(name);
+    if (!view) name.Fail("expected a view");
+    view->InsertInFocusChain(earlier);
+    if (!std::exchange(earlier, view)) window.SetKeyFocus(view);
+  }
+}
+
+std::unique_ptr<SCLWindow> BuildWindow(const Item& item, Layout& layout) {
+  auto window = layout.Make<SCLWindow>(item);
+  const SCLSize size = item["size"].AsSize();
+  const std::optional<Item> position = item.Find("position");
+  const SCLPoint origin =
+      position ? SCLPoint{position->AsSize().width, position->AsSize().height} : kUsualOrigin;
+  window->Create({origin.x, origin.y, size.width, size.height}, "", false, ReadKind(item),
+                 item.Flag("floating") ? SCLWindowLayer::kFloating : SCLWindowLayer::kDocument);
+  window->SetTitle(item["title"].AsText());
+  window->SetInitiallyVisible(item.Flag("visible"));
+  window->SetAutoPlacement(!position, /*upper_third=*/true);
+  const std::optional<Item> minimum = item.Find("minimum-size");
+  window->SetSizeLimits(minimum ? minimum->AsSize() : size, kLargestWindow);
+  if (const auto id = item.Find("id")) window->SetID(id->AsCode());
+  if (const auto key = item.Find("remembered-as")) window->SetName(key->AsString());
+
+  window->GetRootView()->SetThemeBackgroundBrush(platform::kThemeBrushDialogBackgroundActive);
+  layout.BuildSubviews(item, *window->GetRootView());
+  layout.Later([item, &layout, &built = *window] {
+    if (const auto name = item.Find("handler")) {
+      built.SetHandler(layout.Resolve<SCLMessageHandler>(*name));
+    }
+    ConnectKeys(item, layout, built);
+  });
+  return window;
+}
+
+// Everything in a description but its first object.
+class Contents {
+ public:
+  Contents(const Item& document, const SCLWString& key_start) {
+    SCLZStringDict::GetNamespace() = key_start;
+    for (const Item& item : document.List("window")) {
+      windows_.Add(BuildWindow(item, layout));
+      if (!main) layout.Name("window", main = windows_.Snapshot().front());
+    }
+    if (const auto item = document.Find("handler")) {
+      SCLMessageHandler* handler = objects_.Add(layout.Make<SCLMessageHandler>(*item));
+      handler->Init();
+      layout.Name("handler", main = handler);
+    }
+  }
+
+  void Store(const Item& document, SCLObject& first, int16_t id) {
+    SCLListOf<SCLObject> windows, menus, objects;
+    for (SCLObject* window : windows_.Snapshot()) windows.Add(window);
+    for (SCLObject* object : objects_.Snapshot()) objects.Add(object);
+
+    SCLObjStream stream;
+    stream.OpenNew();
+    stream.SetVersion(kNewestStreamVersion);
+    stream.WriteShort(0);
+    for (SCLObject* object :
+         std::initializer_list<SCLObject*>{&first, &windows, &menus, &objects}) {
+      stream.WriteObject(object);
+    }
+    if (stream.WriteToResource(kObjectDescriptionType, id) != platform::kNoErr) {
+      document.Fail("the description could not be stored");
+    }
+  }
+
+  Layout layout;
+  // The handler, or else the first window.
+  SCLObject* main = nullptr;
+
+ private:
+  SCLOwnedObjects<SCLWindow> windows_;
+  SCLOwnedObjects<SCLMessageHandler> objects_;
+};
+
+}  // namespace
+
+void CompileModule(const Item& document, int16_t id) {
+  const Item name = document["module"];
+  Contents contents(document, name.AsText());
+  const std::unique_ptr<SCLModule> module = contents.layout.Make<SCLModule>(document);
+  module->Init();
+  contents.layout.Finish();
+
+  SCLModuleInfo info{.name = name.AsString(), .load_at_start = document.Flag("load-at-start")};
+  if (const auto type = document.Find("type")) info.type = type->AsCode();
+  module->SetInfo(info);
+  const std::optional<Item> main = document.Find("main");
+  module->SetMainObject(main ? contents.layout.Resolve(*main) : contents.main);
+  contents.Store(document, *module, id);
+  if (module->SaveDescriptor(id) != platform::kNoErr) name.Fail("the module could not be stored");
+}
+
+void CompileApplication(const Item& document) {
+  Contents contents(document, document["application"].AsText());
+  const auto application = contents.layout.Make<SCLApplication>(document);
+  application->Init();
+  contents.layout.Name("application", application.get());
+  contents.layout.Finish();
+  if (const auto name = document.Find("preferences")) application->SetPrefsFileName(name->AsText());
+  contents.Store(document, *application, kApplicationDescriptionID);
+}
+
+}  // namespace compiler

@@ -1,0 +1,113 @@
+#include "resource-compiler/Layout.h"
+
+#include "foundation/object/SCLCommands.h"
+#include "graphics/basic-controls/SCLControl.h"
+#include "graphics/draw/SCLFont.h"
+#include "platform/draw/Theme.h"
+
+namespace compiler {
+namespace {
+
+std::map<std::string, ViewClass::Builder>& Builders() {
+  static std::map<std::string, ViewClass::Builder> builders;
+  return builders;
+}
+
+SCLResizeMode ReadResizeMode(const Item& item) {
+  using enum SCLResizeMode;
+  return item.AsOneOf<SCLResizeMode>({{"fixed", kFixed},
+                                      {"center", kCenter},
+                                      {"move", kMove},
+                                      {"grow", kGrow},
+                                      {"scale", kScale}});
+}
+
+SCLFont ReadFont(const std::optional<Item>& item) {
+  struct Style {
+    int16_t face = 0;
+    int16_t size = 13;
+  };
+  constexpr int16_t kBold = 1;
+  const Style style = item ? item->AsOneOf<Style>({{"regular", {}},
+                                                   {"bold", {kBold}},
+                                                   {"small", {0, 11}},
+                                                   {"small-bold", {kBold, 11}},
+                                                   {"title", {kBold, 15}}})
+                           : Style();
+  SCLFont font;
+  font.Init(platform::kApplicationFont, style.face, style.size, platform::kSrcOr);
+  return font;
+}
+
+void SetUpView(const Item& item, SCLView& view) {
+  if (const auto id = item.Find("id")) view.SetID(id->AsCode());
+  if (const auto tip = item.Find("tooltip")) view.SetToolTips(tip->AsText());
+  if (const auto link = item.Find("same-width")) view.SetLinkValue(link->AsID());
+  if (const std::vector<Item> modes = item.List("resize"); !modes.empty()) {
+    if (modes.size() != 2) modes[0].Fail("expected a horizontal and a vertical mode");
+    view.SetResizeModes(ReadResizeMode(modes[0]), ReadResizeMode(modes[1]));
+  }
+  if (!item.Flag("white")) {
+    view.SetThemeBackgroundBrush(platform::kThemeBrushDialogBackgroundActive);
+  }
+  if (item.Flag("hidden")) view.SetVisible(false);
+}
+
+}  // namespace
+
+ViewClass::ViewClass(const char* name, Builder build) { Builders()[name] = build; }
+
+std::unique_ptr<SCLView> Layout::BuildView(const Item& item) {
+  const Item built_class = item.Find("stored-as").value_or(item["class"]);
+  const auto builder = Builders().find(built_class.AsString());
+  if (builder == Builders().end()) built_class.Fail("no such class of views");
+
+  std::unique_ptr<SCLView> view = builder->second(item, *this);
+  SetUpView(item, *view);
+  if (auto* control = SCLCast<SCLControl>(view.get())) SetUpControl(item, *control);
+  BuildSubviews(item, *view);
+  return view;
+}
+
+void Layout::BuildSubviews(const Item& item, SCLView& parent) {
+  for (const Item& child : item.List("views")) parent.AddSubview(BuildView(child));
+}
+
+void Layout::SetUpControl(const Item& item, SCLControl& control) {
+  control.SetFont(ReadFont(item.Find("font")));
+  if (const auto range = item.Find("range")) {
+    control.SetRange(range->AsSize().width, range->AsSize().height);
+  }
+  if (const auto value = item.Find("value")) control.SetFloatValue(value->AsNumber());
+  if (item.Flag("selected")) control.SetSelected(true);
+  if (!item.Flag("enabled", true)) control.SetEnabled(false);
+  if (item.Flag("follows-target")) control.SetWantsIdle(true);
+  if (const auto command = item.Find("command")) {
+    control.SetCommand(command->AsCode());
+    Later([this, item, &control] { control.SetTarget(FindTarget(item, control.GetCommand())); });
+  }
+}
+
+SCLMessageHandler* Layout::FindTarget(const Item& item, OSType command) const {
+  if (const auto target = item.Find("target")) return Resolve<SCLMessageHandler>(*target);
+  const bool ends_window = command == kCommandOK || command == kCommandCancel ||
+                           command == kCommandOther || command == kCommandHideWindow;
+  const auto usual = objects_.find(ends_window ? "window" : "handler");
+  return usual == objects_.end() ? kRoutedTarget : SCLCast<SCLMessageHandler>(usual->second);
+}
+
+void Layout::Name(const Item& name, SCLObject* object) {
+  if (!objects_.emplace(name.AsString(), object).second) name.Fail("that name is taken");
+}
+
+SCLObject* Layout::Look(const Item& name) const {
+  const auto entry = objects_.find(name.AsString());
+  if (entry == objects_.end()) name.Fail("nothing is named \"" + name.AsString() + "\"");
+  return entry->second;
+}
+
+void Layout::Finish() {
+  for (const std::function<void()>& step : std::exchange(later_, {})) step();
+}
+
+}  // namespace compiler
