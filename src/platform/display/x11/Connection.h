@@ -42,7 +42,14 @@ inline constexpr double kNever = std::numeric_limits<double>::infinity();
 // Marks an event that another client has sent.
 inline constexpr uint8_t kSentEventBit = 0x80;
 
-inline int TypeOf(const RawEvent& event) { return event.response_type & ~kSentEventBit; }
+template <typename Event>
+int TypeOf(const Event& event) {
+  return event.response_type & ~kSentEventBit;
+}
+
+inline bool IsKey(const RawEvent& event) {
+  return TypeOf(event) == XCB_KEY_PRESS || TypeOf(event) == XCB_KEY_RELEASE;
+}
 
 template <typename Event>
 const Event& As(const RawEvent& event) {

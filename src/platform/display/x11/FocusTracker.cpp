@@ -93,7 +93,7 @@ void FocusTracker::NoteChange(X11Window& window, const xcb_focus_in_event_t& eve
       event.detail == XCB_NOTIFY_DETAIL_POINTER) {
     return;
   }
-  if ((event.response_type & ~kSentEventBit) == XCB_FOCUS_IN) {
+  if (TypeOf(event) == XCB_FOCUS_IN) {
     focused_ = &window;
     changed_ = true;
   } else if (focused_ == &window) {

@@ -103,8 +103,7 @@ void InputMethod::SendCaret() {
 bool InputMethod::Filter(RawEvent& event) {
   if (!client_) return false;
   if (xcb_xim_filter_event(client_.get(), &event)) return true;
-  const bool is_key = TypeOf(event) == XCB_KEY_PRESS || TypeOf(event) == XCB_KEY_RELEASE;
-  if (!is_key || context_ == 0 || context_window_ != window_) return false;
+  if (!IsKey(event) || context_ == 0 || context_window_ != window_) return false;
   xcb_key_press_event_t key = As<xcb_key_press_event_t>(event);
   return xcb_xim_forward_event(client_.get(), context_, &key);
 }

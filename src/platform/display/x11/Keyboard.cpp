@@ -119,7 +119,8 @@ bool Keyboard::HandleExtensionEvent(const RawEvent& event, bool is_for_us) {
 }
 
 void Keyboard::Reset() {
-  down_.reset();
+  held_.reset();
+  reported_down_.reset();
   if (compose_) xkb_compose_state_reset(compose_.get());
 }
 
@@ -145,6 +146,12 @@ void Keyboard::LoadComposeTable() {
   }
 }
 
+void Keyboard::TrackKey(const xcb_key_press_event_t& event) {
+  const bool is_press = TypeOf(event) == XCB_KEY_PRESS;
+  repeating_[event.detail] = is_press && held_[event.detail];
+  held_[event.detail] = is_press;
+}
+
 void Keyboard::NoteKey(const xcb_key_press_event_t& event) {
   if (!LoadLayout()) return;
   // Each event brings the state of its own moment, however late it is read.
@@ -155,7 +162,7 @@ void Keyboard::NoteKey(const xcb_key_press_event_t& event) {
   KeyChanged change{.key = ToKey(symbol), .modifiers = ToModifiers(event.state)};
   if (change.key == Key::kCharacter) change.text = GetText(code, symbol, change.modifiers);
 
-  const bool is_press = (event.response_type & ~kSentEventBit) == XCB_KEY_PRESS;
+  const bool is_press = TypeOf(event) == XCB_KEY_PRESS;
   if (is_press) {
     const Composition composition = Compose(symbol);
     if (composition == Composition::kSwallowed) return;
@@ -163,13 +170,13 @@ void Keyboard::NoteKey(const xcb_key_press_event_t& event) {
       change.key = Key::kCharacter;
       change.text = GetComposedText();
     }
-    change.action = down_[code] ? KeyChanged::Action::kRepeat : KeyChanged::Action::kDown;
+    change.action = repeating_[code] ? KeyChanged::Action::kRepeat : KeyChanged::Action::kDown;
   } else {
-    if (!down_[code]) return;
+    if (!reported_down_[code]) return;
     change.action = KeyChanged::Action::kUp;
   }
   const bool is_reported = change.key != Key::kCharacter || !change.text.empty();
-  down_[code] = is_press && is_reported;
+  reported_down_[code] = is_press && is_reported;
   if (is_reported) reports_.emplace_back(std::move(change));
 }
 

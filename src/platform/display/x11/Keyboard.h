@@ -18,6 +18,8 @@ class Keyboard {
  public:
   Keyboard(Connection& connection, Reports& reports);
 
+  // Sees every key, also those that an input method then keeps, to tell which ones repeat.
+  void TrackKey(const xcb_key_press_event_t& event);
   void NoteKey(const xcb_key_press_event_t& event);
   // Takes the events of the keyboard extension, which come whoever has the focus.
   bool HandleExtensionEvent(const RawEvent& event, bool is_for_us);
@@ -40,7 +42,10 @@ class Keyboard {
   std::unique_ptr<xkb_context, FreeWith<xkb_context_unref>> context_;
   std::unique_ptr<xkb_state, FreeWith<xkb_state_unref>> state_;
   std::unique_ptr<xkb_compose_state, FreeWith<xkb_compose_state_unref>> compose_;
-  std::bitset<256> down_;
+  // By key code.
+  std::bitset<256> held_;
+  std::bitset<256> repeating_;
+  std::bitset<256> reported_down_;
 };
 
 }  // namespace platform::display::x11

@@ -77,6 +77,7 @@ void X11Display::Settle() {
 }
 
 void X11Display::Handle(RawEvent& event) {
+  if (IsKey(event)) keyboard_.TrackKey(As<xcb_key_press_event_t>(event));
   if (input_method_.Filter(event)) return;
   if (keyboard_.HandleExtensionEvent(event, focus_.focused() || pointer_.IsCaptured())) return;
   if (selections_.IsRequest(event)) return selections_.Serve(event);

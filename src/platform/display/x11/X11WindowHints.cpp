@@ -16,7 +16,7 @@ constexpr uint32_t kMotifHasFunctions = 1, kMotifHasDecorations = 2;
 constexpr uint32_t kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16,
                    kMotifClose = 32;
 
-Atom TypeOf(WindowRole role) {
+Atom WindowTypeOf(WindowRole role) {
   switch (role) {
     case WindowRole::kNormal:
     case WindowRole::kPlain:
@@ -52,7 +52,7 @@ std::string GetWindowClass() {
 }  // namespace
 
 void X11Window::Introduce() {
-  connection_.SetWords(xid_, atom(Atom::kType), XCB_ATOM_ATOM, {atom(TypeOf(role_))});
+  connection_.SetWords(xid_, atom(Atom::kType), XCB_ATOM_ATOM, {atom(WindowTypeOf(role_))});
   connection_.SetBytes(xid_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, GetWindowClass());
   if (!IsManaged()) return;
 

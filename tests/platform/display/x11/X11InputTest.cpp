@@ -1,3 +1,4 @@
+#include "FakeInputMethod.h"
 #include "X11Fixture.h"
 #include "platform/system/Unicode.h"
 #include "platform/widgets/Menus.h"
@@ -74,6 +75,32 @@ TEST_P(X11Test, KeysTypeWhatTheLayoutSays) {
   }
 }
 
+TEST_P(X11Test, AnInputMethodComposesAtTheCaret) {
+  const test::ScopedVariable choice("XMODIFIERS", "@im=fake");
+  FakeInputMethod input_method("fake");
+  OpenMainWindow();
+  Log log;
+  On({kEventClassKeyboard, kEventRawKeyDown}, [&](EventRef event) {
+    log.push_back("key " + UTF16ToUTF8(GetEventText(event, kEventParamKeyUnicodes)));
+  });
+  On({kEventClassTextInput, kEventTextInputUpdateActiveInputArea}, [&](EventRef event) {
+    const auto fixed =
+        GetEventParameter<int32_t>(event, kEventParamTextInputSendFixLen, kParamTypeSInt32);
+    log.push_back((fixed > 0 ? "fixed " : "open ") + UTF16ToUTF8(GetEventText(event)));
+  });
+
+  EnableTextInput(window, MakeRect(30, 10, 31, 26));
+  EXPECT_SOON(input_method.spot(), MakePoint(30, 26));
+  desktop.Do("key a a space b");
+  EXPECT_SOON(log, (Log{"open あ", "open ああ", "fixed 嗚呼", "key b"}));
+
+  log.clear();
+  DisableTextInput(window);
+  FlushWindows();
+  desktop.Do("key a");
+  EXPECT_SOON(log, Log{"key a"});
+}
+
 TEST_P(X11Test, AMenuHoldsTheMouseAndTheKeysWithoutLosingTheFocus) {
   OpenMainWindow();
   const OwnedMenu menu(CreateNewMenu(1));
@@ -81,10 +108,10 @@ TEST_P(X11Test, AMenuHoldsTheMouseAndTheKeysWithoutLosingTheFocus) {
   int deactivations = 0;
   On({kEventClassApplication, kEventAppDeactivated}, [&](EventRef) { ++deactivations; });
 
-  // Timers run only once the menu waits, by when it has asked for its grab.
+  // The timer runs when the menu is open, and the flush gives it the grab.
   const auto choose = [&](const std::string& input) {
     std::unique_ptr<test::ChildProcess> user;
-    const EventLoopTimerRef timer = InstallEventLoopTimer(0.5, 0, [&](auto&&...) {
+    const EventLoopTimerRef timer = InstallEventLoopTimer(0, 0, [&](auto&&...) {
       FlushWindows();
       user = test::XDesktop::Begin(input);
     });

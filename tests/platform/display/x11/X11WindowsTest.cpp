@@ -1,4 +1,8 @@
+#include <xcb/randr.h>
+#include <xcb/xcbext.h>
+
 #include "X11Fixture.h"
+#include "platform/display/x11/Connection.h"
 #include "platform/widgets/Alerts.h"
 #include "platform/windows/FrontProcess.h"
 
@@ -135,11 +139,47 @@ TEST_P(X11Test, AWindowIsMinimisedAndComesBack) {
   EXPECT_FALSE(IsWindowCollapsed(window));
 }
 
+// Builds the request by hand, since xcb_randr_set_monitor gets its length wrong.
+void AddMonitor(const display::x11::Connection& connection, const xcb_randr_monitor_info_t& info,
+                xcb_randr_output_t output = XCB_NONE) {
+  struct {
+    xcb_randr_set_monitor_request_t header;
+    xcb_randr_monitor_info_t info;
+    xcb_randr_output_t output;
+  } request{{.window = connection.root()}, info, output};
+  iovec parts[3] = {{}, {}, {&request, sizeof request - (info.nOutput ? 0 : sizeof output)}};
+  const xcb_protocol_request_t kind{1, &xcb_randr_id, XCB_RANDR_SET_MONITOR, true};
+  xcb_send_request(connection.get(), 0, parts + 2, &kind);
+  connection.Flush();
+}
+
+TEST_P(X11Test, GlobalCoordinatesStartAtThePrimaryMonitor) {
+  const auto other = display::x11::Connection::Open();
+  const auto resources = other->Await(xcb_randr_get_screen_resources_reply,
+                                      xcb_randr_get_screen_resources(other->get(), other->root()));
+  EXPECT_EQ(GetScreens().size(), 1u);
+  // The first takes the place of the server's only output.
+  AddMonitor(*other, {.name = XCB_ATOM_SECONDARY, .nOutput = 1, .width = 480, .height = 800},
+             *xcb_randr_get_screen_resources_outputs(resources.get()));
+  AddMonitor(*other, {.name = XCB_ATOM_PRIMARY, .primary = true, .x = 480, .y = 50, .width = 800, .height = 600});
+  EXPECT_SOON(GetMainScreen().bounds, MakeRect(0, 0, 800, 600));
+  ASSERT_EQ(GetScreens().size(), 2u);
+  EXPECT_EQ(GetScreens()[1].bounds, MakeRect(-480, -50, 0, 750));
+
+  window = Create(kDocumentWindowClass, kBounds);
+  SetWindowTitle(window, u"Main");
+  ShowWindow(window);
+  EXPECT_SOON(desktop.GetBounds(desktop.FindWindow("^Main$")), MakeRect(580, 170, 880, 370));
+  desktop.Do("mousemove 600 200");
+  EXPECT_SOON(GetGlobalMouse(), MakePoint(120, 150));
+}
+
 TEST_P(X11Test, ALostConnectionCancelsAnAlert) {
   OpenMainWindow();
   const DialogRef alert = CreateStandardAlert(kAlertNoteAlert, u"Hello", u"");
   const DialogItemIndex answer = RunStandardAlert(alert, [this](auto&&...) {
     desktop.StopServer();
+    SysBeep();  // Writes before anything has been read.
     return std::nullopt;
   });
   EXPECT_EQ(answer, kAlertStdAlertCancelButton);
