@@ -60,10 +60,9 @@ void FakeInputMethod::HandleKey(xcb_im_input_context_t* context, xcb_key_press_e
   if (display::x11::TypeOf(key) != XCB_KEY_PRESS) return;
   if (key.detail == kKeyA) {
     std::string text = ToCompoundText("あ");
-    xcb_im_preedit_draw_fr_t change{
-        .chg_first = unconfirmed_length_++,
-        .length_of_preedit_string = static_cast<uint16_t>(text.size()),
-        .preedit_string = reinterpret_cast<uint8_t*>(text.data())};
+    xcb_im_preedit_draw_fr_t change{.chg_first = unconfirmed_length_++,
+                                    .length_of_preedit_string = static_cast<uint16_t>(text.size()),
+                                    .preedit_string = reinterpret_cast<uint8_t*>(text.data())};
     xcb_im_preedit_draw_callback(server_, context, &change);
   } else if (key.detail == kSpaceBar) {
     const std::string text = ToCompoundText("嗚呼");

@@ -161,7 +161,9 @@ TEST_P(X11Test, GlobalCoordinatesStartAtThePrimaryMonitor) {
   // The first takes the place of the server's only output.
   AddMonitor(*other, {.name = XCB_ATOM_SECONDARY, .nOutput = 1, .width = 480, .height = 800},
              *xcb_randr_get_screen_resources_outputs(resources.get()));
-  AddMonitor(*other, {.name = XCB_ATOM_PRIMARY, .primary = true, .x = 480, .y = 50, .width = 800, .height = 600});
+  AddMonitor(
+      *other,
+      {.name = XCB_ATOM_PRIMARY, .primary = true, .x = 480, .y = 50, .width = 800, .height = 600});
   EXPECT_SOON(GetMainScreen().bounds, MakeRect(0, 0, 800, 600));
   ASSERT_EQ(GetScreens().size(), 2u);
   EXPECT_EQ(GetScreens()[1].bounds, MakeRect(-480, -50, 0, 750));
