@@ -3,6 +3,8 @@
 #include "app/application/SCLModule.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLRadioList.h"
+#include "controls/menus/SCLMenu.h"
 #include "foundation/localisation/SCLZStringDict.h"
 #include "platform/draw/Theme.h"
 #include "resource-compiler/Compile.h"
@@ -82,6 +84,59 @@ std::unique_ptr<SCLWindow> BuildWindow(const Item& item, Layout& layout) {
   return window;
 }
 
+// Gives a menu item or a radio list its "command" and "target".
+template <typename Sender>
+void ConnectCommand(const Item& item, Layout& layout, Sender& sender) {
+  const std::optional<Item> command = item.Find("command");
+  if (!command) return;
+  sender.SetCommand(command->AsCode());
+  layout.Later([item, &layout, &sender] {
+    sender.SetTarget(layout.FindTarget(item, sender.GetCommand()));
+  });
+}
+
+std::unique_ptr<SCLMenuItem> BuildMenuItem(const Item& item, Layout& layout) {
+  auto built = layout.Make<SCLMenuItem>(item);
+  built->InitWithText(item["text"].AsText());
+  if (const auto id = item.Find("id")) built->SetID(id->AsCode());
+  if (const auto key = item.Find("key")) {
+    if (key->AsString().size() != 1) key->Fail("expected one character");
+    built->SetCommandKey(key->AsString()[0]);
+  }
+  if (item.Flag("selected")) built->SetMark(platform::kCheckMark);
+  ConnectCommand(item, layout, *built);
+  layout.Later([item, &layout, &parent = *built] {
+    if (const auto name = item.Find("submenu")) parent.SetSubmenu(layout.Resolve<SCLMenu>(*name));
+  });
+  return built;
+}
+
+std::unique_ptr<SCLMenu> BuildMenu(const Item& item, Layout& layout) {
+  auto menu = layout.Make<SCLMenu>(item);
+  const std::optional<Item> title = item.Find("title");
+  menu->InitWithTitle(title ? title->AsText() : SCLWString());
+  menu->SetOptionFlag(title.has_value());
+  if (const auto id = item.Find("id")) menu->SetID(id->AsCode());
+  for (const Item& entry : item.List("items")) menu->AddItem(BuildMenuItem(entry, layout));
+  return menu;
+}
+
+std::unique_ptr<SCLRadioList> BuildRadioList(const Item& item, Layout& layout) {
+  auto list = layout.Make<SCLRadioList>(item);
+  list->Init();
+  ConnectCommand(item, layout, *list);
+  layout.Later([item, &layout, &built = *list] {
+    for (const Item& name : item.List("buttons")) {
+      auto* button = layout.Resolve<SCLControl>(name);
+      if (!button) name.Fail("expected a button");
+      button->SetTarget(&built);
+      button->SetCommand(kCommandRadioButton);
+      built.GetButtons().Add(button);
+    }
+  });
+  return list;
+}
+
 // Everything in a description but its first object.
 class Contents {
  public:
@@ -91,6 +146,8 @@ class Contents {
       windows_.Add(BuildWindow(item, layout));
       if (!main) layout.Name("window", main = windows_.Snapshot().front());
     }
+    for (const Item& item : document.List("menus")) menus_.Add(BuildMenu(item, layout));
+    for (const Item& item : document.List("radio-lists")) objects_.Add(BuildRadioList(item, layout));
     if (const auto item = document.Find("handler")) {
       SCLMessageHandler* handler = objects_.Add(layout.Make<SCLMessageHandler>(*item));
       handler->Init();
@@ -101,6 +158,7 @@ class Contents {
   void Store(const Item& document, SCLObject& first, int16_t id) {
     SCLListOf<SCLObject> windows, menus, objects;
     for (SCLObject* window : windows_.Snapshot()) windows.Add(window);
+    for (SCLObject* menu : menus_.Snapshot()) menus.Add(menu);
     for (SCLObject* object : objects_.Snapshot()) objects.Add(object);
 
     SCLObjStream stream;
@@ -122,6 +180,7 @@ class Contents {
 
  private:
   SCLOwnedObjects<SCLWindow> windows_;
+  SCLOwnedObjects<SCLMenu> menus_;
   SCLOwnedObjects<SCLMessageHandler> objects_;
 };
 

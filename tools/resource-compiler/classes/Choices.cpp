@@ -1,0 +1,72 @@
+// The controls with which the user picks a value or one of several.
+#include "controls/cells/SCLAutoScrollSlider.h"
+#include "controls/cells/SCLButtonPopup.h"
+#include "controls/cells/SCLPopup.h"
+#include "controls/cells/SCLRadioButtonBar.h"
+#include "controls/menus/SCLMenu.h"
+#include "resource-compiler/Layout.h"
+
+namespace compiler {
+namespace {
+
+void SetUpSlider(const Item& item, SCLSlider& slider) {
+  int16_t options = item.Flag("live", true) ? SCLSlider::kLiveTracking : 0;
+  if (const auto kind = item.Find("kind")) {
+    options |= kind->AsOneOf<int16_t>({{"scroll-bar", 0}, {"slider", SCLSlider::kThemeSlider}});
+  }
+  if (item.Flag("ticks")) options |= SCLSlider::kTickMarks;
+  slider.SetLiveTracking(options);
+  if (const auto step = item.Find("line-step")) slider.SetLineStep(step->AsNumber());
+  if (const auto step = item.Find("page-step")) slider.SetPageStep(step->AsNumber());
+  if (const auto size = item.Find("visible-size")) slider.SetVisibleSize(size->AsNumber());
+}
+
+std::unique_ptr<SCLView> BuildSlider(const Item& item, Layout& layout) {
+  auto slider = layout.MakeView<SCLSlider>(item);
+  SetUpSlider(item, *slider);
+  return slider;
+}
+
+std::unique_ptr<SCLView> BuildAutoScrollSlider(const Item& item, Layout& layout) {
+  auto slider = layout.MakeView<SCLAutoScrollSlider>(item);
+  SetUpSlider(item, *slider);
+  layout.Later([item, &layout, &built = *slider] {
+    built.SetLinkedView(layout.Resolve<SCLView>(item["linked-view"]));
+  });
+  return slider;
+}
+
+std::unique_ptr<SCLView> BuildPopup(const Item& item, Layout& layout) {
+  auto popup = layout.MakeView<SCLPopup>(item);
+  for (const Item& text : item.List("items")) popup->AppendItem(text.AsText());
+  // The mark depends on the font, which the popup does not have yet.
+  layout.Later([item, &built = *popup] {
+    const std::optional<Item> choice = item.Find("choice");
+    built.SetSelectedIndex(choice ? choice->AsID() : 0);
+    if (choice && built.GetSelectedIndex() != choice->AsID()) choice->Fail("there is no such item");
+  });
+  return popup;
+}
+
+std::unique_ptr<SCLView> BuildButtonPopup(const Item& item, Layout& layout) {
+  auto button = layout.MakeView<SCLButtonPopup>(item);
+  layout.Later([item, &layout, &built = *button] {
+    if (const auto name = item.Find("menu")) built.SetMenu(layout.Resolve<SCLMenu>(*name));
+  });
+  return button;
+}
+
+std::unique_ptr<SCLView> BuildRadioButtonBar(const Item& item, Layout& layout) {
+  return layout.MakeView<SCLRadioButtonBar>(item);
+}
+
+const ViewClass kClasses[] = {
+    {"SCLSlider", BuildSlider},
+    {"SCLAutoScrollSlider", BuildAutoScrollSlider},
+    {"SCLPopup", BuildPopup},
+    {"SCLButtonPopup", BuildButtonPopup},
+    {"SCLRadioButtonBar", BuildRadioButtonBar},
+};
+
+}  // namespace
+}  // namespace compiler
