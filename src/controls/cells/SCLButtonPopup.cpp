@@ -28,6 +28,7 @@ void SCLButtonPopup::Write(SCLObjStream& stream) {
 }
 
 void SCLButtonPopup::Read(SCLObjStream& stream) {
+  const SCLLibraryResourcesScope resources;  // for the icons
   Inherited::Read(stream);
   menu_ = stream.ReadObject<SCLMenu>();
   arrow_width_ = stream.ReadLong();
