@@ -90,9 +90,8 @@ void ConnectCommand(const Item& item, Layout& layout, Sender& sender) {
   const std::optional<Item> command = item.Find("command");
   if (!command) return;
   sender.SetCommand(command->AsCode());
-  layout.Later([item, &layout, &sender] {
-    sender.SetTarget(layout.FindTarget(item, sender.GetCommand()));
-  });
+  layout.Later(
+      [item, &layout, &sender] { sender.SetTarget(layout.FindTarget(item, sender.GetCommand())); });
 }
 
 std::unique_ptr<SCLMenuItem> BuildMenuItem(const Item& item, Layout& layout) {
@@ -147,7 +146,8 @@ class Contents {
       if (!main) layout.Name("window", main = windows_.Snapshot().front());
     }
     for (const Item& item : document.List("menus")) menus_.Add(BuildMenu(item, layout));
-    for (const Item& item : document.List("radio-lists")) objects_.Add(BuildRadioList(item, layout));
+    for (const Item& item : document.List("radio-lists"))
+      objects_.Add(BuildRadioList(item, layout));
     if (const auto item = document.Find("handler")) {
       SCLMessageHandler* handler = objects_.Add(layout.Make<SCLMessageHandler>(*item));
       handler->Init();
