@@ -9,6 +9,7 @@
 #include "app/windows/SCLWindow.h"
 #include "controls/menus/SCLMenu.h"
 #include "controls/menus/SCLMenuItem.h"
+#include "foundation/localisation/SCLLocStrings.h"
 #include "foundation/system/SCLASMessage.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "graphics/views/SCLView.h"
@@ -207,6 +208,7 @@ std::optional<SCLModuleEntry> SCLModule::ReadDescriptor(int index) {
 void SCLModule::ReadModuleFileDescriptors(SCLModuleTable& table, SCLFileAcc& file) {
   const ModuleFileScope own_resources(file);
   if (!own_resources.IsOpen()) return;
+  if (SCLApplication::GetCurrentLocStrings()) SCLScanUSTBResources();
   const size_t first = table.size();
   ReadDescriptors(table);
 

@@ -88,7 +88,8 @@ bool LoadCode(const SCLModuleEntry& entry) {
     return true;
   }
   const std::unique_ptr<SCLFileAcc> file = OpenPath(entry.file_path);
-  if (!file->IsApplication()) {
+  // Not IsApplication: a shared library is often marked as executable.
+  if (!file->IsFolder()) {
     return entry.fragment_name.empty() || platform::GetDiskFragment(entry.file_path) == kNoErr;
   }
   SCLBundle bundle(*file);

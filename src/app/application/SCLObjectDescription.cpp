@@ -1,6 +1,6 @@
 #include "app/application/SCLObjectDescription.h"
 
-#include <array>
+#include <initializer_list>
 
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
@@ -17,9 +17,14 @@ SCLObjectDescription::SCLObjectDescription(int16_t id) {
 
 void SCLObjectDescription::Discard() {
   SCLOwnedObjects<SCLObject> unfinished;
-  for (const SCLList* list : std::array<const SCLList*, 4>{&main, &windows, &menus, &objects}) {
+  // A window may have been read though the list that names it was cut off.
+  for (const SCLList* list : std::initializer_list<const SCLList*>{
+           &main, &SCLWindow::GetWindowList(), &SCLWindow::GetHiddenWindowList(), &windows, &menus,
+           &objects}) {
     for (SCLObject* object : list->Items()) {
-      if (stream.Claim(object)) unfinished.Add(std::unique_ptr<SCLObject>(object));
+      if (stream.IsUnclaimed(object) && stream.Claim(object)) {
+        unfinished.Add(std::unique_ptr<SCLObject>(object));
+      }
     }
   }
 }

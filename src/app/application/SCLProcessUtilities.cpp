@@ -85,10 +85,13 @@ bool SCLIsFrontProcess() {
 
 std::unique_ptr<SCLFileSpec> SCLGetProcessBundleSpec() {
   platform::FSRef location;
+  // A main bundle that the program has named need not hold its executable.
+  const std::string main_bundle = CFBundleCopyBundleURL(platform::CFBundleGetMainBundle());
+  const platform::OSErr error = platform::CFBundleCreate(main_bundle)
+                                    ? FSPathMakeRef(main_bundle, location)
+                                    : GetProcessBundleLocation(platform::kCurrentProcess, location);
   auto spec = SCLNew<SCLFileSpec>();
-  if (GetProcessBundleLocation(platform::kCurrentProcess, location) || spec->SetFSRef(location)) {
-    return nullptr;
-  }
+  if (error || spec->SetFSRef(location)) return nullptr;
   return spec;
 }
 
