@@ -1,7 +1,6 @@
-#include "app/application/SCLBundle.h"
-
 #include <gtest/gtest.h>
 
+#include "app/application/SCLBundle.h"
 #include "foundation/system/SCLFileSpec.h"
 #include "support/TestBundle.h"
 #include "support/TestFiles.h"

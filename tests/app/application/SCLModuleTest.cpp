@@ -214,9 +214,9 @@ TEST_F(ModuleTest, ShowsItsVisibleWindowsFindsItsObjectsAndOwnsThem) {
 
 TEST_F(ModuleTest, AScriptLoadsAModuleThatLivesUntilShutdown) {
   using namespace platform;
-  AddedBundle bundle = AddBundle("Tools", Modules({{"Pen", FourCC("TYPE"), 1, ""},
-                                                   {"Pen", kTool, 2, ""},
-                                                   {"Pen", kTool, 3, ""}}));
+  AddedBundle bundle = AddBundle(
+      "Tools",
+      Modules({{"Pen", FourCC("TYPE"), 1, ""}, {"Pen", kTool, 2, ""}, {"Pen", kTool, 3, ""}}));
   const AEKeyDesc name = {kKeyDirectObject, AECreateTextDesc(kTypeChar, "Pen")};
   const AEKeyDesc type = {FourCC("type"), AECreateTextDesc(kTypeChar, "TOOL")};
   const AEKeyDesc version = {FourCC("vers"), AECreateValueDesc(kTypeSInt32, int32_t{3})};

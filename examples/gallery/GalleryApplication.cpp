@@ -1,0 +1,95 @@
+#include "gallery/GalleryApplication.h"
+
+#include <algorithm>
+
+#include "app/application/SCLLibrary.h"
+#include "app/windows/SCLWindow.h"
+#include "controls/cells/SCLButton.h"
+
+SCL_DEFINE_CLASS(GalleryApplication);
+
+namespace {
+
+constexpr OSType kSceneType = FourCC("SCEN");
+// The sender's title names the scene.
+constexpr OSType kCommandOpenScene = FourCC("Scen");
+
+constexpr float kMargin = 20;
+constexpr float kButtonHeight = 28;
+constexpr float kButtonGap = 8;
+
+std::string scene_at_launch;
+
+}  // namespace
+
+platform::CFBundleRef GalleryApplication::FindBundle() {
+  return platform::CFBundleGetBundleWithIdentifier(u"org.tessary.gallery");
+}
+
+std::vector<std::string> GalleryApplication::ListScenes() {
+  SCLBundleResources resources(FindBundle());
+  const SCLBundleResources::Scope in_use(resources);
+  SCLModuleTable modules;
+  SCLModule::ReadDescriptors(modules);
+
+  std::vector<std::string> names;
+  for (const SCLModuleEntry& module : modules) {
+    if (module.type == kSceneType) names.push_back(module.name);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+int GalleryApplication::Main(const std::string& first_scene) {
+  scene_at_launch = first_scene;
+  platform::SetMainBundle(FindBundle());
+  return SCLApplicationMain(0, nullptr);
+}
+
+SCLModule* GalleryApplication::OpenScene(const std::string& name) {
+  std::unique_ptr<SCLModule>& scene = open_scenes_[name];
+  // The old windows store their places before the new ones look for them.
+  scene.reset();
+  scene = SCLModule::CreateObject(name, kSceneType);
+  if (scene && !scene->GetWindows().empty()) {
+    SCLWindow* window = scene->GetWindows().front();
+    window->Show();
+    window->Select();
+  }
+  return scene.get();
+}
+
+void GalleryApplication::OnStart() { AddSceneButtons(*GetWindows().Snapshot().front()); }
+
+void GalleryApplication::AddSceneButtons(SCLWindow& window) {
+  const SCLSize size = window.GetRootView()->GetSize();
+  float top = size.height;
+  for (const std::string& name : ListScenes()) {
+    auto* button = window.GetRootView()->AddSubview(
+        SCLNewView<SCLButton>({kMargin, top, size.width - 2 * kMargin, kButtonHeight}));
+    button->SetText(SCLWString(SCLString(name)));
+    button->SetTarget(this);
+    button->SetCommand(kCommandOpenScene);
+    top += kButtonHeight + kButtonGap;
+  }
+  window.SetSize({size.width, top - kButtonGap + kMargin});
+}
+
+bool GalleryApplication::HandleScriptOpenApplication(SCLASMessage& message) {
+  if (!scene_at_launch.empty()) OpenScene(scene_at_launch);
+  return Inherited::HandleScriptOpenApplication(message);
+}
+
+bool GalleryApplication::HandleCommand(SCLControlMsg& message) {
+  if (message.GetWhat() != kCommandOpenScene) return Inherited::HandleCommand(message);
+  auto* button = SCLCast<SCLButton>(message.GetSender());
+  if (button && !message.GetFlag()) OpenScene(std::string(SCLString(button->GetText())));
+  return true;
+}
+
+bool GalleryApplication::WindowWillHide(SCLWindow*) {
+  if (GetState() != SCLRunState::kRunning) return true;
+  // The window stays if a document refuses to close.
+  SendControlMessageNoFlag(this, this, kCommandQuit);
+  return GetState() == SCLRunState::kQuitRequested;
+}

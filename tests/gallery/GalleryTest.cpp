@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "app/windows/SCLWindow.h"
+#include "foundation/system/SCLASMessage.h"
+#include "gallery/GalleryApplication.h"
+#include "graphics/basic-controls/SCLControl.h"
+#include "support/ScriptedUser.h"
+
+namespace {
+
+using test::Key;
+
+// Null unless it is shown.
+SCLWindow* FindWindow(std::u16string_view title) {
+  for (SCLWindow* window : SCLWindow::GetWindowList()) {
+    if (window->GetTitle() == title) return window;
+  }
+  return nullptr;
+}
+
+// The middle of the control with that text.
+test::Place On(std::u16string title, std::u16string text) {
+  return [=] {
+    for (SCLView* view : FindWindow(title)->GetRootView()->GetSubviews()) {
+      auto* control = SCLCast<SCLControl>(view);
+      if (!control || control->GetText() != text) continue;
+      const SCLSize size = view->GetSize();
+      return SCLPointToQDPoint(view->LocalToGlobal({size.width / 2, size.height / 2}));
+    }
+    ADD_FAILURE() << "no such control";
+    return platform::Point{};
+  };
+}
+
+class GalleryTest : public testing::Test {
+ protected:
+  ~GalleryTest() override {
+    platform::SetMainBundle(nullptr);
+    SCLASMessage::RemoveObjectAccessor();
+    SCLApplication::SetStandalone(false);
+    std::filesystem::current_path(directory_);
+  }
+
+  // The user does what was said, and then closes the opening window.
+  void Run(const std::string& scene) {
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
+    EXPECT_EQ(GalleryApplication::Main(scene), 0);
+    EXPECT_FALSE(SCLApplication::Get());
+    EXPECT_TRUE(platform::GetVisibleWindows().empty());
+  }
+
+  test::ScriptedUser user;
+
+ private:
+  const std::filesystem::path directory_ = std::filesystem::current_path();
+};
+
+TEST_F(GalleryTest, EverySceneOpensFromItsButton) {
+  const std::vector<std::string> scenes = GalleryApplication::ListScenes();
+  EXPECT_THAT(scenes, testing::IsSupersetOf({"alerts", "drawing", "windows"}));
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    user.Clicks(On(u"Gallery", {scene.begin(), scene.end()})).Does([] {
+      EXPECT_NE(SCLWindow::GetActiveWindow(), FindWindow(u"Gallery"));
+    });
+    Run("");
+  }
+}
+
+TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {
+  const auto expect_answer = [this](const char16_t* text) {
+    user.Does([text] {
+      EXPECT_EQ(
+          FindWindow(u"Alerts")->GetRootView()->FindViewByID<SCLControl>(FourCC("Answ"))->GetText(),
+          text);
+    });
+  };
+  user.Clicks(On(u"Alerts", u"Caution")).Presses(Key::kReturn);
+  expect_answer(u"You chose the default button.");
+  user.Clicks(On(u"Alerts", u"Stop"))
+      .Does([this] { user.desktop().beeps = 0; })
+      .Clicks(On(u"Gallery", u"drawing"))
+      .Presses(Key::kEscape);
+  expect_answer(u"You chose the cancel button.");
+  Run("alerts");
+  EXPECT_EQ(user.desktop().beeps, 1);
+}
+
+TEST_F(GalleryTest, FloatingWindowsSnapAndReopenWhereTheyWereLeft) {
+  // Drags a window by its title until its content would start at that point.
+  const auto drag = [this](const char16_t* title, SCLPoint to) {
+    user.Does([this, title, to] {
+      const SCLPoint grip = {80, -8};
+      user.Drags(SCLPointToQDPoint(FindWindow(title)->LocalToGlobal(grip)),
+                 SCLPointToQDPoint(to + grip));
+    });
+  };
+  const auto expect_side_by_side_at_the_edge = [this] {
+    user.Does([] {
+      const auto outline = [](const char16_t* title) {
+        return GetWindowBounds(FindWindow(title)->GetWindowRef(), platform::kWindowStructureRgn);
+      };
+      EXPECT_EQ(outline(u"First").left, 0);
+      EXPECT_EQ(outline(u"Second").left, outline(u"First").right + 1);
+    });
+  };
+  drag(u"First", {5, 500});
+  drag(u"Second", {167, 500});
+  expect_side_by_side_at_the_edge();
+  Run("windows");
+
+  expect_side_by_side_at_the_edge();
+  Run("windows");
+}
+
+}  // namespace
