@@ -45,6 +45,8 @@ class SCLCell : public SCLObject {
   SCLControl* GetControl() const { return control_; }
   // The control's window has changed.
   virtual void SetWindow(SCLWindow*) {}
+  // The control has moved in its window, or another part of it shows.
+  virtual void PlaceChanged(const SCLRect& /*bounds*/) {}
   virtual void ActivateChanged(bool /*active*/) {}
 
   // State

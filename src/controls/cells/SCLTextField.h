@@ -3,14 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "controls/cells/SCLTextFieldCell.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "platform/text/TextEngine.h"
-
-class SCLTextFieldCell;
-
-// The occasions on which a text field sends a command. For the first three it sends its own command
-// unless another is set; for the last two, none.
-enum class SCLFieldEvent { kReturn, kEnter, kTab, kFocusLost, kTextChanged };
 
 // One line of editable text, which is the control's title.
 class SCLTextField : public SCLControl {

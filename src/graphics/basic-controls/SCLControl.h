@@ -81,7 +81,7 @@ class SCLControl : public SCLView {
   virtual void SetRange(float minimum, float maximum);
   void GetRange(float& minimum, float& maximum) const;
   SCLFont GetFont() const;
-  void SetFont(const SCLFont& font);
+  virtual void SetFont(const SCLFont& font);
   virtual void SetSelected(bool selected);
   bool IsSelected() const;
   virtual void SetPressed(bool pressed);
@@ -109,6 +109,7 @@ class SCLControl : public SCLView {
   // What goes to the cell
 
   void SetWindow(SCLWindow* window) override;
+  void ComputeVisibleRegion(const platform::Region* parent_region) override;
   void Draw(const SCLRect& area) override;
   bool GetPreferredSize(SCLSize& size) override;
   void ActivateChanged(bool active) override;

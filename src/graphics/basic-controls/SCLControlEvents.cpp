@@ -10,6 +10,11 @@ void SCLControl::SetWindow(SCLWindow* window) {
   if (cell_) cell_->SetWindow(window);
 }
 
+void SCLControl::ComputeVisibleRegion(const platform::Region* parent_region) {
+  Inherited::ComputeVisibleRegion(parent_region);
+  if (cell_) cell_->PlaceChanged(GetBounds());
+}
+
 bool SCLControl::GetPreferredSize(SCLSize& size) { return cell_->GetBestSize(size); }
 
 void SCLControl::ActivateChanged(bool active) {

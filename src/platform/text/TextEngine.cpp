@@ -113,6 +113,8 @@ void TXNFocus(TXNObject ref, bool focus) {
   object->Refresh();
 }
 
+bool TXNIsComposing(TXNObject object) { return Lock(object) && object->IsComposing(); }
+
 void TXNClick(TXNObject object, const EventRecord& mouse_down) {
   if (!TXNIsObjectAttachedToWindow(object)) return;
   const PortScope port(GetWindowPort(object->window()));

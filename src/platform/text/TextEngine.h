@@ -115,6 +115,9 @@ void TXNDraw(TXNObject object);
 // One object of a window has the focus at a time. Losing it confirms text that is being composed.
 void TXNFocus(TXNObject object, bool focus);
 
+// Whether the text has a part that an input method has not confirmed yet.
+bool TXNIsComposing(TXNObject object);
+
 // Follows a mouse-down until the button is released: selects by character, word or paragraph, or
 // works the scroll bar.
 void TXNClick(TXNObject object, const EventRecord& mouse_down);

@@ -79,6 +79,7 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
 
   // Has the input method confirm what it is composing here, which sends an event.
   void ConfirmComposition();
+  bool IsComposing() const { return !composition_.IsEmpty(); }
 
   // Settings
 

@@ -141,6 +141,11 @@ void SetEditTextSelection(ControlRef control, TXNRange range) {
   editor->Refresh();
 }
 
+bool IsEditTextComposing(ControlRef control) {
+  const auto editor = EditorOf(control);
+  return editor && editor->IsComposing();
+}
+
 void SetEditTextSingleLine(ControlRef control, bool single_line) {
   const auto editor = EditorOf(control);
   if (!editor) return;

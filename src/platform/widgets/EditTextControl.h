@@ -38,6 +38,8 @@ void SetEditText(ControlRef control, std::u16string_view text);
 TXNRange GetEditTextSelection(ControlRef control);
 void SetEditTextSelection(ControlRef control, TXNRange range);
 
+bool IsEditTextComposing(ControlRef control);
+
 void SetEditTextSingleLine(ControlRef control, bool single_line);
 
 }  // namespace platform
