@@ -1,0 +1,65 @@
+#include "entry/CUILoginDialogHandler.h"
+
+#include "app/windows/SCLWindow.h"
+#include "client/strings/UIStrings.h"
+#include "controls/cells/SCLTextField.h"
+#include "foundation/streams/SCLObjStream.h"
+
+SCL_DEFINE_CLASS(CUILoginDialogHandler);
+
+namespace {
+
+// For controls that must have a command to be enabled, and need nothing done.
+constexpr OSType kCommandAcknowledge = FourCC("WWWW");
+
+constexpr SCLPoint kOutOfSight = {-100, -100};
+constexpr SCLPoint kErrorLineOrigin = {16, 50};
+constexpr float kErrorLineHeight = 34;
+
+}  // namespace
+
+void CUILoginDialogHandler::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  window_ = stream.ReadObject<SCLWindow>();
+  persist_box_ = stream.ReadObject<SCLControl>();
+  prompt_text_ = stream.ReadObject<SCLControl>();
+  user_field_ = stream.ReadObject<SCLTextField>();
+  password_field_ = stream.ReadObject<SCLTextField>();
+  error_text_ = stream.ReadObject<SCLControl>();
+  if (!window_ || !persist_box_ || !prompt_text_ || !user_field_ || !password_field_ ||
+      !error_text_) {
+    stream.MarkDamaged();
+  }
+}
+
+void CUILoginDialogHandler::AfterRead() {
+  Inherited::AfterRead();
+  password_field_->SetPasswordEcho(true);
+  error_text_->SetPosition(kOutOfSight);
+}
+
+bool CUILoginDialogHandler::HandleCommand(SCLControlMsg& message) {
+  return message.GetWhat() == kCommandAcknowledge || Inherited::HandleCommand(message);
+}
+
+SCLWString CUILoginDialogHandler::GetUserName() const { return user_field_->GetTitle(); }
+
+void CUILoginDialogHandler::SetUserName(const SCLWString& name) { user_field_->SetTitle(name); }
+
+SCLWString CUILoginDialogHandler::GetPassword() const { return password_field_->GetTitle(); }
+
+void CUILoginDialogHandler::SetPassword(const SCLWString& password) {
+  password_field_->SetTitle(password);
+}
+
+bool CUILoginDialogHandler::GetPersist() const { return persist_box_->IsSelected(); }
+
+void CUILoginDialogHandler::SetPersist(bool persist) { persist_box_->SetSelected(persist); }
+
+void CUILoginDialogHandler::ShowErrorLine(bool show) {
+  error_text_->SetVisible(show);
+  if (!show) return;
+  window_->ResizeBy({0, kErrorLineHeight});
+  error_text_->MoveTo(kErrorLineOrigin);
+  error_text_->SetText(ui_strings::kAuthenticationError.GetText());
+}

@@ -1,0 +1,52 @@
+#include "entry/CUISupportUILayer.h"
+
+#include "app/windows/SCLAlertWindow.h"
+#include "client/core/QClient.h"
+#include "client/xmp/TXMPMeta.h"
+#include "dialogs/JPEGDecoder.h"
+#include "entry/CatchAll.h"
+#include "foundation/streams/SCLStream.h"
+
+namespace ostrel::ktl {
+namespace {
+
+bool Ask(SCLAlertButtons buttons, const SCLWString& question) {
+  return SCLAlertWindow::ShowAlert(buttons, SCLAlertType::kCaution, question) ==
+         SCLAlertWindow::kDefaultButton;
+}
+
+}  // namespace
+
+bool CUISupportUILayer::DecodeJpegImage(void*, q::QCImage* handle) {
+  return CatchAll(false, [handle] {
+    const q::QImage image(handle);
+    if (!image || image.GetDataLength() <= 0) return false;
+    if (std::u16string_view(image.GetMimeType().GetUniString()) != u"image/jpeg") return false;
+    SCLStream stream;
+    stream.OpenWithBytes(image.GetData(), image.GetDataLength());
+    return DecodeJPEGToPixMap(stream) != nullptr;
+  });
+}
+
+bool CUISupportUILayer::GetXmpLabelAndRating(q::QCString* label, q::QCString* rating,
+                                             const char* packet, uint32_t length) {
+  return CatchAll(false, [&] {
+    const TXMPMeta<std::string> metadata(packet, length);
+    const auto read = [&metadata](const char* property, q::QCString* text) {
+      std::string value;
+      const bool exists = metadata.GetProperty(kXMPSchemaBasic, property, &value);
+      q::QString(text).SetString(value.c_str(), q::kQStringFormatUTF8);
+      return exists;
+    };
+    const bool has_label = read("Label", label);
+    return read("Rating", rating) || has_label;
+  });
+}
+
+bool ShowConfirmation(const SCLWString& question) {
+  return Ask(SCLAlertButtons::kOKCancel, question);
+}
+
+bool ShowYesNoAlert(const SCLWString& question) { return Ask(SCLAlertButtons::kYesNo, question); }
+
+}  // namespace ostrel::ktl

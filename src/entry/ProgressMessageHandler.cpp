@@ -1,0 +1,58 @@
+#include "entry/ProgressMessageHandler.h"
+
+#include "app/application/SCLApplication.h"
+#include "app/windows/SCLWindow.h"
+#include "foundation/streams/SCLObjStream.h"
+#include "graphics/basic-controls/SCLControl.h"
+
+SCL_DEFINE_CLASS(ProgressMessageHandler);
+
+void ProgressMessageHandler::Read(SCLObjStream& stream) {
+  const auto skip_unused = [&stream](int count) {
+    while (count-- > 0) stream.ReadObject();
+  };
+  Inherited::Read(stream);
+  message_text_ = stream.ReadObject<SCLControl>();
+  bar_ = stream.ReadObject<SCLControl>();
+  second_text_ = stream.ReadObject<SCLControl>();
+  skip_unused(4);
+  window_ = stream.ReadObject<SCLWindow>();
+  skip_unused(1);
+  cancel_button_ = stream.ReadObject<SCLControl>();
+  skip_unused(1);
+  if (!message_text_ || !bar_ || !second_text_ || !window_ || !cancel_button_) stream.MarkDamaged();
+}
+
+bool ProgressMessageHandler::HandleCommand(SCLControlMsg& message) {
+  if (message.GetWhat() != kCommandCancelProgress) return Inherited::HandleCommand(message);
+  if (!message.GetFlag()) should_continue_ = false;
+  return true;
+}
+
+int32_t ProgressMessageHandler::RunModal(Callback callback, void* reference_value) {
+  const SCLModalSession session = window_->BeginModalSession();
+  try {
+    while (window_->ModalSessionStep(/*may_sleep=*/!callback)) {
+      if (!should_continue_ || (callback && !callback(back_pointer_, reference_value))) {
+        window_->EndModal(kModalResultCancel);
+      }
+    }
+  } catch (...) {
+    window_->EndModalSession(session);
+    throw;
+  }
+  return window_->EndModalSession(session);
+}
+
+int32_t ProgressMessageHandler::SetProgress(float value, const Text* text,
+                                            const Text* second_text) {
+  bar_->SetFloatValue(value);
+  bar_->Redraw();
+  if (text) message_text_->SetText(text->View());
+  if (second_text) second_text_->SetText(second_text->View());
+  return 0;
+}
+
+void ProgressMessageHandler::EnableCancel(bool enable) {
+  if (cancel_button_->IsEnabled() != enable) cancel_button_->SetEnabled(enable);
+}
