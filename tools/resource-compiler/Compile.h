@@ -10,6 +10,9 @@ namespace compiler {
 // One entry of a "resources" list.
 void CompileResource(const Item& item);
 
+// The window that a module's "alert" stands for.
+Item LayOutAlert(const Item& alert);
+
 // A document with "module" or "application".
 void CompileModule(const Item& document, int16_t id);
 void CompileApplication(const Item& document);

@@ -141,7 +141,9 @@ class Contents {
  public:
   Contents(const Item& document, const SCLWString& key_start) {
     SCLZStringDict::GetNamespace() = key_start;
-    for (const Item& item : document.List("window")) {
+    std::vector<Item> windows = document.List("window");
+    if (const auto alert = document.Find("alert")) windows.push_back(LayOutAlert(*alert));
+    for (const Item& item : windows) {
       windows_.Add(BuildWindow(item, layout));
       if (!main) layout.Name("window", main = windows_.Snapshot().front());
     }

@@ -25,6 +25,10 @@ std::vector<Item> Item::Load(const std::filesystem::path& file) {
   return documents;
 }
 
+Item Item::ExpandTo(YAML::Node node) const {
+  return {std::move(node), std::make_shared<Source>(Source{source_->file})};
+}
+
 void Item::Fail(const std::string& text) const {
   throw Mistake(source_->file.string() + ":" + std::to_string(node_.Mark().line + 1) + ": " + text);
 }

@@ -26,6 +26,9 @@ class Item {
   // The documents of a YAML file.
   static std::vector<Item> Load(const std::filesystem::path& file);
 
+  // The item that this one is short for.
+  Item ExpandTo(YAML::Node node) const;
+
   [[noreturn]] void Fail(const std::string& text) const;
 
   // The values of a mapping. CheckAllUsed refuses the keys, at any depth, that nobody asked for.

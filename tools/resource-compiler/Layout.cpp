@@ -1,5 +1,6 @@
 #include "resource-compiler/Layout.h"
 
+#include "controls/cells/SCLButtonTypes.h"
 #include "foundation/object/SCLCommands.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLFont.h"
@@ -53,6 +54,14 @@ void SetUpView(const Item& item, SCLView& view) {
   if (item.Flag("hidden")) view.SetVisible(false);
 }
 
+// The line keeps clear of the margin that the view gets if it becomes the default button.
+void AddLineLeftOf(const SCLRect& frame, SCLView& parent) {
+  const float x = frame.x - kDefaultButtonMargin - 1;
+  std::vector<SCLLayoutLineInfo> lines = parent.GetLayoutLines();
+  lines.push_back({{x, frame.y}, {x, frame.Bottom()}, /*follows_width=*/true});
+  parent.SetLayoutLines(std::move(lines));
+}
+
 }  // namespace
 
 ViewClass::ViewClass(const char* name, Builder build) { Builders()[name] = build; }
@@ -70,7 +79,10 @@ std::unique_ptr<SCLView> Layout::BuildView(const Item& item) {
 }
 
 void Layout::BuildSubviews(const Item& item, SCLView& parent) {
-  for (const Item& child : item.List("views")) parent.AddSubview(BuildView(child));
+  for (const Item& child : item.List("views")) {
+    const SCLView* view = parent.AddSubview(BuildView(child));
+    if (child.Flag("pushes-left")) AddLineLeftOf(view->GetFrame(), parent);
+  }
 }
 
 void Layout::SetUpControl(const Item& item, SCLControl& control) {

@@ -20,14 +20,16 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// At the size that the drawing states.
-OwnedCGImage RenderSVG(const Item& file) {
+// Without a size, at that which the drawing states.
+OwnedCGImage RenderSVG(const Item& file, const std::optional<Item>& size) {
   g_autoptr(GError) error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
       rsvg_handle_new_from_file(file.AsPath().c_str(), &error), g_object_unref);
   if (!svg) file.Fail(error->message);
   RsvgRectangle area{};
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &area.width, &area.height)) {
+  if (size) {
+    area = {0, 0, size->AsSize().width, size->AsSize().height};
+  } else if (!rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &area.width, &area.height)) {
     file.Fail("the drawing states no size in pixels");
   }
 
@@ -45,7 +47,7 @@ OwnedCGImage RenderSVG(const Item& file) {
 }
 
 Bytes EncodeArtwork(const Item& item, OSType type) {
-  const OwnedCGImage image = RenderSVG(item["svg"]);
+  const OwnedCGImage image = RenderSVG(item["svg"], item.Find("size"));
   if (type == FourCC("cicn")) return EncodeColorIcon(image.get());
   if (type == FourCC("PICT")) return EncodePicture(image.get());
   if (type == FourCC("ppat")) return EncodePixPat(image.get());
