@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "foundation/text/SCLString.h"
 #include "platform/system/Unicode.h"
 
 namespace compiler {
@@ -80,7 +81,11 @@ std::string Item::AsString() const {
   return node_.Scalar();
 }
 
-SCLWString Item::AsText() const { return platform::UTF8ToUTF16(AsString()); }
+SCLWString Item::AsText() const {
+  const SCLWString text = platform::UTF8ToUTF16(AsString());
+  if (SCLWString(SCLString(text)) != text) Fail("a stored text must be in Mac Roman");
+  return text;
+}
 
 OSType Item::AsCode() const {
   const std::string text = AsString();

@@ -59,6 +59,15 @@ inline platform::AEDesc SendAppleEvent(OSType suite, OSType id,
   return reply;
 }
 
+// An application answers the class library's own suite of events only when its table lists it.
+inline std::unique_ptr<SCLApplication> MakeScriptableApplication() {
+  auto application = std::make_unique<SCLApplication>();
+  application->GetAEVTMessageTable().push_back(
+      {FourCC("deve"), platform::kTypeWildCard, "SCLASMessage", true});
+  application->Init();
+  return application;
+}
+
 // The bytes of an object description.
 inline std::string Describe(SCLObject* main, const std::vector<SCLObject*>& windows = {},
                             const std::vector<SCLObject*>& objects = {},

@@ -191,6 +191,8 @@ SCL_DEFINE_CLASS(Lamp);
 
 TEST_F(CommandsTest, ScriptsMakeObjectsAndSetTheirProperties) {
   using namespace platform;
+  Shutdown();
+  Restart(test::MakeScriptableApplication());
   const auto result_of = [](const AEDesc& reply, DescType type) {
     AEDesc result;
     EXPECT_EQ(AEGetParamDesc(reply, kKeyDirectObject, type, result), kNoErr);

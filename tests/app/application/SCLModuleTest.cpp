@@ -214,6 +214,8 @@ TEST_F(ModuleTest, ShowsItsVisibleWindowsFindsItsObjectsAndOwnsThem) {
 
 TEST_F(ModuleTest, AScriptLoadsAModuleThatLivesUntilShutdown) {
   using namespace platform;
+  Shutdown();
+  Restart(test::MakeScriptableApplication());
   AddedBundle bundle = AddBundle(
       "Tools",
       Modules({{"Pen", FourCC("TYPE"), 1, ""}, {"Pen", kTool, 2, ""}, {"Pen", kTool, 3, ""}}));
