@@ -235,6 +235,10 @@ bool SCLStartApplication(SCLApplication& application) {
   }
   if (!application.MayStart()) return false;
 
+  // One that was made while another was running could not install its handlers then.
+  application.InstallEventHandlers();
+  if (application.installed_aevt_classes_.empty()) application.InstallAppleEventHandlers();
+
   SCLDraw::UpdateThemeColors();
   SCLSetPureTheme(application.GetPrefSpace()->GetBool(kPureThemePrefKey, true));
   SCLLoadModules();

@@ -191,7 +191,6 @@ SCL_DEFINE_CLASS(Lamp);
 
 TEST_F(CommandsTest, ScriptsMakeObjectsAndSetTheirProperties) {
   using namespace platform;
-  Shutdown();
   Restart(test::MakeScriptableApplication());
   const auto result_of = [](const AEDesc& reply, DescType type) {
     AEDesc result;

@@ -127,7 +127,7 @@ TEST_F(DispatchTest, KeysReachTheFocusWindowOnceHoweverOftenTheLibraryWasStarted
   Restart(SCLNew<SCLApplication>());
   const auto window = ShowWindowOf(a, 100);
   user.Presses(u'x').Acts();
-  EXPECT_EQ(std::ranges::count(log, "a:text"), 1) << testing::PrintToString(log);
+  EXPECT_EQ(std::ranges::count(log, "a:text"), 1);
 }
 
 TEST_F(DispatchTest, ControlTabGoesToTheWindowMenuIfThereIsOne) {

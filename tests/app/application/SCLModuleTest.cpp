@@ -214,7 +214,6 @@ TEST_F(ModuleTest, ShowsItsVisibleWindowsFindsItsObjectsAndOwnsThem) {
 
 TEST_F(ModuleTest, AScriptLoadsAModuleThatLivesUntilShutdown) {
   using namespace platform;
-  Shutdown();
   Restart(test::MakeScriptableApplication());
   AddedBundle bundle = AddBundle(
       "Tools",
