@@ -6,6 +6,8 @@
 
 #include "client/core/QStatus.h"
 
+inline constexpr int32_t kErrorNone = 0;
+inline constexpr int32_t kErrorCancelled = 1;
 inline constexpr int32_t kErrorSystemDialog = 16000;
 inline constexpr int32_t kErrorCoreStatus = 16001;
 inline constexpr int32_t kErrorOpeningURL = 16007;
