@@ -43,8 +43,8 @@ int32_t KTL_CUI_ComponentSpecificErr(void);
  *
  * An alert blocks the application until the user answers. Its texts are string handles of the core,
  * which stay the caller's: `file` and `user` are names, and `client` is the application's name, for
- * the window's title. Each function answers one of the results below. It answers 4 and shows nothing
- * when the alert object or a text is null, and 0 when it fails.
+ * the window's title. Each function answers one of the results below. It answers 4 and shows
+ * nothing when the alert object or a text is null, and 0 when it fails.
  *
  * `show_again` may be null. It becomes 0 if the user ticked "Don't show this again" or the alert
  * could not be shown, and otherwise 1. */
@@ -76,7 +76,8 @@ int32_t KTL_CUI_CreateAlert_Internal(TessaryAlert** alert, void* parent_window);
 int32_t KTL_CUI_DeleteAlert_Internal(TessaryAlert* alert);
 
 /* Someone else is editing a file that is being opened. OK opens it anyway; or Cancel. */
-int32_t KTL_CUI_InUseAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client, unsigned char* show_again);
+int32_t KTL_CUI_InUseAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client,
+                                    unsigned char* show_again);
 
 /* The user has begun to change a file that someone else is editing. KeepEditing or DiscardEdit. */
 int32_t KTL_CUI_EditAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client);
@@ -85,7 +86,8 @@ int32_t KTL_CUI_EditAlert_Internal(TessaryAlert* alert, void* file, void* user, 
 int32_t KTL_CUI_ConflictAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client);
 
 /* Saving will replace the current version in the project. OK or Cancel. */
-int32_t KTL_CUI_NewVersionReplacingCurrentAlert_Internal(TessaryAlert* alert, void* file, void* client);
+int32_t KTL_CUI_NewVersionReplacingCurrentAlert_Internal(TessaryAlert* alert, void* file,
+                                                         void* client);
 
 /* The version in the project at the URL could not be replaced. Always OK. */
 int32_t KTL_CUI_OverrideFailureAlert_Internal(TessaryAlert* alert, void* url, void* client);
@@ -95,7 +97,8 @@ int32_t KTL_CUI_OverrideFailureAlert_Internal(TessaryAlert* alert, void* url, vo
 int32_t KTL_CUI_SaveAlert_Internal(TessaryAlert* alert, void* file, void* unused, void* client);
 
 /* A file has changes that the project does not. SaveVersion, SaveNothing or Cancel. */
-int32_t KTL_CUI_SaveVersionAlert_Internal(TessaryAlert* alert, void* file, void* client, unsigned char* show_again);
+int32_t KTL_CUI_SaveVersionAlert_Internal(TessaryAlert* alert, void* file, void* client,
+                                          unsigned char* show_again);
 
 /* The project has a newer version than the working copy. OK updates it; or Cancel. */
 int32_t KTL_CUI_OutOfDateAlert_Internal(TessaryAlert* alert, void* file, void* client);
@@ -116,17 +119,21 @@ int32_t KTL_CUI_ServerVersionMovedAlert_Internal(TessaryAlert* alert, void* file
 int32_t KTL_CUI_RevertAlert_Internal(TessaryAlert* alert, void* file, void* client);
 
 /* The project of the file at the URL cannot be reached. Always OK. `show_again` is required. */
-int32_t KTL_CUI_ServerDisconnectAlert_Internal(TessaryAlert* alert, void* url, void* client, unsigned char* show_again);
+int32_t KTL_CUI_ServerDisconnectAlert_Internal(TessaryAlert* alert, void* url, void* client,
+                                               unsigned char* show_again);
 
 /* The connection to the project at the URL broke during a transfer. OK tries again; or Cancel. */
-int32_t KTL_CUI_DisconnectInMiddleAlert_Internal(TessaryAlert* alert, void* url, void* file, void* client);
+int32_t KTL_CUI_DisconnectInMiddleAlert_Internal(TessaryAlert* alert, void* url, void* file,
+                                                 void* client);
 
 /* Asks whether to discard the local changes to a linked file or, with `keep_local_version`, the
  * project's. OK or Cancel. */
-int32_t KTL_CUI_SaveOrUpdateLinkAlert_Internal(TessaryAlert* alert, void* link, void* client, unsigned char keep_local_version);
+int32_t KTL_CUI_SaveOrUpdateLinkAlert_Internal(TessaryAlert* alert, void* link, void* client,
+                                               unsigned char keep_local_version);
 
 /* The same for the selected links. */
-int32_t KTL_CUI_SaveOrUpdateMultipleLinkAlert_Internal(TessaryAlert* alert, void* client, unsigned char keep_local_version);
+int32_t KTL_CUI_SaveOrUpdateMultipleLinkAlert_Internal(TessaryAlert* alert, void* client,
+                                                       unsigned char keep_local_version);
 
 /* Asks whether the working copy is to replace the project's newer version. OK or Cancel. */
 int32_t KTL_CUI_OverrideServerVersionAlert_Internal(TessaryAlert* alert, void* file, void* client);
@@ -135,14 +142,17 @@ int32_t KTL_CUI_OverrideServerVersionAlert_Internal(TessaryAlert* alert, void* f
 int32_t KTL_CUI_PromoteVersionWarningAlert_Internal(TessaryAlert* alert, void* file, void* client);
 
 /* Someone else is editing the file whose version is being promoted. OK or Cancel. */
-int32_t KTL_CUI_PromoteLockedWarningAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client);
+int32_t KTL_CUI_PromoteLockedWarningAlert_Internal(TessaryAlert* alert, void* file, void* user,
+                                                   void* client);
 
 /* Reports a failure by the text of a code of the core or of HTTP, the second code's by preference,
  * or else by the two numbers. 0 stands for no code. Always OK. */
-int32_t KTL_CUI_ExpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code, int32_t second_code);
+int32_t KTL_CUI_ExpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code,
+                                            int32_t second_code);
 
 /* The same for a failure that should not have happened. */
-int32_t KTL_CUI_UnexpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code, int32_t second_code);
+int32_t KTL_CUI_UnexpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code,
+                                              int32_t second_code);
 
 #ifdef __cplusplus
 }

@@ -43,7 +43,9 @@ constexpr ResultRow kResultRows[] = {
      .other = kTessaryAlertSaveVersion,
      .any_further = kTessaryAlertSaveNothing},
     {.name = "SaveVersionAlert", .ok = kTessaryAlertSaveNothing, .other = kTessaryAlertSaveVersion},
-    {.name = "ServerUpdateAlert", .cancel = kTessaryAlertKeepEditing, .ok = kTessaryAlertDiscardEdit},
+    {.name = "ServerUpdateAlert",
+     .cancel = kTessaryAlertKeepEditing,
+     .ok = kTessaryAlertDiscardEdit},
     {.name = "ServerVersionDeletedAlert",
      .cancel = kTessaryAlertSaveVersion,
      .ok = kTessaryAlertDiscardEdit},
@@ -82,9 +84,11 @@ SCLWString MakeLinkMessage(const SCLWString& link, bool keep_local_version) {
   std::u16string kept = ui_strings::kAssetKindProject.GetText();
   if (keep_local_version) std::swap(discarded, kept);
   if (link.IsEmpty()) {
-    return ReplacePlaceholders(ui_strings::kSaveOrUpdateLinkAlertSeveral.GetText(), discarded, kept);
+    return ReplacePlaceholders(ui_strings::kSaveOrUpdateLinkAlertSeveral.GetText(), discarded,
+                               kept);
   }
-  return ReplacePlaceholders(ui_strings::kSaveOrUpdateLinkAlertOne.GetText(), discarded, link, kept);
+  return ReplacePlaceholders(ui_strings::kSaveOrUpdateLinkAlertOne.GetText(), discarded, link,
+                             kept);
 }
 
 SCLWString MakeMessage(const SCLWString& pattern, const AlertContent& alert) {

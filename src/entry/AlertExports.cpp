@@ -33,7 +33,8 @@ struct Value {
   T value;
 };
 
-// Lends the alert a bool, and passes it on to the host's byte. A call that is refused writes nothing.
+// Lends the alert a bool, and passes it on to the host's byte. A call that is refused writes
+// nothing.
 class CheckFlag {
  public:
   explicit CheckFlag(unsigned char* byte) : byte_(byte) {}
@@ -53,7 +54,8 @@ class CheckFlag {
 template <typename Operation, typename... Arguments>
 int32_t Show(TessaryAlert* alert, Operation operation, Arguments&&... arguments) {
   if (!alert || (arguments.IsMissing() || ...)) return kTessaryNullArgument;
-  return CatchAll<int32_t>(kTessaryAlertCancel, [&] { return (alert->*operation)(arguments.Get()...); });
+  return CatchAll<int32_t>(kTessaryAlertCancel,
+                           [&] { return (alert->*operation)(arguments.Get()...); });
 }
 
 }  // namespace
@@ -71,8 +73,10 @@ int32_t KTL_CUI_DeleteAlert_Internal(TessaryAlert* alert) {
   return kTessaryOK;
 }
 
-int32_t KTL_CUI_InUseAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client, unsigned char* show_again) {
-  return Show(alert, &AlertDataInternal::InUseAlert, Text{file}, Text{user}, Text{client}, CheckFlag(show_again));
+int32_t KTL_CUI_InUseAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client,
+                                    unsigned char* show_again) {
+  return Show(alert, &AlertDataInternal::InUseAlert, Text{file}, Text{user}, Text{client},
+              CheckFlag(show_again));
 }
 
 int32_t KTL_CUI_EditAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client) {
@@ -83,7 +87,8 @@ int32_t KTL_CUI_ConflictAlert_Internal(TessaryAlert* alert, void* file, void* us
   return Show(alert, &AlertDataInternal::ConflictAlert, Text{file}, Text{user}, Text{client});
 }
 
-int32_t KTL_CUI_NewVersionReplacingCurrentAlert_Internal(TessaryAlert* alert, void* file, void* client) {
+int32_t KTL_CUI_NewVersionReplacingCurrentAlert_Internal(TessaryAlert* alert, void* file,
+                                                         void* client) {
   return Show(alert, &AlertDataInternal::NewVersionReplacingCurrentAlert, Text{file}, Text{client});
 }
 
@@ -96,8 +101,10 @@ int32_t KTL_CUI_SaveAlert_Internal(TessaryAlert* alert, void* file, void* unused
   return Show(alert, &AlertDataInternal::SaveAlert, Text{file}, Text{client});
 }
 
-int32_t KTL_CUI_SaveVersionAlert_Internal(TessaryAlert* alert, void* file, void* client, unsigned char* show_again) {
-  return Show(alert, &AlertDataInternal::SaveVersionAlert, Text{file}, Text{client}, CheckFlag(show_again));
+int32_t KTL_CUI_SaveVersionAlert_Internal(TessaryAlert* alert, void* file, void* client,
+                                          unsigned char* show_again) {
+  return Show(alert, &AlertDataInternal::SaveVersionAlert, Text{file}, Text{client},
+              CheckFlag(show_again));
 }
 
 int32_t KTL_CUI_OutOfDateAlert_Internal(TessaryAlert* alert, void* file, void* client) {
@@ -124,21 +131,29 @@ int32_t KTL_CUI_RevertAlert_Internal(TessaryAlert* alert, void* file, void* clie
   return Show(alert, &AlertDataInternal::RevertAlert, Text{file}, Text{client});
 }
 
-int32_t KTL_CUI_ServerDisconnectAlert_Internal(TessaryAlert* alert, void* url, void* client, unsigned char* show_again) {
+int32_t KTL_CUI_ServerDisconnectAlert_Internal(TessaryAlert* alert, void* url, void* client,
+                                               unsigned char* show_again) {
   if (!show_again) return kTessaryNullArgument;
-  return Show(alert, &AlertDataInternal::ServerDisconnectAlert, Text{url}, Text{client}, CheckFlag(show_again));
+  return Show(alert, &AlertDataInternal::ServerDisconnectAlert, Text{url}, Text{client},
+              CheckFlag(show_again));
 }
 
-int32_t KTL_CUI_DisconnectInMiddleAlert_Internal(TessaryAlert* alert, void* url, void* file, void* client) {
-  return Show(alert, &AlertDataInternal::DisconnectInMiddleAlert, Text{url}, Text{file}, Text{client});
+int32_t KTL_CUI_DisconnectInMiddleAlert_Internal(TessaryAlert* alert, void* url, void* file,
+                                                 void* client) {
+  return Show(alert, &AlertDataInternal::DisconnectInMiddleAlert, Text{url}, Text{file},
+              Text{client});
 }
 
-int32_t KTL_CUI_SaveOrUpdateLinkAlert_Internal(TessaryAlert* alert, void* link, void* client, unsigned char keep_local_version) {
-  return Show(alert, &AlertDataInternal::SaveOrUpdateLinkAlert, Text{link}, Text{client}, Value<bool>{keep_local_version != 0});
+int32_t KTL_CUI_SaveOrUpdateLinkAlert_Internal(TessaryAlert* alert, void* link, void* client,
+                                               unsigned char keep_local_version) {
+  return Show(alert, &AlertDataInternal::SaveOrUpdateLinkAlert, Text{link}, Text{client},
+              Value<bool>{keep_local_version != 0});
 }
 
-int32_t KTL_CUI_SaveOrUpdateMultipleLinkAlert_Internal(TessaryAlert* alert, void* client, unsigned char keep_local_version) {
-  return Show(alert, &AlertDataInternal::SaveOrUpdateLinkAlert, Value<SCLWString>{}, Text{client}, Value<bool>{keep_local_version != 0});
+int32_t KTL_CUI_SaveOrUpdateMultipleLinkAlert_Internal(TessaryAlert* alert, void* client,
+                                                       unsigned char keep_local_version) {
+  return Show(alert, &AlertDataInternal::SaveOrUpdateLinkAlert, Value<SCLWString>{}, Text{client},
+              Value<bool>{keep_local_version != 0});
 }
 
 int32_t KTL_CUI_OverrideServerVersionAlert_Internal(TessaryAlert* alert, void* file, void* client) {
@@ -149,14 +164,20 @@ int32_t KTL_CUI_PromoteVersionWarningAlert_Internal(TessaryAlert* alert, void* f
   return Show(alert, &AlertDataInternal::PromoteVersionWarningAlert, Text{file}, Text{client});
 }
 
-int32_t KTL_CUI_PromoteLockedWarningAlert_Internal(TessaryAlert* alert, void* file, void* user, void* client) {
-  return Show(alert, &AlertDataInternal::PromoteLockedWarningAlert, Text{file}, Text{user}, Text{client});
+int32_t KTL_CUI_PromoteLockedWarningAlert_Internal(TessaryAlert* alert, void* file, void* user,
+                                                   void* client) {
+  return Show(alert, &AlertDataInternal::PromoteLockedWarningAlert, Text{file}, Text{user},
+              Text{client});
 }
 
-int32_t KTL_CUI_ExpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code, int32_t second_code) {
-  return Show(alert, &AlertDataInternal::ExpectedErrorAlert, Text{client}, Value<int32_t>{first_code}, Value<int32_t>{second_code});
+int32_t KTL_CUI_ExpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code,
+                                            int32_t second_code) {
+  return Show(alert, &AlertDataInternal::ExpectedErrorAlert, Text{client},
+              Value<int32_t>{first_code}, Value<int32_t>{second_code});
 }
 
-int32_t KTL_CUI_UnexpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code, int32_t second_code) {
-  return Show(alert, &AlertDataInternal::UnexpectedErrorAlert, Text{client}, Value<int32_t>{first_code}, Value<int32_t>{second_code});
+int32_t KTL_CUI_UnexpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code,
+                                              int32_t second_code) {
+  return Show(alert, &AlertDataInternal::UnexpectedErrorAlert, Text{client},
+              Value<int32_t>{first_code}, Value<int32_t>{second_code});
 }

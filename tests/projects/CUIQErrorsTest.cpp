@@ -1,11 +1,10 @@
-#include "projects/CUIQErrors.h"
-
 #include <gmock/gmock.h>
 
 #include "client/core/QClient.h"
 #include "entry/LastError.h"
 #include "entry/ResourceScope.h"
 #include "graphics/draw/SCLCursor.h"
+#include "projects/CUIQErrors.h"
 #include "projects/CUIQWindows.h"
 #include "support/framework/FrameworkTest.h"
 #include "support/framework/ModalWindow.h"
