@@ -55,12 +55,13 @@ int main(int argc, char** argv) {
   std::string name;
   alert->add_option("NAME", name, "Such as InUseAlert")
       ->check(CLI::IsMember(GetAlertNames()).description(""));
-  const CLI::Option* list = alert->add_flag("--list", "Print the names of the alerts");
+  bool list = false;
+  alert->add_flag("--list", list, "Print the names of the alerts");
   const CLI::App* login = app.add_subcommand("login", "Log in, as ann with the password secret");
   app.add_subcommand("errors", "List the text of every error");
   CLI11_PARSE(app, argc, argv);
 
-  if (*list) {
+  if (list) {
     for (const std::string& known : GetAlertNames()) std::cout << known << '\n';
     return EXIT_SUCCESS;
   }
