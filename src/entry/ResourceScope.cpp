@@ -3,6 +3,7 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLBundleResources.h"
 #include "app/application/SCLLibrary.h"
+#include "foundation/localisation/SCLZStringDict.h"
 #include "client/core/QClient.h"
 #include "client/strings/LocaleStringsFile.h"
 #include "client/strings/UIStrings.h"
@@ -67,4 +68,8 @@ ResourceScope::ResourceScope(platform::WindowRef window) : window_(window) {
 
 ResourceScope::~ResourceScope() { --open_scopes; }
 
-void StopClassLibrary() { SCLShutdownApplication(std::exchange(class_library, nullptr)); }
+void StopClassLibrary() {
+  SCLShutdownApplication(std::exchange(class_library, nullptr));
+  // The first text of a key stays, so the next session could not have a language of its own.
+  SCLZStringDict::GetGlobal() = {};
+}
