@@ -3,10 +3,10 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLBundleResources.h"
 #include "app/application/SCLLibrary.h"
-#include "foundation/localisation/SCLZStringDict.h"
 #include "client/core/QClient.h"
 #include "client/strings/LocaleStringsFile.h"
 #include "client/strings/UIStrings.h"
+#include "foundation/localisation/SCLZStringDict.h"
 
 using namespace ostrel::q;
 
