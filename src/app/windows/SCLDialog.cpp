@@ -141,8 +141,10 @@ bool SCLDialog::FocusFirstView(bool forward) {
 bool SCLDialog::MoveKeyFocus(SCLMessageHandler*, bool forward) {
   if (!focus_chain_prepared_) PrepareFocusChain();
   if (GetKeyFocus()) {
+    const SCLWeakRef<SCLView> view = SCLCast<SCLView>(GetKeyFocus());
     SetKeyFocus(nullptr);
-    StepCarbonFocus(forward);
+    // Without an item to take over, the views keep the focus among themselves.
+    if (!StepCarbonFocus(forward) && view) SetKeyFocus(view->GetNextFocusView(forward));
     return true;
   }
   const ControlRef control = StepCarbonFocus(forward);

@@ -234,10 +234,8 @@ void SCLWindow::ReleaseWindowRef() {
 
 void SCLWindow::ReplaceWindowRef(const SCLWindowStyle& style) {
   if (!window_) return;
-  const SCLWeakRef<SCLWindow> alive(this);
   const bool was_visible = visible_;
-  if (was_visible) Hide();
-  if (!alive) return;
+  Withdraw();
 
   // Keeps the old window, and with it its controls, until the new one has taken them over.
   const WindowRef old_window = window_;
@@ -253,14 +251,11 @@ void SCLWindow::ReplaceWindowRef(const SCLWindowStyle& style) {
   FinishBuilding();
   if (old_window != SCLGetHiddenHostWindow()) {
     const ControlRef old_root = GetRootControl(old_window);
-    for (int index = CountSubControls(old_root); index >= 1; --index) {
-      EmbedControlInWindow(GetIndexedSubControl(old_root, index), window_);
+    for (int remaining = CountSubControls(old_root); remaining > 0; --remaining) {
+      EmbedControlInWindow(GetIndexedSubControl(old_root, 1), window_);
     }
   }
   root_view_->SetWindow(this);
-
-  // The owner may have refused the hiding.
-  SetListed(false);
   if (was_visible) Show();
 }
 
@@ -278,19 +273,15 @@ SCLWindowLayer SCLWindow::GetEffectiveLayer() const {
 }
 
 void SCLWindow::SetLayer(SCLWindowLayer layer) {
-  const SCLWeakRef<SCLWindow> alive(this);
   const bool was_visible = visible_;
-  if (was_visible) Hide();
-  if (!alive) return;
-
+  Withdraw();
   layer_ = layer;
   const bool is_modal = GetEffectiveLayer() == SCLWindowLayer::kModal;
   SetWindowGroup(window_, is_modal       ? WindowGroupRef::kModal
                           : IsFloating() ? WindowGroupRef::kFloating
                                          : WindowGroupRef::kDocument);
-  SetListed(visible_);
   if (parent_) SetParentWindow(parent_.get());
-  if (alive && was_visible) Show();
+  if (was_visible) Show();
 }
 
 void SCLWindow::SetParentWindow(SCLWindow* parent) {

@@ -351,6 +351,7 @@ class SCLWindow : public SCLMessageHandler {
   void FinishBuilding();
 
   void SetListed(bool visible);
+  void Withdraw();
   void SetActiveState(bool active);
   void TellOwnerOfActivation();
   void ActivateFloating();

@@ -104,12 +104,17 @@ void SCLWindow::Hide() {
       SendControlMessageNoFlag(this, this, kCommandCancel);
       if (!alive) return;
     }
-    visible_ = false;
-    ShowHide(window_, false);
-    Activate(false);
-    SetListed(false);
+    Withdraw();
   }
   if (owner_module_) owner_module_->CheckAutoUnload();
+}
+
+// Hides the window without closing its document, ending its modal run or unloading its module.
+void SCLWindow::Withdraw() {
+  if (!std::exchange(visible_, false)) return;
+  ShowHide(window_, false);
+  Activate(false);
+  SetListed(false);
 }
 
 void SCLWindow::SetOwnerModule(SCLModule* module) { owner_module_ = module; }

@@ -86,7 +86,7 @@ bool SCLWindow::HandleWindowEvent(SCLCarbonEvent& event) {
       return HandleCollapsed();
     case kEventWindowExpanded:
       if (IsFloating()) return false;
-      Activate(true);
+      Select();
       return true;
     case kEventWindowClose:
       SendControlMessageNoFlag(this, this, kCommandHideWindow);

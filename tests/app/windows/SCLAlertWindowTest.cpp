@@ -1,5 +1,4 @@
 #include "app/windows/SCLAlertWindow.h"
-
 #include "foundation/system/SCLASMessage.h"
 #include "platform/widgets/Alerts.h"
 #include "support/toolkit/ToolkitTest.h"

@@ -1,6 +1,5 @@
-#include "app/windows/SCLDialog.h"
-
 #include "WindowFixtures.h"
+#include "app/windows/SCLDialog.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Dialogs.h"
 

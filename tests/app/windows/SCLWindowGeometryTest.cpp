@@ -23,10 +23,10 @@ TEST_F(WindowTest, FloatingWindowsSnapWithinSixPixels) {
       {{7, 200}, {7, 200}},
       {{screen.Right() - 55, 200}, {screen.Right() - 51, 200}},
       {{200, screen.y - 20}, {200, screen.y}},
-      {{345, 304}, {349, 300}},        // Left of the other, with the tops aligned.
-      {{505, 320}, {501, 320}},        // Right of it.
-      {{453, 405}, {450, 401}},        // Below it, with the right edges aligned.
-      {{345, 200}, {345, 200}},        // In line with its edge, but not beside it.
+      {{345, 304}, {349, 300}},       // Left of the other, with the tops aligned.
+      {{505, 320}, {501, 320}},       // Right of it.
+      {{453, 405}, {450, 401}},       // Below it, with the right edges aligned.
+      {{345, 200}, {345, 200}},       // In line with its edge, but not beside it.
       {{-900, -900}, {-900, -900}}};  // On no screen.
   for (const auto& [proposed, expected] : cases) {
     EXPECT_EQ(SCLWindow::SnapWindowPosition(*window, proposed), expected)

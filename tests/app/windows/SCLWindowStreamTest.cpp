@@ -20,7 +20,8 @@ struct StoredWindow {
   std::string minimum_width = {};
 
   std::string Bytes() const {
-    std::string data = Long(version) + NewObject("SCLWindow") + "WIND" + NullObject() + NullObject();
+    std::string data =
+        Long(version) + NewObject("SCLWindow") + "WIND" + NullObject() + NullObject();
     data += Short(20) + Short(10) + Short(220) + Short(310);
     data += version >= 12 ? Long(title.size()) + title : CString(title);
     data += Long(0x400000) + Short(1) + Float(120) + Float(60) + Float(500) + Float(400);

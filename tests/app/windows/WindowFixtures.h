@@ -71,7 +71,8 @@ class WindowTest : public ToolkitTest {
   // The titles of the shown windows, from front to back.
   static std::string Order() {
     std::string titles;
-    for (const SCLWindow* window : SCLWindow::GetWindowList()) titles += window->GetTitle().ToUTF8();
+    for (const SCLWindow* window : SCLWindow::GetWindowList())
+      titles += window->GetTitle().ToUTF8();
     return titles;
   }
 };
