@@ -4,19 +4,15 @@
 
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
-#include "foundation/localisation/ZStringSyntax.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLFont.h"
 #include "graphics/draw/SCLHiddenHost.h"
+#include "graphics/views/SCLStoredTitle.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/Controls.h"
 
 namespace {
-
-// Older streams hold C strings, of which at most 255 characters count.
-constexpr uint32_t kFirstVersionWithStrings = 12;
-constexpr size_t kCStringBufferSize = 256;
 
 constexpr SCLSize kMinimumSize = {10, 10};
 
@@ -24,29 +20,6 @@ std::shared_ptr<SCLFont> NewDefaultFont() {
   auto font = std::make_unique<SCLFont>();
   font->Init(0, 0, 0, 0);
   return font;
-}
-
-void WriteText(SCLObjStream& stream, const SCLWString& text) {
-  const SCLString literal = MakeZString(SCLString("control"), SCLString(text));
-  if (stream.GetVersion() >= kFirstVersionWithStrings) {
-    literal.WriteTo(stream);
-  } else {
-    stream.WriteCString(literal);
-  }
-}
-
-SCLWString ReadText(SCLObjStream& stream) {
-  SCLString stored;
-  if (stream.GetVersion() >= kFirstVersionWithStrings) {
-    stored.ReadFrom(stream);
-  } else {
-    std::array<char, kCStringBufferSize> buffer{};
-    stream.ReadCString(buffer);
-    stored = SCLString(buffer.data());
-  }
-  SCLWString text(stored);
-  text.Localize();
-  return text;
 }
 
 }  // namespace
@@ -86,8 +59,8 @@ void SCLCell::Write(SCLObjStream& stream) {
   Inherited::Write(stream);
   stream.WriteObject(control_);
   stream.WriteObject(font_.get());
-  WriteText(stream, title_);
-  WriteText(stream, text_);
+  SCLWriteTitle(stream, title_);
+  SCLWriteTitle(stream, text_);
   stream.WriteFloat(value_);
   stream.WriteFloat(minimum_);
   stream.WriteFloat(maximum_);
@@ -101,8 +74,8 @@ void SCLCell::Read(SCLObjStream& stream) {
   control_ = stream.ReadObject<SCLControl>();
   font_ = stream.ReadOwnedObject<SCLFont>();
   if (!font_) font_ = NewDefaultFont();
-  title_ = ReadText(stream);
-  text_ = ReadText(stream);
+  title_ = SCLReadTitle(stream);
+  text_ = SCLReadTitle(stream);
   value_ = stream.ReadFloat();
   minimum_ = stream.ReadFloat();
   maximum_ = stream.ReadFloat();
