@@ -11,6 +11,7 @@
 #include "app/application/SCLProcessUtilities.h"
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/helpers/MenuHelpers.h"
 #include "controls/menus/SCLContextMenuManager.h"
 #include "controls/menus/SCLMenuBar.h"
 #include "foundation/localisation/Localize.h"
@@ -133,6 +134,7 @@ void DisposeSharedObjects() {
   SCLOffscreen::DisposeShared();
   SCLControl::DeleteIdleList();
   SCLContextMenuManager::Dispose();
+  DisposeMenuPools();
   SCLMenuBar::Dispose();
   SCLMenu::DisposeSharedMenus();
   SCLWindow::DisposeStatics();
