@@ -113,4 +113,13 @@ TEST_F(GalleryTest, FloatingWindowsSnapAndReopenWhereTheyWereLeft) {
   Run("windows");
 }
 
+TEST_F(GalleryTest, TheNumberFieldRefusesLettersAndDrivesTheCount) {
+  user.Types(u"\t1x2").Does([] {
+    SCLView* root = FindWindow(u"Text")->GetRootView();
+    EXPECT_EQ(root->FindViewByID<SCLControl>(FourCC("NUMB"))->GetTitle(), u"12");
+    EXPECT_EQ(root->FindViewByID<SCLControl>(FourCC("CONT"))->GetText(), u"12 items");
+  });
+  Run("text");
+}
+
 }  // namespace

@@ -23,23 +23,6 @@ SCLResizeMode ReadResizeMode(const Item& item) {
                                       {"scale", kScale}});
 }
 
-SCLFont ReadFont(const std::optional<Item>& item) {
-  struct Style {
-    int16_t face = 0;
-    int16_t size = 13;
-  };
-  constexpr int16_t kBold = 1;
-  const Style style = item ? item->AsOneOf<Style>({{"regular", {}},
-                                                   {"bold", {kBold}},
-                                                   {"small", {0, 11}},
-                                                   {"small-bold", {kBold, 11}},
-                                                   {"title", {kBold, 15}}})
-                           : Style();
-  SCLFont font;
-  font.Init(platform::kApplicationFont, style.face, style.size, platform::kSrcOr);
-  return font;
-}
-
 void SetUpView(const Item& item, SCLView& view) {
   if (const auto id = item.Find("id")) view.SetID(id->AsCode());
   if (const auto tip = item.Find("tooltip")) view.SetToolTips(tip->AsText());
@@ -63,6 +46,23 @@ void AddLineLeftOf(const SCLRect& frame, SCLView& parent) {
 }
 
 }  // namespace
+
+SCLFont ReadFont(const std::optional<Item>& item) {
+  struct Style {
+    int16_t face = 0;
+    int16_t size = 13;
+  };
+  constexpr int16_t kBold = 1;
+  const Style style = item ? item->AsOneOf<Style>({{"regular", {}},
+                                                   {"bold", {kBold}},
+                                                   {"small", {0, 11}},
+                                                   {"small-bold", {kBold, 11}},
+                                                   {"title", {kBold, 15}}})
+                           : Style();
+  SCLFont font;
+  font.Init(platform::kApplicationFont, style.face, style.size, platform::kSrcOr);
+  return font;
+}
 
 ViewClass::ViewClass(const char* name, Builder build) { Builders()[name] = build; }
 

@@ -11,6 +11,7 @@
 #include "resource-compiler/Item.h"
 
 class SCLControl;
+class SCLFont;
 
 namespace compiler {
 
@@ -86,6 +87,9 @@ class Layout {
   std::map<std::string, SCLObject*> objects_ = {{"none", nullptr}, {"routed", kRoutedTarget}};
   std::vector<std::function<void()>> later_;
 };
+
+// The font that a "font" key names, and the regular one without it.
+SCLFont ReadFont(const std::optional<Item>& item);
 
 // Teaches the compiler a class of views. Define one beside the function that builds it.
 struct ViewClass {

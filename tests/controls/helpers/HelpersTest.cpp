@@ -118,6 +118,7 @@ TEST_F(HelpersTest, ATranslatedQuestionIsNoFormat) {
   user.Presses(test::Key::kReturn);
   EXPECT_TRUE(AskReplace(SCLWString(u"☃")));
 
+  SCLZStringDict::GetGlobal() = {};  // It has learnt the English text.
   SCLZStringDict::GetGlobal().Add(u"AlertAskReplaceS", u"%d: %s, %s?");
   ReadsQuestion(u"%d: 5%s, %s?").Presses(test::Key::kEscape);
   EXPECT_FALSE(AskReplace(SCLString("5%s")));
