@@ -22,14 +22,17 @@ QProgress ProgressOf(const QNotify& notification) {
   return CoreObjectCast<QProgress>(notification);
 }
 
+// Nothing dispatches events while the core works, so the key is usually still in the queue.
+bool TakeCancelKey() {
+  return platform::IsUserCancelEventRef(platform::GetCurrentEvent()) ||
+         platform::CheckEventQueueForUserCancel();
+}
+
 void OnCancelPoll(QCNotify* handle) {
   CatchAll([handle] {
     const QNotify notification(handle);
     const QProgress progress = ProgressOf(notification);
-    if (!progress) return;
-    const bool is_cancel = platform::IsUserCancelEventRef(platform::GetCurrentEvent()) ||
-                           platform::CheckEventQueueForUserCancel();
-    if (!is_cancel || !SCLIsFrontProcess()) return;
+    if (!progress || !SCLIsFrontProcess() || !TakeCancelKey()) return;
     progress.Stop();
     notification.SetHandled();
   });
@@ -53,7 +56,7 @@ void NotifyCallbackScope::OnProgressNotify(QCNotify* handle) {
     auto* scope = progress ? static_cast<NotifyCallbackScope*>(notification.GetData()) : nullptr;
     if (!scope) return;
     scope->TrackBusyCursor(progress);
-    if (scope->Show(progress)) {
+    if (scope->Show(progress) && scope->StepModalSession()) {
       scope->Update(progress);
       scope->CheckCancel(progress);
       scope->CloseOnShutdown(progress);
@@ -88,11 +91,17 @@ void NotifyCallbackScope::BeginModalSession() {
   session_ = handler_->GetWindow().BeginModalSession();
 }
 
+bool NotifyCallbackScope::StepModalSession() {
+  const bool goes_on = handler_->GetWindow().ModalSessionStep();
+  // A timer may have set the core to work that has ended the progress.
+  if (!session_) return false;
+  // A session that something else has ended, such as the loss of the display, means Cancel.
+  if (!goes_on) handler_->SetShouldContinue(false);
+  return true;
+}
+
 void NotifyCallbackScope::Update(const QProgress& progress) {
   SCLWindow& window = handler_->GetWindow();
-  // The window's close button and a lost display end the session, and mean Cancel.
-  if (!window.ModalSessionStep()) handler_->SetShouldContinue(false);
-
   const SCLWString title = progress.GetProgressTitle().GetUniString();
   if (title != window.GetTitle()) window.SetTitle(title);
   const SCLWString message = progress.GetProgressMessage().GetUniString();
@@ -100,9 +109,7 @@ void NotifyCallbackScope::Update(const QProgress& progress) {
 
   handler_->GetBar().SetFloatValue(progress.GetPercentDone() / 100.0f);
   handler_->EnableCancel(!progress.GetDisableCancelMessage());
-  const bool is_stalled = progress.GetProgressStallTime() > kStallLimit;
-  SendControlMessageNoFlag(nullptr, &handler_->GetBar(),
-                           is_stalled ? kCommandIndeterminate : kCommandDeterminate);
+  handler_->SetStalled(progress.GetProgressStallTime() > kStallLimit);
   window.Draw();
   platform::FlushWindows();
 }

@@ -30,6 +30,8 @@ class NotifyCallbackScope {
   void TrackBusyCursor(const QProgress& progress);
   bool Show(const QProgress& progress);
   void BeginModalSession();
+  // Handles one event, and answers whether the window is still there.
+  bool StepModalSession();
   void Update(const QProgress& progress);
   void CheckCancel(const QProgress& progress);
   void CloseOnShutdown(const QProgress& progress);

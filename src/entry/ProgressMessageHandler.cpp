@@ -2,8 +2,9 @@
 
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/cells/SCLTimeBar.h"
+#include "controls/cells/SCLTimeBarCell.h"
 #include "foundation/streams/SCLObjStream.h"
-#include "graphics/basic-controls/SCLControl.h"
 
 SCL_DEFINE_CLASS(ProgressMessageHandler);
 
@@ -13,7 +14,7 @@ void ProgressMessageHandler::Read(SCLObjStream& stream) {
   };
   Inherited::Read(stream);
   message_text_ = stream.ReadObject<SCLControl>();
-  bar_ = stream.ReadObject<SCLControl>();
+  bar_ = stream.ReadObject<SCLTimeBar>();
   second_text_ = stream.ReadObject<SCLControl>();
   skip_unused(4);
   window_ = stream.ReadObject<SCLWindow>();
@@ -55,4 +56,12 @@ int32_t ProgressMessageHandler::SetProgress(float value, const Text* text,
 
 void ProgressMessageHandler::EnableCancel(bool enable) {
   if (cancel_button_->IsEnabled() != enable) cancel_button_->SetEnabled(enable);
+}
+
+void ProgressMessageHandler::SetStalled(bool stalled) {
+  SCLTimeBarCell* cell = bar_->GetCell();
+  if (cell->IsIndeterminate() != stalled) {
+    SendControlMessageNoFlag(nullptr, bar_, stalled ? kCommandIndeterminate : kCommandDeterminate);
+  }
+  if (stalled) cell->StepAnimation();
 }

@@ -6,6 +6,7 @@
 #include "foundation/object/SCLMessageHandler.h"
 
 class SCLControl;
+class SCLTimeBar;
 class SCLWindow;
 
 inline constexpr OSType kCommandCancelProgress = FourCC("CNCL");
@@ -28,6 +29,8 @@ class ProgressMessageHandler : public SCLMessageHandler {
   // A null text stays as it is. Answers 0.
   virtual int32_t SetProgress(float value, const Text* text, const Text* second_text);
   void EnableCancel(bool enable);
+  // A stalled bar shows activity in place of its value, and moves on with each call.
+  void SetStalled(bool stalled);
 
   // False once the user has cancelled.
   bool ShouldContinue() const { return should_continue_; }
@@ -37,11 +40,11 @@ class ProgressMessageHandler : public SCLMessageHandler {
   SCLWindow& GetWindow() const { return *window_; }
   SCLControl& GetMessageText() const { return *message_text_; }
   SCLControl& GetSecondText() const { return *second_text_; }
-  SCLControl& GetBar() const { return *bar_; }
+  SCLTimeBar& GetBar() const { return *bar_; }
 
  private:
   SCLControl* message_text_ = nullptr;
-  SCLControl* bar_ = nullptr;
+  SCLTimeBar* bar_ = nullptr;
   SCLControl* second_text_ = nullptr;
   SCLWindow* window_ = nullptr;
   SCLControl* cancel_button_ = nullptr;

@@ -6,6 +6,8 @@
 namespace compiler {
 namespace {
 
+constexpr platform::RGBColor kErrorTextColor = {0xB3B3, 0x2626, 0x1E1E};
+
 std::unique_ptr<SCLView> BuildPlainView(const Item& item, Layout& layout) {
   return layout.MakeView<SCLView>(item);
 }
@@ -22,6 +24,9 @@ std::unique_ptr<SCLView> BuildStaticText(const Item& item, Layout& layout) {
   if (const auto cut = item.Find("truncate")) {
     using enum SCLTruncation;
     label->SetTruncation(cut->AsOneOf<SCLTruncation>({{"end", kEnd}, {"middle", kMiddle}}));
+  }
+  if (const auto color = item.Find("color")) {
+    label->SetForeColor(color->AsOneOf<platform::RGBColor>({{"error", kErrorTextColor}}));
   }
   return label;
 }

@@ -1,0 +1,139 @@
+#include "controls/cells/SCLTextField.h"
+#include "support/framework/FrameworkTest.h"
+#include "support/framework/ModalWindow.h"
+
+namespace {
+
+using namespace ostrel::q;
+using test::Key;
+using test::ModalText;
+using test::ModalWindow;
+using test::OnLabel;
+
+constexpr OSType kPrompt = FourCC("TEXT");
+constexpr OSType kErrorLine = FourCC("ERRT");
+constexpr OSType kUserField = FourCC("USER");
+constexpr OSType kPasswordField = FourCC("PASS");
+
+SCLView& ViewOf(OSType id) { return *ModalWindow().GetRootView()->FindViewByID(id); }
+
+SCLWString FieldText(OSType id) { return SCLCast<SCLTextField>(&ViewOf(id))->GetTitle(); }
+
+class LoginTest : public test::FrameworkTest {
+ protected:
+  LoginTest() {
+    request.server_name = u"Studio";
+    request.project_name = u"Catalogue";
+    request.user = u"ann";
+    request.password = u"stored";
+  }
+
+  bool Raise() { return standins::RaiseLogin(core.session(), request); }
+
+  standins::LoginRequest request;
+};
+
+TEST_F(LoginTest, TheUserStartsInAnEmptyPasswordFieldAndReturnConfirms) {
+  user.Does([] {
+    EXPECT_EQ(FieldText(kUserField), u"ann");
+    EXPECT_EQ(FieldText(kPasswordField), u"");
+  });
+  user.Types(u"s\u00E9same\n");
+  EXPECT_TRUE(Raise());
+  EXPECT_FALSE(request.is_canceled);
+  EXPECT_EQ(request.user, u"ann");
+  EXPECT_EQ(request.password, u"s\u00E9same");
+  EXPECT_FALSE(request.persist);
+  EXPECT_TRUE(SCLWindow::GetWindowList().IsEmpty());
+}
+
+TEST_F(LoginTest, TabLeadsToTheNameAndTheCheckBoxKeepsTheCredentials) {
+  user.Types(u"secret\tbob").Clicks(OnLabel(u"Remember my password")).Clicks(OnLabel(u"Log In"));
+  EXPECT_TRUE(Raise());
+  EXPECT_EQ(request.user, u"bob");
+  EXPECT_EQ(request.password, u"secret");
+  EXPECT_TRUE(request.persist);
+}
+
+TEST_F(LoginTest, EveryWayOfCancellingGivesNothingBack) {
+  const std::function<void()> ways[] = {[&] { user.Clicks(OnLabel(u"Cancel")); },
+                                        [&] { user.Presses(Key::kEscape); },
+                                        [&] { user.ClosesWindow(); }};
+  for (const auto& cancel : ways) {
+    request.is_canceled = false;
+    user.Types(u"typed").Clicks(OnLabel(u"Remember my password"));
+    cancel();
+    EXPECT_TRUE(Raise());
+    EXPECT_TRUE(request.is_canceled);
+    EXPECT_EQ(request.password, u"stored");
+    EXPECT_FALSE(request.persist);
+  }
+}
+
+TEST_F(LoginTest, TheKindOfLoginChoosesTitleAndPrompt) {
+  const struct {
+    int32_t type;
+    const char16_t* realm;
+    const char* title;
+    const char* prompt;
+  } cases[] = {
+      {kQLoginWorkspace, u"", "Workspace Login", R"(Login to Workspace: "Studio")"},
+      {kQLoginProject, u"", "Project Login",
+       R"(Login to project "Catalogue" in Workspace "Studio":)"},
+      {kQLoginProxy, u"", "Proxy Login", R"(Login to proxy "Studio":)"},
+      {kQLoginSecureProxy, u"Staff", "Proxy Login", R"(Login to proxy "Studio" in realm "Staff":)"},
+      {4, u"", "", ""},
+  };
+  for (const auto& expected : cases) {
+    request.login_type = expected.type;
+    request.realm = expected.realm;
+    user.Does([&] {
+      EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), expected.title);
+      EXPECT_EQ(ModalText(kPrompt), expected.prompt);
+    });
+    user.Presses(Key::kEscape);
+    EXPECT_TRUE(Raise());
+  }
+}
+
+TEST_F(LoginTest, AWrongPasswordBringsTheDialogBackWithRoomForTheErrorLine) {
+  float first_height = 0;
+  user.Does([&] {
+    first_height = ModalWindow().GetFrame().height;
+    EXPECT_FALSE(ViewOf(kErrorLine).IsVisible());
+  });
+  user.Types(u"wrong\tann\n").Does([&] {
+    EXPECT_EQ(ModalWindow().GetFrame().height, first_height + 34);
+    SCLView& error = ViewOf(kErrorLine);
+    EXPECT_TRUE(error.IsVisible());
+    EXPECT_TRUE(ModalText(kErrorLine).starts_with("There is a problem with your user name"));
+    EXPECT_LE(error.LocalToGlobal({0, error.GetSize().height}).y,
+              ViewOf(kUserField).LocalToGlobal({0, 0}).y);
+  });
+  user.Types(u"right\tann\n");
+  EXPECT_EQ(StandInLogIn(core.session(), nullptr, "Studio", "ann", "right"), 1);
+}
+
+TEST_F(LoginTest, ThePasswordCannotBeSeen) {
+  const auto look_at_field = [&] {
+    std::vector<uint32_t> row;
+    for (float x = 0; x < 80; ++x) {
+      row.push_back(user.Sees(SCLPointToQDPoint(ViewOf(kPasswordField).LocalToGlobal({x, 13}))));
+    }
+    return row;
+  };
+  std::vector<uint32_t> empty, narrow_letters, wide_letters;
+  user.Does([&] { empty = look_at_field(); });
+  user.Types(u"iiii").Does([&] { narrow_letters = look_at_field(); });
+  user.Types(u"\b\b\b\bWWWW").Does([&] { wide_letters = look_at_field(); });
+  user.Presses(Key::kEscape);
+  Raise();
+  EXPECT_NE(narrow_letters, empty);
+  EXPECT_EQ(narrow_letters, wide_letters);
+}
+
+TEST_F(LoginTest, ANotificationWithoutARequestIsLeftUnhandled) {
+  EXPECT_FALSE(standins::RaiseNotification(core.session(), kQNotifyLogin));
+}
+
+}  // namespace
