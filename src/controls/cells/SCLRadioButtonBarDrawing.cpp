@@ -3,45 +3,20 @@
 #include "app/application/SCLBundleResources.h"
 #include "controls/cells/SCLButtonLayout.h"
 #include "controls/cells/SCLRadioButtonBar.h"
+#include "graphics/container-views/SCLTabPictures.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLIcon.h"
-#include "graphics/draw/SCLPict.h"
 #include "platform/draw/Theme.h"
 
 namespace {
 
-// The first of three pictures each: the middle, the left edge and the right edge.
-constexpr int16_t kBluePicturesID = 7030;
-constexpr int16_t kNormalPicturesID = 7034;
-constexpr int16_t kGraphitePicturesID = 7038;
 constexpr int16_t kLeftArrowIconID = 10200;
 constexpr int16_t kRightArrowIconID = 10201;
 
 constexpr SCLSize kArrowIconSize = {8, 8};
 constexpr SCLPoint kPressedShift = {1, 1};
 
-// The background of a segment, which stretches to any size.
-struct FramePictures {
-  explicit FramePictures(int16_t id) {
-    for (SCLPict* picture : {&middle, &left, &right}) picture->InitWithResource(id++);
-  }
-
-  void Draw(const SCLRect& rect) {
-    left.DrawInRect({rect.x, rect.y, 1, rect.height}, platform::kTransformNone);
-    middle.DrawInRect({rect.x + 1, rect.y, rect.width - 2, rect.height}, platform::kTransformNone);
-    right.DrawInRect({rect.Right() - 1, rect.y, 1, rect.height}, platform::kTransformNone);
-  }
-
-  SCLPict middle;
-  SCLPict left;
-  SCLPict right;
-};
-
 struct Artwork {
-  FramePictures normal{kNormalPicturesID};
-  FramePictures selected{platform::GetThemeVariant() == platform::ThemeVariant::kBlue
-                             ? kBluePicturesID
-                             : kGraphitePicturesID};
   SCLIcon left_arrow{kLeftArrowIconID};
   SCLIcon right_arrow{kRightArrowIconID};
 };
@@ -87,8 +62,8 @@ void SCLRadioButtonBar::Draw(const SCLRect& /*area*/) {
     draw.EraseRect(bounds);
   } else {
     draw.DrawPlacard(bounds, /*active=*/true);
-    GetArtwork().normal.middle.DrawInRect({0, 1, bounds.width, bounds.height - 2},
-                                          platform::kTransformNone);
+    SCLTabPictures::Get(/*selected=*/false)
+        .middle.DrawInRect({0, 1, bounds.width, bounds.height - 2}, platform::kTransformNone);
   }
 
   for (const Arrow arrow : {Arrow::kLeft, Arrow::kRight}) {
@@ -101,7 +76,7 @@ void SCLRadioButtonBar::Draw(const SCLRect& /*area*/) {
 
 void SCLRadioButtonBar::DrawSegmentFrame(const SCLRect& rect, bool pressed, bool selected) {
   if (IsSmall()) return DrawMenuButton(rect, pressed);
-  (pressed || selected ? GetArtwork().selected : GetArtwork().normal).Draw(rect);
+  SCLTabPictures::Get(pressed || selected).Draw(rect);
   PrepareDrawing();
 }
 
