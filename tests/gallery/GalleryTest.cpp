@@ -4,6 +4,7 @@
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "graphics/container-views/SCLRiderView.h"
 #include "support/ScriptedUser.h"
 
 namespace {
@@ -65,6 +66,24 @@ TEST_F(GalleryTest, EverySceneOpensFromItsButton) {
     });
     Run("");
   }
+}
+
+TEST_F(GalleryTest, AStoredTabPageIsReadOnceOnFirstUse) {
+  user.Does([] {
+    SCLListOf<SCLRiderView> found;
+    FindWindow(u"Containers")->GetRootView()->CollectViewsOfClass("SCLRiderView", found);
+    SCLRiderView& tabs = *found.GetFirst();
+    EXPECT_TRUE(tabs.GetTabPage(0, 1)->GetSubviews().IsEmpty());
+    const int32_t window_count = SCLWindow::GetWindowList().GetCount();
+    tabs.SelectTabAt(1, 0);
+    const SCLWeakRef page(tabs.GetCurrentPage());
+    EXPECT_EQ(page->GetSubviews().GetCount(), 2);
+    EXPECT_EQ(SCLWindow::GetWindowList().GetCount(), window_count);
+    tabs.SelectTabAt(0, 0);
+    tabs.SelectTabAt(1, 0);
+    EXPECT_EQ(tabs.GetCurrentPage(), page.get());
+  });
+  Run("containers");
 }
 
 TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {

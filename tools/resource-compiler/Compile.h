@@ -13,8 +13,9 @@ void CompileResource(const Item& item);
 // The window that a module's "alert" stands for.
 Item LayOutAlert(const Item& alert);
 
-// A document with "module" or "application".
+// A document with "module", "description" or "application".
 void CompileModule(const Item& document, int16_t id);
+void CompileDescription(const Item& document);
 void CompileApplication(const Item& document);
 
 }  // namespace compiler

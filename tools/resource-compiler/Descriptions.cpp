@@ -204,6 +204,14 @@ void CompileModule(const Item& document, int16_t id) {
   if (module->SaveDescriptor(id) != platform::kNoErr) name.Fail("the module could not be stored");
 }
 
+void CompileDescription(const Item& document) {
+  const Item id = document["description"];
+  Contents contents(document, id.AsText());
+  contents.layout.Finish();
+  if (!contents.main) id.Fail("expected a window or a handler");
+  contents.Store(document, *contents.main, id.AsID());
+}
+
 void CompileApplication(const Item& document) {
   Contents contents(document, document["application"].AsText());
   const auto application = contents.layout.Make<SCLApplication>(document);

@@ -50,6 +50,8 @@ void CompileDocuments(const std::vector<Item>& documents) {
     if (const auto name = document.Find("module")) {
       if (!modules.insert(name->AsString()).second) name->Fail("that name is taken");
       CompileModule(document, static_cast<int16_t>(kFirstModuleID + modules.size()));
+    } else if (document.Find("description")) {
+      CompileDescription(document);
     } else if (document.Find("application")) {
       CompileApplication(document);
     }

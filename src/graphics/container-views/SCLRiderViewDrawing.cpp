@@ -106,5 +106,5 @@ void SCLRiderView::InvertTab(int32_t index, int32_t position) {
   const Tab* tab = GetTabAt({index, position});
   if (!tab || !GetWindow()) return;
   const SCLFocusScope focus(*this);
-  GetDraw().HiliteRect({tab->rect.x, tab->rect.y, tab->rect.width, tab->rect.height + 1});
+  GetDraw().InvertRect({tab->rect.x, tab->rect.y, tab->rect.width, tab->rect.height + 1});
 }
