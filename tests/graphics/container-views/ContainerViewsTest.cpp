@@ -1,4 +1,5 @@
 #include "foundation/object/SCLControlMsg.h"
+#include "foundation/system/SCLDragMessage.h"
 #include "graphics/container-views/SCLBoxView.h"
 #include "graphics/container-views/SCLGridView.h"
 #include "graphics/container-views/SCLLineDragger.h"
@@ -7,7 +8,6 @@
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/container-views/SCLScrollView.h"
 #include "graphics/container-views/SCLSplitView.h"
-#include "foundation/system/SCLDragMessage.h"
 #include "graphics/draw/SCLPixMap.h"
 #include "support/toolkit/ControlsTest.h"
 
@@ -311,7 +311,8 @@ TEST_F(ContainerTest, ALineIsAcceptedLeftOrCancelled) {
   reach_socket();
   user.Does([&] { EXPECT_EQ(user.Sees(At(100, 50)), 0u); }).ReleasesButton().Acts();
   EXPECT_TRUE(plug->accepted);
-  EXPECT_EQ(socket->heard, (std::vector{kCommandLineEnter, kCommandLineRelease, kCommandLineAccepted}));
+  EXPECT_EQ(socket->heard,
+            (std::vector{kCommandLineEnter, kCommandLineRelease, kCommandLineAccepted}));
 
   reach_socket();
   user.MovesTo(At(150, 90)).Waits(0.1);

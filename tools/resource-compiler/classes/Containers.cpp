@@ -114,12 +114,9 @@ std::unique_ptr<SCLView> BuildTabView(const Item& item, Layout& layout) {
 }
 
 const ViewClass kClasses[] = {
-    {"SCLBoxView", BuildBox},
-    {"SCLPictureView", BuildPictureView},
-    {"SCLSplitView", BuildSplitView},
-    {"SCLGridView", BuildGrid},
-    {"SCLChapterView", BuildPage},
-    {"SCLRiderView", BuildTabView},
+    {"SCLBoxView", BuildBox},         {"SCLPictureView", BuildPictureView},
+    {"SCLSplitView", BuildSplitView}, {"SCLGridView", BuildGrid},
+    {"SCLChapterView", BuildPage},    {"SCLRiderView", BuildTabView},
 };
 
 }  // namespace
