@@ -26,7 +26,6 @@ struct SCLAppExtras {
 
   // Once the application is deleted, in this order.
   Step dispose_palette_statics = [] {};
-  Step dispose_undo_managers = [] {};
   Step dispose_tab_view_caches = [] {};
   Step dispose_column_title_caches = [] {};
   Step dispose_disclosure_control = [] {};
@@ -37,6 +36,7 @@ struct SCLAppExtras {
   Step reset_palettes = [] {};
   // The palettes' list of windows drops one that is deleted. Some palettes snap by their content.
   void (*forget_palette_window)(const SCLWindow&) = [](const SCLWindow&) {};
+  bool (*is_palette_window)(const SCLWindow&) = [](const SCLWindow&) { return false; };
   bool (*snaps_by_content)(const SCLWindow&) = [](const SCLWindow&) { return false; };
 
   // Null when there is none.

@@ -6,10 +6,11 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLMemoryLevel.h"
 #include "app/documents/SCLDocument.h"
+#include "app/documents/SCLFileDialogs.h"
+#include "app/documents/SCLUndoManager.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/system/SCLFileAcc.h"
-#include "platform/widgets/Navigation.h"
 
 namespace {
 
@@ -59,6 +60,11 @@ bool SCLApplication::HandleCommand(SCLControlMsg& message) {
            Perform(message, [&] { helper->HandleMessage(message); });
   };
   switch (message.GetWhat()) {
+    case kCommandUndoAction:
+    case kCommandRedoAction: {
+      SCLUndoManager* manager = SCLUndoManager::GetCurrent();
+      return manager && manager->HandleMessage(message);
+    }
     case kCommandBeep:
       return Perform(message, platform::SysBeep);
     case kCommandChooseColor:
@@ -138,18 +144,8 @@ void SCLApplication::DoOpenCommand() {
 
 std::unique_ptr<SCLFileSpec> SCLApplication::ChooseDocumentFile(
     std::span<const OSType> file_types) {
-  platform::NavDialogCreationOptions options;
-  options.option_flags &= ~platform::kNavAllowMultipleFiles;
-  options.window_title = LocalizeZString(SCLWString(u"$$$/Open Document=Open Document"));
-  platform::NavDialogRef created = nullptr;
-  NavCreateGetFileDialog(options, {file_types.begin(), file_types.end()}, {}, {}, {}, created);
-  const platform::OwnedNavDialog dialog(created);
-
-  platform::NavReplyRecord reply;
-  if (NavDialogRun(created) || NavDialogGetReply(created, reply) || !reply.valid_record)
-    return nullptr;
-  auto file = SCLNew<SCLFileSpec>();
-  return file->SetAEDesc(reply.selection) == platform::kNoErr ? std::move(file) : nullptr;
+  return SCLNew<SCLOpenFileDialog>()->ChooseFile(
+      LocalizeZString(SCLWString(u"$$$/Open Document=Open Document")), file_types);
 }
 
 SCLDocument* SCLApplication::OpenDocumentFile(const SCLFileSpec& file) {

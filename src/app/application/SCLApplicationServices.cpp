@@ -3,6 +3,7 @@
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLLibraryState.h"
+#include "app/documents/SCLUndoManager.h"
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
 #include "foundation/object/SCLAppServices.h"
@@ -26,6 +27,13 @@ class ApplicationServices final : public SCLAppServices {
 
   std::string GetAEVTMessageClass(OSType event_class, OSType event_id) override {
     return App().GetAEVTMessageClass(event_class, event_id);
+  }
+
+  bool PerformUserMessage(std::unique_ptr<SCLUserMessage>& action,
+                          SCLMessageHandler* receiver) override {
+    SCLUndoManager* manager = SCLUndoManager::GetCurrent();
+    if (manager) manager->Do(std::move(action), receiver);
+    return manager != nullptr;
   }
 
   bool TogglePalettes() override { return SCLAppExtras::Get().toggle_palettes(); }

@@ -9,6 +9,7 @@
 #include "app/application/SCLMemoryLevel.h"
 #include "app/application/SCLModule.h"
 #include "app/application/SCLProcessUtilities.h"
+#include "app/documents/SCLUndoManager.h"
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/helpers/MenuHelpers.h"
@@ -125,7 +126,7 @@ void DisposeSharedObjects() {
   const SCLAppExtras& extras = SCLAppExtras::Get();
   SCLStringTable::DisposeRegistry();
   extras.dispose_palette_statics();
-  extras.dispose_undo_managers();
+  SCLUndoManager::SetCurrent(nullptr);
   extras.dispose_tab_view_caches();
   extras.dispose_column_title_caches();
   extras.dispose_disclosure_control();

@@ -63,7 +63,6 @@ std::unique_ptr<SCLObject> SCLObject::Clone() {
 
 void SCLObject::Write(SCLObjStream& stream) {
   stream.WriteULong(id_);
-  if (IsPadded(stream)) stream.WriteByte(0);
 }
 
 void SCLObject::Read(SCLObjStream& stream) {

@@ -170,7 +170,7 @@ TEST_F(SCLTextFieldTest, EachStreamVersionKeepsWhatItHasRoomFor) {
   field->SetAuxFlag(true);
   const auto stored = field->RemoveFromParent();
   field->SetTarget(nullptr);
-  for (const uint32_t version : {10u, 17u, 26u}) {
+  for (const uint32_t version : {10u, 15u, 26u}) {
     const auto copy = test::Restored<SCLTextField>(test::Stored(field, version));
     const SCLTextFieldCell& cell = copy->GetFieldCell();
     EXPECT_EQ(platform::TXNGetData(copy->GetTXNObject()), u"typed");

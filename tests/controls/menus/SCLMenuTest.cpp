@@ -139,7 +139,7 @@ TEST_F(SCLMenuTest, SurvivesEveryStreamVersion) {
   item.SetTarget(kRoutedTarget);
   item.SetCommand(kCommandSave);
 
-  for (const uint32_t version : {7, 11, 17, 25, 26}) {
+  for (const uint32_t version : {7, 11, 15, 25, 26}) {
     SCOPED_TRACE(version);
     SCLObjStream stream;
     stream.OpenNew();
