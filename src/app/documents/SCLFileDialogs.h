@@ -20,7 +20,8 @@ class SCLNavMessage : public SCLMessage {
   SCL_CLASS(SCLNavMessage, SCLMessage);
 
  public:
-  void Set(SCLObject* sender, platform::NavEventCallbackMessage selector, platform::NavCBRec& record);
+  void Set(SCLObject* sender, platform::NavEventCallbackMessage selector,
+           platform::NavCBRec& record);
   platform::NavCBRec* GetCallbackRecord() const { return record_; }
 
  private:

@@ -217,20 +217,24 @@ bool SCLUndoManager::HandleUserCommand(SCLUserMessage& message) {
 }
 
 void SCLUndoManager::DisposeUndoable(SCLUserMessage& message, bool redo_side) {
-  if (auto* transaction = SCLCast<Transaction>(&message)) DisposeTransaction(*transaction, redo_side);
+  if (auto* transaction = SCLCast<Transaction>(&message))
+    DisposeTransaction(*transaction, redo_side);
 }
 
 bool SCLUndoManager::HandleCommand(SCLControlMsg& message) {
   if (message.GetWhat() == kCommandUndoAction) {
     const SCLUserMessage* action = position_ > 0 ? actions_[position_ - 1].get() : nullptr;
-    message.GetFlag() ? SetItemText(message, action, u"$$$/Undo =Undo ", u"$$$/Can't Undo=Can't Undo")
-                      : Undo();
+    message.GetFlag()
+        ? SetItemText(message, action, u"$$$/Undo =Undo ", u"$$$/Can't Undo=Can't Undo")
+        : Undo();
     return action != nullptr;
   }
   if (message.GetWhat() == kCommandRedoAction) {
-    const SCLUserMessage* action = position_ < actions_.size() ? actions_[position_].get() : nullptr;
-    message.GetFlag() ? SetItemText(message, action, u"$$$/Redo =Redo ", u"$$$/Can't Redo=Can't Redo")
-                      : Redo();
+    const SCLUserMessage* action =
+        position_ < actions_.size() ? actions_[position_].get() : nullptr;
+    message.GetFlag()
+        ? SetItemText(message, action, u"$$$/Redo =Redo ", u"$$$/Can't Redo=Can't Redo")
+        : Redo();
     return action != nullptr;
   }
   return Inherited::HandleCommand(message);

@@ -61,9 +61,7 @@ std::unique_ptr<SCLObject> SCLObject::Clone() {
   return clone;
 }
 
-void SCLObject::Write(SCLObjStream& stream) {
-  stream.WriteULong(id_);
-}
+void SCLObject::Write(SCLObjStream& stream) { stream.WriteULong(id_); }
 
 void SCLObject::Read(SCLObjStream& stream) {
   life_state_ = LifeState::kInitialized;

@@ -25,7 +25,7 @@ FakeInputMethod::FakeInputMethod(const char* name) {
       self.HandleKey(context, *static_cast<xcb_key_press_event_t*>(argument));
     } else if (header->major_opcode == XCB_XIM_SET_IC_VALUES) {
       const xcb_point_t spot = xcb_im_input_context_get_preedit_attr(context)->spot_location;
-      self.spot_ = MakePoint(spot.x, spot.y);
+      self.spot_ = std::bit_cast<uint32_t>(MakePoint(spot.x, spot.y));
     }
   };
   uint32_t style = XCB_IM_PreeditCallbacks | XCB_IM_StatusNothing;

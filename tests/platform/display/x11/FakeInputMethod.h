@@ -3,6 +3,8 @@
 #include <xcb-imdkit/imdkit.h>
 
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <thread>
 
 #include "platform/display/x11/Connection.h"
@@ -17,7 +19,7 @@ class FakeInputMethod {
   ~FakeInputMethod();
 
   // Where it has been told that the caret is.
-  Point spot() const { return spot_; }
+  Point spot() const { return std::bit_cast<Point>(spot_.load()); }
 
  private:
   void Serve();
@@ -26,7 +28,7 @@ class FakeInputMethod {
   std::unique_ptr<display::x11::Connection> connection_ = display::x11::Connection::Open();
   xcb_im_t* server_ = nullptr;
   uint32_t unconfirmed_length_ = 0;
-  std::atomic<Point> spot_;
+  std::atomic<uint32_t> spot_{0};  // A Point; as one, it is too loosely aligned to be lock-free.
   std::atomic<bool> stopping_ = false;
   std::thread thread_;
 };
