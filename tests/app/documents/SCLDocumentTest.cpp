@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/documents/SCLDocument.h"
+#include "foundation/system/SCLFailure.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "support/TestFiles.h"
 #include "support/toolkit/ToolkitTest.h"

@@ -31,11 +31,13 @@ std::string RecordStart(uint32_t version, const std::string& parent = NullObject
   handler.OpenNew();
   handler.SetVersion(version);
   SCLNew<SCLMessageHandler>()->Write(handler);
-  const std::string size = Long(0x42200000) + Long(0x41A00000);  // 40 x 20
-  return Long(version) + NewObject("SCLView") + std::string(handler.GetBytes().substr(4)) +
-         NullObject() + parent + NullObject() + NullObject() + NullObject() + NullObject() + size +
-         Long(2) + "rg" + NullObject() + Long(0) + Short(2) + Short(3) + Byte(0) + Byte(0) +
-         NullObject() + Short(1) + Short(2) + Short(3);
+  std::string inherited(handler.GetBytes().substr(4));
+  if (version >= 16 && version <= 19) inherited.insert(4, Byte(0));  // The pad after the ID.
+  const std::string size = Long(0x42200000) + Long(0x41A00000);      // 40 x 20
+  return Long(version) + NewObject("SCLView") + inherited + NullObject() + parent + NullObject() +
+         NullObject() + NullObject() + NullObject() + size + Long(2) + "rg" + NullObject() +
+         Long(0) + Short(2) + Short(3) + Byte(0) + Byte(0) + NullObject() + Short(1) + Short(2) +
+         Short(3);
 }
 
 TEST(ViewStreamTest, EachFieldIsKeptFromItsVersionOn) {
