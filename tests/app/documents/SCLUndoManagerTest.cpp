@@ -56,6 +56,7 @@ TEST_F(UndoManagerTest, TheOldestActionsAreForgotten) {
 
 TEST_F(UndoManagerTest, ATransactionIsUndoneBackwardsAndAsOne) {
   const auto manager = SCLNew<SCLUndoManager>();
+  SCLUndoManager::SetCurrent(manager.get());  // A finished transaction goes to the current one.
   Type(*manager, "a");
   manager->BeginTransaction(SCLWString(u"Word"));
   Type(*manager, "bcd");
