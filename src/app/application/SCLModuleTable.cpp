@@ -1,5 +1,6 @@
 // Which modules there are, and where they come from.
 #include <algorithm>
+#include <utility>
 
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLBundle.h"
@@ -32,10 +33,13 @@ struct Modules {
   std::vector<platform::CFBundleRef> bundles_in_use;
 };
 
-// Never destroyed: a host that ends without shutting down must not have windows deleted at exit.
+// Deleted by SCLUnloadModules alone: a host that ends without shutting down must not have windows
+// deleted at exit.
+Modules* all_modules = nullptr;
+
 Modules& GetModules() {
-  static Modules& modules = *new Modules;
-  return modules;
+  if (!all_modules) all_modules = new Modules;
+  return *all_modules;
 }
 
 std::u16string EnableKey(std::u16string_view path) {
@@ -152,8 +156,7 @@ void SCLLoadModules() {
 
 void SCLUnloadModules() {
   GetModules().loaded.DeleteAll();
-  GetModules().table.clear();
-  GetModules().bundles_in_use.clear();
+  delete std::exchange(all_modules, nullptr);
 }
 
 void SCLModule::ReadDescriptors(SCLModuleTable& table) {
@@ -168,7 +171,8 @@ void SCLModule::ReadDescriptors(SCLModuleTable& table) {
 void SCLModule::ScanCurrentResourceFile() { ReadDescriptors(GetModules().table); }
 
 void SCLModule::RemoveDescriptorsOfFile(platform::ResFileRefNum file) {
-  std::erase_if(GetModules().table,
+  if (!all_modules) return;
+  std::erase_if(all_modules->table,
                 [file](const SCLModuleEntry& entry) { return entry.resource_file == file; });
 }
 
