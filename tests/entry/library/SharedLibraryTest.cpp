@@ -14,7 +14,8 @@ namespace {
 
 TEST(SharedLibraryTest, ItExportsTheCInterfaceAndNothingElse) {
   const std::unique_ptr<FILE, int (*)(FILE*)> symbols(
-      popen(NM_PATH " --dynamic --defined-only --just-symbols '" LIBRARY_PATH "'", "r"), pclose);
+      popen(NM_PATH " --dynamic --defined-only --format=just-symbols '" LIBRARY_PATH "'", "r"),
+      pclose);
   ASSERT_TRUE(symbols);
   int count = 0;
   for (char line[1024]; std::fgets(line, sizeof line, symbols.get()); ++count) {

@@ -64,7 +64,12 @@ TEST_P(X11Test, WindowsAreStackedAndAnOverlayLetsPixelsAndClicksThrough) {
   OpenMainWindow();
   const Point middle = kBounds.Center();
   const WindowRef second = Create(kDocumentWindowClass, kBounds);
+  SetWindowTitle(second, u"Second");
   Show(second, kBlue);
+  SelectWindow(second);
+  // The window manager must have finished with the new window, or it raises that one last.
+  const std::string second_id = desktop.FindWindow("^Second$");
+  EXPECT_SOON(desktop.Do("getwindowfocus"), second_id + "\n");
   SelectWindow(window);
   EXPECT_SOON(desktop.GetPixel(middle), kRed);
 
