@@ -226,7 +226,7 @@ TEST_P(EachAlertTest, EachButtonAndKeyGivesItsResult) {
 
 TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {
   const Alert& alert = GetParam();
-  for (const std::string& name : {std::string("cover.tif"), std::string(251, 'W') + ".tif"}) {
+  for (const std::string& name : {std::string("cover.tif"), std::string(251, 'W').append(".tif")}) {
     Host host(name);
     user.Does([&] {
       for (const std::string& phrase : alert.phrases) {

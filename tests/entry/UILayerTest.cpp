@@ -72,9 +72,9 @@ TEST_F(UILayerTest, LabelAndRatingComeFromThePacket) {
   };
   for (const auto& expected : cases) {
     const std::string packet =
-        std::string("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>") +
-        "<rdf:Description xmlns:xmp='urn:tessary:xmp:basic:1.0/' " + expected.attributes +
-        "/></rdf:RDF>";
+        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+        "<rdf:Description xmlns:xmp='urn:tessary:xmp:basic:1.0/' " +
+        std::string(expected.attributes) + "/></rdf:RDF>";
     const QString label = QString::NewString("old");
     const QString rating = QString::NewString("old");
     EXPECT_EQ(layer().GetXmpLabelAndRating(label.GetHandle(), rating.GetHandle(), packet.data(),

@@ -37,22 +37,27 @@ class AxisSnap {
     return Try(other.end - own_.start) || Try(other.start - own_.end);
   }
   void KeepFrom(float limit) {
-    if (own_.start < limit) shift_ = limit - own_.start;
+    if (own_.start < limit) Settle(limit - own_.start);
   }
 
   bool Overlaps(Span other) const { return own_.Overlaps(other); }
-  float GetShift() const { return shift_.value_or(0); }
+  float GetShift() const { return shift_; }
 
  private:
   bool Try(float distance) {
     const int64_t whole = Truncate(distance);
-    if (shift_ || std::abs(whole) > kSnapDistance) return false;
-    shift_ = static_cast<float>(whole);
+    if (is_settled_ || std::abs(whole) > kSnapDistance) return false;
+    Settle(static_cast<float>(whole));
     return true;
+  }
+  void Settle(float shift) {
+    shift_ = shift;
+    is_settled_ = true;
   }
 
   Span own_;
-  std::optional<float> shift_;
+  float shift_ = 0;
+  bool is_settled_ = false;
 };
 
 // One pixel larger than the window, so that neighbours keep a line between them.

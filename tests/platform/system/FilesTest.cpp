@@ -93,8 +93,8 @@ TEST(FilesTest, TheWalkUpEndsBeyondTheVolume) {
 }
 
 TEST(FilesTest, SpecsNameEveryFileEvenWhereTheNameDoesNotFit) {
-  for (const std::string& name :
-       {"café.txt"s, "日本.txt"s, "中国.txt"s, "a#2.txt"s, std::string(200, 'x') + "#1.txt"}) {
+  for (const std::string& name : {"café.txt"s, "日本.txt"s, "中国.txt"s, "a#2.txt"s,
+                                  std::string(200, 'x').append("#1.txt")}) {
     const std::string path = MakeFile(name);
     FSSpec spec;
     ASSERT_EQ(FSPathMakeFSSpec(path, spec), kNoErr);

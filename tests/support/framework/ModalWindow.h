@@ -31,7 +31,7 @@ inline std::string ModalText(OSType id) {
 }
 
 // The middle of the button with that label.
-inline Place OnLabel(std::u16string label) {
+inline Place OnLabel(const char16_t* label) {
   return [label] {
     for (SCLButton* button : ModalViews<SCLButton>()) {
       if (button->GetText() != label) continue;

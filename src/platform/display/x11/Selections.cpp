@@ -135,7 +135,7 @@ bool Selections::Answer(const xcb_selection_request_event_t& request, xcb_atom_t
   } else if (std::string bytes = Encode(offer.data, request.target); bytes.size() <= kPieceSize) {
     connection_.SetBytes(request.requestor, property, request.target, bytes);
   } else {
-    BeginDelivery({request.requestor, property}, {request.target, std::move(bytes)});
+    BeginDelivery({request.requestor, property}, {request.target, bytes});
   }
   return true;
 }
