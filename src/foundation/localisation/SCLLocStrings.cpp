@@ -60,8 +60,8 @@ std::span<SCLLocStrings* const> SCLLocStrings::GetAllTables() { return all_table
 
 void SCLLocStrings::ReadFile() {
   SCLFileAcc file;
-  if (file.SetHFSPath(path_) == platform::kNoErr)
-    SCLStream().OpenWithFile(file, kFileStreamVersion);
+  if (file.SetHFSPath(path_) != platform::kNoErr) return;
+  SCLStream().OpenWithFile(file, kFileStreamVersion);
 }
 
 size_t SCLLocStrings::FindPlace(const SCLWString& key) const {

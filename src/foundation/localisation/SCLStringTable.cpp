@@ -96,7 +96,7 @@ void SCLStringTable::Read(SCLObjStream& stream) {
 void SCLStringTable::ReadBuckets(SCLObjStream& stream) {
   const bool keeps_entries = SCLAppServices::Get().KeepsAllModules();
   for (int16_t index = stream.ReadShort(); index != kEndOfBuckets; index = stream.ReadShort()) {
-    if (index < 0 || index >= kBucketCount || stream.IsAtEnd()) return stream.MarkDamaged();
+    if (index < 0 || index >= kBucketCount || stream.IsAtEnd()) return stream.Abandon();
     for (int32_t count = stream.ReadCount(kSmallestStoredEntry); count > 0; --count) {
       Entry entry = ReadEntry(stream);
       if (keeps_entries) (*buckets_)[index].push_back(std::move(entry));

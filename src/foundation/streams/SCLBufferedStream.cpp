@@ -31,7 +31,8 @@ bool SCLBufferedStream::FitHandle(int32_t size) {
 }
 
 void SCLResetBufferedStream(std::unique_ptr<SCLStream>& stream) {
-  if (stream && stream->GetID() == SCLBufferedStream::kID) return stream->SetSize(0);
-  stream = std::make_unique<SCLBufferedStream>();
+  if (!stream || stream->GetID() != SCLBufferedStream::kID) {
+    stream = std::make_unique<SCLBufferedStream>();
+  }
   stream->OpenNew();
 }

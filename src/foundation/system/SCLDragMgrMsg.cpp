@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/system/SCLEventMessage.h"
+#include "foundation/system/SCLSystem.h"
 #include "platform/draw/Regions.h"
 #include "platform/system/Gestalt.h"
 #include "platform/windows/MouseTracking.h"
@@ -14,7 +15,7 @@ using platform::DragItemRef;
 SCL_DEFINE_CLASS(SCLDragMgrMsg);
 
 bool SCLDragMgrMsg::CanDrag() {
-  return platform::Gestalt(platform::kGestaltDragAttributes).value_or(0) &
+  return SCLGetSystemFeature(platform::kGestaltDragAttributes).value_or(0) &
          platform::kGestaltDragPresent;
 }
 

@@ -17,7 +17,7 @@ class SCLDragMgrMsg : public SCLDragMessage {
  public:
   static constexpr OSType kNoFlavor = FourCC("\?\?\?\?");
 
-  // Whether drags can be started at all.
+  // Whether drags can be started at all, as SCLProbeSystemFeatures found.
   static bool CanDrag();
   // Whether the mouse moves far enough from the global point to start a drag before it is released.
   static bool WaitMouseMoved(SCLPoint start);

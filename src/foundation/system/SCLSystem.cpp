@@ -85,4 +85,4 @@ bool SCLSysLogString(std::string_view text) {
   return true;
 }
 
-bool SCLSysLogWString(const SCLWString& text) { return SCLSysLogString(text.ToSystemText()); }
+bool SCLSysLogWString(const SCLWString& text) { return SCLSysLogString(text.ToUTF8()); }

@@ -239,6 +239,22 @@ TEST_F(SCLObjStreamTest, AnUnknownClassEndsTheProcess) {
   EXPECT_EQ(passes, "");
 }
 
+TEST_F(SCLObjStreamTest, EachOfManyObjectsKeepsItsNumber) {
+  constexpr uint32_t kCount = 100'000;
+  std::vector<SCLObject> objects(kCount);
+  SCLObjStream stream;
+  stream.OpenNew();
+  for (SCLObject& object : objects) stream.WriteObject(&object);
+
+  const int32_t start = stream.GetPosition();
+  std::string references;
+  for (uint32_t number = 0; number < kCount; ++number) {
+    stream.WriteObject(&objects[number]);
+    references += BackReference(number);
+  }
+  EXPECT_TRUE(stream.GetBytes().substr(start) == references);
+}
+
 TEST_F(SCLObjStreamTest, EndlessNestingDoesNotExhaustTheStack) {
   std::string bytes = Long(25);
   const std::string level = NewObject("TstNode") + "noda" + NullObject() + ListEntry(1);

@@ -158,8 +158,10 @@ TEST(SCLStreamTest, AnEmbeddedStreamIsReadIntoABufferedOne) {
   EXPECT_EQ(inner->GetPosition(), 0);
 
   const SCLWeakRef<SCLStream> reused = inner.get();
+  inner->ReadLong();  // One byte too many.
   SCLStreamGetStream(inner, outer);
   EXPECT_TRUE(reused);
+  EXPECT_FALSE(inner->IsDamaged());
   EXPECT_EQ(inner->GetBytes(), "z");
 }
 

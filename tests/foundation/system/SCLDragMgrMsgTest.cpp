@@ -2,7 +2,9 @@
 
 #include "foundation/system/SCLDragMgrMsg.h"
 #include "foundation/system/SCLEventMessage.h"
+#include "foundation/system/SCLSystem.h"
 #include "platform/draw/Regions.h"
+#include "platform/system/Gestalt.h"
 #include "support/ScriptedUser.h"
 
 namespace {
@@ -42,6 +44,15 @@ TEST(SCLDragMgrMsgTest, AReceiverReadsWhatTheSourceAddedAndLeavesTheDragToIt) {
   EXPECT_EQ(CountDragItems(drag), 2);
   source.reset();
   EXPECT_EQ(CountDragItems(drag), 0);
+}
+
+TEST(SCLDragMgrMsgTest, DragsCanStartOnlyIfTheProbeFoundTheDragManager) {
+  SetGestaltValue(kGestaltDragAttributes, 0);
+  SCLProbeSystemFeatures();
+  ResetSystemAnswers();
+  EXPECT_FALSE(SCLDragMgrMsg::CanDrag());
+  SCLProbeSystemFeatures();
+  EXPECT_TRUE(SCLDragMgrMsg::CanDrag());
 }
 
 }  // namespace
