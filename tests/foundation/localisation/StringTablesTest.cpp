@@ -96,6 +96,13 @@ TEST_F(StringTablesTest, TheDictionaryIsAskedBeforeTheTables) {
   EXPECT_EQ(log, "Missing LocString: Print\n");
 }
 
+TEST_F(StringTablesTest, ATranslationIsCutToItsBuffer) {
+  char buffer[] = "........";
+  SCLNew<SCLStringTable>()->TranslateInto("Preferences", std::span(buffer, 5));
+  EXPECT_STREQ(buffer, "Pref");
+  EXPECT_STREQ(buffer + 5, "...");
+}
+
 TEST_F(StringTablesTest, LocalizeUsesTheCurrentTableWhileItLives) {
   own_table = SCLLocStrings::Create();
   auto module = SCLLocStrings::Create();
