@@ -1,6 +1,6 @@
 #include "client/gen/FilePath.h"
 
-#include "client/gen/FileCopy.h"
+#include "client/gen/FileOperations.h"
 #include "platform/system/Aliases.h"
 #include "platform/system/Folders.h"
 
@@ -213,12 +213,7 @@ void CFilePath::CheckIsFile(int32_t missing_error) const {
 
 void CFilePath::SetFileReadOnly(bool read_only) {
   CheckIsFile(kErrorMissing);
-  const platform::FSRef ref = Ref();
-  platform::FSCatalogInfo info;
-  ThrowIfError(platform::FSGetCatalogInfo(ref, platform::kFSCatInfoNodeFlags, &info));
-  if (info.IsLocked() == read_only) return;
-  info.node_flags ^= platform::kFSNodeLockedMask;
-  ThrowIfError(platform::FSSetCatalogInfo(ref, platform::kFSCatInfoNodeFlags, info));
+  SetLocked(Ref(), read_only);
 }
 
 std::u16string CFilePath::CreationParent() const {
@@ -276,26 +271,16 @@ std::vector<CFilePath> CFilePath::GetFolderContents() const {
   if (!IsFolder()) throw CError(kErrorNotAFolder);
   if (Text().empty()) throw CError(kErrorEmptyPath);
 
-  platform::FSIterator iterator;
-  ThrowIfError(platform::FSOpenIterator(Ref(), iterator));
   std::vector<CFilePath> items;
-  std::vector<platform::FSCatalogEntry> batch;
-  for (;;) {
-    // Only the end of the folder ends the list: any other failure would make it look complete.
+  for (const platform::FSCatalogEntry& entry : ListFolderItems(Ref())) {
+    platform::FSSpec spec;
     const OSErr error =
-        platform::FSGetCatalogInfoBulk(iterator, 256, platform::kFSCatInfoNodeID, batch);
-    if (error != platform::kNoErr && error != platform::kNoMoreItemsErr) throw CError(error);
-    for (const platform::FSCatalogEntry& entry : batch) {
-      platform::FSSpec spec;
-      const OSErr spec_error =
-          platform::FSGetCatalogInfo(entry.ref, platform::kFSCatInfoNone, nullptr, nullptr, &spec);
-      if (spec_error == platform::kFileNotFoundErr) continue;  // It has gone meanwhile.
-      ThrowIfError(spec_error);
-      items.emplace_back(spec);
-      if (entry.info.node_id == platform::kRootFolderID) return items;
-    }
-    if (error == platform::kNoMoreItemsErr) return items;
+        platform::FSGetCatalogInfo(entry.ref, platform::kFSCatInfoNone, nullptr, nullptr, &spec);
+    if (error == platform::kFileNotFoundErr) continue;  // It has gone meanwhile.
+    ThrowIfError(error);
+    items.emplace_back(spec);
   }
+  return items;
 }
 
 bool CFilePath::GetRelativePath(const CFilePath& child, String<char16_t>& rest) const {

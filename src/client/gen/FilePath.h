@@ -1,6 +1,6 @@
 // A path, held as a file specification of the core, with the operations of the file system on the
 // item that it names. Failures are thrown as CError, with a system error or one of the numbers in
-// client/gen/FileCopy.h.
+// client/gen/FileOperations.h.
 #pragma once
 
 #include <string>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "client/gen/FileCopy.h"
+#include "client/gen/FileOperations.h"
 #include "platform/system/Folders.h"
 #include "platform/system/TextEncodings.h"
 #include "platform/system/TextUtilities.h"
@@ -156,12 +156,7 @@ void CFilePathPlus::DeleteFile(bool clear_read_only) {
 
 void CFilePathPlus::SetFileReadOnly(bool read_only) {
   CheckIsFile();
-  const platform::FSRef file = Resolve();
-  platform::FSCatalogInfo info;
-  ThrowIfError(platform::FSGetCatalogInfo(file, platform::kFSCatInfoNodeFlags, &info));
-  if (info.IsLocked() == read_only) return;
-  info.node_flags ^= platform::kFSNodeLockedMask;
-  ThrowIfError(platform::FSSetCatalogInfo(file, platform::kFSCatInfoNodeFlags, info));
+  errors::SetLocked(Resolve(), read_only);
 }
 
 void CFilePathPlus::GetFolderContents(std::vector<CFilePathPlus>& items) const {
@@ -170,19 +165,8 @@ void CFilePathPlus::GetFolderContents(std::vector<CFilePathPlus>& items) const {
   if (!folder) throw CError(errors::kErrorMissing);
   if (!IsFolder(*folder)) throw CError(errors::kErrorNotAFolder);
 
-  platform::FSIterator iterator;
-  ThrowIfError(platform::FSOpenIterator(*folder, iterator));
-  std::vector<platform::FSCatalogEntry> batch;
-  for (;;) {
-    // Only the end of the folder ends the list: any other failure would make it look complete.
-    const OSErr error =
-        platform::FSGetCatalogInfoBulk(iterator, 256, platform::kFSCatInfoNodeID, batch);
-    if (error != platform::kNoErr && error != platform::kNoMoreItemsErr) throw CError(error);
-    for (const platform::FSCatalogEntry& entry : batch) {
-      items.emplace_back(*folder, entry.name);
-      if (entry.info.node_id == platform::kRootFolderID) return;
-    }
-    if (error == platform::kNoMoreItemsErr) return;
+  for (const platform::FSCatalogEntry& entry : errors::ListFolderItems(*folder)) {
+    items.emplace_back(*folder, entry.name);
   }
 }
 

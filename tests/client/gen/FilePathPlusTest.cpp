@@ -4,29 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "client/gen/FileCopy.h"
+#include "client/gen/FileOperations.h"
 #include "client/gen/FilePathPlus.h"
 #include "client/gen/LogFile.h"
 #include "platform/system/Files.h"
 #include "support/TestFiles.h"
 #include "support/client/StandInCore.h"
+#include "support/client/ThrownError.h"
 
 namespace plt {
 namespace {
 
-using ostrel::ktl::gen::CError;
 using testing::UnorderedElementsAre;
 namespace errors = ostrel::ktl::gen;
 
-template <class Call>
-int32_t ErrorOf(Call&& call) {
-  try {
-    call();
-  } catch (const CError& error) {
-    return error.GetErrNo();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // The path with ":" between its names, from the volume on.
 std::u16string ColonPath(std::string path) {

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "client/gen/FileCopy.h"
+#include "client/gen/FileOperations.h"
 #include "client/gen/FilePath.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "platform/system/Forks.h"
 #include "support/TestFiles.h"
 #include "support/client/StandInCore.h"
+#include "support/client/ThrownError.h"
 
 namespace ostrel::ktl::gen {
 namespace {
@@ -24,16 +25,7 @@ CFilePath PathOf(const std::string& path) { return CFilePath(platform::TextFromP
 
 std::string Utf8(const CFilePath& path) { return path.GetFullName().ConvertToUTF8(); }
 
-// The error number that the call throws, or 0.
-template <class Call>
-int32_t ErrorOf(Call&& call) {
-  try {
-    call();
-  } catch (const CError& error) {
-    return error.GetErrNo();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 class FilePathTest : public testing::Test {
  protected:

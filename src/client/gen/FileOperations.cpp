@@ -1,4 +1,4 @@
-#include "client/gen/FileCopy.h"
+#include "client/gen/FileOperations.h"
 
 #include <array>
 #include <string>
@@ -41,6 +41,31 @@ void CopyFork(const platform::FSRef& from, const platform::FSRef& to, platform::
 }
 
 }  // namespace
+
+void SetLocked(const platform::FSRef& item, bool locked) {
+  platform::FSCatalogInfo info;
+  ThrowIfError(platform::FSGetCatalogInfo(item, platform::kFSCatInfoNodeFlags, &info));
+  if (info.IsLocked() == locked) return;
+  info.node_flags ^= platform::kFSNodeLockedMask;
+  ThrowIfError(platform::FSSetCatalogInfo(item, platform::kFSCatInfoNodeFlags, info));
+}
+
+std::vector<platform::FSCatalogEntry> ListFolderItems(const platform::FSRef& folder) {
+  platform::FSIterator iterator;
+  ThrowIfError(platform::FSOpenIterator(folder, iterator));
+  std::vector<platform::FSCatalogEntry> items;
+  std::vector<platform::FSCatalogEntry> batch;
+  for (;;) {
+    const OSErr error =
+        platform::FSGetCatalogInfoBulk(iterator, 256, platform::kFSCatInfoNodeID, batch);
+    if (error != platform::kNoErr && error != platform::kNoMoreItemsErr) throw CError(error);
+    for (platform::FSCatalogEntry& entry : batch) {
+      items.push_back(std::move(entry));
+      if (items.back().info.node_id == platform::kRootFolderID) return items;
+    }
+    if (error == platform::kNoMoreItemsErr) return items;
+  }
+}
 
 void CopyFileContents(const platform::FSRef& from, const platform::FSRef& to) {
   size_t index = 0;
