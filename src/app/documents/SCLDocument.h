@@ -46,6 +46,7 @@ class SCLDocument : public SCLMessageHandler, public SCLWindowOwner {
 
   // Takes the window over, until it is removed.
   virtual void AddWindow(SCLWindow* window);
+  const SCLListOf<SCLWindow>& GetWindows() const { return windows_; }
   void RemoveWindow(SCLWindow* window) override;
   virtual SCLWindow* GetActiveWindow() const { return active_window_; }
   void SetActiveWindow(SCLWindow* window) override;
