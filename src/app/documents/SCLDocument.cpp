@@ -98,6 +98,8 @@ void SCLDocument::Read(SCLObjStream& stream) {
 void SCLDocument::AddWindow(SCLWindow* window) {
   window->SetHandler(this);
   UpdateModifiedMark(*windows_.Add(window));
+  // A window that was shown before it came here has been activated without telling anyone.
+  if (window == SCLWindow::GetActiveWindow()) SetActiveWindow(window);
 }
 
 void SCLDocument::RemoveWindow(SCLWindow* window) {

@@ -54,7 +54,8 @@ class Note : public SCLDocument {
 Place AlertButton(platform::DialogItemIndex item) {
   return [item] {
     const platform::WindowRef alert = platform::FrontNonFloatingWindow();
-    const platform::Rect box = platform::GetDialogItem(platform::GetDialogFromWindow(alert), item)->box;
+    const platform::Rect box =
+        platform::GetDialogItem(platform::GetDialogFromWindow(alert), item)->box;
     return platform::WindowToGlobal(alert, box.Center());
   };
 }
@@ -111,6 +112,7 @@ TEST_F(DocumentTest, NewDocumentsAreNumbered) {
   Note* first = New();
   Note* second = New();
   Note* third = New({.default_extension = SCLWString(u"txt")});
+  EXPECT_EQ(SCLDocument::GetCurrentDocument(), third);  // Its window was active before it came.
   EXPECT_EQ(first->GetNameString(), "untitled");
   EXPECT_EQ(Title(*second), "untitled 2");
   EXPECT_STREQ(third->GetNameCString(), "untitled 3.txt");
@@ -130,7 +132,8 @@ TEST_F(DocumentTest, StationeryAndCopiesOpenUntitled) {
 
   Note* profile = Open(MakeFile(".profile"), /*as_untitled=*/true);
   EXPECT_EQ(profile->GetFileSpec(), nullptr);
-  EXPECT_EQ(std::string(profile->GetNameString()).find('.'), std::string::npos) << profile->GetNameString();
+  EXPECT_EQ(std::string(profile->GetNameString()).find('.'), std::string::npos)
+      << profile->GetNameString();
   EXPECT_EQ(ContentOf(stationery), "blank");
 }
 
@@ -226,7 +229,7 @@ TEST_F(DocumentTest, AFailedSaveAsLeavesTheTargetAndTheOldFile) {
   note->is_disk_failing = true;
   user.Presses(u'a', platform::kCmdKey).Types(Typed(PathTo("target")));
   user.Clicks(AlertButton(platform::kAlertStdAlertOKButton));  // Replace it.
-  user.Presses(Key::kReturn);  // The report of the error.
+  user.Presses(Key::kReturn);                                  // The report of the error.
   note->SaveAs();
   EXPECT_EQ(ContentOf(PathTo("target")), "kept");
   EXPECT_EQ(ContentOf(PathTo("note")), "old");

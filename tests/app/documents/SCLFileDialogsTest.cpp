@@ -95,8 +95,8 @@ TEST_F(FileDialogsTest, ChangedOptionsMakeANewDialogFromTheDefaults) {
             (kNavDefaultNavDlogOptions | kNavAllowInvisibleFiles) & ~kNavAllowMultipleFiles);
 
   user.Presses(Key::kEscape);
-  dialog->SetMessage({});  // Nothing changes.
-  EXPECT_TRUE(dialog->Run());  // A cancel is no error,
+  dialog->SetMessage({});                      // Nothing changes.
+  EXPECT_TRUE(dialog->Run());                  // A cancel is no error,
   EXPECT_EQ(dialog->GetReplyFile(), nullptr);  // but gives no file.
   EXPECT_EQ(dialog->creations, 1);
 
@@ -122,8 +122,7 @@ TEST_F(FileDialogsTest, SaveAnswersTheFolderAndTheTypedName) {
 
   dialog->preserves_extension = true;
   user.Presses(u'a', kCmdKey).Types(u"Work/final\n");
-  EXPECT_EQ(PathOf(dialog->ChooseSaveFile({}, SCLWString(u"draft.txt"))),
-            PathTo("Work/final.txt"));
+  EXPECT_EQ(PathOf(dialog->ChooseSaveFile({}, SCLWString(u"draft.txt"))), PathTo("Work/final.txt"));
   EXPECT_TRUE(dialog->GetReplyFiles().front()->IsFolder());
 }
 
