@@ -23,7 +23,9 @@ using test::ErrorOf;
 // The path with ":" between its names, from the volume on.
 std::u16string ColonPath(std::string path) {
   std::replace(path.begin(), path.end(), '/', ':');
-  return platform::TextFromPath(std::string(platform::kRootVolumeName) + path);
+  std::string full(platform::kRootVolumeName);
+  full += path;
+  return platform::TextFromPath(full);
 }
 
 class FilePathPlusTest : public testing::Test {
@@ -74,10 +76,12 @@ TEST_F(FilePathPlusTest, AUniqueNameTakesTheFirstFreeNumber) {
   // The name is cut so that the number fits, and stays cut.
   const std::string long_name(254, 'n');
   test::MakeFile("long/" + long_name);
-  for (int i = 1; i <= 9; ++i) test::MakeFile("long/" + long_name + std::to_string(i));
+  for (char digit = '1'; digit <= '9'; ++digit) test::MakeFile("long/" + long_name + digit);
   CFilePathPlus in_long = In("long");
   in_long.AppendUniqueFileToFolder(platform::TextFromPath(long_name));
-  EXPECT_EQ(in_long.GetName(), platform::TextFromPath(std::string(253, 'n') + "10"));
+  std::string cut_name(253, 'n');
+  cut_name += "10";
+  EXPECT_EQ(in_long.GetName(), platform::TextFromPath(cut_name));
 
   CFilePathPlus missing_folder = In("", u"made");
   missing_folder.AppendUniqueFileToFolder(u"x");
