@@ -387,6 +387,10 @@ class SCLView : public SCLMessageHandler {
 
   // Printing and pictures. Pages count from 0.
 
+  // Asks for the pages and the file, and prints the pages that RecordPages records, each scaled to
+  // the printable area of the application's page format. Nothing happens without a window.
+  virtual void PrintView();
+
   // Records each page as a picture and lends it to `print`, until that answers false. The picture
   // is to be scaled to the paper. Nothing happens without a window.
   void RecordPages(SCLSize page_size, const std::function<bool(platform::PicHandle)>& print);
