@@ -80,7 +80,11 @@ void SCLPrintMgr::Init() {
 }
 
 void SCLPrintMgr::Finalize() {
-  if (the_print_mgr == this) the_print_mgr = nullptr;
+  // The next one lays its own page out.
+  if (the_print_mgr == this) {
+    the_print_mgr = nullptr;
+    page_layout_done = false;
+  }
   footer_group_.reset();
   header_group_.reset();
   header_line_.reset();
