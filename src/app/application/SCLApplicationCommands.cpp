@@ -191,7 +191,8 @@ platform::OSStatus SCLApplication::GetPageFormat(platform::PMPageFormat*& format
     platform::PMPageFormat made;
     const platform::OSStatus error = platform::PMSessionDefaultPageFormat(session.get(), made);
     if (error) return error;
-    std::vector<uint8_t> kept(pref_space_ ? pref_space_->GetSize(kPageFormatPrefKey).value_or(0) : 0);
+    std::vector<uint8_t> kept(pref_space_ ? pref_space_->GetSize(kPageFormatPrefKey).value_or(0)
+                                          : 0);
     if (!kept.empty() && pref_space_->GetData(kPageFormatPrefKey, kept)) {
       made = platform::PMUnflattenPageFormat(kept).value_or(made);
     }

@@ -32,7 +32,7 @@ constexpr int16_t kSetupCancelled = 128;
 // Positions in the appended item list.
 constexpr int kHeaderLineItem = 6;
 constexpr int kFooterLineItem = 7;
-constexpr int kHeaderOptionItem = 8;  // to 10
+constexpr int kHeaderOptionItem = 8;   // to 10
 constexpr int kFooterOptionItem = 11;  // to 13
 constexpr int kDefaultsItem = 14;
 
@@ -292,8 +292,7 @@ void SCLPrintMgr::HandleControlHit(platform::ControlRef control) {
   } else if (reference >= kFooterOptionItem && reference < kDefaultsItem) {
     SetFooterOption(reference - kFooterOptionItem, value - 1);
   } else if (reference == kDefaultsItem) {
-    ResetDialogControls(
-        platform::GetDialogFromWindow(platform::GetControlOwner(control)));
+    ResetDialogControls(platform::GetDialogFromWindow(platform::GetControlOwner(control)));
   }
 }
 

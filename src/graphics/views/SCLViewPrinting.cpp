@@ -64,8 +64,10 @@ void SCLView::PrintView() {
   platform::PMSetPageRange(settings, 1, GetPageCount(page_size));
   settings.job_name = std::u16string(window_->GetTitle().View());
   bool accepted = false;
-  if (platform::PMSessionPrintDialog(session.get(), settings, *format, accepted) != platform::kNoErr ||
-      !accepted || platform::PMSessionBeginDocument(session.get(), settings, *format) != platform::kNoErr) {
+  if (platform::PMSessionPrintDialog(session.get(), settings, *format, accepted) !=
+          platform::kNoErr ||
+      !accepted ||
+      platform::PMSessionBeginDocument(session.get(), settings, *format) != platform::kNoErr) {
     return;
   }
   RecordPages(page_size, [&](platform::PicHandle picture) {

@@ -27,7 +27,8 @@ platform::DialogRef FrontDialog() {
 test::Place Item(platform::DialogItemIndex item) {
   return [item] {
     const platform::WindowRef window = platform::FrontNonFloatingWindow();
-    return platform::WindowToGlobal(window, platform::GetDialogItem(FrontDialog(), item)->box.Center());
+    return platform::WindowToGlobal(window,
+                                    platform::GetDialogItem(FrontDialog(), item)->box.Center());
   };
 }
 
@@ -98,7 +99,8 @@ class SCLPrintMgrTest : public test::ToolkitTest {
     const auto& views = root().GetSubviews();
     ASSERT_EQ(views.GetCount(), 3);
     EXPECT_EQ(views.GetItem(1), ledger);
-    EXPECT_EQ(ledger->GetFrame(), SCLRect(20, 30, ledger->GetSize().width, ledger->GetSize().height));
+    EXPECT_EQ(ledger->GetFrame(),
+              SCLRect(20, 30, ledger->GetSize().width, ledger->GetSize().height));
     EXPECT_EQ(ledger->GetWindow(), window.get());
   }
 
@@ -163,10 +165,7 @@ TEST_F(SCLPrintMgrTest, CountsPagesAndPlacesThemRowByRow) {
   EXPECT_EQ(manager->GetContentArea().y, 0);
   const SCLSize page = manager->GetPageSize();
   ledger->SetSize({page.width * 2, page.height * 3});
-  user.Does([] {
-        EXPECT_EQ(platform::GetDialogItemText(FrontDialog(), 8), u"6");
-      })
-      .Clicks(Item(2));
+  user.Does([] { EXPECT_EQ(platform::GetDialogItemText(FrontDialog(), 8), u"6"); }).Clicks(Item(2));
   manager->Print(ledger, false);
   ExpectInPlace();
 }
@@ -236,8 +235,8 @@ TEST_F(SCLPrintMgrTest, AFailedDocumentPrintsNothingAndRestoresTheView) {
 TEST_F(SCLPrintMgrTest, OptionsGoNowhereWhenTheItemsCouldNotBeAppended) {
   ASSERT_TRUE(manager);
   platform::DialogItemList items(14, {.kind = platform::DialogItemKind::kCheckBox});
-  const platform::OwnedDialog dialog(platform::NewFeaturesDialog(
-      platform::MakeRect(0, 0, 100, 100), u"Other", false, items));
+  const platform::OwnedDialog dialog(
+      platform::NewFeaturesDialog(platform::MakeRect(0, 0, 100, 100), u"Other", false, items));
   manager->SetFirstDialogItem(manager->AppendDialogItems(nullptr));
   EXPECT_EQ(manager->GetFirstDialogItem(), 0);
   manager->ResetDialogControls(dialog.get());
