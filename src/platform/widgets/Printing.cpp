@@ -415,8 +415,9 @@ std::string PMGetDestinationPath(const PMPrintSettings& settings) {
   if (!settings.destination.empty()) return settings.destination;
   std::u16string name = settings.job_name.empty() ? u"untitled" : settings.job_name;
   std::ranges::replace(name, u'/', u'-');
-  if (name.starts_with(u'.')) name.insert(0, u"_");
-  return internal::JoinPath(DocumentsFolder(), UTF16ToUTF8(name) + ".pdf");
+  if (name.starts_with(u'.')) name.insert(name.begin(), u'_');
+  name.append(u".pdf");
+  return internal::JoinPath(DocumentsFolder(), UTF16ToUTF8(name));
 }
 
 // ---- Dialogs ----
