@@ -178,7 +178,8 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
     const auto views = root()->GetSubviews().Snapshot();
     for (size_t i = 0; i < views.size(); ++i) {
       for (size_t j = i + 1; j < views.size(); ++j) {
-        EXPECT_FALSE(SCLRectsIntersect(views[i]->GetFrame(), views[j]->GetFrame())) << i << "," << j;
+        EXPECT_FALSE(SCLRectsIntersect(views[i]->GetFrame(), views[j]->GetFrame()))
+            << i << "," << j;
       }
     }
   };
@@ -223,7 +224,8 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
   }
   user.Does([&] {
     const SCLSize size = view(look_up)->GetSize();
-    user.MovesTo(SCLPointToQDPoint(view(look_up)->LocalToGlobal({size.width / 2, size.height / 2})));
+    user.MovesTo(
+        SCLPointToQDPoint(view(look_up)->LocalToGlobal({size.width / 2, size.height / 2})));
   });
   user.Waits(1.5).Does([] {
     EXPECT_EQ(platform::HMGetDisplayedText(), u"Die Adresse aus dem Adressbuch übernehmen");
