@@ -20,7 +20,7 @@ class CUIFileDialogModule : public SCLModule {
 
  public:
   using FileSpec = ostrel::ktl::gen::FileSpecPlus<char16_t>;
-  using Text = ostrel::ktl::gen::String<char16_t>;
+  using String = ostrel::ktl::gen::String<char16_t>;
 
   // 0 open, 1 choose folder, 2 save. The file dialog sets it before the run.
   int32_t GetDialogKind() const { return dialog_kind_; }
@@ -46,17 +46,17 @@ class CUIFileDialogModule : public SCLModule {
   // The host's requests while the managed dialog is up. Statuses are those of the file dialog.
   virtual int32_t GetSelectionCount() = 0;
   // 0, or 2 when there is no further item.
-  virtual int32_t GetFirstSelectedFile(FileSpec& folder, Text& name) = 0;
-  virtual int32_t GetNextSelectedFile(FileSpec& folder, Text& name) = 0;
-  virtual int32_t SetLocationAndSelectFile(const FileSpec& folder, const Text& name) = 0;
+  virtual int32_t GetFirstSelectedFile(FileSpec& folder, String& name) = 0;
+  virtual int32_t GetNextSelectedFile(FileSpec& folder, String& name) = 0;
+  virtual int32_t SetLocationAndSelectFile(const FileSpec& folder, const String& name) = 0;
   virtual int32_t GetTargetFileSpec(FileSpec& folder) = 0;
   virtual int32_t SetLocationFromPath(const FileSpec& folder) = 0;
   virtual void PostRefresh() = 0;
   // A file type of the host's type menu; '****' for all documents.
   virtual int32_t SetFormatIndex(OSType file_type) = 0;
   virtual OSType GetFormatIndex() = 0;
-  virtual void GetFileName(Text& name) = 0;
-  virtual void SetFileName(const Text& name) = 0;
+  virtual void GetFileName(String& name) = 0;
+  virtual void SetFileName(const String& name) = 0;
   // The managed dialog's name field keeps its own selection.
   virtual void SelectFileNameRange(int16_t /*start*/, int16_t /*end*/) {}
   // The managed dialog has no window of the toolbox's own to hand out.
