@@ -1,6 +1,6 @@
-// The module of the managed open, choose-folder and save dialogs, which browse Workspace projects as
-// well as the disk. The modules "ManagedOpen", "ManagedFolder" and "ManagedSave" hold one; a file
-// dialog loads it when the user leaves the system dialog for it.
+// The module of the managed open, choose-folder and save dialogs, which browse Workspace projects
+// as well as the disk. The modules "ManagedOpen", "ManagedFolder" and "ManagedSave" hold one; a
+// file dialog loads it when the user leaves the system dialog for it.
 #pragma once
 
 #include <cstdint>

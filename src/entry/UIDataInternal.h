@@ -246,6 +246,8 @@ class UIDataInternal {
  private:
   bool IsRunning() const { return state_ == kRunning; }
   bool IsOpenKind() const { return kind_ == kOpen || kind_ == kChooseFolder; }
+  // The module that answers while the managed dialog is up, else null.
+  CUIFileDialogModule* ManagedModule();
   // Clears what one run leaves, and keeps the configuration and the file name.
   void ResetResults();
   int32_t TakeResults(int32_t run_status);
