@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "client/strings/LocalizedString.h"
+#include "client/strings/UIStrings.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/LastError.h"
 #include "entry/Lifecycle.h"
@@ -19,9 +19,6 @@ using platform::FSRef;
 using platform::kNoErr;
 using platform::kTypeFSRef;
 using platform::kTypeWildCard;
-
-const LocalizedString kButtonWidthText(
-    u"$$$/generalStrings/main/TessarySystemButton_Width_Mac=140", true);
 
 // A folder that the present user may read, or one that carries no access rights at all.
 constexpr uint32_t kDirAccessBlank = 1U << 28;
@@ -69,13 +66,7 @@ UIDataInternalMac::~UIDataInternalMac() {
 }
 
 int16_t UIDataInternalMac::GetButtonWidth() {
-  const std::u16string& text = kButtonWidthText.GetText();
-  int width = 0;
-  for (const char16_t c : text) {
-    if (c < u'0' || c > u'9') break;
-    width = std::min(width * 10 + (c - u'0'), 2000);
-  }
-  return static_cast<int16_t>(width);
+  return static_cast<int16_t>(std::clamp<int32_t>(GetSystemButtonWidth(), 0, 2000));
 }
 
 int32_t UIDataInternalMac::SystemError(int32_t error) {

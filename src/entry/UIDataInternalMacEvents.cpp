@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/strings/LocalizedString.h"
+#include "client/strings/UIStrings.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/CatchAll.h"
 #include "entry/ResourceScope.h"
@@ -18,9 +18,6 @@
 
 namespace ostrel::ktl {
 namespace {
-
-const LocalizedString kButtonTitle(u"$$$/generalStrings/main/TessarySystemButton=Use Ostrel Dialog",
-                                   true);
 
 ToolboxRect ToHost(const platform::Rect& rect) {
   return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
@@ -189,13 +186,16 @@ void UIDataInternalMac::AddCustomArea(platform::WindowRef window, platform::NavD
 
     if (MaySwitch()) {
       switch_button_ = platform::GetDialogItemAsControl(items_dialog, last_control_id_);
-      if (switch_button_) platform::SetControlTitle(switch_button_, kButtonTitle.GetText());
+      if (switch_button_) platform::SetControlTitle(switch_button_, ui_strings::kMainTessarySystemButton.GetText());
       const Rect host = GetDialogItemsBounds(items_dialog, static_cast<int16_t>(first + 1),
                                              static_cast<int16_t>(last_control_id_ - 1));
       const Rect button =
           platform::GetDialogItem(items_dialog, last_control_id_).value_or(platform::DialogItem{}).box;
       OffsetDialogItems(items_dialog, static_cast<int16_t>(first + 1), last_control_id_,
                         button.Width() + kButtonGap, 0);
+      // The host's items keep the same gap from the button as the button from the edge.
+      OffsetDialogItems(items_dialog, static_cast<int16_t>(first + 1),
+                        static_cast<int16_t>(last_control_id_ - 1), kButtonGap, 0);
       if (host.top != 0 && host.top != button.top) {
         OffsetDialogItems(items_dialog, last_control_id_, last_control_id_, 0,
                           host.top - button.top + 1);
