@@ -169,7 +169,7 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
   reply_ = {};
   callback_failed_ = false;
   first_control_id_ = last_control_id_ = -1;
-  switch_button_ = nullptr;
+  switch_button_ = main_focus_ = nullptr;
   switch_requested_ = returned_from_managed_ = false;
   selection_ = {};
   selection_cursor_ = -1;

@@ -129,6 +129,8 @@ class UIDataInternalMac : public UIDataInternal {
   bool returned_from_managed_ = false;
   platform::GrafPtr saved_port_ = nullptr;
   platform::ControlRef switch_button_ = nullptr;
+  // The control that had the keys when the dialog started.
+  platform::ControlRef main_focus_ = nullptr;
   platform::NavDialogRef dialog_ = nullptr;
   platform::NavTypeList type_list_;
   bool has_type_list_ = false;

@@ -87,6 +87,7 @@ void UIDataInternalMac::HandleNavEvent(platform::NavEventCallbackMessage selecto
       forward = false;
       break;
     case platform::kNavCBStart:
+      main_focus_ = parameters.window ? platform::GetKeyboardFocus(parameters.window) : nullptr;
       AddCustomArea(parameters.window, parameters.context);
       if (HasInitialLocation()) PlatformSetLocation(GetInitialLocation());
       if (StartsManaged()) switch_requested_ = true;

@@ -95,6 +95,10 @@ void UIDataInternalMac::CompleteHandBack(const platform::NavCBRec& parameters) {
   const WindowRef window = parameters.window;
   if (!window || !platform::IsValidWindowPtr(window)) return;
   if (saved_port_) platform::SetPort(saved_port_);
+  // The keys go where they went before the switch, not to the switch button that was pressed.
+  if (main_focus_ && platform::GetKeyboardFocus(window) == switch_button_) {
+    platform::SetKeyboardFocus(window, main_focus_, platform::kControlLabelPart);
+  }
   platform::InvalWindowRect(window, platform::GetWindowPortBounds(window));
   platform::DrawControls(window);
 }
