@@ -6,6 +6,7 @@
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "support/ScriptedUser.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -22,7 +23,12 @@ SCLWindow* FindWindow(std::u16string_view title) {
 // The middle of the control with that text.
 test::Place On(std::u16string title, std::u16string text) {
   return [=] {
-    for (SCLView* view : FindWindow(title)->GetRootView()->GetSubviews()) {
+    SCLWindow* window = FindWindow(title);
+    if (!window) {
+      ADD_FAILURE() << "no such window";
+      return platform::Point{};
+    }
+    for (SCLView* view : window->GetRootView()->GetSubviews()) {
       auto* control = SCLCast<SCLControl>(view);
       if (!control || control->GetText() != text) continue;
       const SCLSize size = view->GetSize();
@@ -66,6 +72,27 @@ TEST_F(GalleryTest, EverySceneOpensFromItsButton) {
     });
     Run("");
   }
+}
+
+TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
+  const std::string saved = test::PathTo("note.txt");
+  const auto text_of = [](std::u16string title) {
+    auto* text = SCLCast<SCLControl>(FindWindow(title)->GetRootView()->GetSubviews().GetFirst());
+    return text ? text->GetText().ToUTF8() : "";
+  };
+  user.Clicks(On(u"Documents", u"New Note")).Presses(u'n', platform::kCmdKey);
+  user.Clicks(On(u"untitled 2", u"Add a Letter")).Clicks(On(u"untitled 2", u"Add a Word"));
+  user.Does([&] {
+    EXPECT_NE(FindWindow(u"untitled"), nullptr);
+    EXPECT_EQ(text_of(u"untitled 2"), "abcd");
+  });
+  user.Presses(u'z', platform::kCmdKey).Does([&] { EXPECT_EQ(text_of(u"untitled 2"), "a"); });
+  user.Does([&] { user.ClosesWindow(FindWindow(u"untitled 2")->GetWindowRef()); });
+  user.Presses(Key::kReturn).Presses(u'a', platform::kCmdKey);
+  user.Types(std::filesystem::path(saved + "\n").u16string());
+  user.Does([] { EXPECT_EQ(FindWindow(u"untitled 2"), nullptr); });
+  Run("documents");
+  EXPECT_EQ(test::ContentOf(saved), "a\n");
 }
 
 TEST_F(GalleryTest, AStoredTabPageIsReadOnceOnFirstUse) {
