@@ -311,7 +311,7 @@ int32_t KTL_CUI_SetDialogOptions(TessaryFileDialog* dialog, uint32_t flags);
  * disposes of it (NavDisposeReply). Answers 0. */
 int32_t KTL_CUI_SetReplyRecord_Deprecated(TessaryFileDialog* dialog, NavReplyRecord* reply);
 
-/* Before the run, shows the host's items that ToolboxStoreDialogItems stored as `item_list_id` in
+/* Before the run, shows the items of the host's 'DITL' resource `item_list_id` in
  * an area below the file list. 3 after the start, 0 otherwise. */
 int32_t KTL_CUI_AppendDialogItems(TessaryFileDialog* dialog, int16_t item_list_id);
 /* The number before the host's first item: its item n is this + n. -1 until the items are shown,

@@ -66,31 +66,8 @@ long ToolboxDescriptorGetPath(const ToolboxDescriptor* descriptor, char* buffer,
 /* ---- The host's own dialog items ----
  *
  * A file dialog can show items of the host's below its file list ("KTL_CUI_AppendDialogItems").
- * The host describes them here, under an id of its choosing, and works them in its callbacks by
- * their number in the dialog: the first is KTL_CUI_GetFirstControlID + 1. */
-
-enum {
-  kToolboxItemUser = 0, /* an empty area that the host draws into */
-  kToolboxItemButton = 4,
-  kToolboxItemCheckBox = 5,
-  kToolboxItemRadioButton = 6,
-  kToolboxItemStaticText = 8,
-  kToolboxItemEditText = 16
-};
-
-/* `box` is counted from the top left corner of the area the dialog gives the host. `text` is UTF-8
- * (null is empty). A disabled item is never reported as hit. */
-typedef struct ToolboxDialogItem {
-  uint8_t kind;
-  uint8_t enabled;
-  ToolboxRect box;
-  const char* text;
-} ToolboxDialogItem;
-
-/* Stores the items as the list `id` (replacing a list of that id that the host stored before), for
- * any dialog to append. The items are copied. Answers 0, or -1 when `items` is null while `count`
- * is not 0, or when they cannot be stored. */
-int ToolboxStoreDialogItems(int16_t id, const ToolboxDialogItem* items, size_t count);
+ * They come from a 'DITL' resource of the host's resource files; the host works them in its
+ * callbacks by their number in the dialog: the first is KTL_CUI_GetFirstControlID + 1. */
 
 /* The value of an item of the dialog whose window the callback record names: 1 for a ticked check
  * box or a chosen radio button, 0 otherwise; -1 when the window has no such item. */

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "client/core/QLib.h"
 #include "client/core/QSession.h"
 #include "entry/UIDataInternal.h"
+#include "platform/system/AEDescriptors.h"
+#include "platform/system/Files.h"
 #include "projects/CUIQSettings.h"
 #include "support/framework/FrameworkTest.h"
 #include "tessaryui/standins.h"
@@ -436,6 +440,52 @@ TEST_F(FileDialogTest, TheChoiceOfDialogIsRememberedUnlessSystemOnly) {
   EXPECT_FALSE(offered.IsManagedUsed());
   EXPECT_EQ(KTL_CUI_ResultFromManagedDialog_Internal(offered.Handle()), 0);
   EXPECT_TRUE(CUIQUtilities::GetUIBoolSetting(key, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialogToolboxTest, HostsReadDescriptorsAndBuildTypeMenus) {
+  const std::string path = testing::TempDir() + "it's ü.txt";
+  { std::ofstream(path) << "x"; }
+  platform::FSRef ref;
+  ASSERT_EQ(platform::FSPathMakeRef(path, ref), 0);
+  platform::AEDesc list = platform::AECreateList(false);
+  ASSERT_EQ(platform::AEPutDesc(
+                list, 1,
+                platform::AECreateDesc(platform::kTypeFSRef, std::as_bytes(std::span(ref.hidden)))),
+            0);
+  const auto* host_list = reinterpret_cast<const ToolboxDescriptor*>(&list);
+  EXPECT_EQ(ToolboxDescriptorType(host_list), FourCC("list"));
+  ASSERT_EQ(ToolboxDescriptorCount(host_list), 1);
+  EXPECT_EQ(ToolboxDescriptorItem(host_list, 2), nullptr);
+  const ToolboxDescriptor* item = ToolboxDescriptorItem(host_list, 1);
+  EXPECT_EQ(ToolboxDescriptorGetPath(host_list, nullptr, 0), -1);
+  char whole[512];
+  ASSERT_EQ(ToolboxDescriptorGetPath(item, whole, sizeof whole), static_cast<long>(path.size()));
+  EXPECT_EQ(whole, path);
+  // Cut before the two bytes of "ü", not between them.
+  const size_t before_u = path.size() - std::string("ü.txt").size();
+  std::vector<char> cut(before_u + 2);
+  ToolboxDescriptorGetPath(item, cut.data(), cut.size());
+  EXPECT_EQ(std::string(cut.data()), path.substr(0, before_u));
+
+  NavMenuItemArray* menu = NavMenuItemArrayCreate();
+  EXPECT_EQ(NavMenuItemArrayAppend(menu, FourCC("TSRY"), FourCC("TEXT"), "Plain text (ü)"), 0);
+  EXPECT_EQ(NavMenuItemArrayAppend(menu, 0, 0, nullptr), 0);
+  EXPECT_EQ(NavMenuItemArrayAppend(nullptr, 0, 0, "x"), -1);
+  EXPECT_EQ(NavMenuItemArrayCount(menu), 2);
+  EXPECT_EQ(NavMenuItemArrayCount(nullptr), 0);
+  NavMenuItemArrayRelease(menu);
+  NavMenuItemArrayRelease(nullptr);
+
+  NavReplyRecord reply = {.validRecord = 1, .replacing = 1, .selection = nullptr};
+  reply.selection = reinterpret_cast<ToolboxDescriptor*>(new platform::AEDesc(list));
+  NavDisposeReply(&reply);
+  EXPECT_EQ(reply.selection, nullptr);
+  EXPECT_EQ(reply.validRecord, 0);
+  EXPECT_EQ(ToolboxWindowFromXID(0), nullptr);
 }
 
 }  // namespace
