@@ -7,7 +7,7 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/LastError.h"
 #include "entry/Lifecycle.h"
-#include "entry/ToolboxValues.h"
+#include "platform/widgets/HostValues.h"
 #include "platform/system/Files.h"
 #include "platform/windows/Windows.h"
 
@@ -110,7 +110,7 @@ void UIDataInternalMac::SetTypeMenu(bool show_popup, const NavMenuItemArray* ext
   if (GetState() != kCreated) return;
   SetHasTypeMenu(true);
   show_type_popup_ = show_popup;
-  popup_extension_ = toolbox::CopyMenuItems(extension);
+  popup_extension_ = extension ? extension->items : std::vector<platform::NavMenuItemSpec>{};
   file_type_ = file_type;
   file_creator_ = file_creator;
   if (GetKind() == kOpen || GetKind() == kChooseFolder) all_files_in_popup_ = all_files_in_popup;
@@ -282,7 +282,7 @@ void UIDataInternalMac::FillHostReply() {
   if (!host_reply_) return;
   host_reply_->validRecord = reply_.valid_record;
   host_reply_->replacing = reply_.replacing;
-  host_reply_->selection = toolbox::NewHostDescriptor(reply_.selection);
+  host_reply_->selection = platform::NewHostDescriptor(reply_.selection);
 }
 
 void UIDataInternalMac::PlatformDisposeDialog() {

@@ -6,7 +6,7 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/CatchAll.h"
 #include "entry/ResourceScope.h"
-#include "entry/ToolboxValues.h"
+#include "platform/widgets/HostValues.h"
 #include "entry/UIDataInternalMac.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Regions.h"
@@ -48,7 +48,7 @@ class HostRecord {
                     .menuItemName = menu_name_.c_str()};
       record_.menuItem = &menu_item_;
     }
-    record_.descriptor = toolbox::ToHost(parameters.descriptor);
+    record_.descriptor = platform::ToHost(parameters.descriptor);
     record_.userAction = parameters.user_action;
   }
   HostRecord(const HostRecord&) = delete;
@@ -270,7 +270,7 @@ bool UIDataInternalMac::InvokeHostObjectFilter(const platform::AEDesc& item,
   if (!host_filter_) return true;
   const FileDialogModeScope scope(kSystemFileMode);
   const ::NavFileOrFolderInfo host_info = {.isFolder = info.is_folder, .visible = info.visible};
-  return host_filter_(toolbox::ToHost(&item), &host_info, callback_reference_, mode) != 0;
+  return host_filter_(platform::ToHost(&item), &host_info, callback_reference_, mode) != 0;
 }
 
 bool UIDataInternalMac::InvokeHostPreview(platform::NavCBRec& parameters) {

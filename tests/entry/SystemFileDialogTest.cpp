@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "entry/ToolboxValues.h"
+#include "platform/widgets/HostValues.h"
 #include "entry/UIDataInternalMac.h"
 #include "platform/widgets/Controls.h"
 #include "tests/entry/SystemDialogFixture.h"
