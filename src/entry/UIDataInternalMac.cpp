@@ -7,8 +7,8 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/LastError.h"
 #include "entry/Lifecycle.h"
-#include "platform/widgets/HostValues.h"
 #include "platform/system/Files.h"
+#include "platform/widgets/HostValues.h"
 #include "platform/windows/Windows.h"
 
 namespace ostrel::ktl {
@@ -205,8 +205,7 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
     }
   }
 
-  event_proc_ = [this](platform::NavEventCallbackMessage selector,
-                       platform::NavCBRec& parameters) {
+  event_proc_ = [this](platform::NavEventCallbackMessage selector, platform::NavCBRec& parameters) {
     Contain([&] { HandleNavEvent(selector, parameters); });
   };
   filter_proc_ = nullptr;
@@ -243,7 +242,8 @@ int32_t UIDataInternalMac::PlatformRunDialog(String& file_name) {
                                      dialog_);
       break;
     default:
-      error = NavCreateGetFileDialog(creation_options_, has_type_list_ ? type_list_ : platform::NavTypeList{},
+      error = NavCreateGetFileDialog(creation_options_,
+                                     has_type_list_ ? type_list_ : platform::NavTypeList{},
                                      event_proc_, preview_proc_, filter_proc_, dialog_);
       break;
   }
@@ -354,7 +354,8 @@ int32_t UIDataInternalMac::PlatformSelectTypeMenu(OSType type) {
     error = NavCustomControl(dialog_, kNavCtlSelectAllType, &all);
   } else {
     const bool own_type = GetKind() == kSave && HasTypeMenu() && type == file_type_;
-    const platform::NavMenuItemSpec item = {.menu_creator = own_type ? file_creator_ : 0, .menu_type = type};
+    const platform::NavMenuItemSpec item = {.menu_creator = own_type ? file_creator_ : 0,
+                                            .menu_type = type};
     error = NavCustomControl(dialog_, kNavCtlSelectCustomType, &item);
   }
   if (error == kNoErr) SetStoredTypeMenuResult(type);

@@ -6,13 +6,13 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/CatchAll.h"
 #include "entry/ResourceScope.h"
-#include "platform/widgets/HostValues.h"
 #include "entry/UIDataInternalMac.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Regions.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/DialogResources.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/HostValues.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Windows.h"
 
@@ -187,11 +187,13 @@ void UIDataInternalMac::AddCustomArea(platform::WindowRef window, platform::NavD
 
     if (MaySwitch()) {
       switch_button_ = platform::GetDialogItemAsControl(items_dialog, last_control_id_);
-      if (switch_button_) platform::SetControlTitle(switch_button_, ui_strings::kMainTessarySystemButton.GetText());
+      if (switch_button_)
+        platform::SetControlTitle(switch_button_, ui_strings::kMainTessarySystemButton.GetText());
       const Rect host = GetDialogItemsBounds(items_dialog, static_cast<int16_t>(first + 1),
                                              static_cast<int16_t>(last_control_id_ - 1));
-      const Rect button =
-          platform::GetDialogItem(items_dialog, last_control_id_).value_or(platform::DialogItem{}).box;
+      const Rect button = platform::GetDialogItem(items_dialog, last_control_id_)
+                              .value_or(platform::DialogItem{})
+                              .box;
       OffsetDialogItems(items_dialog, static_cast<int16_t>(first + 1), last_control_id_,
                         button.Width() + kButtonGap, 0);
       // The host's items keep the same gap from the button as the button from the edge.

@@ -37,7 +37,9 @@ bool Overlaps(int low, int high, int other_low, int other_high) {
 }  // namespace
 
 void UIDataInternal::GetPreferenceKey(String& key) const {
-  const char16_t* suffix = kind_ == kSave ? u"-save" : kind_ == kChooseFolder ? u"-folder" : u"-open";
+  const char16_t* suffix = kind_ == kSave           ? u"-save"
+                           : kind_ == kChooseFolder ? u"-folder"
+                                                    : u"-open";
   key = String(std::u16string(u"dialog") + suffix);
 }
 
@@ -72,8 +74,8 @@ bool UIDataInternal::FitSavedRect(const Rect& bounds, const Rect& window, const 
   const bool has_saved = saved_rect_.right != 0;
   const bool window_empty = window.Width() <= 0 || window.Height() <= 0;
   const bool bounds_empty = bounds.Width() <= 0 || bounds.Height() <= 0;
-  const bool fits = !bounds_empty && window.Width() <= bounds.Width() &&
-                    window.Height() <= bounds.Height();
+  const bool fits =
+      !bounds_empty && window.Width() <= bounds.Width() && window.Height() <= bounds.Height();
   const bool meets = Overlaps(window.left, window.right, bounds.left, bounds.right) &&
                      Overlaps(window.top, window.bottom, bounds.top, bounds.bottom);
   // Whether a dialog with nowhere of its own to go is placed at all.
@@ -111,8 +113,9 @@ bool UIDataInternal::FitSavedRect(const Rect& bounds, const Rect& window, const 
 }
 
 int32_t UIDataInternalMac::PlatformGetWindowPlacementFlags(WindowRef window, bool start) {
-  const bool fixed_save = GetKind() == kSave && window && platform::IsValidWindowPtr(window) &&
-                          !(platform::GetWindowAttributes(window) & platform::kWindowResizableAttribute);
+  const bool fixed_save =
+      GetKind() == kSave && window && platform::IsValidWindowPtr(window) &&
+      !(platform::GetWindowAttributes(window) & platform::kWindowResizableAttribute);
   if (IsManagedUsed() && IsBackToSystem()) return 0;
   if (!fixed_save) return kMove | kResize;
   const int32_t all = kLeaveInPlace | kMove | kResize;

@@ -55,22 +55,21 @@ TEST_F(DialogPlacementTest, TheSavedRectangleIsFittedToTheScreen) {
       {Kind::kSave, MakeRect(100, 100, 400, 400), usable, true, true, MakeRect(100, 100, 620, 600)},
       // It is moved onto the screen, and a large one lies against the right and bottom edges.
       {Kind::kOpen, MakeRect(-50, 10, 650, 510), usable, true, true, MakeRect(0, 30, 700, 530)},
-      {Kind::kOpen, MakeRect(0, 0, 1400, 900), usable, true, true,
-       MakeRect(-120, -100, 1280, 800)},
+      {Kind::kOpen, MakeRect(0, 0, 1400, 900), usable, true, true, MakeRect(-120, -100, 1280, 800)},
       // Without a usable window the default size is used.
       {Kind::kOpen, usable, none, true, true, MakeRect(290, 135, 990, 635)},
       {Kind::kOpen, none, none, true, false, none},
       {Kind::kOpen, none, MakeRect(2000, 100, 2500, 400), false, true,
        MakeRect(290, 135, 990, 635)},
-      {Kind::kChooseFolder, usable, MakeRect(0, 0, 1500, 500), true, true, MakeRect(0, 0, 700, 500)},
+      {Kind::kChooseFolder, usable, MakeRect(0, 0, 1500, 500), true, true,
+       MakeRect(0, 0, 700, 500)},
       {Kind::kOpen, none, MakeRect(0, 0, 1500, 500), true, false, none},
   };
   for (const Case& c : cases) {
     UIDataInternal& dialog = Make(c.kind);
     dialog.SetSavedRect(c.saved);
     const Rect default_rect = MakeRect(0, 0, 700, 500);
-    EXPECT_EQ(dialog.FitSavedRect(screen, c.window, default_rect, c.start), c.placed)
-        << &c - cases;
+    EXPECT_EQ(dialog.FitSavedRect(screen, c.window, default_rect, c.start), c.placed) << &c - cases;
     if (c.placed) EXPECT_EQ(dialog.GetSavedRect(), c.fitted) << &c - cases;
   }
 }
@@ -153,7 +152,9 @@ TEST_F(DialogPlacementTest, AMalformedPositionIsReplacedByNone) {
   EXPECT_EQ(open.GetSavedRect(), MakeRect(120, 34, 720, 434));
   open.SetSavedRect(MakeRect(-5, 10, 695, 510));
   open.SaveWindowPosition();
-  EXPECT_EQ(Setting("dialog-open", "position"), "99960004-005001007000500" "9996");
+  EXPECT_EQ(Setting("dialog-open", "position"),
+            "99960004-005001007000500"
+            "9996");
 }
 
 }  // namespace

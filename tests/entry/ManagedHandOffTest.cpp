@@ -271,8 +271,8 @@ TEST_F(ManagedHandOffTest, ASystemOnlyDialogNeitherOffersTheSwitchNorChangesTheC
     if (selector == kNavCBStart) first = open.GetFirstControlID();
   };
   user.Does([&] {
-    EXPECT_FALSE(platform::GetDialogItem(
-        platform::GetDialogFromWindow(test::DialogWindow()), static_cast<int16_t>(first + 1)));
+    EXPECT_FALSE(platform::GetDialogItem(platform::GetDialogFromWindow(test::DialogWindow()),
+                                         static_cast<int16_t>(first + 1)));
   });
   user.Presses(Key::kEscape);
   EXPECT_EQ(open.ExecuteDialog(), 1);

@@ -1,4 +1,5 @@
-// A host that runs file dialogs in the toolbox's system dialog, with a user at the headless display.
+// A host that runs file dialogs in the toolbox's system dialog, with a user at the headless
+// display.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -36,8 +37,8 @@ class HostResources {
   explicit HostResources(const std::vector<std::pair<int16_t, platform::DialogItemList>>& lists) {
     const std::string path = MakeFile("../host.rsrc");
     EXPECT_EQ(FSCreateResourceFork(RefTo(path), platform::Fork::kData), platform::kNoErr);
-    EXPECT_EQ(FSOpenResourceFile(RefTo(path), platform::Fork::kData,
-                                 platform::kReadWritePermission, file_),
+    EXPECT_EQ(FSOpenResourceFile(RefTo(path), platform::Fork::kData, platform::kReadWritePermission,
+                                 file_),
               platform::kNoErr);
     for (const auto& [id, items] : lists) {
       const std::vector<uint8_t> bytes = platform::EncodeItemList(items);

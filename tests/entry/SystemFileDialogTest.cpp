@@ -1,9 +1,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/widgets/HostValues.h"
 #include "entry/UIDataInternalMac.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/HostValues.h"
 #include "tests/entry/SystemDialogFixture.h"
 
 namespace {
@@ -197,7 +197,9 @@ TEST_F(SystemFileDialogTest, TheCustomAreaIsAtLeastItsMinimum) {
     int request_height;
     int width;
     int height;
-  } cases[] = {{true, 0, 0, 200, 20}, {false, 100, 10, 200, 20}, {false, 300, 40, 300, 40},
+  } cases[] = {{true, 0, 0, 200, 20},
+               {false, 100, 10, 200, 20},
+               {false, 300, 40, 300, 40},
                {true, 100, 30, 200, 30}};
   for (const Case& c : cases) {
     if (c.may_switch) AllowManagedDialog();
@@ -229,12 +231,10 @@ TEST_F(SystemFileDialogTest, ItemsMoveTogetherAndHiddenOnesAreNotMeasured) {
       platform::NewFeaturesDialog(MakeRect(0, 0, 300, 200), u"Items", false, items));
   platform::DialogRef items_dialog = owned.get();
   ASSERT_TRUE(items_dialog);
-  EXPECT_EQ(UIDataInternalMac::GetDialogItemsBounds(items_dialog, 1, 3),
-            MakeRect(10, 20, 120, 70));
+  EXPECT_EQ(UIDataInternalMac::GetDialogItemsBounds(items_dialog, 1, 3), MakeRect(10, 20, 120, 70));
   EXPECT_EQ(UIDataInternalMac::GetDialogItemsBounds(items_dialog, 3, 3), Rect{});
   UIDataInternalMac::OffsetDialogItems(items_dialog, 1, 2, 5, -10);
-  EXPECT_EQ(UIDataInternalMac::GetDialogItemsBounds(items_dialog, 1, 3),
-            MakeRect(15, 10, 125, 60));
+  EXPECT_EQ(UIDataInternalMac::GetDialogItemsBounds(items_dialog, 1, 3), MakeRect(15, 10, 125, 60));
 }
 
 }  // namespace
