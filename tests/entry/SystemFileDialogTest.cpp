@@ -238,3 +238,63 @@ TEST_F(SystemFileDialogTest, ItemsMoveTogetherAndHiddenOnesAreNotMeasured) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string chosen_name;
+
+// A host that keeps the name's extension to the type chosen in the menu.
+void ChangeExtension(int32_t selector, NavCBRec* record, void* self) {
+  auto& dialog = *static_cast<UIDataInternal*>(self);
+  if (selector != kNavCBPopupMenuSelect || !record->menuItem) return;
+  chosen_name = record->menuItem->menuItemName;
+  Text name;
+  dialog.GetFileName(name);
+  std::u16string text(name.View());
+  text = text.substr(0, text.rfind(u'.')) +
+         (record->menuItem->menuType == FourCC("HTML") ? u".html" : u".txt");
+  dialog.SetFileName(Text(text));
+}
+
+uint8_t HideB(const ToolboxDescriptor* item, const NavFileOrFolderInfo*, void* seen, int16_t) {
+  char path[512];
+  ToolboxDescriptorGetPath(item, path, sizeof path);
+  ++*static_cast<int*>(seen);
+  return !std::string_view(path).ends_with("/b.txt");
+}
+
+TEST_F(SystemFileDialogTest, TheHostsTypeMenuAndFilterWorkInTheSystemDialog) {
+  UIDataInternal& save = Make(Kind::kSave);
+  save.SetEventFilter(&ChangeExtension, &save);
+  NavMenuItemArray* types = NavMenuItemArrayCreate();
+  NavMenuItemArrayAppend(types, 0, FourCC("TEXT"), "Plain text");
+  NavMenuItemArrayAppend(types, 0, FourCC("HTML"), "Web page");
+  save.SetTypeMenu(true, types, FourCC("TEXT"), 0, false);
+  NavMenuItemArrayRelease(types);
+  // The type menu follows the name field.
+  user.Presses(Key::kTab).Presses(u' ').Presses(Key::kDown);
+  user.Presses(Key::kReturn).Presses(Key::kReturn);
+  EXPECT_EQ(save.ExecuteDialog(), 0);
+  EXPECT_EQ(chosen_name, "Web page");
+  EXPECT_EQ(save.GetTypeMenuResult(), FourCC("HTML"));
+  FileSpec folder;
+  Text name;
+  EXPECT_EQ(save.GetSaveResult(folder, name, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(test::UTF8(name), "Untitled.html");
+
+  UIDataInternal& open = Make(Kind::kOpen);
+  int seen = 0;
+  open.SetEventFilter(nullptr, nullptr);  // The routines share one reference value.
+  open.SetObjectFilter(nullptr, &HideB, &seen);
+  NavReplyRecord reply = {};
+  open.SetReplyRecord_Deprecated(&reply);
+  user.Presses(u'a', kCmdKey).Presses(Key::kReturn);
+  EXPECT_EQ(open.ExecuteDialog(), 0);
+  EXPECT_GT(seen, 0);
+  EXPECT_THAT(Results(), ElementsAre("a.txt", "it's \u00FC.txt"));
+  EXPECT_TRUE(reply.validRecord);
+  EXPECT_EQ(ToolboxDescriptorCount(reply.selection), 2);
+  NavDisposeReply(&reply);
+}
+
+}  // namespace
