@@ -156,13 +156,15 @@ TEST_F(SystemFileDialogTest, CallbacksWorkTheLiveDialog) {
   user.Presses(Key::kReturn);
   EXPECT_EQ(open.ExecuteDialog(), 0);
   EXPECT_THAT(Results(), ElementsAre("Work/plan.txt"));
+  Text untouched(u"kept");
+  open.GetFileName(untouched);  // A finished dialog leaves the text alone.
+  EXPECT_EQ(test::UTF8(untouched), "kept");
 
   UIDataInternal& save = Make(Kind::kSave);
   done = false;
   on_event = [&](int32_t selector, NavCBRec&) {
     if (selector != kNavCBEvent || std::exchange(done, true)) return;
     Text name;
-    open.GetFileName(name);  // A finished dialog leaves the text alone.
     save.GetFileName(name);
     EXPECT_EQ(test::UTF8(name), "Untitled.txt");
     save.SetFileName(Text(u"Notes.txt"));
