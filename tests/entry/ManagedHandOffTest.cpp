@@ -32,6 +32,7 @@ struct Script {
   bool was_managed_mode = false;
   int32_t selection_count = -1;
   int16_t first_control_id = 0;
+  Rect custom_rect;
   bool system_window_hidden = false;
 };
 Script script;
@@ -54,6 +55,9 @@ class TestFileModule : public CUIFileDialogModule {
     script.was_managed_mode = dialog->IsManagedFileMode();
     script.selection_count = dialog->GetSelectionCount();
     script.first_control_id = dialog->GetFirstControlID();
+    SetCustomRect(MakeRect(10, 20, 210, 60));
+    dialog->MakeCustomRectRequest(MakeRect(0, 0, 5, 5));  // The system dialog's alone.
+    dialog->GetCustomRect(script.custom_rect);
     dialog_ = dialog;
     if (const platform::WindowRef system = dialog->GetNavDialogWindow()) {
       platform::HideWindow(system);
@@ -175,6 +179,7 @@ TEST_F(ManagedHandOffTest, ADialogCanStartInTheManagedDialogAndTakeItsResults) {
   EXPECT_TRUE(script.was_managed_mode);
   EXPECT_EQ(script.selection_count, 7);
   EXPECT_EQ(script.first_control_id, 1);
+  EXPECT_EQ(script.custom_rect, MakeRect(10, 20, 210, 60));
   EXPECT_FALSE(managed_in_callbacks);
   EXPECT_FALSE(open.IsManagedFileMode());
 }
