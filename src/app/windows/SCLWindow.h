@@ -315,6 +315,8 @@ class SCLWindow : public SCLMessageHandler {
   bool HandleCommand(SCLControlMsg& message) override;
   bool DoOpen(SCLControlMsg& message) override;
   bool DoClose(SCLControlMsg& message) override;
+  // The root view prints itself.
+  bool DoPrint(SCLControlMsg& message) override;
 
   SCLMessageHandler* GetScriptElementByName(OSType element_class, std::string_view name) override;
   bool GetScriptProperty(OSType property, SCLASMessage& message) override;
