@@ -71,10 +71,11 @@ void SCLTextFieldCell::KeyFocusLost() {
 
 void SCLTextFieldCell::StopEditing() {
   if (!editing_) return;
-  InvalidateFocusRing();
+  const bool had_ring = ShowsFocusRing();
   editing_ = false;
   ForgetUndo();
   platform::TXNFocus(GetTXNObject(), false);
+  if (had_ring) EraseFocusRing();
 }
 
 void SCLTextFieldCell::BeginTracking(SCLPoint /*start*/, SCLEventMessage& event,

@@ -2,6 +2,7 @@
 #include "controls/helpers/ControlHelpers.h"
 #include "controls/menus/SCLContextMenuManager.h"
 #include "foundation/system/SCLDragMgrMsg.h"
+#include "graphics/basic-controls/SCLComboBoxEx.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/windows/Drags.h"
 #include "platform/windows/Scrap.h"
@@ -166,6 +167,16 @@ TEST_F(SCLTextFieldTest, TheFocusedFieldOfTheActiveWindowHasARing) {
   EXPECT_NE(Picture(above), plain);
   window->SetKeyFocus(nullptr);
   EXPECT_EQ(Picture(above), plain);
+
+  // The click that opens its menu gives the combo box the focus.
+  auto* combo = Add(SCLNewView<SCLComboBoxEx>({10, 60, 200, 23}));
+  combo->AppendItem(u"one");
+  window->SetKeyFocus(field);
+  user.Clicks(At(200, 70)).Does([&] {
+    EXPECT_EQ(window->GetKeyFocus(), combo);
+    EXPECT_EQ(PictureNow(above), plain);
+  });
+  user.Presses(Key::kEscape).Acts();
 }
 
 TEST_F(SCLTextFieldTest, ReadingANumberRewritesTheText) {
