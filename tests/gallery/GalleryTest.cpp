@@ -95,6 +95,24 @@ TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
   EXPECT_EQ(test::ContentOf(saved), "a\n");
 }
 
+TEST_F(GalleryTest, TheOpeningWindowStaysWhileAChangedNoteIsKept) {
+  const std::string saved = test::PathTo("kept.txt");
+  const auto close_gallery = [this] {
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
+  };
+  user.Clicks(On(u"Documents", u"New Note")).Clicks(On(u"untitled", u"Add a Word"));
+  close_gallery();
+  user.Presses(Key::kEscape).Does([] {
+    EXPECT_NE(FindWindow(u"Gallery"), nullptr);
+    EXPECT_EQ(SCLApplication::Get()->GetState(), SCLRunState::kRunning);
+  });
+  close_gallery();
+  user.Presses(Key::kReturn).Types(std::filesystem::path(saved + "\n").u16string());
+  EXPECT_EQ(GalleryApplication::Main("documents"), 0);
+  EXPECT_TRUE(platform::GetVisibleWindows().empty());
+  EXPECT_EQ(test::ContentOf(saved), "abc\n");
+}
+
 TEST_F(GalleryTest, AStoredTabPageIsReadOnceOnFirstUse) {
   user.Does([] {
     SCLListOf<SCLRiderView> found;
