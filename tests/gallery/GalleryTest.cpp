@@ -5,6 +5,7 @@
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/container-views/SCLRiderView.h"
+#include "platform/windows/HelpTags.h"
 #include "support/ScriptedUser.h"
 #include "support/TestFiles.h"
 
@@ -166,6 +167,70 @@ TEST_F(GalleryTest, TheNumberFieldRefusesLettersAndDrivesTheCount) {
     EXPECT_EQ(root->FindViewByID<SCLControl>(FourCC("CONT"))->GetText(), u"12 items");
   });
   Run("text");
+}
+
+TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
+  const OSType name = FourCC("NAME"), street = FourCC("STRT"), city = FourCC("CITY"),
+               notes = FourCC("NOTE"), look_up = FourCC("LKUP"), save = FourCC("SAVE");
+  const auto root = [] { return FindWindow(u"Layout")->GetRootView(); };
+  const auto view = [root](OSType id) { return root()->FindViewByID<SCLView>(id); };
+  const auto expect_no_overlap = [root] {
+    const auto views = root()->GetSubviews().Snapshot();
+    for (size_t i = 0; i < views.size(); ++i) {
+      for (size_t j = i + 1; j < views.size(); ++j) {
+        EXPECT_FALSE(SCLRectsIntersect(views[i]->GetFrame(), views[j]->GetFrame()))
+            << i << "," << j;
+      }
+    }
+  };
+  std::map<OSType, SCLRect> before;
+  user.Does([&] {
+    expect_no_overlap();
+    for (SCLView* child : root()->GetSubviews()) {
+      auto* control = SCLCast<SCLControl>(child);
+      SCLSize needed = child->GetSize();
+      if (control && control->GetPreferredSize(needed)) {
+        EXPECT_GE(child->GetSize().width, needed.width) << control->GetText().ToUTF8();
+      }
+    }
+    EXPECT_EQ(SCLCast<SCLControl>(view(look_up))->GetText(), u"Im Adressbuch suchen");
+    for (const OSType id : {name, street, city, notes, look_up, save}) {
+      before[id] = view(id)->GetFrame();
+    }
+    EXPECT_GT(before[name].x, 92);  // Where it stands in English.
+    EXPECT_EQ(before[street].x, before[name].x);
+    EXPECT_EQ(before[city].x, before[name].x);
+    EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(name));
+
+    const SCLSize size = root()->GetSize();
+    user.ResizesWindow(FindWindow(u"Layout")->GetWindowRef(), static_cast<int>(size.width) + 120,
+                       static_cast<int>(size.height) + 60);
+  });
+  user.Does([&] {
+    expect_no_overlap();
+    const auto change = [&](OSType id) {
+      const SCLRect now = view(id)->GetFrame(), old = before[id];
+      return std::vector<float>{now.x - old.x, now.y - old.y, now.width - old.width,
+                                now.height - old.height};
+    };
+    EXPECT_EQ(change(name), (std::vector<float>{0, 0, 120, 0}));
+    EXPECT_EQ(change(look_up), (std::vector<float>{120, 0, 0, 0}));
+    EXPECT_EQ(change(save), (std::vector<float>{120, 60, 0, 0}));
+    EXPECT_EQ(change(notes), (std::vector<float>{0, 0, 120, 60}));
+  });
+  // The check box takes no focus from the keyboard.
+  for (const OSType id : {street, city, notes, name}) {
+    user.Types(u"\t").Does([&, id] { EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id)); });
+  }
+  user.Does([&] {
+    const SCLSize size = view(look_up)->GetSize();
+    user.MovesTo(
+        SCLPointToQDPoint(view(look_up)->LocalToGlobal({size.width / 2, size.height / 2})));
+  });
+  user.Waits(1.5).Does([] {
+    EXPECT_EQ(platform::HMGetDisplayedText(), u"Die Adresse aus dem Adressbuch übernehmen");
+  });
+  Run("layout");
 }
 
 }  // namespace
