@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
@@ -21,10 +23,10 @@ SCLWindow* FindWindow(std::u16string_view title) {
   return nullptr;
 }
 
-// The middle of the control with that text.
-test::Place On(std::u16string title, std::u16string text) {
+// The middle of the control with that text, in the window that `find` answers then.
+test::Place On(std::function<SCLWindow*()> find, std::u16string text) {
   return [=] {
-    SCLWindow* window = FindWindow(title);
+    SCLWindow* window = find();
     if (!window) {
       ADD_FAILURE() << "no such window";
       return platform::Point{};
@@ -38,6 +40,10 @@ test::Place On(std::u16string title, std::u16string text) {
     ADD_FAILURE() << "no such control";
     return platform::Point{};
   };
+}
+
+test::Place On(std::u16string title, std::u16string text) {
+  return On([=] { return FindWindow(title); }, std::move(text));
 }
 
 class GalleryTest : public testing::Test {
@@ -94,6 +100,24 @@ TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
   user.Does([] { EXPECT_EQ(FindWindow(u"untitled 2"), nullptr); });
   Run("documents");
   EXPECT_EQ(test::ContentOf(saved), "a\n");
+}
+
+TEST_F(GalleryTest, TheOpeningWindowStaysWhileAChangedNoteIsKept) {
+  const std::string saved = test::PathTo("kept.txt");
+  const auto close_gallery = [this] {
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
+  };
+  user.Clicks(On(u"Documents", u"New Note")).Clicks(On(SCLWindow::GetActiveWindow, u"Add a Word"));
+  close_gallery();
+  user.Presses(Key::kEscape).Does([] {
+    EXPECT_NE(FindWindow(u"Gallery"), nullptr);
+    EXPECT_EQ(SCLApplication::Get()->GetState(), SCLRunState::kRunning);
+  });
+  close_gallery();
+  user.Presses(Key::kReturn).Types(std::filesystem::path(saved + "\n").u16string());
+  EXPECT_EQ(GalleryApplication::Main("documents"), 0);
+  EXPECT_TRUE(platform::GetVisibleWindows().empty());
+  EXPECT_EQ(test::ContentOf(saved), "abc\n");
 }
 
 TEST_F(GalleryTest, AStoredTabPageIsReadOnceOnFirstUse) {
