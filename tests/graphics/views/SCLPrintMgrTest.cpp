@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/application/SCLApplication.h"
@@ -42,6 +43,27 @@ std::vector<std::string> PagesOf(const std::string& pdf) {
     pages.push_back(all.substr(0, end));
   }
   return pages;
+}
+
+// The darkest grey level of the first page, drawn in greys.
+int DarkestOnFirstPage(const std::string& pdf) {
+  const std::string look = test::PathTo("look");
+  EXPECT_EQ(
+      std::system(
+          ("pdftoppm -gray -r 100 -f 1 -l 1 -singlefile '" + pdf + "' '" + look + "'").c_str()),
+      0);
+  const std::string bytes = test::ContentOf(look + ".pgm");
+  // "P5", width, height and the largest level, each followed by one white space.
+  size_t start = 0;
+  for (int field = 0; field < 4 && start != std::string::npos; ++field) {
+    start = bytes.find_first_of(" \n", start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos || start >= bytes.size()) return 255;
+  return *std::ranges::min_element(
+             bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(),
+             [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); }) &
+         0xFF;
 }
 
 // The print manager of the gallery's module, with a window that holds a view of several pages
@@ -132,9 +154,8 @@ TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
     EXPECT_THAT(pages[page], HasSubstr("Page " + std::to_string(page + 1) + "/4")) << page;
   }
   EXPECT_THAT(pages[0], testing::Not(HasSubstr("Part 2")));
-  const std::string look = test::PathTo("look");
-  EXPECT_EQ(std::system(("pdftoppm -png -r 50 -f 1 -l 1 '" + path + "' '" + look + "'").c_str()),
-            0);
+  // The page is printed as if its window were active: the text is black, not dimmed.
+  EXPECT_LT(DarkestOnFirstPage(path), 64);
 }
 
 TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
