@@ -237,20 +237,71 @@ TEST_F(SCLPrintMgrTest, PageSetupKeepsTheChoicesOnOKButNotOnCancel) {
   EXPECT_EQ(manager->GetHeaderOption(0), kPrintOptionPage);
 }
 
+// Lays out four pages of the page size, and spoils the page format while the second is placed, so
+// that the printer cannot begin that page. The third page would print again.
+class SpoilingDelegate : public SCLMessageHandler {
+  SCL_CLASS(SpoilingDelegate, SCLMessageHandler);
+
+ public:
+  bool HandleCommand(SCLControlMsg& message) override {
+    auto* manager = SCLCast<SCLPrintMgr>(message.GetSender());
+    platform::PMPageFormat* format = nullptr;
+    if (!manager || SCLApplication::Get()->GetPageFormat(format) != platform::kNoErr) return false;
+    if (message.GetWhat() == kCommandCountPages) {
+      manager->SetPageCount(4);
+      return true;
+    }
+    if (message.GetWhat() != kCommandComputePageRect) return false;
+    const int32_t page = manager->GetCurrentPage();
+    const SCLSize size = manager->GetPageSize();
+    manager->SetPageRect({0, static_cast<float>(page) * size.height, size.width, size.height});
+    placed.push_back(page);
+    if (page == 1) format->margin = 1000;
+    if (page == 2) format->margin = 36;
+    return true;
+  }
+
+  std::vector<int32_t> placed;
+};
+SCL_DEFINE_CLASS(SpoilingDelegate);
+
 TEST_F(SCLPrintMgrTest, AFailedDocumentPrintsNothingAndRestoresTheView) {
   ASSERT_TRUE(manager);
   platform::PMPageFormat* format = nullptr;
   ASSERT_EQ(app().GetPageFormat(format), platform::kNoErr);
   format->margin = 1000;  // Nothing is left to print on.
+  const std::unique_ptr<SpoilingDelegate> delegate = SCLNew<SpoilingDelegate>();
+  manager->SetPageDelegate(delegate.get());
   const std::string path = test::PathTo("none.pdf");
   ChoosesToPrint(path);
   manager->Print(ledger, true);
+  manager->SetPageDelegate(nullptr);
+  EXPECT_THAT(delegate->placed, testing::IsEmpty());  // No page was begun.
   ExpectInPlace();
   EXPECT_FALSE(std::filesystem::exists(path));
 
   // A view without a parent cannot go on the page, and stays where it is.
   manager->Print(&root(), false);
   EXPECT_EQ(window->GetRootView(), &root());
+}
+
+TEST_F(SCLPrintMgrTest, APageThatCannotBeginEndsTheJobThere) {
+  ASSERT_TRUE(manager);
+  FillPages(1, 4);
+  window->SetKeyFocus(ledger);
+  const std::unique_ptr<SpoilingDelegate> delegate = SCLNew<SpoilingDelegate>();
+  manager->SetPageDelegate(delegate.get());
+  const std::string path = test::PathTo("spoilt.pdf");
+  ChoosesToPrint(path);
+  manager->Print(ledger, false);
+  manager->SetPageDelegate(nullptr);
+  EXPECT_THAT(delegate->placed, testing::ElementsAre(0, 1));
+  ExpectInPlace();
+  EXPECT_EQ(window->GetKeyFocus(), ledger);
+  // What was printed before the failure is ended as a document of its own.
+  const std::vector<std::string> pages = PagesOf(path);
+  ASSERT_EQ(pages.size(), 1U);
+  EXPECT_THAT(pages[0], HasSubstr("Part 1"));
 }
 
 TEST_F(SCLPrintMgrTest, OptionsGoNowhereWhenTheItemsCouldNotBeAppended) {
