@@ -335,8 +335,9 @@ void SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
     printing = PrintNextPage();
     if (printing) {
       if (progress) progress->Select();
-      printing = application->ModalSessionStep();
-      if (printing && application->ModalSessionStep() && progress) progress->EndModal(1);
+      // Stop ends the modal state in either step, and with it the job.
+      printing = application->ModalSessionStep() && application->ModalSessionStep();
+      if (printing && progress) progress->EndModal(1);
     }
     application->EndModalSession(session);
   }

@@ -158,6 +158,29 @@ TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
   EXPECT_LT(DarkestOnFirstPage(path), 64);
 }
 
+TEST_F(SCLPrintMgrTest, StopInTheProgressWindowEndsTheJobAfterThePageThatPrints) {
+  ASSERT_TRUE(manager);
+  FillPages(1, 4);
+  const std::string path = test::PathTo("stopped.pdf");
+  ChoosesToPrint(path);
+  user.Does([this] {
+        SCLWindow* progress = manager->GetProgressWindow();
+        ASSERT_TRUE(progress);
+        EXPECT_TRUE(progress->IsVisible());
+        EXPECT_EQ(progress->GetTitle(), u"Ledger");
+      })
+      .Clicks([this] {
+        SCLView* stop = manager->GetProgressWindow()->GetRootView()->FindViewByID(FourCC("STOP"));
+        return SCLPointToQDPoint(stop->LocalToGlobal({10, 10}));
+      });
+  manager->Print(ledger, false);
+  ExpectInPlace();
+  EXPECT_FALSE(manager->GetProgressWindow()->IsVisible());
+  const std::vector<std::string> pages = PagesOf(path);
+  ASSERT_EQ(pages.size(), 2U);
+  EXPECT_THAT(pages[1], HasSubstr("Part 2"));
+}
+
 TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
   ASSERT_TRUE(manager);
   FillPages(2, 2);
