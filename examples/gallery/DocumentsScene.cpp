@@ -116,9 +116,8 @@ class Note : public SCLDocument {
     const int per_page = std::max(1, static_cast<int>(page.height / kPrintedLineHeight));
     const int lines = std::max<int>(1, static_cast<int>(text_.size()));
     const int pages = (lines + per_page - 1) / per_page;
-    SCLView* sheet = text_view_->GetParent()->AddSubview(
-        SCLNewView<SCLView>({0, 0, page.width, static_cast<float>(pages) * page.height}));
-    const SCLWeakRef<SCLView> printed(sheet);
+    // Filled before it joins the window, so that no text draws there.
+    auto sheet = SCLNewView<SCLView>({0, 0, page.width, static_cast<float>(pages) * page.height});
     for (int line = 0; line < lines; ++line) {
       const float top = static_cast<float>(line / per_page) * page.height +
                         static_cast<float>(line % per_page) * kPrintedLineHeight;
@@ -129,7 +128,8 @@ class Note : public SCLDocument {
         text->SetText(SCLWString(SCLString(std::to_string(line + 1) + ". " + text_[line])));
       }
     }
-    printer.Print(sheet, /*snap_to_pages=*/true);
+    const SCLWeakRef<SCLView> printed(text_view_->GetParent()->AddSubview(std::move(sheet)));
+    printer.Print(printed.get(), /*snap_to_pages=*/true);
     if (printed && printed->GetParent()) printed->RemoveFromParent().reset();
   }
 

@@ -198,7 +198,7 @@ TEST_F(GalleryTest, NotesPrintWithTheHeaderAndFooterThatPageSetupKeeps) {
     // A4 on its side.
     EXPECT_EQ(FirstPageSize(pdf), std::pair(842, 595));
     EXPECT_FALSE(SCLPrintMgr::GetPrintMgr()->IsFooterLine());
-    user.ClosesWindow(FindWindow(u"untitled")->GetWindowRef());
+    user.ClosesWindow(SCLWindow::GetActiveWindow()->GetWindowRef());  // the note
     user.Presses(Key::kReturn).Presses(u'a', platform::kCmdKey);
     user.Types(std::filesystem::path(saved + "\n").u16string());
   });
