@@ -218,7 +218,18 @@ TEST_F(SCLPrintMgrTest, PageSetupKeepsTheChoicesOnOKButNotOnCancel) {
   ASSERT_TRUE(manager);
   SCLPrefSpace& prefs = *app().GetPrefSpace();
   // The appended items come after the six of the dialog: position 8 is item 14.
-  user.Does([] { EXPECT_EQ(platform::CountDITL(FrontDialog()), 20); })
+  // The dialog widens to hold them, and its own popups and buttons keep to the same right edge.
+  user.Does([] {
+        const platform::DialogRef dialog = FrontDialog();
+        EXPECT_EQ(platform::CountDITL(dialog), 20);
+        const auto right_of = [dialog](platform::DialogItemIndex item) {
+          return platform::GetDialogItem(dialog, item)->box.right;
+        };
+        EXPECT_EQ(right_of(4), right_of(16));  // the paper, and the header's right-hand choice
+        EXPECT_EQ(right_of(1), right_of(16));  // OK
+        EXPECT_EQ(platform::GetWindowPortBounds(platform::GetDialogWindow(dialog)).right,
+                  right_of(16) + 20);
+      })
       .Clicks(Item(14))
       .ChoosesFromMenu({u"Date"})
       .Clicks(Item(12))
