@@ -45,13 +45,18 @@ std::vector<std::string> PagesOf(const std::string& pdf) {
   return pages;
 }
 
-// The darkest grey level of the first page, drawn in greys.
-int DarkestOnFirstPage(const std::string& pdf) {
+// The darkest grey level of the first page, drawn in greys at 100 pixels an inch, within a
+// rectangle of those pixels.
+int DarkestOnFirstPage(const std::string& pdf,
+                       platform::Rect within = platform::MakeRect(0, 0, 10000, 10000)) {
   const std::string look = test::PathTo("look");
-  EXPECT_EQ(
-      std::system(
-          ("pdftoppm -gray -r 100 -f 1 -l 1 -singlefile '" + pdf + "' '" + look + "'").c_str()),
-      0);
+  const std::string crop = " -x " + std::to_string(within.left) + " -y " +
+                           std::to_string(within.top) + " -W " + std::to_string(within.Width()) +
+                           " -H " + std::to_string(within.Height());
+  EXPECT_EQ(std::system(("pdftoppm -gray -r 100 -f 1 -l 1 -singlefile" + crop + " '" + pdf + "' '" +
+                         look + "'")
+                            .c_str()),
+            0);
   const std::string bytes = test::ContentOf(look + ".pgm");
   // "P5", width, height and the largest level, each followed by one white space.
   size_t start = 0;
@@ -336,6 +341,59 @@ TEST_F(SCLPrintMgrTest, APageThatCannotBeginEndsTheJobThere) {
   const std::vector<std::string> pages = PagesOf(path);
   ASSERT_EQ(pages.size(), 1U);
   EXPECT_THAT(pages[0], HasSubstr("Part 1"));
+}
+
+// Prints each page once more as a picture, in front of the page itself. Of the eight pages that
+// the printer gets, the print dialog's range keeps the first four.
+class PictureDelegate : public SCLMessageHandler {
+  SCL_CLASS(PictureDelegate, SCLMessageHandler);
+
+ public:
+  bool HandleCommand(SCLControlMsg& message) override {
+    auto* manager = SCLCast<SCLPrintMgr>(message.GetSender());
+    if (!manager) return false;
+    if (message.GetWhat() == kCommandCountPages) {
+      manager->SetPageCount(4);
+      return true;
+    }
+    if (message.GetWhat() != kCommandComputePageRect) return false;
+    const SCLSize size = manager->GetPageSize();
+    manager->SetPageRect(
+        {0, static_cast<float>(manager->GetCurrentPage()) * size.height, size.width, size.height});
+    printed += manager->PrintPagePicture() ? 1 : 0;
+    return true;
+  }
+
+  int printed = 0;
+};
+SCL_DEFINE_CLASS(PictureDelegate);
+
+TEST_F(SCLPrintMgrTest, APagePrintsAsAPictureOfItself) {
+  ASSERT_TRUE(manager);
+  FillPages(1, 4);
+  const std::unique_ptr<PictureDelegate> delegate = SCLNew<PictureDelegate>();
+  manager->SetPageDelegate(delegate.get());
+  const std::string path = test::PathTo("pictures.pdf");
+  ChoosesToPrint(path);
+  manager->Print(ledger, false);
+  manager->SetPageDelegate(nullptr);
+  EXPECT_EQ(delegate->printed, 4);
+  ExpectInPlace();
+
+  const std::vector<std::string> pages = PagesOf(path);
+  ASSERT_EQ(pages.size(), 4U);
+  // A picture has pixels, and no text. Only the content is in it, from the content area's corner:
+  // "Part 1" is there, and what the header would show in its middle is not.
+  EXPECT_THAT(pages[0], testing::Not(HasSubstr("Part")));
+  EXPECT_LT(DarkestOnFirstPage(path, platform::MakeRect(50, 92, 180, 125)), 64);
+  EXPECT_GT(DarkestOnFirstPage(path, platform::MakeRect(278, 92, 556, 125)), 240);
+  // The direct page after it finds the page as it was.
+  EXPECT_THAT(pages[1], HasSubstr("Part 1"));
+  EXPECT_THAT(pages[1], HasSubstr("Page 1/4"));
+  const SCLView* content = manager->GetPageWindow()->GetRootView()->GetSubviews().GetFirst();
+  EXPECT_EQ(content->GetFrame().Origin(), manager->GetContentArea().Origin());
+  EXPECT_EQ(content->GetFrame().y, 30);
+  EXPECT_THAT(pages[3], HasSubstr("Part 2"));
 }
 
 TEST_F(SCLPrintMgrTest, OptionsGoNowhereWhenTheItemsCouldNotBeAppended) {
