@@ -184,6 +184,13 @@ TEST_F(SCLPrintMgrTest, StopInTheProgressWindowEndsTheJobAfterThePageThatPrints)
   const std::vector<std::string> pages = PagesOf(path);
   ASSERT_EQ(pages.size(), 2U);
   EXPECT_THAT(pages[1], HasSubstr("Part 2"));
+
+  // Escape does the same.
+  ChoosesToPrint(path);
+  user.Presses(test::Key::kEscape);
+  manager->Print(ledger, false);
+  ExpectInPlace();
+  EXPECT_EQ(PagesOf(path).size(), 1U);
 }
 
 TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
