@@ -334,6 +334,9 @@ void SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
   if (!page_format_) return;
   SCLApplication* application = SCLApplication::Get();
   SCLWindow* progress = progress_window_.get();
+  // Shown for the whole job, so that it does not come and go with each page's session.
+  const bool was_shown = progress && progress->IsVisible();
+  if (printing && progress && application) progress->Show();
   while (printing && application) {
     const SCLModalSession session = application->BeginModalSession(progress);
     printing = PrintNextPage();
@@ -345,6 +348,7 @@ void SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
     }
     application->EndModalSession(session);
   }
+  if (progress_window_ && !was_shown) progress_window_->Hide();
   EndPrint();
 }
 
