@@ -60,18 +60,6 @@ int32_t ItemValue(platform::DialogItemIndex item) {
   return platform::GetControlValue(platform::GetDialogItemAsControl(FrontDialog(), item));
 }
 
-// The text of each page of a PDF file.
-std::vector<std::string> PagesOf(const std::string& pdf) {
-  const std::string text = test::PathTo("pages.txt");
-  EXPECT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);
-  std::vector<std::string> pages;
-  std::string all = test::ContentOf(text);
-  for (size_t end; (end = all.find('\f')) != std::string::npos; all.erase(0, end + 1)) {
-    pages.push_back(all.substr(0, end));
-  }
-  return pages;
-}
-
 // The width and height in pixels of the first page, drawn as a PNG file at 72 dots per inch.
 std::pair<int, int> FirstPageSize(const std::string& pdf) {
   const std::string png = test::PathTo("first-page");
@@ -183,7 +171,7 @@ TEST_F(GalleryTest, NotesPrintWithTheHeaderAndFooterThatPageSetupKeeps) {
   user.Presses(u'p', platform::kCmdKey).Types(std::filesystem::path(pdf).u16string());
   user.Presses(Key::kReturn);
   WhenPrinted([&] {
-    const std::vector<std::string> pages = PagesOf(pdf);
+    const std::vector<std::string> pages = test::PagesOfPDF(pdf);
     ASSERT_EQ(pages.size(), 4U);
     for (size_t page = 0; page < pages.size(); ++page) {
       SCOPED_TRACE(page);

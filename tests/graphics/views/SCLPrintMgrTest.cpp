@@ -33,18 +33,6 @@ test::Place Item(platform::DialogItemIndex item) {
   };
 }
 
-// The text of each page.
-std::vector<std::string> PagesOf(const std::string& pdf) {
-  const std::string text = test::PathTo("pages.txt");
-  EXPECT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);
-  std::vector<std::string> pages;
-  std::string all = test::ContentOf(text);
-  for (size_t end; (end = all.find('\f')) != std::string::npos; all.erase(0, end + 1)) {
-    pages.push_back(all.substr(0, end));
-  }
-  return pages;
-}
-
 // The darkest grey level of the first page, drawn in greys at 100 pixels an inch, within a
 // rectangle of those pixels.
 int DarkestOnFirstPage(const std::string& pdf,
@@ -151,7 +139,7 @@ TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
   ExpectInPlace();
   EXPECT_EQ(window->GetKeyFocus(), ledger);
 
-  const std::vector<std::string> pages = PagesOf(path);
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
   ASSERT_EQ(pages.size(), 4U);
   for (int page = 0; page < 4; ++page) {
     EXPECT_THAT(pages[page], HasSubstr("Ledger")) << page;
@@ -181,7 +169,7 @@ TEST_F(SCLPrintMgrTest, StopInTheProgressWindowEndsTheJobAfterThePageThatPrints)
   manager->Print(ledger, false);
   ExpectInPlace();
   EXPECT_FALSE(manager->GetProgressWindow()->IsVisible());
-  const std::vector<std::string> pages = PagesOf(path);
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
   ASSERT_EQ(pages.size(), 2U);
   EXPECT_THAT(pages[1], HasSubstr("Part 2"));
 
@@ -190,7 +178,7 @@ TEST_F(SCLPrintMgrTest, StopInTheProgressWindowEndsTheJobAfterThePageThatPrints)
   user.Presses(test::Key::kEscape);
   manager->Print(ledger, false);
   ExpectInPlace();
-  EXPECT_EQ(PagesOf(path).size(), 1U);
+  EXPECT_EQ(test::PagesOfPDF(path).size(), 1U);
 }
 
 TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
@@ -204,7 +192,7 @@ TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
   EXPECT_EQ(ledger->GetSize(), SCLSize(page.width + 1, page.height * 2));
   ExpectInPlace();
 
-  const std::vector<std::string> pages = PagesOf(path);
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
   ASSERT_EQ(pages.size(), 2U);
   EXPECT_THAT(pages[0], HasSubstr("Page 2/4"));
   EXPECT_THAT(pages[0], HasSubstr("Part 2"));
@@ -345,7 +333,7 @@ TEST_F(SCLPrintMgrTest, APageThatCannotBeginEndsTheJobThere) {
   ExpectInPlace();
   EXPECT_EQ(window->GetKeyFocus(), ledger);
   // What was printed before the failure is ended as a document of its own.
-  const std::vector<std::string> pages = PagesOf(path);
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
   ASSERT_EQ(pages.size(), 1U);
   EXPECT_THAT(pages[0], HasSubstr("Part 1"));
 }
@@ -387,7 +375,7 @@ TEST_F(SCLPrintMgrTest, APagePrintsAsAPictureOfItself) {
   EXPECT_EQ(delegate->printed, 4);
   ExpectInPlace();
 
-  const std::vector<std::string> pages = PagesOf(path);
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
   ASSERT_EQ(pages.size(), 4U);
   // A picture has pixels, and no text. Only the content is in it, from the content area's corner:
   // "Part 1" is there, and what the header would show in its middle is not.
