@@ -176,9 +176,9 @@ class DocumentsScene : public SCLMessageHandler {
   bool DoPrint(SCLControlMsg& message) override { return PassOn(message); }
   // Page Setup offers the choices of the header and the footer, also while no note is open.
   bool HandleCommand(SCLControlMsg& message) override {
+    if (message.GetWhat() != kCommandPageSetup) return PassOn(message);
     SCLPrintMgr* printer = SCLPrintMgr::GetPrintMgr();
-    if (message.GetWhat() == kCommandPageSetup && printer) return printer->HandleMessage(message);
-    return PassOn(message);
+    return printer && printer->HandleMessage(message);
   }
 
  private:
