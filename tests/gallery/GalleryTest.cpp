@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLASMessage.h"
@@ -10,6 +11,7 @@
 #include "graphics/views/SCLPrintMgr.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/windows/HelpTags.h"
 #include "support/ScriptedUser.h"
 #include "support/TestFiles.h"
 
@@ -25,10 +27,10 @@ SCLWindow* FindWindow(std::u16string_view title) {
   return nullptr;
 }
 
-// The middle of the control with that text.
-test::Place On(std::u16string title, std::u16string text) {
+// The middle of the control with that text, in the window that `find` answers then.
+test::Place On(std::function<SCLWindow*()> find, std::u16string text) {
   return [=] {
-    SCLWindow* window = FindWindow(title);
+    SCLWindow* window = find();
     if (!window) {
       ADD_FAILURE() << "no such window";
       return platform::Point{};
@@ -80,6 +82,10 @@ size_t CountOf(const std::string& text, const std::string& part) {
   size_t count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
+}
+
+test::Place On(std::u16string title, std::u16string text) {
+  return On([=] { return FindWindow(title); }, std::move(text));
 }
 
 class GalleryTest : public testing::Test {
@@ -207,6 +213,24 @@ TEST_F(GalleryTest, NotesPrintWithTheHeaderAndFooterThatPageSetupKeeps) {
   Run("documents");
 }
 
+TEST_F(GalleryTest, TheOpeningWindowStaysWhileAChangedNoteIsKept) {
+  const std::string saved = test::PathTo("kept.txt");
+  const auto close_gallery = [this] {
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
+  };
+  user.Clicks(On(u"Documents", u"New Note")).Clicks(On(SCLWindow::GetActiveWindow, u"Add a Word"));
+  close_gallery();
+  user.Presses(Key::kEscape).Does([] {
+    EXPECT_NE(FindWindow(u"Gallery"), nullptr);
+    EXPECT_EQ(SCLApplication::Get()->GetState(), SCLRunState::kRunning);
+  });
+  close_gallery();
+  user.Presses(Key::kReturn).Types(std::filesystem::path(saved + "\n").u16string());
+  EXPECT_EQ(GalleryApplication::Main("documents"), 0);
+  EXPECT_TRUE(platform::GetVisibleWindows().empty());
+  EXPECT_EQ(test::ContentOf(saved), "abc\n");
+}
+
 TEST_F(GalleryTest, AStoredTabPageIsReadOnceOnFirstUse) {
   user.Does([] {
     SCLListOf<SCLRiderView> found;
@@ -278,6 +302,70 @@ TEST_F(GalleryTest, TheNumberFieldRefusesLettersAndDrivesTheCount) {
     EXPECT_EQ(root->FindViewByID<SCLControl>(FourCC("CONT"))->GetText(), u"12 items");
   });
   Run("text");
+}
+
+TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
+  const OSType name = FourCC("NAME"), street = FourCC("STRT"), city = FourCC("CITY"),
+               notes = FourCC("NOTE"), look_up = FourCC("LKUP"), save = FourCC("SAVE");
+  const auto root = [] { return FindWindow(u"Layout")->GetRootView(); };
+  const auto view = [root](OSType id) { return root()->FindViewByID<SCLView>(id); };
+  const auto expect_no_overlap = [root] {
+    const auto views = root()->GetSubviews().Snapshot();
+    for (size_t i = 0; i < views.size(); ++i) {
+      for (size_t j = i + 1; j < views.size(); ++j) {
+        EXPECT_FALSE(SCLRectsIntersect(views[i]->GetFrame(), views[j]->GetFrame()))
+            << i << "," << j;
+      }
+    }
+  };
+  std::map<OSType, SCLRect> before;
+  user.Does([&] {
+    expect_no_overlap();
+    for (SCLView* child : root()->GetSubviews()) {
+      auto* control = SCLCast<SCLControl>(child);
+      SCLSize needed = child->GetSize();
+      if (control && control->GetPreferredSize(needed)) {
+        EXPECT_GE(child->GetSize().width, needed.width) << control->GetText().ToUTF8();
+      }
+    }
+    EXPECT_EQ(SCLCast<SCLControl>(view(look_up))->GetText(), u"Im Adressbuch suchen");
+    for (const OSType id : {name, street, city, notes, look_up, save}) {
+      before[id] = view(id)->GetFrame();
+    }
+    EXPECT_GT(before[name].x, 92);  // Where it stands in English.
+    EXPECT_EQ(before[street].x, before[name].x);
+    EXPECT_EQ(before[city].x, before[name].x);
+    EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(name));
+
+    const SCLSize size = root()->GetSize();
+    user.ResizesWindow(FindWindow(u"Layout")->GetWindowRef(), static_cast<int>(size.width) + 120,
+                       static_cast<int>(size.height) + 60);
+  });
+  user.Does([&] {
+    expect_no_overlap();
+    const auto change = [&](OSType id) {
+      const SCLRect now = view(id)->GetFrame(), old = before[id];
+      return std::vector<float>{now.x - old.x, now.y - old.y, now.width - old.width,
+                                now.height - old.height};
+    };
+    EXPECT_EQ(change(name), (std::vector<float>{0, 0, 120, 0}));
+    EXPECT_EQ(change(look_up), (std::vector<float>{120, 0, 0, 0}));
+    EXPECT_EQ(change(save), (std::vector<float>{120, 60, 0, 0}));
+    EXPECT_EQ(change(notes), (std::vector<float>{0, 0, 120, 60}));
+  });
+  // The check box takes no focus from the keyboard.
+  for (const OSType id : {street, city, notes, name}) {
+    user.Types(u"\t").Does([&, id] { EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id)); });
+  }
+  user.Does([&] {
+    const SCLSize size = view(look_up)->GetSize();
+    user.MovesTo(
+        SCLPointToQDPoint(view(look_up)->LocalToGlobal({size.width / 2, size.height / 2})));
+  });
+  user.Waits(1.5).Does([] {
+    EXPECT_EQ(platform::HMGetDisplayedText(), u"Die Adresse aus dem Adressbuch übernehmen");
+  });
+  Run("layout");
 }
 
 }  // namespace
