@@ -49,9 +49,7 @@ struct CallWithNothing {
   void Call(Result (*proc)(Arguments...)) {
     if constexpr (!std::is_same_v<Result(Arguments...), Uncalled>) {
       ++calls;
-      if constexpr (std::is_void_v<Result>) {
-        proc(Arguments()...);
-      } else if constexpr (kIsCoreObject<Result>) {
+      if constexpr (kIsCoreObject<Result>) {
         // A status, for instance, is new and waits for its client's reference.
         const QConcrete answer(reinterpret_cast<QCBase*>(proc(Arguments()...)));
       } else {
@@ -61,7 +59,7 @@ struct CallWithNothing {
   }
 
   Interface procs = LookUpAll<Interface>();
-  static inline int calls = 0;
+  int calls = 0;
 };
 
 template <class... Interfaces>
@@ -71,9 +69,9 @@ struct EveryProcWithNothing {
     const auto call = []<class Interface>(Interface*) {
       CallWithNothing<Interface> visitor;
       Interface::ForEachSlot(visitor);
+      return visitor.calls;
     };
-    (call(static_cast<Interfaces*>(nullptr)), ...);
-    return (CallWithNothing<Interfaces>::calls + ...);
+    return (call(static_cast<Interfaces*>(nullptr)) + ...);
   }
 };
 
