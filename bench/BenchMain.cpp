@@ -13,30 +13,18 @@
 #include "platform/windows/DisplayConnection.h"
 #include "tessaryui/standins.h"
 #include "tessaryui/tessaryui.h"
+#include "tests/support/TemporaryHome.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::pair<const char*, const char*> kXdgFolders[] = {
-    {"XDG_CACHE_HOME", ".cache"},
-    {"XDG_CONFIG_HOME", ".config"},
-    {"XDG_DATA_HOME", ".local/share"},
-    {"XDG_RUNTIME_DIR", ".run"},
-};
 
 // A private home, so that preferences and caches of the benchmarks go nowhere else.
 fs::path MakeHome() {
   std::string name = fs::temp_directory_path() / "tessary-bench-XXXXXX";
   if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
   const fs::path home(name);
-  setenv("HOME", home.c_str(), 1);
-  for (const auto& [variable, folder_name] : kXdgFolders) {
-    const fs::path folder = home / folder_name;
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_all);
-    setenv(variable, folder.c_str(), 1);
-  }
+  test::UseHome(home);
   return home;
 }
 
