@@ -342,7 +342,7 @@ void FileDialog::LayOutBrowser(const Rect& area) {
 void FileDialog::DrawPath(const Rect& box) const {
   std::string path = Location();
   if (home_.size() > 1 && (path == home_ || path.starts_with(home_ + '/'))) {
-    path.replace(0, home_.size(), "~");
+    path = "~" + path.substr(home_.size());
   }
   DrawTextLabel(DisplayText(path), GetThemeFont(ThemeFont::kViews), style::kSecondaryText, box,
                 Justification::kFlushLeft, Truncation::kMiddle);
