@@ -79,6 +79,69 @@ TEST(PicturesTest, TextAndArtworkLandWhereTheyWouldBeDrawn) {
   }
 }
 
+TEST(PicturesTest, ANestedRecordingTakesWhatIsDrawnWhileItIsOpen) {
+  const Rect bounds = MakeRect(0, 0, 3, 1);
+  const test::Canvas canvas(3, 1);
+  OpenPicture(bounds);
+  PaintRect(MakeRect(0, 0, 1, 1));
+  OpenPicture(bounds);
+  RGBForeColor(test::kRed);
+  PaintRect(MakeRect(1, 0, 2, 1));
+  const UniqueHandle inner(ClosePicture());
+  RGBForeColor(test::kBlue);
+  PaintRect(MakeRect(2, 0, 3, 1));
+  const UniqueHandle outer(ClosePicture());
+  EXPECT_EQ(ClosePicture(), nullptr);
+  EXPECT_EQ(PortRows(), Rows{"..."});
+  DrawPicture(outer.get(), bounds);
+  EXPECT_EQ(PortRows(), Rows{"#.b"});
+  EraseRect(bounds);
+  DrawPicture(inner.get(), bounds);
+  EXPECT_EQ(PortRows(), Rows{".r."});
+}
+
+// The longest row of pixels of the current port, within an area, that are not white.
+int LongestInkedRun(const Rect& area) {
+  int longest = 0;
+  for (int v = area.top; v < area.bottom; ++v) {
+    for (int h = area.left, run = 0; h < area.right; ++h) {
+      run = GetCPixel(h, v) == kWhite ? 0 : run + 1;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+// True when every pixel that is not white is the fore colour red, or red blended with white.
+bool IsInkedInRed(const Rect& area) {
+  for (int v = area.top; v < area.bottom; ++v) {
+    for (int h = area.left; h < area.right; ++h) {
+      const RGBColor pixel = GetCPixel(h, v);
+      if (pixel.red != 0xFFFF || pixel.green != pixel.blue) return false;
+    }
+  }
+  return true;
+}
+
+TEST(PicturesTest, TextKeepsItsColourAndUnderlineWhenReplayed) {
+  const Rect frame = MakeRect(0, 0, 120, 40);
+  const auto draw = [] {
+    RGBForeColor(test::kRed);
+    TextFace(kFaceUnderline);
+    DrawWords();
+  };
+  const test::Canvas direct(120, 40);
+  draw();
+  const Rect ink = direct.Ink();
+  const Rect below_baseline = MakeRect(0, 31, 120, 40);
+  const UniqueHandle picture = Record(frame, draw);
+  const test::Canvas replayed(120, 40);
+  DrawPicture(picture.get(), frame);
+  ExpectNear(replayed.Ink(), ink, 1);
+  EXPECT_TRUE(IsInkedInRed(frame));
+  EXPECT_GT(LongestInkedRun(below_baseline), ink.Width() * 3 / 4);
+}
+
 TEST(PicturesTest, DamagedBytesStayInsideTheRectangle) {
   const UniqueHandle picture = Record(MakeRect(0, 0, 100, 40), [] {
     FrameRect(MakeRect(5, 5, 30, 30));
