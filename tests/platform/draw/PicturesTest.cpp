@@ -190,5 +190,32 @@ TEST(PDFDocumentTest, APDFReaderFindsTheTextAndTheShapes) {
   EXPECT_EQ(GetCPixel(25, 45), kBlack);
 }
 
+TEST(PDFDocumentTest, AControlOnAPageHasItsArtworkAndTextAsText) {
+  const Rect page = MakeRect(0, 0, 120, 60);
+  const Rect button = MakeRect(10, 10, 106, 34);
+  PDFDocument document;
+  {
+    const PortScope on_page(document.GetPort());
+    document.BeginPage(page, page);
+    DrawThemeButton(button, ThemeButtonKind::kPush, {});
+    DrawTextLabel(u"Check In", GetThemeFont(ThemeFont::kSystem),
+                  GetThemeButtonTextColor(ThemeButtonKind::kPush, {}),
+                  GetThemeButtonContentBounds(button, ThemeButtonKind::kPush),
+                  Justification::kCenter);
+  }
+  const std::vector<uint8_t> pdf = document.Finish();
+
+  test::MakeFile("b.pdf", std::string(pdf.begin(), pdf.end()));
+  const std::string command =
+      "cd '" + test::PathTo() + "' && pdftotext b.pdf && pdftoppm -png -r 72 b.pdf page";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(test::ContentOf(test::PathTo("b.txt")), "Check In\n\n\f");
+  const test::Canvas direct(120, 60);
+  DrawThemeButton(button, ThemeButtonKind::kPush, {});
+  const test::Canvas sheet(120, 60);
+  DrawCGImage(page, OwnedCGImage(CGImageCreateWithPNGFile(test::PathTo("page-1.png"))).get());
+  ExpectNear(sheet.Ink(), direct.Ink(), 1);
+}
+
 }  // namespace
 }  // namespace platform
