@@ -162,6 +162,16 @@ TEST(PicturesTest, DamagedBytesStayInsideTheRectangle) {
   EXPECT_EQ(GetPictureFrame(picture.get()), Rect{});
 }
 
+// Answers the text that a PDF reader finds in a document, and renders its pages at 72 dots to the
+// inch into the files page-1.png, page-2.png and so on.
+std::string ReadPDF(const std::vector<uint8_t>& pdf) {
+  test::MakeFile("a.pdf", std::string(pdf.begin(), pdf.end()));
+  const std::string command =
+      "cd '" + test::PathTo() + "' && pdftotext a.pdf && pdftoppm -png -r 72 a.pdf page";
+  if (std::system(command.c_str()) != 0) return "(unreadable)";
+  return test::ContentOf(test::PathTo("a.txt"));
+}
+
 TEST(PDFDocumentTest, APDFReaderFindsTheTextAndTheShapes) {
   const Rect paper = MakeRect(-10, -10, 130, 70);
   const Rect page = MakeRect(0, 0, 120, 60);
@@ -177,11 +187,7 @@ TEST(PDFDocumentTest, APDFReaderFindsTheTextAndTheShapes) {
   DrawPicture(picture.get(), page);
   const std::vector<uint8_t> pdf = document.Finish();
 
-  test::MakeFile("a.pdf", std::string(pdf.begin(), pdf.end()));
-  const std::string command =
-      "cd '" + test::PathTo() + "' && pdftotext a.pdf && pdftoppm -png -r 72 a.pdf page";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(test::ContentOf(test::PathTo("a.txt")), "Café menu\n\n\fCafé menu\n\n\f");
+  EXPECT_EQ(ReadPDF(pdf), "Café menu\n\n\fCafé menu\n\n\f");
   const test::Canvas sheet(140, 80);
   SetOrigin(-10, -10);
   DrawCGImage(paper, OwnedCGImage(CGImageCreateWithPNGFile(test::PathTo("page-1.png"))).get());
@@ -205,11 +211,7 @@ TEST(PDFDocumentTest, AControlOnAPageHasItsArtworkAndTextAsText) {
   }
   const std::vector<uint8_t> pdf = document.Finish();
 
-  test::MakeFile("b.pdf", std::string(pdf.begin(), pdf.end()));
-  const std::string command =
-      "cd '" + test::PathTo() + "' && pdftotext b.pdf && pdftoppm -png -r 72 b.pdf page";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(test::ContentOf(test::PathTo("b.txt")), "Check In\n\n\f");
+  EXPECT_EQ(ReadPDF(pdf), "Check In\n\n\f");
   const test::Canvas direct(120, 60);
   DrawThemeButton(button, ThemeButtonKind::kPush, {});
   const test::Canvas sheet(120, 60);
