@@ -89,8 +89,7 @@ void FolderListing::SortByName() {
   starts.reserve(entries_.size() + 1);
   for (const FolderEntry& entry : entries_) {
     keys += entry.is_folder ? '0' : '1';
-    const std::optional<std::string> key = UCGetCollationKey(kNameOrder, UTF8ToUTF16(entry.name));
-    keys += key ? *key : entry.name;
+    if (!UCAppendCollationKey(kNameOrder, UTF8ToUTF16(entry.name), keys)) keys += entry.name;
     starts.push_back(static_cast<uint32_t>(keys.size()));
   }
   const auto key_of = [&](uint32_t index) {
