@@ -115,16 +115,17 @@ int32_t Create(FileDialogKind kind, const FileDialogOptions& options, TessaryFil
   return -1;
 }
 
-// Gives the dialog the demo's check box and type menu.
-void Customise(Custom& custom) {
+// Gives the dialog the demo's check box, and a type menu unless it chooses folders.
+void Customise(Custom& custom, bool has_types) {
   TessaryFileDialog* dialog = custom.dialog;
   KTL_CUI_AppendDialogItems(dialog, kItemList);
+  KTL_CUI_SetEventFilter(dialog, OnEvent, &custom);
+  if (!has_types) return;
   NavMenuItemArray* types = NavMenuItemArrayCreate();
   for (const FileType& each : kTypes) NavMenuItemArrayAppend(types, kCreator, each.type, each.name);
   KTL_CUI_SetTypeMenu(dialog, /*show_popup=*/1, types, kTypes[0].type, kCreator,
                       /*all_files_in_popup=*/!custom.is_save);
   NavMenuItemArrayRelease(types);
-  KTL_CUI_SetEventFilter(dialog, OnEvent, &custom);
 }
 
 void PrintResults(TessaryFileDialog* dialog, bool is_save) {
@@ -152,7 +153,7 @@ int ShowFileDialog(FileDialogKind kind, const FileDialogOptions& options) {
   }
 
   Custom custom{.dialog = dialog, .is_save = kind == FileDialogKind::kSave};
-  if (options.custom) Customise(custom);
+  if (options.custom) Customise(custom, kind != FileDialogKind::kFolder);
   if (!options.at.empty() && KTL_CUI_SetLocation_Internal(dialog, Handle::File(options.at).get())) {
     std::cerr << "tessary-demo: cannot open the folder " << options.at << '\n';
     return kError;

@@ -70,12 +70,16 @@ int ShowWithItems(FileDialogKind kind, const FileDialogOptions& options) {
 CLI::App* AddFileDialog(CLI::App& app, const char* name, const char* description,
                         FileDialogOptions& options) {
   CLI::App* command = app.add_subcommand(name, description);
+  command->footer(
+      "It prints the chosen paths, one a line, and exits with 0, with 1 when the user cancels, and "
+      "with 2 on an error.");
   command->add_flag("--multiple", options.multiple, "Let the user choose several");
   command->add_flag("--system-only", options.system_only, "Never offer TessaryUI's own dialog");
   command->add_option("--at", options.at, "The folder to start in")
+      ->type_name("FOLDER")
       ->check(CLI::ExistingDirectory.description(""));
   command->add_flag("--custom", options.custom,
-                    "Add a check box and a type menu; print what they show at the end");
+                    "Add a check box, and a type menu for files; print what they show at the end");
   return command;
 }
 
@@ -84,9 +88,6 @@ CLI::App* AddFileDialog(CLI::App& app, const char* name, const char* description
 int main(int argc, char** argv) {
   CLI::App app("Shows TessaryUI's windows, and prints what the user answers.", "tessary-demo");
   app.require_subcommand(0, 1)->fallthrough();
-  app.footer(
-      "Without a command it opens files. The file dialogs print the chosen paths, one a line, and "
-      "exit with 0, with 1 when the user cancels, and with 2 on an error.");
   std::string locale;
   app.add_option("--locale", locale, "The language of the texts, such as de_de");
 
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
   AddFileDialog(app, "open", "Open files", options);
   const CLI::App* folder = AddFileDialog(app, "folder", "Choose a folder", options);
   const CLI::App* save = AddFileDialog(app, "save", "Save a file", options);
+  app.footer(
+      "Without a command it opens files. open, folder and save take --multiple, --system-only, --at "
+      "FOLDER and --custom (see COMMAND --help).");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
