@@ -33,7 +33,9 @@ constexpr FileType kTypes[] = {{Code("TEXT"), "Plain text", ".txt"},
 // A text or file handle, given back at the end of its scope.
 class Handle {
  public:
-  static Handle Text(const std::string& text = "") { return Handle(StandInNewString(text.c_str())); }
+  static Handle Text(const std::string& text = "") {
+    return Handle(StandInNewString(text.c_str()));
+  }
   static Handle File(const std::string& path = "") {
     return Handle(StandInNewFileSpec(path.c_str()));
   }
@@ -94,7 +96,8 @@ void OnEvent(int32_t selector, NavCBRec* record, void* reference) {
       if (custom.is_save) ChangeExtension(custom.dialog, record->menuItem->menuType);
       break;
     case kNavCBAccept:
-      custom.favourite = ToolboxGetDialogItemValue(record->window, FavouriteItem(custom.dialog)) == 1;
+      custom.favourite =
+          ToolboxGetDialogItemValue(record->window, FavouriteItem(custom.dialog)) == 1;
       break;
     default:
       break;
@@ -106,8 +109,7 @@ int32_t Create(FileDialogKind kind, const FileDialogOptions& options, TessaryFil
     case FileDialogKind::kOpen:
       return KTL_CUI_CreateOpenDialog_Internal(dialog, options.multiple, options.system_only);
     case FileDialogKind::kFolder:
-      return KTL_CUI_CreateOpenFolderDialog_Internal(dialog, options.multiple,
-                                                     options.system_only);
+      return KTL_CUI_CreateOpenFolderDialog_Internal(dialog, options.multiple, options.system_only);
     case FileDialogKind::kSave:
       return KTL_CUI_CreateSaveDialog_Internal(dialog, Handle::Text("Untitled.txt").get(),
                                                options.system_only);

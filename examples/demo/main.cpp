@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
   const CLI::App* folder = AddFileDialog(app, "folder", "Choose a folder", options);
   const CLI::App* save = AddFileDialog(app, "save", "Save a file", options);
   app.footer(
-      "Without a command it opens files. open, folder and save take --multiple, --system-only, --at "
-      "FOLDER and --custom (see COMMAND --help).");
+      "Without a command it opens files. open, folder and save take --multiple, --system-only, "
+      "--at FOLDER and --custom (see COMMAND --help).");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -104,8 +104,8 @@ TEST_F(DemoFileDialogTest, TheDialogOpensWhereTheUserLeftIt) {
   std::string window = Start("open");
   const platform::Rect first = desktop_.GetBounds(window);
   // Dragged by its title bar, in steps, as the window manager wants to see it move.
-  desktop_.Do("mousemove " + std::to_string(first.left + 100) + " " + std::to_string(first.top - 8) +
-              " mousedown 1");
+  desktop_.Do("mousemove " + std::to_string(first.left + 100) + " " +
+              std::to_string(first.top - 8) + " mousedown 1");
   for (int step = 0; step < 4; ++step) desktop_.Do("mousemove_relative -- -30 15");
   desktop_.Do("mouseup 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetBounds(window) != first; }));

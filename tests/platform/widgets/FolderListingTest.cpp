@@ -1,5 +1,3 @@
-#include "platform/widgets/FolderListing.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "platform/system/TextUtilities.h"
 #include "platform/system/Unicode.h"
+#include "platform/widgets/FolderListing.h"
 #include "support/TestFiles.h"
 
 namespace platform::internal {
@@ -29,9 +28,9 @@ TEST(FolderListingTest, NamesSortByCollationWhateverTheyShare) {
   }
   test::MakeFile("report 2/plan.txt");
   // Names that differ only in case keep the order of their bytes.
-  EXPECT_EQ(ListedNames(), (Names{"report 2", "a", "repo", "Report 9.txt", "report 9.txt",
-                                  "report 9a.txt", "report 10.txt", "report.txt", "resume.txt",
-                                  "résumé.txt"}));
+  EXPECT_EQ(ListedNames(),
+            (Names{"report 2", "a", "repo", "Report 9.txt", "report 9.txt", "report 9a.txt",
+                   "report 10.txt", "report.txt", "resume.txt", "résumé.txt"}));
   EXPECT_EQ(ListedNames({.descending = true}),
             (Names{"report 2", "résumé.txt", "resume.txt", "report.txt", "report 10.txt",
                    "report 9a.txt", "report 9.txt", "Report 9.txt", "repo", "a"}));
@@ -51,8 +50,7 @@ TEST(FolderListingTest, ManyNamesSortAsTheirKeysDo) {
     expected.push_back(name);
   }
   const auto key = [](const std::string& name) {
-    return UCGetCollationKey(kCollateIgnoringCase | kUCCollateDigitsAsNumberMask,
-                             UTF8ToUTF16(name))
+    return UCGetCollationKey(kCollateIgnoringCase | kUCCollateDigitsAsNumberMask, UTF8ToUTF16(name))
         .value();
   };
   std::ranges::sort(expected, [&](const std::string& a, const std::string& b) {
