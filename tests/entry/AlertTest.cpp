@@ -242,6 +242,12 @@ TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {
 INSTANTIATE_TEST_SUITE_P(, EachAlertTest, testing::ValuesIn(kAlerts),
                          testing::PrintToStringParamName());
 
+TEST(ThrowLogicErrorTest, TheMessageArrivesInUTF8) {
+  EXPECT_THAT([] { ThrowLogicError(u"No module \u201CVersions\u201D"); },
+              testing::ThrowsMessage<std::logic_error>(
+                  testing::StrEq("No module \xE2\x80\x9CVersions\xE2\x80\x9D")));
+}
+
 TEST_F(AlertTest, TheTitleNamesTheClientIfThereIsOne) {
   Host host;
   for (const auto& [client, title] :
