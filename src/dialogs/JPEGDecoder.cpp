@@ -93,6 +93,14 @@ void SetJPEGStreamSource(j_decompress_ptr info, std::string_view bytes) {
   source.manager.bytes_in_buffer = 0;
 }
 
+// Back to the decoder, which answers null.
+[[noreturn]] void JPEGErrorExit(j_common_ptr info) {
+  std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1);
+}
+
+// Warnings are not the user's concern.
+void JPEGSilentOutputMessage(j_common_ptr) {}
+
 // The library reports an error by a jump, so the functions that set its target hold no object that
 // has a destructor.
 class Decompressor {
@@ -100,10 +108,8 @@ class Decompressor {
   Decompressor() {
     info_.err = jpeg_std_error(&errors_);
     info_.client_data = &jump_;
-    errors_.error_exit = [](j_common_ptr info) {
-      std::longjmp(*static_cast<std::jmp_buf*>(info->client_data), 1);
-    };
-    errors_.output_message = [](j_common_ptr) {};
+    errors_.error_exit = JPEGErrorExit;
+    errors_.output_message = JPEGSilentOutputMessage;
   }
   ~Decompressor() { jpeg_destroy_decompress(&info_); }
   Decompressor(const Decompressor&) = delete;
