@@ -141,9 +141,7 @@ Claims& OwnClaims() {
 }
 
 bool LockWhole(const Descriptor& file) {
-  struct flock whole{};
-  whole.l_type = F_WRLCK;
-  whole.l_whence = SEEK_SET;
+  struct flock whole = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
   return fcntl(file.Get(), F_SETLK, &whole) == 0;
 }
 
