@@ -7,6 +7,10 @@ pkg_check_modules(Cairo REQUIRED QUIET IMPORTED_TARGET cairo cairo-pdf cairo-png
 pkg_check_modules(Expat REQUIRED QUIET IMPORTED_TARGET expat)
 pkg_check_modules(GIO REQUIRED QUIET IMPORTED_TARGET gio-2.0 gio-unix-2.0)
 pkg_check_modules(ICU REQUIRED QUIET IMPORTED_TARGET icu-uc icu-i18n)
+# ICU is opened when it is first called, so its libraries are not linked.
+add_library(ICUHeaders INTERFACE)
+target_include_directories(ICUHeaders INTERFACE ${ICU_INCLUDE_DIRS})
+target_compile_options(ICUHeaders INTERFACE ${ICU_CFLAGS_OTHER})
 pkg_check_modules(JPEG REQUIRED QUIET IMPORTED_TARGET libjpeg)
 pkg_check_modules(Pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Plist REQUIRED QUIET IMPORTED_TARGET libplist-2.0)
