@@ -19,7 +19,8 @@ inline constexpr std::u16string_view kEllipsis = u"…";
 // The width of a layout's widest line, rounded up to pixels.
 int LayoutWidth(PangoLayout* layout);
 
-// The font map that all our text uses. The first call reads the font configuration.
+// The font map that all our text uses. The first call starts to read the font configuration, on a
+// thread of Pango's; the first font to be loaded waits until that is done.
 PangoFontMap* FontMap();
 
 // The name that Pango knows a family by.

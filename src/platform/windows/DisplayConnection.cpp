@@ -1,5 +1,6 @@
 #include "platform/windows/DisplayConnection.h"
 
+#include "platform/text/Fonts.h"
 #include "platform/windows/Cursors.h"
 #include "platform/windows/EventQueue.h"
 #include "platform/windows/HelpTags.h"
@@ -28,7 +29,11 @@ display::Display* GetDisplay() {
   auto& display = internal::Global<Connection>().display;
   if (!display) {
     display = display::OpenX11Display();
-    if (display) display->SetCursor(GetCurrentCursor());
+    if (display) {
+      display->SetCursor(GetCurrentCursor());
+      // Windows with text follow, and the fonts can be read while they are being prepared.
+      PrepareFonts();
+    }
   }
   return display.get();
 }
