@@ -30,8 +30,13 @@ class StringDictionary {
       ApplyTranslations(LoadLocaleStringsFile().buffer);
       is_translated_ = true;
     }
-    for (const auto& [key, string] : index_) {
-      if (string->text_.empty()) AssignLocalizedValue(*string, string->literal_, key);
+  }
+
+  // A text that no translation gave a value takes its literal's when it is first read, since a
+  // window reads only a few of them.
+  static void AssignDefaultValue(const LocalizedString& string) {
+    if (const auto key = ParseLocalizedKey(string.literal_)) {
+      AssignLocalizedValue(string, string.literal_, *key);
     }
   }
 
@@ -79,7 +84,10 @@ LocalizedString::LocalizedString(const char16_t* literal, bool lazy)
 }
 
 const std::u16string& LocalizedString::GetText() const {
-  if (lazy_) StringDictionary::Get().LoadStringDictionary();
+  if (lazy_) {
+    StringDictionary::Get().LoadStringDictionary();
+    if (text_.empty()) StringDictionary::AssignDefaultValue(*this);
+  }
   return text_;
 }
 
