@@ -16,7 +16,9 @@ pkg_check_modules(Pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Plist REQUIRED QUIET IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(SQLite REQUIRED QUIET IMPORTED_TARGET sqlite3)
 pkg_check_modules(XCB REQUIRED QUIET IMPORTED_TARGET xcb xcb-shape xcb-randr xcb-render
-                  xcb-icccm xcb-cursor xcb-xkb xcb-imdkit xkbcommon-x11)
+                  xcb-icccm xcb-xkb xcb-imdkit xkbcommon-x11)
+# Opened when a theme's cursor is first wanted, so only its header is used at build time.
+pkg_check_modules(XCBCursor REQUIRED QUIET xcb-cursor)
 
 # For the resource compiler only.
 pkg_check_modules(RSVG REQUIRED QUIET IMPORTED_TARGET librsvg-2.0)
