@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include "tessaryui/toolbox.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -153,6 +155,180 @@ int32_t KTL_CUI_ExpectedErrorAlert_Internal(TessaryAlert* alert, void* client, i
 /* The same for a failure that should not have happened. */
 int32_t KTL_CUI_UnexpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code,
                                               int32_t second_code);
+
+/* ---- File dialogs ----
+ *
+ * A file dialog lets the user open files, choose folders or save a file. The host makes one with a
+ * create function, configures it, runs it with KTL_CUI_ExecuteDialog_Internal, reads the results
+ * and frees it with KTL_CUI_DeleteDialog_Internal. The selection, location, file-name, type-menu,
+ * redraw and cancel functions work the dialog while it runs, from inside the host's callbacks.
+ *
+ * Texts are string handles of the core and files and folders its file-specification handles; all
+ * stay the caller's, and results are written into them. A folder never ends with "/" (so the root
+ * folder is the empty path). A dialog's user may choose TessaryUI's own dialog in place of the
+ * system's, unless the dialog was made system-only; results come back the same way from both.
+ *
+ * Unless a function says otherwise it answers one of these, and 4 when the dialog handle or a
+ * required argument is null. */
+
+typedef struct TessaryFileDialog TessaryFileDialog;
+
+enum {
+  kTessaryFileDialogCancelled = 1,      /* The user cancelled. */
+  kTessaryFileDialogNoMoreItems = 2,    /* There is no further item. */
+  kTessaryFileDialogWrongState = 3,     /* Not now: before, during or after the run, as said. */
+  kTessaryFileDialogSystemError = 16000 /* The system's dialog failed; see
+                                         * KTL_CUI_ComponentSpecificErr. */
+};
+
+/* Called when the user confirms TessaryUI's own dialog, with the dialog and the reference value;
+ * answering 0 keeps the dialog open. */
+typedef uint8_t (*TessaryFileValidator)(void* dialog, void* reference);
+
+/* Each makes a dialog and stores it in `*dialog`, which the caller then deletes. With
+ * `system_only` the system's dialog is always used. Answers 0, 4 for a null `dialog`, or -1 when
+ * the dialog cannot be made (after a -1 that came late, `*dialog` may hold a dialog all the same,
+ * to be deleted as usual). */
+int32_t KTL_CUI_CreateOpenDialog_Internal(TessaryFileDialog** dialog, uint8_t allow_multiple,
+                                          uint8_t system_only);
+int32_t KTL_CUI_CreateOpenFolderDialog_Internal(TessaryFileDialog** dialog, uint8_t allow_multiple,
+                                                uint8_t system_only);
+/* `name` is the name that the dialog proposes (the empty text for none); it is required. */
+int32_t KTL_CUI_CreateSaveDialog_Internal(TessaryFileDialog** dialog, void* name,
+                                          uint8_t system_only);
+/* The same for saving the working copy that a replica monitor watches; the dialog takes its own
+ * reference on the monitor, which may be null. */
+int32_t KTL_CUI_CreateMonitorSaveDialog_Internal(TessaryFileDialog** dialog, void* name,
+                                                 uint8_t system_only, void* replica_monitor);
+/* The same for saving a core document; the dialog takes its own reference on it. */
+int32_t KTL_CUI_CreateDocumentSaveDialog_Internal(TessaryFileDialog** dialog, void* name,
+                                                  uint8_t system_only, void* document);
+
+/* Frees the dialog and all it holds. Null is ignored; answers 0, or 3 and frees nothing while the
+ * dialog runs. */
+int32_t KTL_CUI_DeleteDialog_Internal(TessaryFileDialog* dialog);
+
+/* Shows the dialog and returns when the user has finished with it: 0 chosen, 1 cancelled, 3 while
+ * it already runs, -1 nothing usable was chosen, 16000 the system's dialog failed. A dialog may be
+ * run again; each run replaces the results and keeps the configuration. */
+int32_t KTL_CUI_ExecuteDialog_Internal(TessaryFileDialog* dialog);
+
+/* Ends the running dialog as cancelled. 3 when it does not run, -1 on failure. */
+int32_t KTL_CUI_CancelDialog(TessaryFileDialog* dialog);
+
+/* After an open or choose-folder run, the number of chosen items; 0 for a save dialog and before
+ * the end, -1 for a null dialog or on failure. */
+int32_t KTL_CUI_GetResultCount(TessaryFileDialog* dialog);
+
+/* Writes the next chosen item, its folder into `folder` and its name into `name`, each in turn
+ * once: 0, 2 after the last, 3 before the end of the run, -1 on failure. */
+int32_t KTL_CUI_GetNextOpenResult_Internal(TessaryFileDialog* dialog, void* folder, void* name);
+
+/* After a save run: the folder, the name and the comment (which may be null when not wanted;
+ * empty but after TessaryUI's own dialog), and whether the user agreed to replace a file of that
+ * name (`replacing` may be null). The outputs are cleared first. 3 before the end, -1 on failure.
+ */
+int32_t KTL_CUI_GetSaveResult_Internal(TessaryFileDialog* dialog, void* folder, void* name,
+                                       void* comment, uint8_t* replacing);
+/* The same, with `alternate`, which may be null and always becomes 0. */
+int32_t KTL_CUI_GetSaveResultAlternate_Internal(TessaryFileDialog* dialog, void* folder, void* name,
+                                                void* comment, uint8_t* replacing,
+                                                uint8_t* alternate);
+
+/* 1 when the results came from TessaryUI's own dialog, else 0; -1 on failure. */
+int32_t KTL_CUI_ResultFromManagedDialog_Internal(TessaryFileDialog* dialog);
+/* 1 when the user asked to see the result in the file browser, else 0; -1 on failure. */
+int32_t KTL_CUI_ResultOpenInBrowser_Internal(TessaryFileDialog* dialog);
+/* 1 while TessaryUI's own dialog answers the calls (whichever dialog is given), else 0. */
+int32_t KTL_CUI_IsManagedFileMode_Internal(TessaryFileDialog* dialog);
+
+/* Texts of the dialog, taken only before the run; later calls are ignored. Each answers 0. */
+int32_t KTL_CUI_SetPromptMessage_Internal(TessaryFileDialog* dialog, void* text);
+int32_t KTL_CUI_SetDialogTitle_Internal(TessaryFileDialog* dialog, void* text);
+int32_t KTL_CUI_SetActionButtonTitle_Internal(TessaryFileDialog* dialog, void* text);
+int32_t KTL_CUI_SetCancelButtonTitle_Internal(TessaryFileDialog* dialog, void* text);
+
+/* Before the run, the name that a save dialog proposes; while it runs, the name in its field. After
+ * a save run the dialog keeps the name chosen. Answers 0. */
+int32_t KTL_CUI_SetFileName_Internal(TessaryFileDialog* dialog, void* name);
+/* While the dialog runs, writes the name in its field (empty but in a save dialog). Answers 0. */
+int32_t KTL_CUI_GetFileName_Internal(TessaryFileDialog* dialog, void* name);
+/* While a save dialog runs, selects characters `start` to `end` of its name. Answers 0. */
+int32_t KTL_CUI_SelectFileName_Internal(TessaryFileDialog* dialog, int16_t start, int16_t end);
+
+/* While an open or choose-folder dialog runs, the number of selected items; otherwise 0, and -1
+ * for a null dialog or on failure. */
+int32_t KTL_CUI_GetSelectionCount(TessaryFileDialog* dialog);
+/* While the dialog runs, the first and each next selected item, as folder and name: 0, 2 after the
+ * last, 3 when it does not run, -1 on failure. */
+int32_t KTL_CUI_GetFirstSelection_Internal(TessaryFileDialog* dialog, void* folder, void* name);
+int32_t KTL_CUI_GetNextSelection_Internal(TessaryFileDialog* dialog, void* folder, void* name);
+/* While the dialog runs, goes to `folder` and selects the item `name` in it. 3 when it does not
+ * run, -1 on failure. */
+int32_t KTL_CUI_SetSelection_Internal(TessaryFileDialog* dialog, void* folder, void* name);
+/* While the dialog runs, writes the folder shown. 3 when it does not run, -1 when that folder
+ * cannot be read, or on failure. */
+int32_t KTL_CUI_GetLocation_Internal(TessaryFileDialog* dialog, void* folder);
+/* Before the run, the folder that the dialog opens at; while it runs, goes there. 3 after the end,
+ * -1 on failure. */
+int32_t KTL_CUI_SetLocation_Internal(TessaryFileDialog* dialog, void* folder);
+/* While the dialog runs, reads and filters the folder shown again. Answers 0. */
+int32_t KTL_CUI_Redraw_Internal(TessaryFileDialog* dialog);
+
+/* While the dialog runs, chooses the type of the type menu ('****' for all documents). 3 when it
+ * does not run, -1 on failure. */
+int32_t KTL_CUI_SelectTypeMenu(TessaryFileDialog* dialog, ToolboxType type);
+/* While the dialog runs the type chosen in the type menu, after the end the last one chosen (0 if
+ * none was), 3 before the run, 4 for a null dialog, and 0 on failure. */
+ToolboxType KTL_CUI_GetTypeMenuResult(TessaryFileDialog* dialog);
+/* Before the run, gives the dialog a type menu: `extension` (which may be null, and is copied) adds
+ * the host's types, `file_type` and `file_creator` name the type a save dialog starts at, and
+ * `all_files_in_popup` adds "All files" (open and choose-folder dialogs). Answers 0. */
+int32_t KTL_CUI_SetTypeMenu(TessaryFileDialog* dialog, uint8_t show_popup,
+                            const NavMenuItemArray* extension, ToolboxType file_type,
+                            ToolboxType file_creator, uint8_t all_files_in_popup);
+
+/* Before the run, the window that the dialog belongs to (see ToolboxWindowFromXID). Answers 0. */
+int32_t KTL_CUI_SetParentWindow_Internal(TessaryFileDialog* dialog, void* window);
+/* While the dialog runs, its window when the host may draw into it, else null. */
+void* KTL_CUI_GetDialogWindow_Internal(TessaryFileDialog* dialog);
+/* While the dialog runs, the system dialog, else null. */
+NavDialogRef KTL_CUI_GetNavDialogRef(TessaryFileDialog* dialog);
+
+/* Before the run, the host's callbacks and the reference value handed to them (one value for the
+ * three: the last given). A dialog with a type list lists only files of those types, and the filter
+ * is asked about each item. The preview is used by open dialogs. Each answers 0. */
+int32_t KTL_CUI_SetEventFilter(TessaryFileDialog* dialog, NavEventUPP procedure, void* reference);
+int32_t KTL_CUI_SetObjectFilter(TessaryFileDialog* dialog, NavTypeListHandle types,
+                                NavObjectFilterUPP procedure, void* reference);
+int32_t KTL_CUI_SetPreviewProc(TessaryFileDialog* dialog, NavPreviewUPP procedure, void* reference);
+/* Until the end of the run, the validator of TessaryUI's own dialog. Answers 0, -1 on failure. */
+int32_t KTL_CUI_SetValidator(TessaryFileDialog* dialog, TessaryFileValidator validator,
+                             void* reference);
+/* Before the run, the system dialog's option flags (kNav... of the toolbox). Answers 0. */
+int32_t KTL_CUI_SetDialogOptions(TessaryFileDialog* dialog, uint32_t flags);
+/* Before the run, a record that the dialog fills with its reply; it stays the host's, which
+ * disposes of it (NavDisposeReply). Answers 0. */
+int32_t KTL_CUI_SetReplyRecord_Deprecated(TessaryFileDialog* dialog, NavReplyRecord* reply);
+
+/* Before the run, shows the items of the host's 'DITL' resource `item_list_id` in
+ * an area below the file list. 3 after the start, 0 otherwise. */
+int32_t KTL_CUI_AppendDialogItems(TessaryFileDialog* dialog, int16_t item_list_id);
+/* The number before the host's first item: its item n is this + n. -1 until the items are shown,
+ * and for a null dialog or on failure. */
+int32_t KTL_CUI_GetFirstControlID(TessaryFileDialog* dialog);
+/* While the dialog offers the host's area (kNavCBCustomize), asks for an area of that size. A null
+ * dialog does nothing; answers 0, or 4 for a null `rect`. */
+int32_t KTL_CUI_MakeCustomRectRequest(TessaryFileDialog* dialog, const ToolboxRect* rect);
+/* While the dialog runs, writes the host's area, in the window's coordinates. A null dialog writes
+ * nothing; answers 0, or 4 for a null `rect`. */
+int32_t KTL_CUI_GetCustomRect(TessaryFileDialog* dialog, ToolboxRect* rect);
+/* After the run, what the user did; otherwise, and for a null dialog, kNavUserActionNone. */
+NavUserAction KTL_CUI_GetUserAction(TessaryFileDialog* dialog);
+
+/* Shows the file or folder in the desktop's file browser, starting the browser when it does not
+ * run. It answers -1 also when that worked, and 4 for a null `path`. */
+int32_t KTL_CUI_OpenInBrowser_Internal(void* path);
 
 #ifdef __cplusplus
 }

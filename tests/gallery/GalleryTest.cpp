@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/container-views/SCLRiderView.h"
+#include "platform/windows/HelpTags.h"
 #include "support/ScriptedUser.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -19,10 +23,15 @@ SCLWindow* FindWindow(std::u16string_view title) {
   return nullptr;
 }
 
-// The middle of the control with that text.
-test::Place On(std::u16string title, std::u16string text) {
+// The middle of the control with that text, in the window that `find` answers then.
+test::Place On(std::function<SCLWindow*()> find, std::u16string text) {
   return [=] {
-    for (SCLView* view : FindWindow(title)->GetRootView()->GetSubviews()) {
+    SCLWindow* window = find();
+    if (!window) {
+      ADD_FAILURE() << "no such window";
+      return platform::Point{};
+    }
+    for (SCLView* view : window->GetRootView()->GetSubviews()) {
       auto* control = SCLCast<SCLControl>(view);
       if (!control || control->GetText() != text) continue;
       const SCLSize size = view->GetSize();
@@ -31,6 +40,10 @@ test::Place On(std::u16string title, std::u16string text) {
     ADD_FAILURE() << "no such control";
     return platform::Point{};
   };
+}
+
+test::Place On(std::u16string title, std::u16string text) {
+  return On([=] { return FindWindow(title); }, std::move(text));
 }
 
 class GalleryTest : public testing::Test {
@@ -66,6 +79,45 @@ TEST_F(GalleryTest, EverySceneOpensFromItsButton) {
     });
     Run("");
   }
+}
+
+TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
+  const std::string saved = test::PathTo("note.txt");
+  const auto text_of = [](std::u16string title) {
+    auto* text = SCLCast<SCLControl>(FindWindow(title)->GetRootView()->GetSubviews().GetFirst());
+    return text ? text->GetText().ToUTF8() : "";
+  };
+  user.Clicks(On(u"Documents", u"New Note")).Presses(u'n', platform::kCmdKey);
+  user.Clicks(On(u"untitled 2", u"Add a Letter")).Clicks(On(u"untitled 2", u"Add a Word"));
+  user.Does([&] {
+    EXPECT_NE(FindWindow(u"untitled"), nullptr);
+    EXPECT_EQ(text_of(u"untitled 2"), "abcd");
+  });
+  user.Presses(u'z', platform::kCmdKey).Does([&] { EXPECT_EQ(text_of(u"untitled 2"), "a"); });
+  user.Does([&] { user.ClosesWindow(FindWindow(u"untitled 2")->GetWindowRef()); });
+  user.Presses(Key::kReturn).Presses(u'a', platform::kCmdKey);
+  user.Types(std::filesystem::path(saved + "\n").u16string());
+  user.Does([] { EXPECT_EQ(FindWindow(u"untitled 2"), nullptr); });
+  Run("documents");
+  EXPECT_EQ(test::ContentOf(saved), "a\n");
+}
+
+TEST_F(GalleryTest, TheOpeningWindowStaysWhileAChangedNoteIsKept) {
+  const std::string saved = test::PathTo("kept.txt");
+  const auto close_gallery = [this] {
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
+  };
+  user.Clicks(On(u"Documents", u"New Note")).Clicks(On(SCLWindow::GetActiveWindow, u"Add a Word"));
+  close_gallery();
+  user.Presses(Key::kEscape).Does([] {
+    EXPECT_NE(FindWindow(u"Gallery"), nullptr);
+    EXPECT_EQ(SCLApplication::Get()->GetState(), SCLRunState::kRunning);
+  });
+  close_gallery();
+  user.Presses(Key::kReturn).Types(std::filesystem::path(saved + "\n").u16string());
+  EXPECT_EQ(GalleryApplication::Main("documents"), 0);
+  EXPECT_TRUE(platform::GetVisibleWindows().empty());
+  EXPECT_EQ(test::ContentOf(saved), "abc\n");
 }
 
 TEST_F(GalleryTest, AStoredTabPageIsReadOnceOnFirstUse) {
@@ -139,6 +191,70 @@ TEST_F(GalleryTest, TheNumberFieldRefusesLettersAndDrivesTheCount) {
     EXPECT_EQ(root->FindViewByID<SCLControl>(FourCC("CONT"))->GetText(), u"12 items");
   });
   Run("text");
+}
+
+TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
+  const OSType name = FourCC("NAME"), street = FourCC("STRT"), city = FourCC("CITY"),
+               notes = FourCC("NOTE"), look_up = FourCC("LKUP"), save = FourCC("SAVE");
+  const auto root = [] { return FindWindow(u"Layout")->GetRootView(); };
+  const auto view = [root](OSType id) { return root()->FindViewByID<SCLView>(id); };
+  const auto expect_no_overlap = [root] {
+    const auto views = root()->GetSubviews().Snapshot();
+    for (size_t i = 0; i < views.size(); ++i) {
+      for (size_t j = i + 1; j < views.size(); ++j) {
+        EXPECT_FALSE(SCLRectsIntersect(views[i]->GetFrame(), views[j]->GetFrame()))
+            << i << "," << j;
+      }
+    }
+  };
+  std::map<OSType, SCLRect> before;
+  user.Does([&] {
+    expect_no_overlap();
+    for (SCLView* child : root()->GetSubviews()) {
+      auto* control = SCLCast<SCLControl>(child);
+      SCLSize needed = child->GetSize();
+      if (control && control->GetPreferredSize(needed)) {
+        EXPECT_GE(child->GetSize().width, needed.width) << control->GetText().ToUTF8();
+      }
+    }
+    EXPECT_EQ(SCLCast<SCLControl>(view(look_up))->GetText(), u"Im Adressbuch suchen");
+    for (const OSType id : {name, street, city, notes, look_up, save}) {
+      before[id] = view(id)->GetFrame();
+    }
+    EXPECT_GT(before[name].x, 92);  // Where it stands in English.
+    EXPECT_EQ(before[street].x, before[name].x);
+    EXPECT_EQ(before[city].x, before[name].x);
+    EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(name));
+
+    const SCLSize size = root()->GetSize();
+    user.ResizesWindow(FindWindow(u"Layout")->GetWindowRef(), static_cast<int>(size.width) + 120,
+                       static_cast<int>(size.height) + 60);
+  });
+  user.Does([&] {
+    expect_no_overlap();
+    const auto change = [&](OSType id) {
+      const SCLRect now = view(id)->GetFrame(), old = before[id];
+      return std::vector<float>{now.x - old.x, now.y - old.y, now.width - old.width,
+                                now.height - old.height};
+    };
+    EXPECT_EQ(change(name), (std::vector<float>{0, 0, 120, 0}));
+    EXPECT_EQ(change(look_up), (std::vector<float>{120, 0, 0, 0}));
+    EXPECT_EQ(change(save), (std::vector<float>{120, 60, 0, 0}));
+    EXPECT_EQ(change(notes), (std::vector<float>{0, 0, 120, 60}));
+  });
+  // The check box takes no focus from the keyboard.
+  for (const OSType id : {street, city, notes, name}) {
+    user.Types(u"\t").Does([&, id] { EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id)); });
+  }
+  user.Does([&] {
+    const SCLSize size = view(look_up)->GetSize();
+    user.MovesTo(
+        SCLPointToQDPoint(view(look_up)->LocalToGlobal({size.width / 2, size.height / 2})));
+  });
+  user.Waits(1.5).Does([] {
+    EXPECT_EQ(platform::HMGetDisplayedText(), u"Die Adresse aus dem Adressbuch übernehmen");
+  });
+  Run("layout");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "resource-compiler/Layout.h"
 
+#include <algorithm>
+
 #include "controls/cells/SCLButtonTypes.h"
 #include "foundation/object/SCLCommands.h"
 #include "graphics/basic-controls/SCLControl.h"
@@ -37,12 +39,28 @@ void SetUpView(const Item& item, SCLView& view) {
   if (item.Flag("hidden")) view.SetVisible(false);
 }
 
+// Views whose lines stand at the same place make one column: what pushes the line moves them all.
+void AddLine(SCLView& parent, float x, const SCLRect& frame, bool for_right_aligned) {
+  std::vector<SCLLayoutLineInfo> lines = parent.GetLayoutLines();
+  const auto same = std::ranges::find_if(lines, [&](const SCLLayoutLineInfo& line) {
+    return line.start.x == x && line.moves_horizontally == for_right_aligned;
+  });
+  if (same == lines.end()) {
+    lines.push_back({{x, frame.y}, {x, frame.Bottom()}, for_right_aligned});
+  } else {
+    same->start.y = std::min(same->start.y, frame.y);
+    same->end.y = std::max(same->end.y, frame.Bottom());
+  }
+  parent.SetLayoutLines(std::move(lines));
+}
+
 // The line keeps clear of the margin that the view gets if it becomes the default button.
 void AddLineLeftOf(const SCLRect& frame, SCLView& parent) {
-  const float x = frame.x - kDefaultButtonMargin - 1;
-  std::vector<SCLLayoutLineInfo> lines = parent.GetLayoutLines();
-  lines.push_back({{x, frame.y}, {x, frame.Bottom()}, /*follows_width=*/true});
-  parent.SetLayoutLines(std::move(lines));
+  AddLine(parent, frame.x - kDefaultButtonMargin - 1, frame, /*for_right_aligned=*/true);
+}
+
+void AddLineRightOf(const SCLRect& frame, SCLView& parent) {
+  AddLine(parent, frame.Right() + 1, frame, /*for_right_aligned=*/false);
 }
 
 }  // namespace
@@ -82,6 +100,7 @@ void Layout::BuildSubviews(const Item& item, SCLView& parent) {
   for (const Item& child : item.List("views")) {
     const SCLView* view = parent.AddSubview(BuildView(child));
     if (child.Flag("pushes-left")) AddLineLeftOf(view->GetFrame(), parent);
+    if (child.Flag("pushes-right")) AddLineRightOf(view->GetFrame(), parent);
   }
 }
 

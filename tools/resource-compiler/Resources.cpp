@@ -10,6 +10,7 @@
 #include "platform/draw/Images.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Unicode.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/DialogResources.h"
 #include "resource-compiler/Compile.h"
 
@@ -65,14 +66,24 @@ Bytes EncodeItems(const Item& list) {
                                                             {"radio", kRadioButton},
                                                             {"text", kStaticText},
                                                             {"field", kEditText},
-                                                            {"icon", kIcon}});
+                                                            {"icon", kIcon},
+                                                            {"control", kControl}});
     DialogItemTemplate& added = items.emplace_back();
     added = {kind, item["frame"].AsRect().ToQDRect()};
     added.enabled = kind != kStaticText && kind != kIcon;
     if (kind == kIcon) added.resource_id = item["icon"].AsID();
+    if (kind == kControl) added.resource_id = item["control"].AsID();
     if (const auto text = item.Find("text")) added.text = text->AsText();
   }
   return EncodeItemList(items);
+}
+
+// A popup of these texts, which starts at the first.
+Bytes EncodePopup(const Item& texts) {
+  ControlTemplate popup = {.proc_id = kControlPopupButtonProc, .value = 1, .minimum = 1};
+  for (const Item& text : texts.AsList()) popup.menu_items.emplace_back(text.AsText().View());
+  popup.maximum = static_cast<int16_t>(popup.menu_items.size());
+  return EncodeControlTemplate(popup);
 }
 
 Bytes ReadFile(const Item& name) {
@@ -83,6 +94,7 @@ Bytes ReadFile(const Item& name) {
 
 Bytes Encode(const Item& item, OSType type) {
   if (type == kItemListResourceType) return EncodeItems(item["items"]);
+  if (type == kControlResourceType) return EncodePopup(item["popup"]);
   if (type == kAlertResourceType) {
     const SCLSize size = item["size"].AsSize();
     return EncodeAlertTemplate(

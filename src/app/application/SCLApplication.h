@@ -15,6 +15,7 @@
 #include "foundation/system/SCLGeometry.h"
 #include "foundation/system/SCLThreads.h"
 #include "foundation/text/SCLWString.h"
+#include "platform/widgets/Printing.h"
 #include "platform/windows/Events.h"
 
 namespace platform {
@@ -180,6 +181,16 @@ class SCLApplication : public SCLMessageHandler {
   virtual void LoadPreferences();
   virtual platform::OSErr SavePreferences();
   SCLPrefSpace* GetPrefSpace() const { return pref_space_.get(); }
+
+  // ---- Printing ----
+
+  // The page format that every job shares. On first use it is the one kept in the preferences, or
+  // else the defaults. The application owns it; whoever changes it calls KeepPageFormat.
+  virtual platform::OSStatus GetPageFormat(platform::PMPageFormat*& format);
+  // Keeps the page format in the preferences, for the next run.
+  void KeepPageFormat();
+  // Runs the page-setup dialog on the shared page format.
+  virtual void RunPageSetup();
 
   // ---- The event loop ----
 
@@ -399,6 +410,7 @@ class SCLApplication : public SCLMessageHandler {
 
   SCLWString prefs_file_name_;
   std::unique_ptr<SCLPrefSpace> pref_space_;
+  std::optional<platform::PMPageFormat> page_format_;
 
   SCLWeakRef<SCLCursor> default_cursor_;
   SCLWeakRef<SCLCursor> last_cursor_;

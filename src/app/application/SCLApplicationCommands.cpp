@@ -11,6 +11,8 @@
 #include "controls/menus/SCLMenuItem.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/system/SCLFileAcc.h"
+#include "foundation/system/SCLPrefSpace.h"
+#include "platform/system/Resources.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ bool SCLApplication::HandleCommand(SCLControlMsg& message) {
       return pass_on_while_running(pref_manager_.get());
     case kCommandResetPalettes:
       return Perform(message, SCLAppExtras::Get().reset_palettes);
+    case kCommandPageSetup:
+      return Perform(message, [this] { RunPageSetup(); });
     case kCommandDoNothing:
       return true;
     default:
@@ -172,4 +176,48 @@ SCLDocument* SCLApplication::NewDocument(const SCLDocumentType& type) {
 // A document owns itself: it goes when it is closed, and when it fails to open.
 SCLDocument* SCLApplication::CreateDocument(const SCLDocumentType& type) {
   return SCLCast<SCLDocument>(CreateObjectFromResource(type.description_id)).release();
+}
+
+// ---- Printing ----
+
+namespace {
+constexpr std::string_view kPageFormatPrefKey = "PageFormat";
+}  // namespace
+
+platform::OSStatus SCLApplication::GetPageFormat(platform::PMPageFormat*& format) {
+  format = nullptr;
+  if (!page_format_) {
+    const platform::OwnedPrintSession session = platform::PMCreateSession();
+    platform::PMPageFormat made;
+    const platform::OSStatus error = platform::PMSessionDefaultPageFormat(session.get(), made);
+    if (error) return error;
+    std::vector<uint8_t> kept(pref_space_ ? pref_space_->GetSize(kPageFormatPrefKey).value_or(0)
+                                          : 0);
+    if (!kept.empty() && pref_space_->GetData(kPageFormatPrefKey, kept)) {
+      made = platform::PMUnflattenPageFormat(kept).value_or(made);
+    }
+    page_format_ = made;
+  }
+  format = &*page_format_;
+  return platform::kNoErr;
+}
+
+void SCLApplication::KeepPageFormat() {
+  if (page_format_ && pref_space_) {
+    pref_space_->SetData(kPageFormatPrefKey, platform::PMFlattenPageFormat(*page_format_));
+  }
+}
+
+void SCLApplication::RunPageSetup() {
+  platform::PMPageFormat* format = nullptr;
+  if (GetPageFormat(format) != platform::kNoErr) return;
+  const platform::OwnedPrintSession session = platform::PMCreateSession();
+  const platform::ResFileRefNum resource_file = platform::CurResFile();
+  platform::PMSessionValidatePageFormat(session.get(), *format);
+  bool accepted = false;
+  if (platform::PMSessionPageSetupDialog(session.get(), *format, accepted) == platform::kNoErr &&
+      accepted) {
+    KeepPageFormat();
+  }
+  platform::UseResFile(resource_file);
 }

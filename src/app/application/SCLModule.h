@@ -65,6 +65,9 @@ class SCLModule : public SCLMessageHandler {
   // An empty name matches any. A module whose description is missing or damaged is null.
   static std::unique_ptr<SCLModule> CreateObject(std::string_view name, OSType type = kAnyType,
                                                  int32_t version = kAnyVersion);
+  // The same, for a module that lives as long as those made at start. Null when there is none.
+  static SCLModule* CreateLastingObject(std::string_view name, OSType type = kAnyType,
+                                        int32_t version = kAnyVersion);
   static std::vector<std::unique_ptr<SCLModule>> CreateObjects(std::string_view name,
                                                                OSType type = kAnyType,
                                                                int32_t version = kAnyVersion);

@@ -251,12 +251,16 @@ void SCLModule::SetModuleEnabled(std::u16string_view path, bool enabled) {
   platform::CFPreferencesSetAppValue(EnableKey(path), enabled ? kEnabled : kDisabled);
 }
 
+SCLModule* SCLModule::CreateLastingObject(std::string_view name, OSType type, int32_t version) {
+  std::unique_ptr<SCLModule> module = CreateObject(name, type, version);
+  return module ? GetModules().loaded.Add(std::move(module)) : nullptr;
+}
+
 bool SCLModule::HandleLoadModuleEvent(SCLASMessage& message) {
-  std::unique_ptr<SCLModule> module = CreateObject(
+  message.PutReplyObject(CreateLastingObject(
       message.GetTextParam(platform::kKeyDirectObject),
       message.GetParamValue<OSType>(kKeyModuleType, platform::kTypeType).value_or(kAnyType),
       message.GetParamValue<int32_t>(kKeyModuleVersion, platform::kTypeSInt32)
-          .value_or(kAnyVersion));
-  message.PutReplyObject(module ? GetModules().loaded.Add(std::move(module)) : nullptr);
+          .value_or(kAnyVersion)));
   return true;
 }

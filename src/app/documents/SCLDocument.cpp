@@ -26,6 +26,7 @@ constexpr int32_t kPaletteLead = 20;
 
 int32_t untitled_number = 1;
 int32_t stagger_step = 0;
+SCLDocument* current_document = nullptr;
 
 SCLWString Localized(const char16_t* literal) { return LocalizeZString(SCLWString(literal)); }
 
@@ -60,6 +61,8 @@ SCLListOf<SCLDocument>& SCLDocument::GetDocumentList() {
   return documents;
 }
 
+SCLDocument* SCLDocument::GetCurrentDocument() { return current_document; }
+
 SCLDocument::SCLDocument() = default;
 
 void SCLDocument::Init() {
@@ -68,6 +71,7 @@ void SCLDocument::Init() {
 }
 
 void SCLDocument::Finalize() {
+  if (current_document == this) current_document = nullptr;
   GetDocumentList().Remove(this);
   DeleteWindows();
   Inherited::Finalize();
@@ -82,18 +86,31 @@ void SCLDocument::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
   stream.ReadOwnedList(windows_);
   for (SCLWindow* window : windows_) window->SetHandler(this);
-  GetDocumentList().Add(this);
+  active_window_ = nullptr;
+  file_.reset();
+  is_modified_ = false;
+  is_closing_ = false;
+  info_ = {};
+  pref_space_.reset();
+  if (!GetDocumentList().HasItem(this)) GetDocumentList().Add(this);
 }
 
 void SCLDocument::AddWindow(SCLWindow* window) {
   window->SetHandler(this);
   UpdateModifiedMark(*windows_.Add(window));
+  // A window that was shown before it came here has been activated without telling anyone.
+  if (window == SCLWindow::GetActiveWindow()) SetActiveWindow(window);
 }
 
 void SCLDocument::RemoveWindow(SCLWindow* window) {
   window->SetHandler(nullptr);
   windows_.Remove(window);
   if (active_window_ == window) active_window_ = nullptr;
+}
+
+void SCLDocument::SetActiveWindow(SCLWindow* window) {
+  active_window_ = window;
+  current_document = this;
 }
 
 void SCLDocument::DeleteWindows() {
@@ -127,16 +144,34 @@ void SCLDocument::SetWindowTitle(const SCLWString& title, SCLWindow* window) {
   if (window) window->SetTitle(title);
 }
 
+void SCLDocument::SetWindowTitle(const SCLString& title, SCLWindow* window) {
+  SetWindowTitle(SCLWString(title), window);
+}
+
 void SCLDocument::UpdateModifiedMark(SCLWindow& window) const {
   platform::SetWindowModified(window.GetWindowRef(), is_modified_ && !window.IsFloating());
 }
 
 void SCLDocument::SetName(const SCLWString& name) {
   name_ = name;
-  for (SCLWindow* window : windows_) SetWindowTitle(name, window);
+  for (SCLWindow* window : windows_) {
+    SetWindowTitle(name, window);
+    UpdateModifiedMark(*window);
+  }
+}
+
+void SCLDocument::SetName(const SCLString& name) { SetName(SCLWString(name)); }
+
+void SCLDocument::SetName(const char* name) { SetName(SCLString(name)); }
+
+const char* SCLDocument::GetNameCString() const {
+  static SCLString name;
+  name = GetNameString();
+  return name.GetCString();
 }
 
 void SCLDocument::SetModified(bool modified) {
+  if (modified == is_modified_) return;
   is_modified_ = modified;
   for (SCLWindow* window : windows_) UpdateModifiedMark(*window);
 }

@@ -28,6 +28,8 @@ class SCLDocument : public SCLMessageHandler, public SCLWindowOwner {
  public:
   // Every document, from its Init or Read to its Finalize.
   static SCLListOf<SCLDocument>& GetDocumentList();
+  // The document whose window was activated last, until it goes.
+  static SCLDocument* GetCurrentDocument();
 
   // "untitled", and later "untitled 2" and so on. The extension may be empty.
   static SCLWString MakeUntitledName(const SCLWString& extension);
@@ -44,19 +46,27 @@ class SCLDocument : public SCLMessageHandler, public SCLWindowOwner {
 
   // Takes the window over, until it is removed.
   virtual void AddWindow(SCLWindow* window);
+  const SCLListOf<SCLWindow>& GetWindows() const { return windows_; }
   void RemoveWindow(SCLWindow* window) override;
   virtual SCLWindow* GetActiveWindow() const { return active_window_; }
-  void SetActiveWindow(SCLWindow* window) override { active_window_ = window; }
+  void SetActiveWindow(SCLWindow* window) override;
   virtual bool IsLastVisibleWindow(const SCLWindow* window) const;
   // Hiding the last visible window closes the document.
   bool WindowWillHide(SCLWindow* window) override;
   // Shows the first window, or brings it to the front.
   virtual void ShowDocument();
   virtual void SetWindowTitle(const SCLWString& title, SCLWindow* window);
+  // The 8-bit forms are in the application font's encoding.
+  virtual void SetWindowTitle(const SCLString& title, SCLWindow* window);
 
   virtual SCLWString GetName() const { return name_; }
   SCLString GetNameString() const { return SCLString(GetName()); }
+  // Valid until the next call, from any document.
+  const char* GetNameCString() const;
+  // Also retitles the windows.
   virtual void SetName(const SCLWString& name);
+  virtual void SetName(const SCLString& name);
+  virtual void SetName(const char* name);
   // Null while the document is untitled.
   virtual SCLFileSpec* GetFileSpec() const { return file_.get(); }
   const SCLDocumentFileInfo& GetFileInfo() const { return info_; }

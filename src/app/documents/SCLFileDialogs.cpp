@@ -97,17 +97,23 @@ std::vector<std::unique_ptr<SCLFileAcc>> SCLFileDialog::GetReplyFiles() const {
   if (NavDialogGetReply(dialog_.get(), reply) != kNoErr || !reply.valid_record) return files;
   for (const AEKeyDesc& item : reply.selection.items) {
     auto file = SCLNew<SCLFileAcc>();
-    if (file->SetAEDesc(item.desc) != kNoErr) continue;
-    const bool is_save = !reply.save_file_name.empty();
-    if (is_save && file->SetChild(SCLFileSpec(*file), reply.save_file_name) != kNoErr) continue;
-    files.push_back(std::move(file));
+    if (file->SetAEDesc(item.desc) == kNoErr) files.push_back(std::move(file));
   }
   return files;
 }
 
+// Of a save, the folder and the name that was typed.
 std::unique_ptr<SCLFileAcc> SCLFileDialog::GetReplyFile() const {
-  std::vector<std::unique_ptr<SCLFileAcc>> files = GetReplyFiles();
-  return files.empty() ? nullptr : std::move(files.front());
+  NavReplyRecord reply;
+  if (NavDialogGetReply(dialog_.get(), reply) != kNoErr || !reply.valid_record ||
+      reply.selection.items.empty()) {
+    return nullptr;
+  }
+  auto file = SCLNew<SCLFileAcc>();
+  if (file->SetAEDesc(reply.selection.items.front().desc) != kNoErr) return nullptr;
+  if (reply.save_file_name.empty()) return file;
+  auto child = SCLNew<SCLFileAcc>();
+  return child->SetChild(*file, reply.save_file_name) == kNoErr ? std::move(child) : nullptr;
 }
 
 NavEventProc SCLFileDialog::GetEventProc() {

@@ -70,6 +70,12 @@ void SCLUndoManager::Finalize() {
   Inherited::Finalize();
 }
 
+void SCLUndoManager::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  DisposeAction(std::move(transaction_), false);
+  DropAll();
+}
+
 void SCLUndoManager::Do(Action action, SCLMessageHandler* receiver) {
   if (receiver) action->SetReceiver(receiver);
   const FlagScope busy(is_busy_);
@@ -110,14 +116,19 @@ void SCLUndoManager::AddToTransaction(Action action) {
   Perform(*static_cast<Transaction&>(*transaction_).steps.emplace_back(std::move(action)));
 }
 
-void SCLUndoManager::Undo() {
-  if (position_ > 0) UndoAction(*actions_[--position_]);
+void SCLUndoManager::Undo() { UndoFrom(actions_, position_); }
+
+void SCLUndoManager::Redo() { RedoFrom(actions_, position_); }
+
+void SCLUndoManager::UndoFrom(const Actions& actions, size_t& position) {
+  if (position == 0 || position > actions.size()) return;
+  UndoAction(*actions[--position]);
 }
 
-void SCLUndoManager::Redo() {
-  if (position_ >= actions_.size()) return;
-  RedoAction(*actions_[position_]);
-  position_ = std::min(position_ + 1, actions_.size());
+void SCLUndoManager::RedoFrom(const Actions& actions, size_t& position) {
+  if (position >= actions.size()) return;
+  RedoAction(*actions[position]);
+  position = std::min(position + 1, actions.size());
 }
 
 void SCLUndoManager::UndoAction(SCLUserMessage& action) {

@@ -30,6 +30,8 @@ class SCLUndoManager : public SCLMessageHandler {
   static void SetCurrent(SCLUndoManager* manager);
 
   void Finalize() override;
+  // Starts with an empty history.
+  void Read(SCLObjStream& stream) override;
 
   // The actions before the position are done; the others can be redone.
   const Actions& GetActions() const { return actions_; }
@@ -56,6 +58,12 @@ class SCLUndoManager : public SCLMessageHandler {
   bool HandleCommand(SCLControlMsg& message) override;
   bool HandleUserCommand(SCLUserMessage& message) override;
   void DisposeUndoable(SCLUserMessage& message, bool redo_side) override;
+
+ protected:
+  // Undo steps the position back and undoes the action there; Redo redoes the action at the
+  // position and steps past it. Neither goes beyond the ends of the list.
+  virtual void UndoFrom(const Actions& actions, size_t& position);
+  virtual void RedoFrom(const Actions& actions, size_t& position);
 
  private:
   class Transaction;

@@ -186,8 +186,9 @@ class SCLWindow : public SCLMessageHandler {
   void SetUserValue(intptr_t value) { user_value_ = value; }
   const SCLRect& GetStoredRect() const { return stored_rect_; }
   void SetStoredRect(const SCLRect& rect) { stored_rect_ = rect; }
-  // For text fields. Only a subclass can turn it on.
-  virtual bool GetTextInputFlag() const { return false; }
+  // Whether the focused text field shows its ring while the window is active. A subclass may turn
+  // it off.
+  virtual bool GetTextInputFlag() const { return true; }
 
   // ---- Showing and activation ----
 
@@ -315,6 +316,8 @@ class SCLWindow : public SCLMessageHandler {
   bool HandleCommand(SCLControlMsg& message) override;
   bool DoOpen(SCLControlMsg& message) override;
   bool DoClose(SCLControlMsg& message) override;
+  // The root view prints itself.
+  bool DoPrint(SCLControlMsg& message) override;
 
   SCLMessageHandler* GetScriptElementByName(OSType element_class, std::string_view name) override;
   bool GetScriptProperty(OSType property, SCLASMessage& message) override;

@@ -5,6 +5,7 @@
 #include "foundation/object/SCLCommands.h"
 #include "foundation/system/SCLASMessage.h"
 #include "foundation/system/SCLEventMessage.h"
+#include "graphics/views/SCLView.h"
 #include "platform/system/AppleEvents.h"
 
 using namespace platform;
@@ -112,6 +113,12 @@ bool SCLWindow::DoClose(SCLControlMsg& message) {
       HasKind(kWindowKindCloseBox) && GetEffectiveLayer() == SCLWindowLayer::kDocument;
   if (!visible_ || !(is_closeable_document || IsDependent())) return false;
   if (!message.GetFlag()) SendControlMessageNoFlag(this, this, kCommandHideWindow);
+  return true;
+}
+
+bool SCLWindow::DoPrint(SCLControlMsg& message) {
+  if (GetEffectiveLayer() != SCLWindowLayer::kDocument) return false;
+  if (!message.GetFlag() && root_view_) root_view_->PrintView();
   return true;
 }
 

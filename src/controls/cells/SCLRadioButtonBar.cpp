@@ -140,10 +140,10 @@ void SCLRadioButtonBar::ShowPressed(bool pressed) {
   if (std::exchange(pressed_, pressed) != pressed) Redraw();
 }
 
+// A low bar opens its menu wherever it is pressed, since it may show no segment at all.
 void SCLRadioButtonBar::BeginTracking(SCLPoint start, SCLEventMessage&) {
   tracked_ = FindPartAt(start);
-  if (tracked_ == Part{}) return;
-  ShowPressed(true);
+  if (tracked_ != Part{}) ShowPressed(true);
   if (IsSmall()) ChooseFromMenu();
 }
 

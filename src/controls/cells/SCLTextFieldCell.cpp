@@ -339,7 +339,7 @@ void SCLTextFieldCell::DrawFrame(const SCLRect& bounds) {
 }
 
 bool SCLTextFieldCell::ShowsFocusRing() const {
-  return editing_ && GetWindow() && GetWindow()->GetTextInputFlag();
+  return editing_ && IsWindowHilited() && GetWindow()->GetTextInputFlag();
 }
 
 void SCLTextFieldCell::InvalidateFocusRing() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/documents/SCLUndoManager.h"
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLTextField.h"
@@ -32,6 +33,35 @@ SCLWString ReplaceQuestion(const SCLWString& name) {
   if (place == kTextNotFound) return question;
   return question.Left(place) + name +
          question.Mid(place + static_cast<int32_t>(kNamePlaceholder.size()));
+}
+
+// The manager's last action, when it is also the newest.
+SCLUserMessage* FindJoinableAction(SCLMessageHandler* receiver, OSType command,
+                                   const SCLWString* text) {
+  const SCLUndoManager* manager = SCLUndoManager::GetCurrent();
+  if (!manager) return nullptr;
+  const SCLUndoManager::Actions& actions = manager->GetActions();
+  const int32_t position = manager->GetPosition();
+  if (position < 1 || position < static_cast<int32_t>(actions.size())) return nullptr;
+  SCLUserMessage* last = actions[static_cast<size_t>(position - 1)].get();
+  const bool joins = last->GetReceiver() == receiver && last->GetWhat() == command &&
+                     (!text || last->GetText() == *text);
+  return joins ? last : nullptr;
+}
+
+SCLUserMessage* FindOrCreate(SCLMessageHandler* receiver, OSType command, const SCLWString& text,
+                             intptr_t text_value, std::unique_ptr<SCLUserMessage>& created,
+                             bool compare_text) {
+  created.reset();
+  if (SCLUserMessage* last = FindJoinableAction(receiver, command, compare_text ? &text : nullptr))
+    return last;
+  created = NewUserMessage(command, text, text_value, receiver);
+  return created.get();
+}
+
+std::vector<SCLWeakRef<SCLUndoManager>>& PushedUndoManagers() {
+  static std::vector<SCLWeakRef<SCLUndoManager>> pushed;
+  return pushed;
 }
 
 }  // namespace
@@ -119,6 +149,43 @@ std::unique_ptr<SCLUserMessage> NewUserMessage(OSType command, const SCLWString&
   auto message = SCLUserMessage::Create(command, text, text_value);
   message->SetReceiver(receiver);
   return message;
+}
+
+// Undo
+
+SCLUserMessage* FindOrCreateUndoMessage(SCLMessageHandler* receiver, OSType command,
+                                        const SCLWString& text, intptr_t text_value,
+                                        std::unique_ptr<SCLUserMessage>& created) {
+  return FindOrCreate(receiver, command, text, text_value, created, /*compare_text=*/true);
+}
+
+SCLUserMessage* FindOrCreateUndoMessageByCommand(SCLMessageHandler* receiver, OSType command,
+                                                 const SCLWString& text, intptr_t text_value,
+                                                 std::unique_ptr<SCLUserMessage>& created) {
+  return FindOrCreate(receiver, command, text, text_value, created, /*compare_text=*/false);
+}
+
+bool PostUndoableAction(SCLMessageHandler* receiver, OSType command, const SCLWString& text,
+                        intptr_t text_value, SCLUndoManager* manager) {
+  const SCLWeakRef<SCLUndoManager> previous(SCLUndoManager::GetCachedCurrent());
+  if (manager) SCLUndoManager::SetCurrent(manager);
+  std::unique_ptr<SCLUserMessage> action = NewUserMessage(command, text, text_value, receiver);
+  const bool posted = SCLUserMessage::Post(action);
+  if (manager) SCLUndoManager::SetCurrent(previous.get());
+  return posted;
+}
+
+void PushUndoManager(SCLUndoManager* manager) {
+  SCLUndoManager* current = SCLUndoManager::GetCachedCurrent();
+  PushedUndoManagers().emplace_back(current);
+  if (manager != current) SCLUndoManager::SetCurrent(manager);
+}
+
+void PopUndoManager() {
+  std::vector<SCLWeakRef<SCLUndoManager>>& pushed = PushedUndoManagers();
+  if (pushed.empty()) return;
+  SCLUndoManager::SetCurrent(pushed.back().get());
+  pushed.pop_back();
 }
 
 // Lists and streams

@@ -16,6 +16,7 @@ class SCLList;
 class SCLMessageHandler;
 class SCLObjStream;
 class SCLTextField;
+class SCLUndoManager;
 class SCLUserMessage;
 class SCLView;
 
@@ -56,6 +57,26 @@ void PostControlMessage(SCLSender sender, SCLObject* target, OSType command);
 SCLSender QueryControlMessage(SCLSender sender, SCLObject* target, OSType command);
 std::unique_ptr<SCLUserMessage> NewUserMessage(OSType command, const SCLWString& text,
                                                intptr_t text_value, SCLMessageHandler* receiver);
+
+// Undo
+
+// The last action of the current undo manager when it can be redone no further and was sent to
+// the receiver with that command and text: a new step then joins it. Otherwise a new action,
+// which `created` holds. Either way the answer is the action to fill in.
+SCLUserMessage* FindOrCreateUndoMessage(SCLMessageHandler* receiver, OSType command,
+                                        const SCLWString& text, intptr_t text_value,
+                                        std::unique_ptr<SCLUserMessage>& created);
+// The same, whatever the last action's text.
+SCLUserMessage* FindOrCreateUndoMessageByCommand(SCLMessageHandler* receiver, OSType command,
+                                                 const SCLWString& text, intptr_t text_value,
+                                                 std::unique_ptr<SCLUserMessage>& created);
+// Has the receiver do a new action, recorded by the given undo manager or else by the current
+// one. False when there is none.
+bool PostUndoableAction(SCLMessageHandler* receiver, OSType command, const SCLWString& text,
+                        intptr_t text_value, SCLUndoManager* manager);
+// Makes the manager the current one until the matching pop.
+void PushUndoManager(SCLUndoManager* manager);
+void PopUndoManager();
 
 // Lists and streams
 

@@ -5,6 +5,7 @@
 
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
+#include "controls/helpers/MenuHelpers.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "graphics/draw/SCLFont.h"
@@ -175,6 +176,8 @@ bool SCLContextMenuManager::ShowAt(platform::Point global, SCLMessageHandler& ta
   SendControlMessageNoFlag(this, SCLApplication::Get(), kCommandContextMenuClosed);
   selection_.reset();
   menu_->RemoveAllItems();
+  // What the targets built for this menu is done with.
+  ResetMenuPools();
   return true;
 }
 

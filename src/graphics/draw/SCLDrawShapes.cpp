@@ -45,9 +45,11 @@ bool IsFraming(const platform::Brush& brush) {
 
 bool SCLDraw::IsRotated() const { return coord_ && coord_->GetRotation() != 0; }
 
+// Both ends become pixels first, as every coordinate does, and the translation cancels.
 platform::Point SCLDraw::DeltaToPort(SCLPoint delta) const {
-  if (coord_) delta = coord_->LocalToParent(delta) - coord_->LocalToParent({});
-  return SCLPointToQDPoint(delta);
+  const platform::Point to = PointToPort(delta);
+  const platform::Point from = PointToPort({});
+  return platform::MakePoint(to.h - from.h, to.v - from.v);
 }
 
 void SCLDraw::MoveTo(float x, float y) {

@@ -45,9 +45,11 @@ void SCLView::SetWindow(SCLWindow* window) {
   for (SCLView* child : subviews_) child->SetWindow(window);
 }
 
-void SCLView::AdoptSubview(std::unique_ptr<SCLView> view) {
+void SCLView::AdoptSubview(std::unique_ptr<SCLView> view, int32_t index) {
   if (!view) return;
-  SCLView& child = *subviews_.Add(view.release());
+  SCLView& child = *static_cast<SCLView*>(index >= 0 && index < subviews_.GetCount()
+                                              ? subviews_.Insert(view.release(), index)
+                                              : subviews_.Add(view.release()));
   child.SetParent(this);
   child.SetWindow(GetWindow());
   child.UpdateRegions();

@@ -194,10 +194,11 @@ class SCLView : public SCLMessageHandler {
   // In drawing order: the last one is on top.
   const SCLListOf<SCLView>& GetSubviews() const { return subviews_; }
 
+  // At the end, or at that index of the subviews when there is one.
   template <typename View>
-  View* AddSubview(std::unique_ptr<View> view) {
+  View* AddSubview(std::unique_ptr<View> view, int32_t index = -1) {
     View* added = view.get();
-    AdoptSubview(std::move(view));
+    AdoptSubview(std::move(view), index);
     return added;
   }
   // Hands the view over to the caller. Null, and nothing happens, when it has no parent.
@@ -387,6 +388,10 @@ class SCLView : public SCLMessageHandler {
 
   // Printing and pictures. Pages count from 0.
 
+  // Asks for the pages and the file, and prints the pages that RecordPages records, each scaled to
+  // the printable area of the application's page format. Nothing happens without a window.
+  virtual void PrintView();
+
   // Records each page as a picture and lends it to `print`, until that answers false. The picture
   // is to be scaled to the paper. Nothing happens without a window.
   void RecordPages(SCLSize page_size, const std::function<bool(platform::PicHandle)>& print);
@@ -408,7 +413,7 @@ class SCLView : public SCLMessageHandler {
   class AutoLayout;
   class SavedState;
 
-  void AdoptSubview(std::unique_ptr<SCLView> view);
+  void AdoptSubview(std::unique_ptr<SCLView> view, int32_t index);
 
   SCLWeakRef<SCLWindow> window_;
   SCLView* parent_ = nullptr;

@@ -1,8 +1,12 @@
 // A view on paper and in pictures.
+#include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/views/SCLView.h"
+#include "platform/draw/Pictures.h"
+#include "platform/draw/Ports.h"
 #include "platform/system/Memory.h"
+#include "platform/widgets/Printing.h"
 
 namespace {
 
@@ -46,6 +50,35 @@ void SCLView::RecordPages(SCLSize page_size,
         RecordPicture(*this, placement.page_size, [this, page] { DrawPage(page); }));
     if (!print(picture.get())) break;
   }
+}
+
+void SCLView::PrintView() {
+  SCLApplication* application = SCLApplication::Get();
+  platform::PMPageFormat* format = nullptr;
+  if (!window_ || !application || application->GetPageFormat(format) != platform::kNoErr) return;
+  const platform::OwnedPrintSession session = platform::PMCreateSession();
+  platform::PMPrintSettings settings;
+  platform::PMSessionDefaultPrintSettings(session.get(), settings);
+  const platform::Rect page = platform::PMGetAdjustedPageRect(*format);
+  const SCLSize page_size{static_cast<float>(page.Width()), static_cast<float>(page.Height())};
+  platform::PMSetPageRange(settings, 1, GetPageCount(page_size));
+  settings.job_name = std::u16string(window_->GetTitle().View());
+  bool accepted = false;
+  if (platform::PMSessionPrintDialog(session.get(), settings, *format, accepted) !=
+          platform::kNoErr ||
+      !accepted ||
+      platform::PMSessionBeginDocument(session.get(), settings, *format) != platform::kNoErr) {
+    return;
+  }
+  RecordPages(page_size, [&](platform::PicHandle picture) {
+    if (platform::PMSessionBeginPage(session.get(), *format) != platform::kNoErr) return false;
+    {
+      const platform::PortScope on_page(platform::PMSessionGetGraphicsContext(session.get()));
+      platform::DrawPicture(picture, page);
+    }
+    return platform::PMSessionEndPage(session.get()) == platform::kNoErr;
+  });
+  platform::PMSessionEndDocument(session.get());
 }
 
 SCLPagePlacement SCLView::GetPageRect(int32_t /*page*/, SCLSize page_size) {

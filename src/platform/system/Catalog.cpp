@@ -113,6 +113,17 @@ OSErr FSGetCatalogInfo(const FSRef& ref, FSCatalogInfoBitmap which, FSCatalogInf
   return kNoErr;
 }
 
+OSErr GetNodeInfo(const FSRef& ref, NodeID* node_id, bool* is_directory) {
+  FSCatalogInfoBitmap which = kFSCatInfoNone;
+  if (node_id) which |= kFSCatInfoNodeID;
+  if (is_directory) which |= kFSCatInfoNodeFlags;
+  FSCatalogInfo info;
+  if (const OSErr error = FSGetCatalogInfo(ref, which, &info)) return error;
+  if (node_id) *node_id = info.node_id;
+  if (is_directory) *is_directory = info.IsFolder();
+  return kNoErr;
+}
+
 OSErr FSSetCatalogInfo(const FSRef& ref, FSCatalogInfoBitmap which, const FSCatalogInfo& info) {
   Item item;
   OSErr error = FindItem(ref, item);

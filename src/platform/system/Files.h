@@ -142,6 +142,10 @@ OSErr FSGetCatalogInfo(const FSRef& ref, FSCatalogInfoBitmap which, FSCatalogInf
                        std::u16string* name = nullptr, FSSpec* spec = nullptr,
                        FSRef* parent = nullptr);
 
+// The item's node id and whether it is a folder, each only when asked for. Nothing is written
+// when the reference names nothing; with neither asked for, it only checks the reference.
+OSErr GetNodeInfo(const FSRef& ref, NodeID* node_id, bool* is_directory);
+
 // Writes the locked flag, the dates and the Finder information; the other fields cannot be set.
 OSErr FSSetCatalogInfo(const FSRef& ref, FSCatalogInfoBitmap which, const FSCatalogInfo& info);
 

@@ -162,6 +162,24 @@ OSErr FSOpenFork(const FSRef& file, Fork fork, Permission permission, ForkRefNum
   return kNoErr;
 }
 
+OSErr FSIterateForks(const FSRef& file, size_t& index, Fork& fork) {
+  FSCatalogInfo info;
+  if (const OSErr error =
+          FSGetCatalogInfo(file, kFSCatInfoNodeFlags | kFSCatInfoRsrcSizes, &info)) {
+    return error;
+  }
+  if (info.IsFolder()) return kNotAFileErr;
+  if (index == 0) {
+    fork = Fork::kData;
+  } else if (index == 1 && info.resource_size > 0) {
+    fork = Fork::kResource;
+  } else {
+    return kNoMoreItemsErr;
+  }
+  ++index;
+  return kNoErr;
+}
+
 OSErr FSCloseFork(ForkRefNum fork_ref) {
   std::unique_lock lock(Table().mutex);
   const auto entry = Table().forks.extract(fork_ref);

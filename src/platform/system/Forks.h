@@ -48,6 +48,10 @@ OSErr FSGetForkPosition(ForkRefNum fork_ref, int64_t& position);
 // kEndOfFileErr and moves it to the end.
 OSErr FSSetForkPosition(ForkRefNum fork_ref, PositionMode mode, int64_t offset);
 
+// Steps through the forks that a file has, from an index of 0: its data fork, then its resource
+// fork if that holds anything. kNoMoreItemsErr comes after the last, and kNotAFileErr for a folder.
+OSErr FSIterateForks(const FSRef& file, size_t& index, Fork& fork);
+
 // Whole forks
 
 OSErr FSReadWholeFork(const FSRef& file, Fork fork, std::vector<uint8_t>& bytes);

@@ -58,6 +58,18 @@ TEST_F(AppLaunchServiceTest, NoPartLeadsOutOfTheTree) {
   EXPECT_EQ(Locate({u"larsk"}, {u".."}), "");
 }
 
+TEST_F(AppLaunchServiceTest, AFolderIsSearchedInItsFirst256ItemsOnly) {
+  Install("larsk/zz alias");
+  for (int i = 0; i < 256; ++i) {
+    if (i == 255) {
+      ASSERT_EQ(Locate({u"larsk"}), "application");
+      LaunchForgetTargets();
+    }
+    std::ofstream(root / "larsk" / ("item " + std::to_string(1000 + i))).flush();
+  }
+  EXPECT_EQ(Locate({u"larsk"}), "");
+}
+
 TEST_F(AppLaunchServiceTest, TheCacheOutlivesTheAliasAndFillsOnlyBuffersThatFit) {
   Install("larsk/start");
   ASSERT_EQ(Locate({u"larsk"}), "application");

@@ -67,6 +67,16 @@ TEST_F(LarskTalkFormatTest, ReadsBackWithTheCustomHeadersReversed) {
                           LarskTalkHeader{"Sender-ID", sender_id}));
 }
 
+TEST_F(LarskTalkFormatTest, ACopyKeepsEveryFieldAndReversesTheCustomHeaders) {
+  FillEveryField();
+  message.response_context = 5;
+  const LarskTalkMessage copy(message);
+  EXPECT_EQ(std::tie(copy.serial_number, copy.response_context, copy.result, copy.body),
+            std::tuple(7, 5, 4, "a:\nb"));
+  EXPECT_THAT(copy.GetCustomHeaders(),
+              ElementsAre(LarskTalkHeader{"First", "1"}, LarskTalkHeader{"Second", " 2"}));
+}
+
 TEST_F(LarskTalkFormatTest, RefusesHeadersThatWouldForgeOthers) {
   for (const auto& [name, value] : {std::pair{"A", "x\nSender:y"}, {"A:B", "x"}, {"A\nB", "x"}}) {
     LarskTalkMessage forged(message);

@@ -115,6 +115,31 @@ TEST_F(LarskTalkTest, APingFindsOnlyAnotherLiveEndpointAndCallsNothing) {
   EXPECT_TRUE(LarskTalk::PingTarget("renamed"));
 }
 
+TEST_F(LarskTalkTest, OnlyALongBodyIsPrecededByAPing) {
+  InterAppStream other("other");
+  for (const auto& [size, blocks] : {std::pair{4095, 1}, {4096, 2}}) {
+    Script script("other", std::string(size, 'x'));
+    ASSERT_TRUE(host.Send(script));
+    ASSERT_TRUE(other.Poll());
+    ASSERT_TRUE(other.ReceiveBlock());
+    EXPECT_EQ(other.TakeReceivedBytes().ends_with("Content-Length:0\n\n"), blocks == 2) << size;
+    int count = 1;
+    while (other.ReceiveBlock()) ++count;
+    other.TakeReceivedBytes();
+    EXPECT_EQ(count, blocks) << size;
+  }
+}
+
+TEST_F(LarskTalkTest, AMessageWhoseTargetCannotBeResolvedIsLeftAlone) {
+  const std::string target(256, 'a');
+  Script script(target, "run()");
+  const uint32_t number = script.serial_number;
+  EXPECT_FALSE(host.Send(script));
+  EXPECT_EQ(std::tie(script.serial_number, script.sender, script.target),
+            std::tie(number, "", target));
+  EXPECT_FALSE(host.ScheduleRetries());
+}
+
 TEST_F(LarskTalkTest, AnEndpointWhoseNameIsTakenCannotSend) {
   Recorder twin("host");
   Script script("host", "run()");

@@ -76,4 +76,23 @@ TEST_F(SCLComboBoxExTest, TypedTextReachesAStreamAndAClone) {
   EXPECT_EQ(target.commands, (Commands{FourCC("open"), FourCC("shut")}));
 }
 
+using SCLComboBoxExWithoutMenuTest = test::ToolkitTest;
+
+// So it is while the resource compiler builds one.
+TEST_F(SCLComboBoxExWithoutMenuTest, HasNoEntriesAndOnlyStoresItsIndex) {
+  struct Keeper : SCLApplication {
+    bool KeepsAllModules() override { return true; }
+  };
+  ASSERT_TRUE(Restart(SCLNew<Keeper>()));
+  const auto combo = SCLNewView<SCLComboBoxEx>({0, 0, 200, 23});
+  combo->AppendItem(u"red");
+  combo->InsertItem(0, u"green");
+  EXPECT_EQ(combo->CountItems(), 0);
+  EXPECT_FALSE(combo->GetItem(0));
+  combo->SelectItem(1);
+  combo->RemoveItem(0);
+  EXPECT_EQ(combo->GetSelectedItem(), 1);
+  EXPECT_EQ(combo->GetEditText(), u"");
+}
+
 }  // namespace

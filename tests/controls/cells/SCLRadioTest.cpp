@@ -81,8 +81,9 @@ TEST_F(SCLRadioTest, ASegmentThatEndsOnTheLimitShowsAndANarrowBarStopsScrolling)
 }
 
 TEST_F(SCLRadioTest, ALowBarChoosesFromAMenu) {
-  SCLRadioButtonBar* bar = AddBar(30, 20, 3);
-  user.Clicks(At(10, 10)).Does([] {
+  SCLRadioButtonBar* bar = AddBar(30, 22, 3);
+  // The button is 20 pixels high; a press under it opens the menu too.
+  user.Clicks(At(10, 21)).Does([] {
     EXPECT_EQ(GetOpenMenuItems(), (std::vector<std::string>{"*A", "B", "C"}));
   });
   user.ChoosesFromMenu({u"C"}).Clicks(At(10, 10)).Presses(Key::kEscape).Acts();

@@ -149,6 +149,21 @@ TEST_F(SCLTextFieldTest, AHiddenFieldDrawsNothingAtItsOldPlace) {
   EXPECT_EQ(Picture(kFrame), empty);
 }
 
+TEST_F(SCLTextFieldTest, TheFocusedFieldOfTheActiveWindowHasARing) {
+  // Just outside the field's frame, where only the ring draws.
+  const SCLRect above = {kFrame.x + 20, kFrame.y - 3, 40, 3};
+  user.Acts();
+  const auto plain = Picture(above);
+  window->SetKeyFocus(field);
+  EXPECT_NE(Picture(above), plain);
+  window->Activate(false);
+  EXPECT_EQ(Picture(above), plain);
+  window->Activate(true);
+  EXPECT_NE(Picture(above), plain);
+  window->SetKeyFocus(nullptr);
+  EXPECT_EQ(Picture(above), plain);
+}
+
 TEST_F(SCLTextFieldTest, ReadingANumberRewritesTheText) {
   field->SetTitle(u"\u3000１２.５");
   EXPECT_TRUE(field->IsFloatText());

@@ -1,3 +1,4 @@
+#include "app/documents/SCLUndoManager.h"
 #include "controls/cells/SCLPopup.h"
 #include "controls/cells/SCLTextField.h"
 #include "controls/helpers/ControlHelpers.h"
@@ -49,6 +50,24 @@ TEST_F(HelpersTest, PoolsReuseMenusAndDeleteItems) {
   EXPECT_EQ(NewPooledMenu(), submenu);
   EXPECT_EQ(submenu->CountItems(), 0);
   EXPECT_FALSE(submenu->GetEventTarget());
+}
+
+TEST_F(HelpersTest, WhatAContextMenuWasBuiltOfGoesWhenItCloses) {
+  SCLWeakRef<SCLMenuItem> built;
+  SCLMenu* submenu = nullptr;
+  target.on_command = [&] {
+    if (target.commands.back() != kCommandContextMenuForRequest) return;
+    submenu = NewPooledMenu();
+    submenu->AddBorrowedItem(*NewMenuItem(u"Name", &target, kTestCommand));
+    built = AddMenuItem(u"Sort", nullptr, kNoMenuCommand, submenu);
+  };
+  target.available = false;
+  user.Does([&] { EXPECT_TRUE(built); }).ChoosesFromMenu({u"Sort", u"Name"});
+  EXPECT_TRUE(SCLContextMenuManager::GetInstance().ShowAtPoint({150, 150}, &target));
+  EXPECT_EQ(std::ranges::count(target.commands, kTestCommand), 1);
+  EXPECT_FALSE(built);
+  EXPECT_EQ(submenu->CountItems(), 0);
+  EXPECT_EQ(NewPooledMenu(), submenu);
 }
 
 TEST_F(HelpersTest, OnlyUsableItemsAreCopied) {
@@ -122,6 +141,65 @@ TEST_F(HelpersTest, ATranslatedQuestionIsNoFormat) {
   SCLZStringDict::GetGlobal().Add(u"AlertAskReplaceS", u"%d: %s, %s?");
   ReadsQuestion(u"%d: 5%s, %s?").Presses(test::Key::kEscape);
   EXPECT_FALSE(AskReplace(SCLString("5%s")));
+}
+
+TEST_F(HelpersTest, AStepJoinsTheNewestActionOfTheCurrentUndoManager) {
+  constexpr OSType kType = FourCC("type");
+  struct Receiver : SCLMessageHandler {
+    bool HandleUserCommand(SCLUserMessage&) override { return ++performed, true; }
+    int performed = 0;
+  } receiver, other_receiver;
+  std::unique_ptr<SCLUserMessage> created;
+  EXPECT_FALSE(PostUndoableAction(&receiver, kType, u"Typing", 0, nullptr));
+  EXPECT_TRUE(FindOrCreateUndoMessage(&receiver, kType, u"Typing", 0, created));
+  EXPECT_TRUE(created);
+
+  const auto manager = SCLNew<SCLUndoManager>();
+  const auto other = SCLNew<SCLUndoManager>();
+  SCLUndoManager::SetCurrent(manager.get());
+  EXPECT_TRUE(PostUndoableAction(&receiver, kType, u"Typing", 7, nullptr));
+  EXPECT_EQ(receiver.performed, 1);
+  SCLUserMessage* newest = manager->GetActions().back().get();
+  EXPECT_EQ(newest->GetTextValue(), 7);
+  EXPECT_EQ(FindOrCreateUndoMessage(&receiver, kType, u"Typing", 0, created), newest);
+  EXPECT_FALSE(created);
+  EXPECT_EQ(FindOrCreateUndoMessageByCommand(&receiver, kType, u"Pasting", 0, created), newest);
+  EXPECT_FALSE(created);
+
+  const struct {
+    SCLMessageHandler* receiver;
+    OSType command;
+    const char16_t* text;
+  } strangers[] = {{&receiver, kType, u"Pasting"},
+                   {&other_receiver, kType, u"Typing"},
+                   {&receiver, FourCC("past"), u"Typing"}};
+  for (const auto& stranger : strangers) {
+    SCLUserMessage* made =
+        FindOrCreateUndoMessage(stranger.receiver, stranger.command, stranger.text, 3, created);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(made, created.get());
+    EXPECT_EQ(made->GetReceiver(), stranger.receiver);
+    EXPECT_EQ(made->GetWhat(), stranger.command);
+    EXPECT_EQ(made->GetText(), stranger.text);
+    EXPECT_EQ(made->GetTextValue(), 3);
+  }
+  manager->Undo();  // It could be redone, so nothing joins it.
+  EXPECT_NE(FindOrCreateUndoMessageByCommand(&receiver, kType, u"Typing", 0, created), newest);
+  EXPECT_TRUE(created);
+
+  EXPECT_TRUE(PostUndoableAction(&other_receiver, kType, u"Typing", 0, other.get()));
+  EXPECT_EQ(other->GetActions().size(), 1u);
+  EXPECT_EQ(SCLUndoManager::GetCachedCurrent(), manager.get());
+
+  PushUndoManager(other.get());
+  PushUndoManager(other.get());
+  EXPECT_EQ(SCLUndoManager::GetCachedCurrent(), other.get());
+  PopUndoManager();
+  EXPECT_EQ(SCLUndoManager::GetCachedCurrent(), other.get());
+  PopUndoManager();
+  PopUndoManager();
+  EXPECT_EQ(SCLUndoManager::GetCachedCurrent(), manager.get());
+  SCLUndoManager::SetCurrent(nullptr);
 }
 
 TEST_F(HelpersTest, TheMouseIsNotInAViewThatAWindowCovers) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "DrawingTest.h"
 #include "graphics/draw/SCLRegion.h"
 #include "graphics/draw/SCLRegionUtilities.h"
@@ -64,6 +66,30 @@ TEST(SCLCoordTest, ReadingIgnoresTheStoredMatrices) {
   SCLCoord copy;
   test::ReadRecord(copy, 26, record);
   EXPECT_EQ(copy.LocalToParent({1, 1}), (SCLPoint{5, 9}));
+}
+
+TEST(SCLRegionTest, AnArcIsTwentyPointsWhateverItsExtent) {
+  const auto near = [](SCLPoint a, SCLPoint b) {
+    return std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3;
+  };
+  SCLRegion region;
+  region.AddArc({0, 0, 20, 10}, 90, 0);
+  ASSERT_EQ(region.GetEntries().size(), 20U);
+  EXPECT_TRUE(region.GetEntries().front().is_move);
+  for (const SCLRegion::Entry& entry : region.GetEntries().subspan(1)) {
+    EXPECT_FALSE(entry.is_move);
+    EXPECT_TRUE(near(entry.point, {20, 5}));
+  }
+
+  region.Clear();
+  region.AddOval({0, 0, 20, 10});
+  EXPECT_TRUE(near(region.GetEntries().front().point, {10, 0}));
+  EXPECT_TRUE(near(region.GetEntries().back().point, {10, 0}));
+
+  region.Clear();
+  region.AddRoundRect({0, 0, 10, 6}, 40, 40);
+  EXPECT_EQ(region.GetEntries().front().point, (SCLPoint{5, 0}));
+  EXPECT_TRUE(near(region.GetEntries().back().point, {5, 0}));
 }
 
 TEST(SCLRegionTest, StoresWholeCoordinatesWithTheirSigns) {

@@ -32,6 +32,9 @@ TEST_F(SCLDrawTest, ShapesPenAndTextFollowTheTransform) {
   draw.MoveTo(1, 1);
   draw.Move(2, 2);
   EXPECT_EQ(platform::GetPen(), MakePoint(16, 29));
+  coord.SetOffset({10.5F, 20.5F});
+  draw.Line(0.3F, 0.2F);
+  EXPECT_EQ(platform::GetPen(), MakePoint(17, 30));
   draw.SetPenSize(0.3F, 2);
   EXPECT_EQ(platform::GetPenState().size, MakePoint(1, 6));
   draw.SetTextSize(0);

@@ -92,6 +92,27 @@ TEST(FilesTest, TheWalkUpEndsBeyondTheVolume) {
   EXPECT_EQ(FSGetCatalogInfo(parent, kFSCatInfoNone, nullptr), kBadFSRefErr);
 }
 
+TEST(FilesTest, NodeInfoGivesOnlyWhatIsAskedForAndNothingOnFailure) {
+  const FSRef folder = RefTo(PathTo());
+  const FSRef file = RefTo(MakeFile("node"));
+  NodeID id = 0;
+  bool is_folder = false;
+  EXPECT_EQ(GetNodeInfo(folder, &id, &is_folder), kNoErr);
+  EXPECT_EQ(id, InfoOf(folder).node_id);
+  EXPECT_TRUE(is_folder);
+  EXPECT_EQ(GetNodeInfo(file, nullptr, &is_folder), kNoErr);
+  EXPECT_FALSE(is_folder);
+  EXPECT_EQ(GetNodeInfo(file, nullptr, nullptr), kNoErr);
+
+  fs::remove(PathTo("node"));
+  id = 7;
+  is_folder = true;
+  EXPECT_EQ(GetNodeInfo(file, &id, &is_folder), kFileNotFoundErr);
+  EXPECT_EQ(GetNodeInfo(FSRef(), nullptr, nullptr), kBadFSRefErr);
+  EXPECT_EQ(id, 7u);
+  EXPECT_TRUE(is_folder);
+}
+
 TEST(FilesTest, SpecsNameEveryFileEvenWhereTheNameDoesNotFit) {
   for (const std::string& name : {"café.txt"s, "日本.txt"s, "中国.txt"s, "a#2.txt"s,
                                   std::string(200, 'x').append("#1.txt")}) {
@@ -246,6 +267,25 @@ TEST(FilesTest, AccessRightsAreTheFoldersPermissions) {
   EXPECT_EQ(rights, 0x07000107u);
   ASSERT_EQ(FSSetDirAccess(folder, rights | 0x00030707), kNoErr);
   EXPECT_EQ(fs::status(PathTo("in")).permissions(), fs::perms(0775));
+}
+
+TEST(ForksTest, OnlyForksThatHoldSomethingAreListed) {
+  const auto forks_of = [](const FSRef& file) {
+    std::vector<Fork> forks;
+    size_t index = 0;
+    Fork fork;
+    OSErr error;
+    while ((error = FSIterateForks(file, index, fork)) == kNoErr) forks.push_back(fork);
+    EXPECT_EQ(error, kNoMoreItemsErr);
+    return forks;
+  };
+  const FSRef file = RefTo(MakeFile("forks"));
+  EXPECT_THAT(forks_of(file), ElementsAre(Fork::kData));
+  ASSERT_EQ(FSReplaceFork(file, Fork::kResource, ByteSpan("r")), kNoErr);
+  EXPECT_THAT(forks_of(file), ElementsAre(Fork::kData, Fork::kResource));
+  size_t index = 0;
+  Fork fork;
+  EXPECT_EQ(FSIterateForks(RefTo(PathTo()), index, fork), kNotAFileErr);
 }
 
 TEST(ForksTest, BothForksBehaveAlike) {

@@ -1,0 +1,3 @@
+#include "dialogs/CUIFileDialogModule.h"
+
+SCL_DEFINE_CLASS(CUIFileDialogModule);

@@ -1,0 +1,106 @@
+// Handing a running file dialog over to the managed dialog, and back.
+#include "app/windows/SCLWindow.h"
+#include "dialogs/CUIFileDialogModule.h"
+#include "entry/LoadModule.h"
+#include "entry/NotifyCallbackScope.h"
+#include "entry/ResourceScope.h"
+#include "entry/UIDataInternalMac.h"
+#include "platform/draw/Ports.h"
+#include "platform/widgets/Controls.h"
+#include "platform/windows/Windows.h"
+
+namespace ostrel::ktl {
+namespace {
+
+const char* ModuleNameOf(int32_t kind) {
+  switch (kind) {
+    case UIDataInternal::kOpen:
+      return "ManagedOpen";
+    case UIDataInternal::kChooseFolder:
+      return "ManagedFolder";
+    case UIDataInternal::kSave:
+      return "ManagedSave";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+int32_t UIDataInternal::RunManagedFileDialog(const Rect& rect) {
+  const ResourceScope resources(GetParentWindow());
+  SetFileDialogModule(nullptr);
+  const char* name = ModuleNameOf(GetKind());
+  if (!name) return kFailed;
+
+  std::unique_ptr<SCLModule> loaded = CommonUI_Private::LoadModule(name);
+  SCLWindow* window = loaded && SCLIsKindOf(loaded.get(), "CUIFileDialogModule")
+                          ? SCLCast<SCLWindow>(loaded->GetMainObject())
+                          : nullptr;
+  if (!window) {
+    // Without a usable module the user simply stays in the system dialog.
+    SetBackToSystem(true);
+    SetManagedUsed(false);
+    return kSuccess;
+  }
+  auto* module = static_cast<CUIFileDialogModule*>(loaded.release());
+  SetFileDialogModule(module);
+  module->SetDialogKind(GetKind());
+  const NotifyCallbackScope progress;
+  return module->RunDialog(window, rect, this);
+}
+
+int32_t UIDataInternalMac::SwitchToManagedDialog() {
+  saved_port_ = platform::GetPort();
+  Rect frame;
+  const WindowRef window = GetNavDialogWindow();
+  if (window) {
+    frame = platform::GetWindowBounds(window, platform::kWindowStructureRgn);
+    const Rect title = platform::GetWindowBounds(window, platform::kWindowTitleBarRgn);
+    if (title.bottom > frame.top) frame.top = title.bottom;
+  }
+  if (GetKind() == kSave && (PlatformGetWindowPlacementFlags(window, false) & 1)) {
+    frame = GetSavedRect();
+  }
+  // Only a module that has run comes back through the hand-back; it is set in any case.
+  const int32_t status = RunInManagedFileMode(frame);
+  returned_from_managed_ = true;
+  return status;
+}
+
+void UIDataInternalMac::PlatformShowDialogWindow() {
+  PositionDialogWindow(false);
+  const WindowRef window = GetNavDialogWindow();
+  if (window && IsBackToSystem()) {
+    platform::ShowWindow(window);
+    SetManagedUsed(false);
+  }
+}
+
+void UIDataInternalMac::UnloadManagedModule() {
+  CUIFileDialogModule* module = GetFileDialogModule();
+  if (!module) return;
+  SetFileDialogModule(nullptr);
+  const std::unique_ptr<CUIFileDialogModule> owned(module);
+  const FileDialogModeScope mode(kManagedFileMode);
+  owned->Close();
+}
+
+void UIDataInternalMac::CompleteHandBack(const platform::NavCBRec& parameters) {
+  UnloadManagedModule();
+  if (!IsBackToSystem()) {
+    PlatformCancelDialog();
+    return;
+  }
+  const WindowRef window = parameters.window;
+  if (!window || !platform::IsValidWindowPtr(window)) return;
+  if (saved_port_) platform::SetPort(saved_port_);
+  // The keys go where they went before the switch, not to the switch button that was pressed.
+  if (main_focus_ && platform::GetKeyboardFocus(window) == switch_button_) {
+    platform::SetKeyboardFocus(window, main_focus_, platform::kControlLabelPart);
+  }
+  platform::InvalWindowRect(window, platform::GetWindowPortBounds(window));
+  platform::DrawControls(window);
+}
+
+}  // namespace ostrel::ktl
