@@ -18,8 +18,9 @@ void CloseFormat(UDateFormat* format) { ICU_I18N(udat_close)(format); }
 std::u16string DateString(uint32_t local_seconds, DateForm form) {
   // The time is local already, so it is formatted in a zone without an offset.
   UErrorCode status = U_ZERO_ERROR;
-  const internal::ICUOwned<UDateFormat, CloseFormat> format(ICU_I18N(udat_open)(UDAT_NONE, form == DateForm::kLong ? UDAT_FULL : UDAT_SHORT,
-                GetUserLocale(LocaleCategory::kDates).c_str(), u"UTC", -1, nullptr, 0, &status));
+  const internal::ICUOwned<UDateFormat, CloseFormat> format(ICU_I18N(udat_open)(
+      UDAT_NONE, form == DateForm::kLong ? UDAT_FULL : UDAT_SHORT,
+      GetUserLocale(LocaleCategory::kDates).c_str(), u"UTC", -1, nullptr, 0, &status));
   if (U_FAILURE(status)) return {};
 
   const UDate milliseconds = (local_seconds - kSecondsFrom1904To1970) * U_MILLIS_PER_SECOND;

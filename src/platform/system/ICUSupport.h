@@ -24,11 +24,11 @@ void* FindICUFunction(ICULibrary library, const char* name);
 
 #define TESSARY_ICU_STRING(name) #name
 #define TESSARY_ICU_NAME(name) TESSARY_ICU_STRING(name)
-#define TESSARY_ICU_FUNCTION(library, function)                                          \
-  ([] {                                                                                  \
-    static const auto found = reinterpret_cast<decltype(&function)>(                     \
-        ::platform::internal::FindICUFunction(library, TESSARY_ICU_NAME(function)));     \
-    return found;                                                                        \
+#define TESSARY_ICU_FUNCTION(library, function)                                      \
+  ([] {                                                                              \
+    static const auto found = reinterpret_cast<decltype(&function)>(                 \
+        ::platform::internal::FindICUFunction(library, TESSARY_ICU_NAME(function))); \
+    return found;                                                                    \
   }())
 #define ICU_COMMON(function) \
   TESSARY_ICU_FUNCTION(::platform::internal::ICULibrary::kCommon, function)

@@ -97,10 +97,9 @@ NumberSeparators GetNumberSeparators() {
   UErrorCode status = U_ZERO_ERROR;
   const internal::ICUOwned<UNumberFormat, CloseNumberFormat> format(ICU_I18N(unum_open)(
       UNUM_DECIMAL, nullptr, 0, (locale + "@numbers=latn").c_str(), nullptr, &status));
-  ICU_I18N(unum_getSymbol)(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL, &separators.decimal, 1,
-                           &status);
-  ICU_I18N(unum_getSymbol)(format.get(), UNUM_GROUPING_SEPARATOR_SYMBOL, &separators.thousands,
-                           1, &status);
+  const auto get_symbol = ICU_I18N(unum_getSymbol);
+  get_symbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL, &separators.decimal, 1, &status);
+  get_symbol(format.get(), UNUM_GROUPING_SEPARATOR_SYMBOL, &separators.thousands, 1, &status);
   return U_SUCCESS(status) ? separators : NumberSeparators();
 }
 

@@ -54,7 +54,8 @@ std::optional<std::u16string> ConvertFromTextToUnicode(TextEncoding encoding,
   const auto converter = OpenConverter(encoding);
   if (!converter) return std::nullopt;
   return FillICUString<char16_t>(text.size(), [&](char16_t* out, int32_t room, UErrorCode* status) {
-    return ICU_COMMON(ucnv_toUChars)(converter.get(), out, room, text.data(), ICULength(text), status);
+    return ICU_COMMON(ucnv_toUChars)(converter.get(), out, room, text.data(), ICULength(text),
+                                     status);
   });
 }
 
@@ -66,8 +67,8 @@ std::optional<std::string> ConvertFromUnicodeToText(TextEncoding encoding,
   if (!converter) return std::nullopt;
   const std::u16string composed = NormalizeText(text, NormalizationForm::kComposed);
   return FillICUString<char>(composed.size(), [&](char* out, int32_t room, UErrorCode* status) {
-    return ICU_COMMON(ucnv_fromUChars)(converter.get(), out, room, composed.data(), ICULength(composed),
-                           status);
+    return ICU_COMMON(ucnv_fromUChars)(converter.get(), out, room, composed.data(),
+                                       ICULength(composed), status);
   });
 }
 

@@ -134,7 +134,7 @@ std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16s
   text = PrepareForCollation(options, text, storage);
   return FillICUString<char>(3 * text.size(), [&](char* out, int32_t room, UErrorCode* status) {
     const int32_t size = ICU_I18N(ucol_getSortKey)(collator, text.data(), ICULength(text),
-                                         reinterpret_cast<uint8_t*>(out), room);
+                                                   reinterpret_cast<uint8_t*>(out), room);
     if (size > room) *status = U_BUFFER_OVERFLOW_ERROR;
     return size;
   });
@@ -165,15 +165,20 @@ std::u16string UppercaseText(std::u16string_view text) {
   return FillICUString<char16_t>(text.size(), upper).value_or(std::u16string(text));
 }
 
-std::string UppercaseText(std::string_view text) { return MapMacRomanLetters(text, ICU_COMMON(u_toupper)); }
+std::string UppercaseText(std::string_view text) {
+  return MapMacRomanLetters(text, ICU_COMMON(u_toupper));
+}
 
-std::string LowercaseText(std::string_view text) { return MapMacRomanLetters(text, ICU_COMMON(u_tolower)); }
+std::string LowercaseText(std::string_view text) {
+  return MapMacRomanLetters(text, ICU_COMMON(u_tolower));
+}
 
 std::u16string NormalizeText(std::u16string_view text, NormalizationForm form) {
   if (IsASCII(text)) return std::u16string(text);
   const auto normalize = [&](char16_t* out, int32_t room, UErrorCode* status) {
     const UNormalizer2* normalizer = GetNormalizer(form, status);
-    return ICU_COMMON(unorm2_normalize)(normalizer, text.data(), ICULength(text), out, room, status);
+    return ICU_COMMON(unorm2_normalize)(normalizer, text.data(), ICULength(text), out, room,
+                                        status);
   };
   return FillICUString<char16_t>(text.size(), normalize).value_or(std::u16string(text));
 }

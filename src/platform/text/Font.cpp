@@ -193,12 +193,12 @@ void Font::AddFaceAttributes(PangoAttrList* attributes, size_t start, size_t end
 
 PangoLayout* Font::Shape(std::u16string_view text) {
   const auto matches = [&](const Shaped& shaped) { return shaped.text == text; };
-  return Recall(shaped_, matches, [&](Shaped& shaped) {
-           if (!shaped.layout) shaped.layout = NewLayout();
-           shaped.text = text;
-           pango_layout_set_text(shaped.layout.get(), ToLayoutText(text).c_str(), -1);
-         })
-      .layout.get();
+  const auto shape = [&](Shaped& shaped) {
+    if (!shaped.layout) shaped.layout = NewLayout();
+    shaped.text = text;
+    pango_layout_set_text(shaped.layout.get(), ToLayoutText(text).c_str(), -1);
+  };
+  return Recall(shaped_, matches, shape).layout.get();
 }
 
 std::vector<std::u16string> Font::BreakLines(std::u16string_view text, int wrap_width) {
@@ -206,20 +206,20 @@ std::vector<std::u16string> Font::BreakLines(std::u16string_view text, int wrap_
   const auto matches = [&](const Broken& broken) {
     return broken.wrap_width == wrap_width && broken.text == text;
   };
-  return Recall(broken_, matches, [&](Broken& broken) {
-           broken.text = text;
-           broken.wrap_width = wrap_width;
-           PangoLayout* unwrapped = Shape(text);
-           if (wrap_width == 0 || LayoutWidth(unwrapped) <= wrap_width) {
-             broken.lines = LinesOf(unwrapped, false);
-             return;
-           }
-           const OwnedLayout wrapped = NewLayout();
-           pango_layout_set_width(wrapped.get(), std::min(wrap_width, kWidestWrap) * PANGO_SCALE);
-           pango_layout_set_text(wrapped.get(), pango_layout_get_text(unwrapped), -1);
-           broken.lines = LinesOf(wrapped.get(), true);
-         })
-      .lines;
+  const auto break_lines = [&](Broken& broken) {
+    broken.text = text;
+    broken.wrap_width = wrap_width;
+    PangoLayout* unwrapped = Shape(text);
+    if (wrap_width == 0 || LayoutWidth(unwrapped) <= wrap_width) {
+      broken.lines = LinesOf(unwrapped, false);
+      return;
+    }
+    const OwnedLayout wrapped = NewLayout();
+    pango_layout_set_width(wrapped.get(), std::min(wrap_width, kWidestWrap) * PANGO_SCALE);
+    pango_layout_set_text(wrapped.get(), pango_layout_get_text(unwrapped), -1);
+    broken.lines = LinesOf(wrapped.get(), true);
+  };
+  return Recall(broken_, matches, break_lines).lines;
 }
 
 }  // namespace internal

@@ -41,10 +41,10 @@ const ThemeLibrary* GetThemeLibrary() {
     ThemeLibrary found;
     void* handle = dlopen("libxcb-cursor.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) return found;
-    found.new_context =
-        reinterpret_cast<decltype(&xcb_cursor_context_new)>(dlsym(handle, "xcb_cursor_context_new"));
-    found.load_cursor =
-        reinterpret_cast<decltype(&xcb_cursor_load_cursor)>(dlsym(handle, "xcb_cursor_load_cursor"));
+    found.new_context = reinterpret_cast<decltype(&xcb_cursor_context_new)>(
+        dlsym(handle, "xcb_cursor_context_new"));
+    found.load_cursor = reinterpret_cast<decltype(&xcb_cursor_load_cursor)>(
+        dlsym(handle, "xcb_cursor_load_cursor"));
     found.free_context = reinterpret_cast<decltype(&xcb_cursor_context_free)>(
         dlsym(handle, "xcb_cursor_context_free"));
     return found;
