@@ -16,9 +16,11 @@ pkg_check_modules(Pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Plist REQUIRED QUIET IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(SQLite REQUIRED QUIET IMPORTED_TARGET sqlite3)
 pkg_check_modules(XCB REQUIRED QUIET IMPORTED_TARGET xcb xcb-shape xcb-randr xcb-render
-                  xcb-icccm xcb-xkb xcb-imdkit xkbcommon-x11)
-# Opened when a theme's cursor is first wanted, so only its header is used at build time.
+                  xcb-icccm xcb-xkb xkbcommon-x11)
+# Opened when a theme's cursor or an input method is first wanted, so the toolbox uses only their
+# headers at build time. The tests' input method server links the second.
 pkg_check_modules(XCBCursor REQUIRED QUIET xcb-cursor)
+pkg_check_modules(XCBIMdkit REQUIRED QUIET IMPORTED_TARGET xcb-imdkit)
 
 # For the resource compiler only.
 pkg_check_modules(RSVG REQUIRED QUIET IMPORTED_TARGET librsvg-2.0)
