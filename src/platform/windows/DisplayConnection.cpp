@@ -28,12 +28,11 @@ void InstallDisplay(std::unique_ptr<display::Display> display) {
 display::Display* GetDisplay() {
   auto& display = internal::Global<Connection>().display;
   if (!display) {
+    // Windows with text follow, so the fonts are read while the connection is made and the
+    // windows are prepared.
+    PrepareFonts();
     display = display::OpenX11Display();
-    if (display) {
-      display->SetCursor(GetCurrentCursor());
-      // Windows with text follow, and the fonts can be read while they are being prepared.
-      PrepareFonts();
-    }
+    if (display) display->SetCursor(GetCurrentCursor());
   }
   return display.get();
 }
