@@ -21,12 +21,16 @@ class StringDictionary {
   void Release() {
     index_.clear();
     is_translated_ = false;
+    has_defaults_ = false;
   }
 
+  // Without a session the texts are their defaults, and the file is read once there is one.
   void LoadStringDictionary() {
     if (is_translated_) return;
+    const bool has_session = HasLocaleSession();
+    if (!has_session && has_defaults_) return;
     if (index_.empty()) BuildLocalizedKeyIndex();
-    if (HasLocaleSession()) {
+    if (has_session) {
       ApplyTranslations(LoadLocaleStringsFile().buffer);
       is_translated_ = true;
     }
@@ -38,6 +42,7 @@ class StringDictionary {
     if (const auto key = ParseLocalizedKey(string.literal_)) {
       AssignLocalizedValue(string, string.literal_, *key);
     }
+    has_defaults_ = true;
   }
 
   const LocalizedString* Find(std::u16string_view key) const {
@@ -76,6 +81,7 @@ class StringDictionary {
   const LocalizedString* newest_ = nullptr;
   std::unordered_map<std::u16string_view, const LocalizedString*> index_;
   bool is_translated_ = false;
+  bool has_defaults_ = false;
 };
 
 LocalizedString::LocalizedString(const char16_t* literal, bool lazy)
