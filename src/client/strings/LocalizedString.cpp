@@ -24,7 +24,8 @@ class StringDictionary {
     has_defaults_ = false;
   }
 
-  // Without a session the texts are their defaults, and the file is read once there is one.
+  // Without a session the texts are their defaults, and the file is read once there is one. A
+  // default is given when its text is first read.
   void LoadStringDictionary() {
     if (is_translated_) return;
     const bool has_session = HasLocaleSession();
@@ -34,6 +35,7 @@ class StringDictionary {
       ApplyTranslations(LoadLocaleStringsFile().buffer);
       is_translated_ = true;
     }
+    has_defaults_ = true;
   }
 
   // A text that no translation gave a value takes its literal's when it is first read, since a
@@ -42,7 +44,6 @@ class StringDictionary {
     if (const auto key = ParseLocalizedKey(string.literal_)) {
       AssignLocalizedValue(string, string.literal_, *key);
     }
-    has_defaults_ = true;
   }
 
   const LocalizedString* Find(std::u16string_view key) const {
