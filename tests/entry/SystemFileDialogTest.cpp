@@ -229,6 +229,7 @@ TEST_F(SystemFileDialogTest, TheCustomAreaIsAtLeastItsMinimum) {
     int width;
     int height;
   } cases[] = {{true, 0, 0, 200, 20},
+               {false, 0, 0, 0, 0},
                {false, 100, 10, 200, 20},
                {false, 300, 40, 300, 40},
                {true, 100, 30, 200, 30}};
