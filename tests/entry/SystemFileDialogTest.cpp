@@ -326,6 +326,10 @@ TEST_F(SystemFileDialogTest, TheHostsTypeMenuAndFilterWorkInTheSystemDialog) {
   EXPECT_THAT(Results(), ElementsAre("a.txt", "it's \u00FC.txt"));
   EXPECT_TRUE(reply.validRecord);
   EXPECT_EQ(ToolboxDescriptorCount(reply.selection), 2);
+  // A cancelled run leaves the record marked empty, and its old selection to the host.
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+  EXPECT_FALSE(reply.validRecord);
   NavDisposeReply(&reply);
 }
 
