@@ -142,9 +142,9 @@ bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, st
   // Answers the key's whole size, of which only what fits has been written.
   const auto fill = [&](size_t room) {
     keys.resize(start + room);
-    return static_cast<size_t>(ICU_I18N(ucol_getSortKey)(collator, text.data(), ICULength(text),
-                                               reinterpret_cast<uint8_t*>(keys.data() + start),
-                                               static_cast<int32_t>(room)));
+    return static_cast<size_t>(ICU_I18N(ucol_getSortKey)(
+        collator, text.data(), ICULength(text), reinterpret_cast<uint8_t*>(keys.data() + start),
+        static_cast<int32_t>(room)));
   };
   const size_t expected = 3 * text.size();
   size_t size = fill(expected);
