@@ -253,6 +253,33 @@ TEST_F(SystemFileDialogTest, TheCustomAreaIsAtLeastItsMinimum) {
   }
 }
 
+// A save dialog whose reply the test writes, as a system dialog might give it.
+class RepliedSave : public UIDataInternalMac {
+ public:
+  RepliedSave() : UIDataInternalMac(/*system_only=*/true) {
+    CreateSaveDialog(Text(u"a.txt"), nullptr);
+  }
+  int32_t Collect(const std::vector<platform::AEDesc>& items) {
+    Reply().selection = platform::AECreateList(false);
+    for (const platform::AEDesc& item : items) platform::AEPutDesc(Reply().selection, 0, item);
+    return PlatformCollectSaveResult();
+  }
+};
+
+TEST_F(SystemFileDialogTest, OnlyAReplyOfOneFolderGivesASaveResult) {
+  platform::FSRef ref;
+  ASSERT_EQ(platform::FSPathMakeRef(test::PathTo("Work"), ref), platform::kNoErr);
+  const platform::AEDesc folder = platform::AECreateValueDesc(platform::kTypeFSRef, ref);
+  const platform::AEDesc other = platform::AECreateValueDesc(FourCC("TEXT"), int32_t{1});
+  RepliedSave save;
+  EXPECT_EQ(save.Collect({}), -1);
+  EXPECT_EQ(save.Collect({folder, folder}), -1);
+  EXPECT_EQ(save.Collect({other}), -1);
+  EXPECT_EQ(test::UTF8(save.SaveFolder()), "");
+  EXPECT_EQ(save.Collect({folder}), 0);
+  EXPECT_EQ(test::UTF8(save.SaveFolder()), test::PathTo("Work"));
+}
+
 TEST_F(SystemFileDialogTest, ItemsMoveTogetherAndHiddenOnesAreNotMeasured) {
   using platform::MakeRect;
   const platform::DialogItemTemplate items[] = {
