@@ -87,6 +87,8 @@ void UIDataInternal::ResetResults() {
   back_to_system_ = false;
   result_from_managed_ = false;
   chosen_ = false;
+  // Each run opens where the user last left a dialog of its kind.
+  position_pending_ = true;
 }
 
 int32_t UIDataInternal::TakeResults(int32_t run_status) {

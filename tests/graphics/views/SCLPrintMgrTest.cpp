@@ -115,7 +115,7 @@ class SCLPrintMgrTest : public test::ToolkitTest {
     ASSERT_EQ(views.GetCount(), 3);
     EXPECT_EQ(views.GetItem(1), ledger);
     EXPECT_EQ(ledger->GetFrame(),
-              SCLRect(20, 30, ledger->GetSize().width, ledger->GetSize().height));
+              (SCLRect{20, 30, ledger->GetSize().width, ledger->GetSize().height}));
     EXPECT_EQ(ledger->GetWindow(), window.get());
   }
 
@@ -130,7 +130,7 @@ class SCLPrintMgrTest : public test::ToolkitTest {
 
 TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
   ASSERT_TRUE(manager);
-  EXPECT_EQ(manager->GetPageSize(), SCLSize(523, 710));
+  EXPECT_EQ(manager->GetPageSize(), (SCLSize{523, 710}));
   FillPages(2, 2);
   window->SetKeyFocus(ledger);
   const std::string path = test::PathTo("ledger.pdf");
@@ -189,7 +189,7 @@ TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
   const std::string path = test::PathTo("range.pdf");
   ChoosesToPrint(path, u"2", u"3");
   manager->Print(ledger, true);
-  EXPECT_EQ(ledger->GetSize(), SCLSize(page.width + 1, page.height * 2));
+  EXPECT_EQ(ledger->GetSize(), (SCLSize{page.width + 1, page.height * 2}));
   ExpectInPlace();
 
   const std::vector<std::string> pages = test::PagesOfPDF(path);
