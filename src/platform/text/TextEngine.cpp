@@ -28,7 +28,7 @@ OSStatus Edit(TXNObject ref, Change change) {
   if (!object) return kParamErr;
   object->ConfirmComposition();
   if (!std::invoke(change, *object)) return kParamErr;
-  object->Refresh();
+  object->RefreshChanges();
   return kNoErr;
 }
 

@@ -31,7 +31,7 @@ void TextLayout::SetUnderlined(TXNRange range) {
   if (!underlined_.IsEmpty()) StyleChanged(underlined_);
 }
 
-void TextLayout::TextReplaced(TXNRange old_range, TXNOffset new_length) {
+TXNOffset TextLayout::TextReplaced(TXNRange old_range, TXNOffset new_length) {
   // A line feed that comes to follow a carriage return joins the paragraph before it.
   const bool starts_with_feed = old_range.start < text_.size() && text_[old_range.start] == u'\n';
   const size_t first = IndexAtOffset(old_range.start - (starts_with_feed ? 1 : 0));
@@ -40,12 +40,13 @@ void TextLayout::TextReplaced(TXNRange old_range, TXNOffset new_length) {
     entries_[i].range = Shifted(entries_[i].range, new_length - old_range.Length());
   }
 
-  std::vector<Entry> fresh =
-      Split({entries_[first].range.start, EndOf(after - 1)}, after == entries_.size());
+  const TXNOffset start = entries_[first].range.start;
+  std::vector<Entry> fresh = Split({start, EndOf(after - 1)}, after == entries_.size());
   const auto place = entries_.erase(entries_.begin() + static_cast<ptrdiff_t>(first),
                                     entries_.begin() + static_cast<ptrdiff_t>(after));
   entries_.insert(place, std::move_iterator(fresh.begin()), std::move_iterator(fresh.end()));
   placed_count_ = std::min(placed_count_, first);
+  return start;
 }
 
 void TextLayout::StyleChanged(TXNRange range) {
@@ -63,6 +64,11 @@ int TextLayout::HeightKnownTo(int y) {
     height += entries_[i].paragraph ? entries_[i].paragraph->height() : guess;
   }
   return height;
+}
+
+int TextLayout::TopAbove(TXNOffset offset, int limit) {
+  const size_t index = IndexAtOffset(offset);
+  return index > IndexAtY(limit) ? limit : TopOf(index);
 }
 
 CaretPlace TextLayout::CaretAt(TXNOffset offset) {

@@ -21,12 +21,16 @@ class TextLayout {
   void SetFormat(const ParagraphFormat& format);
   void SetUnderlined(TXNRange range);
 
-  void TextReplaced(TXNRange old_range, TXNOffset new_length);
+  // Answers where the paragraphs that it lays out anew start; those before them are as they were.
+  TXNOffset TextReplaced(TXNRange old_range, TXNOffset new_length);
   void StyleChanged(TXNRange range);
 
   const Paragraph& FirstParagraph() { return Shaped(0); }
   // Exact for a text that ends above `y`. Paragraphs below it that are not shaped yet are guessed.
   int HeightKnownTo(int y);
+  // The top of the paragraph that holds `offset`, or `limit` where that starts lower. Lays out no
+  // paragraph below `limit`.
+  int TopAbove(TXNOffset offset, int limit);
 
   CaretPlace CaretAt(TXNOffset offset);
   TXNOffset OffsetAt(TextPoint point);

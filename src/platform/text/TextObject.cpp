@@ -45,6 +45,7 @@ TXNRange TextObject::Selection() const {
 
 void TextObject::SetSelection(TXNOffset anchor, TXNOffset caret) {
   if (anchor == anchor_ && caret == caret_) return;
+  Outdate(std::min({anchor, caret, Selection().start}));
   anchor_ = anchor;
   caret_ = caret;
   typing_style_.reset();
@@ -131,11 +132,16 @@ void TextObject::Edit(TXNRange range, std::u16string_view text, EditKind kind) {
 
 void TextObject::Replace(TXNRange range, const StyledText& replacement) {
   SetComposition({});
+  Outdate(Selection().start);
   text_.Replace(range, replacement);
-  layout_.TextReplaced(range, replacement.size());
+  Outdate(layout_.TextReplaced(range, replacement.size()));
   anchor_ = caret_ = range.start + replacement.size();
   typing_style_.reset();
   goal_x_.reset();
+}
+
+void TextObject::Outdate(TXNOffset offset) {
+  outdated_from_ = std::min(offset, outdated_from_.value_or(offset));
 }
 
 bool TextObject::Apply(const std::optional<internal::Reversal>& reversal) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/draw/RegionData.h"
 #include "platform/draw/Regions.h"
 #include "platform/text/EditHistory.h"
 #include "platform/text/TextLayout.h"
@@ -67,6 +68,9 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
   void Draw();
   // Draws the object into its window if it shows there, and starts the caret's blinking again.
   void Refresh();
+  // The same for changes of the text, the selection or the composition alone: it draws again the
+  // lines from the first one that they touched to the bottom, and the scroll bar.
+  void RefreshChanges();
 
   // The user's input (TextObjectInput.cpp). Each answers whether it had a use for it.
 
@@ -118,10 +122,13 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
   int ScrollLimit();
   void ScrollBy(int pixels);
   void UseBackground() const;
-  void DrawText();
+  void DrawText(const Rect& area);
   void DrawScrollBar();
-  void ClipToOwner(const Rect& area) const;
-  void DrawInWindow(const Rect& area);
+  void ClipToOwner(const Region& area) const;
+  void DrawInWindow(const Region& area);
+  void DrawInWindow(const Rect& area) { DrawInWindow(Region(area)); }
+  // What has to be drawn again from the paragraph that holds `offset` on.
+  void Outdate(TXNOffset offset);
   void UpdateTextInput();
   void RestartBlinking();
   void Blink();
@@ -161,6 +168,15 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
   Rect view_;
   TXNMargins margins_;
   int scroll_ = 0;  // sideways for a single line, else downward
+
+  // Where the window last had the object drawn, and from which offset on that is out of date.
+  struct Placement {
+    Rect view;
+    int scroll = 0;
+    friend bool operator==(const Placement&, const Placement&) = default;
+  };
+  std::optional<Placement> drawn_;
+  std::optional<TXNOffset> outdated_from_;
 
   bool has_focus_ = false;
   EventLoopTimerRef blink_timer_ = nullptr;

@@ -36,6 +36,7 @@ int ScrollToShow(int scroll, int room, int from, int to) {
 void TextObject::Attach(WindowRef window) {
   if (window == window_) return;
   SetFocus(false);
+  drawn_.reset();
   if (WindowTexts* texts = WindowTexts::Of(window_)) std::erase(texts->objects, this);
   DisposeControl(std::exchange(scroll_bar_, nullptr));
 
@@ -157,10 +158,13 @@ void TextObject::Draw() {
   if (!visible || view_.IsEmpty()) return;
   const internal::DrawingScope scope(GetPort());
   const ClipScope in_view(view_);
+  ScopedRgn clip;
+  GetClip(clip);
   UseBackground();
   EraseRect(view_);
-  DrawText();
+  DrawText(SectRect(TextArea(), GetRegionBounds(clip)));
   DrawScrollBar();
+  if (window_ && GetPort() == GetWindowPort(window_)) drawn_ = Placement{view_, scroll_};
   // The caret may have got its place only now.
   if (blink_count_ == 0 && !blink_timer_) RestartBlinking();
 }
@@ -170,11 +174,11 @@ void TextObject::UseBackground() const {
   RGBBackColor(background);
 }
 
-void TextObject::DrawText() {
+void TextObject::DrawText(const Rect& area) {
   const bool shows_selection = has_focus_ || !(options_ & kTXNDontDrawSelectionWhenInactiveMask);
   const RGBColor highlight = GetThemeBrushAsColor(HasKeyboard() ? kThemeBrushPrimaryHighlight
                                                                 : kThemeBrushSecondaryHighlight);
-  layout_.Draw(TextArea(), Origin(), shows_selection ? Selection() : TXNRange{}, highlight);
+  layout_.Draw(area, Origin(), shows_selection ? Selection() : TXNRange{}, highlight);
   if (HasCaret() && blink_count_ % 2 == 0) Fill(CaretBounds(), StyleFor(Selection()).color);
 }
 
@@ -187,13 +191,12 @@ void TextObject::DrawScrollBar() {
   internal::PaintControl(*scroll_bar_);
 }
 
-void TextObject::ClipToOwner(const Rect& area) const {
-  const ScopedRgn region(area);
-  if (clip) SectRgn(region, *clip, region);
-  SetClip(region);
+void TextObject::ClipToOwner(const Region& area) const {
+  const Region region = clip ? area & *clip->get() : area;
+  SetClip(&region);
 }
 
-void TextObject::DrawInWindow(const Rect& area) {
+void TextObject::DrawInWindow(const Region& area) {
   if (!IsShowing()) return;
   const internal::DrawingScope scope(GetWindowPort(window_));
   ClipToOwner(area);
@@ -203,7 +206,28 @@ void TextObject::DrawInWindow(const Rect& area) {
 void TextObject::Refresh() {
   RestartBlinking();
   UpdateTextInput();
+  if (!IsShowing()) return;
+  outdated_from_.reset();
   DrawInWindow(view_);
+}
+
+// Lines move only from the first changed one down, as long as the view has neither moved nor
+// scrolled since the window last had it drawn. What is out of date below the shown lines costs
+// nothing, and is not laid out.
+void TextObject::RefreshChanges() {
+  RestartBlinking();
+  UpdateTextInput();
+  if (!IsShowing()) return;
+  const std::optional<TXNOffset> from = std::exchange(outdated_from_, std::nullopt);
+  const internal::TextPoint origin = Origin();
+  if (IsSingleLine() || drawn_ != Placement{view_, scroll_}) return DrawInWindow(view_);
+  const Rect text = TextArea();
+  Region area(MakeRect(text.right, view_.top, view_.right, view_.bottom));
+  if (from) {
+    const int top = origin.y + layout_.TopAbove(*from, scroll_ + view_.Height());
+    area |= Region(MakeRect(view_.left, std::max<int>(top, view_.top), text.right, view_.bottom));
+  }
+  DrawInWindow(area);
 }
 
 void TextObject::UpdateTextInput() {

@@ -67,6 +67,8 @@ bool TextObject::Compose(std::u16string_view text, bool confirmed) {
 }
 
 void TextObject::SetComposition(TXNRange range) {
+  if (!composition_.IsEmpty()) Outdate(composition_.start);
+  if (!range.IsEmpty()) Outdate(range.start);
   composition_ = range;
   layout_.SetUnderlined(range);
 }
@@ -122,7 +124,7 @@ bool TextObject::Delete(TextUnit unit, bool forward) {
 bool TextObject::UserEdits(const std::function<bool()>& edit) {
   if (read_only) return false;
   const bool changed = edit();
-  Refresh();
+  RefreshChanges();
   // A copy, since the handler may delete the object.
   if (const std::function<void()> handler = change_handler; changed && handler) handler();
   return true;
@@ -137,7 +139,7 @@ bool TextObject::HandleMovementKey(char16_t key, uint32_t modifiers) {
   } else if (IsSingleLine() || command || !MoveVertically(key, extends)) {
     return false;
   }
-  Refresh();
+  RefreshChanges();
   return true;
 }
 
@@ -289,7 +291,7 @@ void TextObject::TrackSelection(Point start, int click_count, bool extends) {
 void TextObject::TrackScrollBar(Point start) {
   const ControlPartCode pressed = scroll_bar_->PartAt(start);
   if (pressed == kControlNoPart) return;
-  ClipToOwner(view_);
+  ClipToOwner(Region(view_));
   UseBackground();
   const std::shared_ptr<Control> bar = scroll_bar_->shared_from_this();
   bar->Track(start, pressed, [this](ControlRef control, ControlPartCode part) {

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/draw/Port.h"
 #include "platform/draw/Shapes.h"
 #include "platform/text/TextDrawing.h"
 #include "platform/text/TextEngine.h"
@@ -127,6 +128,55 @@ TEST_F(TextEngineTest, AnEditShapesOnlyTheParagraphsThatItTouches) {
         << testing::PrintToString(std::u16string(each.typed));
   }
   EXPECT_EQ(TXNGetData(text, {995, 1005}), u"line\rlne\rl");
+}
+
+// A log that grows by a line at a time must not cost a whole view each time.
+TEST_F(TextEngineTest, AChangeDrawsAgainOnlyFromItsFirstLineDownAndTheScrollBar) {
+  const Rect bar = MakeRect(kText.right, kView.top, kView.right, kView.bottom);
+  const struct {
+    int lines;
+    TXNRange selection;
+    bool shows_end;
+    bool typed;      // else a line is appended
+    int lowest_top;  // of what is drawn again of the text; kView.bottom for nothing
+  } kCases[] = {
+      {3, {kTXNEndOffset, kTXNEndOffset}, false, false, kView.top + 3 * Pitch()},
+      {3, {0, 4}, false, false, kView.top},  // the selection goes to the end
+      {100, {kTXNEndOffset, kTXNEndOffset}, false, false, kView.bottom},
+      {100, {kTXNEndOffset, kTXNEndOffset}, true, false, kView.bottom - 2 * Pitch()},
+      {100, {kTXNEndOffset, kTXNEndOffset}, true, true, kView.bottom - 2 * Pitch()},
+  };
+  Port& port = *GetWindowPort(window.get());
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(testing::Message() << each.lines << " lines, typed " << each.typed);
+    Open(kManyLines, Lines(each.lines));
+    TXNSetSelection(text, each.selection);
+    if (each.shows_end) TXNShowSelection(text, true);
+    user.Acts();
+    port.surface.TakeDamage();
+    ScopedRgn update_before;
+    GetWindowRegion(window.get(), kWindowUpdateRgn, update_before);
+
+    if (each.typed) {
+      user.Types(u"x").Acts();
+    } else {
+      TXNSetData(text, u"line\r", {kTXNEndOffset, kTXNEndOffset});
+    }
+    const Region damage = port.ToLocal(port.surface.TakeDamage());
+    EXPECT_TRUE((damage - Region(kView)).IsEmpty());
+    const Region text_damage = damage - Region(bar);
+    EXPECT_GE(text_damage.IsEmpty() ? kView.bottom : GetRegionBounds(&text_damage).top,
+              each.lowest_top);
+    ScopedRgn update;
+    GetWindowRegion(window.get(), kWindowUpdateRgn, update);
+    EXPECT_TRUE(EqualRgn(update, update_before));
+
+    // What shows is what a whole drawing gives.
+    const PortScope in_window(&port);
+    const uint64_t changed = test::Fingerprint(kView);
+    TXNDraw(text);
+    EXPECT_EQ(test::Fingerprint(kView), changed);
+  }
 }
 
 TEST_F(TextEngineTest, KeysMoveByCharacterWordAndLine) {
