@@ -13,12 +13,27 @@ TXNRange Shifted(TXNRange range, TXNOffset distance) {
 }  // namespace
 
 TextLayout::TextLayout(const StyledText& text, bool single_line)
-    : text_(text), is_single_line_(single_line), entries_(Split({0, text.size()}, true)) {}
+    : text_(text), is_single_line_(single_line) {
+  SplitAll();
+}
 
 void TextLayout::SetSingleLine(bool single_line) {
   is_single_line_ = single_line;
+  SplitAll();
+}
+
+void TextLayout::SplitAll() {
   entries_ = Split({0, text_.size()}, true);
   placed_count_ = 0;
+  shaped_height_ = 0;
+  unshaped_count_ = entries_.size();
+}
+
+void TextLayout::Unshape(Entry& entry) {
+  if (!entry.paragraph) return;
+  shaped_height_ -= entry.paragraph->height();
+  ++unshaped_count_;
+  entry.paragraph.reset();
 }
 
 void TextLayout::SetFormat(const ParagraphFormat& format) {
@@ -42,6 +57,8 @@ TXNOffset TextLayout::TextReplaced(TXNRange old_range, TXNOffset new_length) {
 
   const TXNOffset start = entries_[first].range.start;
   std::vector<Entry> fresh = Split({start, EndOf(after - 1)}, after == entries_.size());
+  for (size_t i = first; i < after; ++i) Unshape(entries_[i]);
+  unshaped_count_ += fresh.size() - (after - first);
   const auto place = entries_.erase(entries_.begin() + static_cast<ptrdiff_t>(first),
                                     entries_.begin() + static_cast<ptrdiff_t>(after));
   entries_.insert(place, std::move_iterator(fresh.begin()), std::move_iterator(fresh.end()));
@@ -52,18 +69,15 @@ TXNOffset TextLayout::TextReplaced(TXNRange old_range, TXNOffset new_length) {
 void TextLayout::StyleChanged(TXNRange range) {
   const size_t first = IndexAtOffset(range.start);
   const size_t last = IndexAtOffset(range.end);
-  for (size_t i = first; i <= last; ++i) entries_[i].paragraph.reset();
+  for (size_t i = first; i <= last; ++i) Unshape(entries_[i]);
   placed_count_ = std::min(placed_count_, first);
 }
 
+// The paragraphs down to `y` are shaped on the way.
 int TextLayout::HeightKnownTo(int y) {
-  const size_t last_known = IndexAtY(y);
+  IndexAtY(y);
   const int guess = Font::Get(text_.StyleAt(text_.size()).font).info().LineHeight();
-  int height = BottomOf(last_known);
-  for (size_t i = last_known + 1; i < entries_.size(); ++i) {
-    height += entries_[i].paragraph ? entries_[i].paragraph->height() : guess;
-  }
-  return height;
+  return shaped_height_ + static_cast<int>(unshaped_count_) * guess;
 }
 
 int TextLayout::TopAbove(TXNOffset offset, int limit) {
@@ -159,6 +173,8 @@ const Paragraph& TextLayout::Shaped(size_t index) {
   Entry& entry = entries_[index];
   if (!entry.paragraph) {
     entry.paragraph = std::make_unique<Paragraph>(text_, entry.range, format_, underlined_);
+    shaped_height_ += entry.paragraph->height();
+    --unshaped_count_;
   }
   return *entry.paragraph;
 }

@@ -49,6 +49,9 @@ class TextLayout {
     std::unique_ptr<Paragraph> paragraph = {};
   };
 
+  // Lays the whole text out afresh, unshaped.
+  void SplitAll();
+  void Unshape(Entry& entry);
   // The paragraphs of a range that starts with one. The last may be empty if it ends the text.
   std::vector<Entry> Split(TXNRange range, bool ends_text) const;
 
@@ -65,6 +68,9 @@ class TextLayout {
   TXNRange underlined_;
   std::vector<Entry> entries_;  // never empty
   size_t placed_count_ = 0;
+  // The shaped paragraphs' heights together, and the number of the others, which are guessed.
+  int shaped_height_ = 0;
+  size_t unshaped_count_ = 0;
 };
 
 }  // namespace platform::internal

@@ -382,6 +382,7 @@ TEST_F(TextEngineTest, ItOutlivesItsWindowAndMayBeDeletedByItsHandler) {
 }
 
 TEST(TextLayoutTest, AfterAnyEditItEqualsAFreshLayout) {
+  constexpr int kTall = 1 << 20;
   internal::StyledText text;
   internal::TextLayout layout(text, false);
   std::minstd_rand random(1);
@@ -393,10 +394,14 @@ TEST(TextLayoutTest, AfterAnyEditItEqualsAFreshLayout) {
     for (int count = up_to(text.size() < 20 ? 4 : 1); count > 0; --count) {
       inserted += u"a\r\n"[up_to(2)];
     }
-    text.Replace(range, {inserted, {}});
+    // Sizes apart, so that the heights of paragraphs differ from the guess for them.
+    const int16_t size = static_cast<int16_t>(kSystemFontSize + 6 * up_to(1));
+    text.Replace(range, {inserted, {.font = {.size = size}}});
     layout.TextReplaced(range, static_cast<TXNOffset>(inserted.size()));
+    if (round % 7 == 0) layout.StyleChanged({up_to(text.size()), text.size()});
 
     internal::TextLayout fresh(text, false);
+    ASSERT_EQ(layout.HeightKnownTo(kTall), fresh.HeightKnownTo(kTall)) << "round " << round;
     for (TXNOffset offset = 0; offset <= text.size(); ++offset) {
       ASSERT_EQ(layout.CaretAt(offset).top, fresh.CaretAt(offset).top) << "round " << round;
       ASSERT_EQ(layout.CaretAt(offset).x, fresh.CaretAt(offset).x) << "round " << round;
