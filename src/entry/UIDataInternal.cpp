@@ -82,6 +82,8 @@ void UIDataInternal::ResetResults() {
   managed_used_ = false;
   back_to_system_ = false;
   result_from_managed_ = false;
+  // Each run opens where the user last left a dialog of its kind.
+  position_pending_ = true;
 }
 
 int32_t UIDataInternal::TakeResults(int32_t run_status) {
