@@ -159,7 +159,7 @@ TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
 TEST_F(GalleryTest, NotesPrintWithTheHeaderAndFooterThatPageSetupKeeps) {
   const std::string pdf = test::PathTo("note.pdf");
   const std::string saved = test::PathTo("printed.txt");
-  const auto opens_page_setup = [this] { user.ChoosesFromMenuBar({u"Note", u"Page Setup…"}); };
+  const auto opens_page_setup = [this] { user.ChoosesFromMenuBar({u"Note", u"Page Setup..."}); };
   // Kept: the page number at the top left, no line above the footer, landscape.
   opens_page_setup();
   user.Clicks(OnItem(14)).ChoosesFromMenu({u"Page Number"});

@@ -80,14 +80,7 @@ void EncodeZStringValue(SCLWString& text) {
   SCLWString encoded;
   for (int32_t i = 0; i < text.GetLength(); ++i) {
     const std::u16string_view rest = text.View().substr(i);
-    if (rest.front() == u'\\') {
-      encoded += u"\\\\";
-    } else if (rest.front() == kEllipsis) {
-      // The text shows as it was written; only its key spells the ellipsis with full stops.
-      encoded += kEllipsis;
-    } else {
-      encoded += EncodeKey(rest.substr(0, 1));
-    }
+    encoded += rest.front() == u'\\' ? u"\\\\" : EncodeKey(rest.substr(0, 1));
     // Or else the closing quote would count as escaped, or the brace as the start of a name.
     if (rest == u"\\" || rest.starts_with(u"#{")) encoded += kSeparator;
   }

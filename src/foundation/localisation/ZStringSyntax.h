@@ -22,7 +22,7 @@ std::u16string_view ParseZStringValue(std::u16string_view text);
 // Unknown names and unknown "^" pairs vanish; unknown backslash pairs stay.
 void UnescapeZStringValue(SCLWString& value);
 
-// The reverse.
+// The reverse, except that an ellipsis comes back as three full stops.
 void EncodeZStringValue(SCLWString& text);
 
 // While a namespace is set, the quoted literal that stands for `text` under the key

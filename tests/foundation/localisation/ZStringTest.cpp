@@ -60,7 +60,7 @@ TEST_F(ZStringTest, MakesLiteralsOnlyInANamespace) {
   EXPECT_EQ(MakeZString(u"menu", u"Open"), u"Open");
   SCLZStringDict::GetNamespace() = u"App";
   EXPECT_EQ(MakeZString(u"menu", u"a=^\t€…"),
-            u"\"$$$/App/menu/a^=^^#{tab}#{euro}...=a^=^^#{tab}#{euro}…\"");
+            u"\"$$$/App/menu/a^=^^#{tab}#{euro}...=a^=^^#{tab}#{euro}...\"");
   EXPECT_EQ(MakeZString("menu", "#{\\"), "\"$$$/App/menu/#{\\=#^z{\\\\^z\"");
   EXPECT_EQ(MakeZString(u"menu", u"\"$$$/a=b\""), u"\"$$$/a=b\"");
   EXPECT_EQ(MakeZString(u"menu", u""), u"");
@@ -68,7 +68,7 @@ TEST_F(ZStringTest, MakesLiteralsOnlyInANamespace) {
 
 TEST_F(ZStringTest, EveryMixOfSpecialCharactersSurvivesALiteral) {
   SCLZStringDict::GetNamespace() = u"App";
-  const std::u16string_view alphabet = u"\\n#{}^=\"€…z";
+  const std::u16string_view alphabet = u"\\n#{}^=\"€z";
   for (const char16_t a : alphabet) {
     for (const char16_t b : alphabet) {
       for (const char16_t c : alphabet) {
