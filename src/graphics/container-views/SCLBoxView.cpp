@@ -10,7 +10,6 @@
 namespace {
 
 constexpr uint32_t kSinceFrameStyles = 7;
-constexpr uint32_t kSinceAcceptsMouse = 8;
 
 constexpr uint32_t kInitialFlags = 0x20;
 constexpr float kEmptyTitleHeight = 2;
