@@ -8,6 +8,7 @@
 #include "app/windows/SCLWindowLists.h"
 #include "app/windows/SCLWindowOwner.h"
 #include "controls/cells/SCLButton.h"
+#include "graphics/container-views/SCLLineDraggerCarbonUtils.h"
 #include "graphics/draw/SCLCursor.h"
 #include "graphics/draw/SCLHiddenHost.h"
 #include "graphics/views/SCLView.h"
@@ -45,13 +46,6 @@ SCLWindowStyle StyleOfFamily(SCLWindowKind kind, SCLWindowLayer layer) {
   const bool floats =
       (kind & kWindowKindFamilyMask) == kWindowKindStandard && layer == SCLWindowLayer::kFloating;
   return {floats ? kFloatingWindowClass : kDocumentWindowClass};
-}
-
-bool IsAnyOverlayShown() {
-  const std::vector<WindowRef> windows = GetVisibleWindows();
-  return std::any_of(windows.begin(), windows.end(), [](WindowRef window) {
-    return GetWindowClass(window) == kOverlayWindowClass;
-  });
 }
 
 // A border of one pixel, and nothing to click in it.
@@ -175,7 +169,7 @@ bool SCLWindow::Create(const SCLRect& frame, const SCLString& title, bool visibl
   const Rect bounds = frame.ToQDRect();
   window_ = CreateCarbonWindow(style.window_class, style.attributes, bounds);
   if (HasKind(kWindowKindSimple)) SetWindowGroup(window_, WindowGroupRef::kUtility);
-  if (kind == kWindowKindAlert && IsAnyOverlayShown()) {
+  if (kind == kWindowKindAlert && SCLLineDraggerCarbonUtils::IsOverlayShown()) {
     SetWindowGroup(window_, WindowGroupRef::kOverlay);
   }
   SetTitle(SCLWString(title));
