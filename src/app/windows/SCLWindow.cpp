@@ -69,8 +69,7 @@ void MarkAsDefault(SCLButton* button, bool is_default) {
   if (button->IsDefault() == is_default) return;
   const SCLRect old_frame = button->GetFrame();
   const float inset = is_default ? -kDefaultButtonMargin : kDefaultButtonMargin;
-  SCLRect frame = old_frame;
-  SCLInsetRect(frame, inset, inset);
+  const SCLRect frame = SCLInsetRectBy(old_frame, inset);
   button->SetFrame(frame);
   button->SetDefault(is_default);
   button->GetParent()->RedrawRect(SCLUnionRect(old_frame, frame));
