@@ -1,5 +1,6 @@
 // Resource files, pictures, and the image resources behind icons, cursors and patterns.
 #include <cstdlib>
+#include <fstream>
 
 #include "fuzz/FuzzTargets.h"
 #include "platform/draw/Icons.h"
@@ -9,6 +10,7 @@
 #include "platform/draw/Ports.h"
 #include "platform/draw/Shapes.h"
 #include "platform/system/Memory.h"
+#include "platform/system/PropertyList.h"
 #include "platform/system/ResourceFormat.h"
 #include "platform/text/TextDrawing.h"
 #include "support/Canvas.h"
@@ -100,8 +102,32 @@ std::vector<Bytes> ImageResourceSeeds() {
   return seeds;
 }
 
+// Preferences and bundles' Info.plist files are read from a file, as a dictionary.
+void ReadPropertyList(std::span<const uint8_t> input) {
+  const std::string path = std::string(getenv("HOME")) + "/fuzz.plist";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+  internal::PropertyList list;
+  if (list.Read(path) != kNoErr) return;
+  list.GetString("CFBundleIdentifier");
+  list.SetString("Key", u"value");
+  if (list.Write(path) != kNoErr || list.Read(path) != kNoErr) std::abort();
+}
+
+std::vector<Bytes> PropertyListSeeds() {
+  return {BytesOf(R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict>
+  <key>CFBundleIdentifier</key><string>com.example.caf&#233;</string>
+  <key>Sizes</key><array><integer>1</integer><real>2.5</real><true/><data>AAE=</data></array>
+  <key>Inner</key><dict><key>When</key><date>2026-01-02T03:04:05Z</date></dict>
+</dict></plist>
+)")};
+}
+
 }  // namespace
 
+const Target kPropertyLists{"property-lists", ReadPropertyList, PropertyListSeeds};
 const Target kResourceFiles{"resource-files", ReadResourceFile, ResourceFileSeeds};
 const Target kPictures{"pictures", ReadPicture, PictureSeeds};
 const Target kIcons{"icons", ReadImageResource, ImageResourceSeeds};
