@@ -37,7 +37,8 @@ const fs::path& DictionaryFolder() {
 void ReadLocaleFile(std::span<const uint8_t> input) {
   {
     std::ofstream file(DictionaryFolder() / "tessaryui_de_de.zstrings", std::ios::binary);
-    file.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+    file.write(reinterpret_cast<const char*>(input.data()),
+               static_cast<std::streamsize>(input.size()));
   }
   ReleaseStringDictionary();
 #define UI_STRING(name, literal) ui_strings::name.GetText();
@@ -57,7 +58,8 @@ std::vector<Bytes> LocaleSeeds() {
       u"\"$$$/generalStrings/main/TessarySystemButton_Width_Mac=160\"\n"
       u"\"$$$/generalStrings/Format/FileSizeFormat=%d,%02d\"\n"
       u"$$$/reusable/control/Done=two\nlines^";
-  return {UTF16Bytes(u"\uFEFF" + platform::UTF8ToUTF16(german), kBigEndian), UTF16Bytes(made, kBigEndian)};
+  return {UTF16Bytes(u"\uFEFF" + platform::UTF8ToUTF16(german), kBigEndian),
+          UTF16Bytes(made, kBigEndian)};
 }
 
 using Meta = TXMPMeta<std::string>;

@@ -28,9 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const Target* kTargets[] = {
-    &kResourceFiles, &kObjectStreams, &kPreferenceSpaces, &kPropertyLists, &kLibraryStrings,
-    &kLocaleStrings, &kPictures,      &kIcons,            &kMessages,      &kMetadata,
-    &kJPEG,
+    &kResourceFiles, &kObjectStreams,  &kPreferenceSpaces,
+    &kPropertyLists, &kLibraryStrings, &kLocaleStrings,
+    &kPictures,      &kIcons,          &kMessages,
+    &kMetadata,      &kJPEG,
 };
 
 constexpr const char* kBundleFiles[] = {"Library.bundle/Resources/Library.rsrc",

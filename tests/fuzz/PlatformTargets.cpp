@@ -95,9 +95,8 @@ void ReadImageResource(std::span<const uint8_t> input) {
 std::vector<Bytes> ImageResourceSeeds() {
   const OwnedCGImage image = SmallImage();
   const CGImageRef family[] = {image.get(), image.get()};
-  std::vector<Bytes> seeds = {EncodeColorIcon(image.get()),
-                              EncodeColorCursor(image.get(), {1, 1}), EncodePixPat(image.get()),
-                              EncodeIconFamily(family)};
+  std::vector<Bytes> seeds = {EncodeColorIcon(image.get()), EncodeColorCursor(image.get(), {1, 1}),
+                              EncodePixPat(image.get()), EncodeIconFamily(family)};
   for (Bytes& icon : BundleResources(kColorIconResourceType)) seeds.push_back(std::move(icon));
   return seeds;
 }
@@ -106,7 +105,8 @@ std::vector<Bytes> ImageResourceSeeds() {
 void ReadPropertyList(std::span<const uint8_t> input) {
   const std::string path = std::string(getenv("HOME")) + "/fuzz.plist";
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+      .write(reinterpret_cast<const char*>(input.data()),
+             static_cast<std::streamsize>(input.size()));
   internal::PropertyList list;
   if (list.Read(path) != kNoErr) return;
   list.GetString("CFBundleIdentifier");
