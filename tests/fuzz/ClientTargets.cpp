@@ -9,6 +9,7 @@
 #include "client/xmp/TXMPMeta.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/system/Unicode.h"
+#include "support/client/XMPPacket.h"
 #include "tessaryui/standins.h"
 
 namespace fuzz {
@@ -88,23 +89,7 @@ void ReadMetadata(std::span<const uint8_t> input) {
   }
 }
 
-std::vector<Bytes> MetadataSeeds() {
-  return {BytesOf(R"(<?xpacket begin="" id="1"?>
-<x:meta xmlns:x="urn:wrapper"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
-  <rdf:Description rdf:about="" xmlns:xmp="urn:somebody:else" xmp:Rating="4">
-    <xmp:Label>Gr&#252;n &amp; gut</xmp:Label>
-  </rdf:Description>
-  <rdf:Description xmlns:e="urn:tessary:xmp:exif:1.0/" xmlns:dc="http://purl.org/dc/elements/1.1/">
-    <e:PixelXDimension>640</e:PixelXDimension>
-    <dc:title><rdf:Alt>
-      <rdf:li xml:lang="de">Hafen</rdf:li><rdf:li xml:lang="x-default">Harbour</rdf:li>
-    </rdf:Alt></dc:title>
-    <dc:creator><rdf:Seq><rdf:li>Ann</rdf:li></rdf:Seq></dc:creator>
-    <dc:subject><rdf:Bag><rdf:li>sea</rdf:li><rdf:li>boat</rdf:li></rdf:Bag></dc:subject>
-  </rdf:Description>
-</rdf:RDF></x:meta>
-<?xpacket end="w"?>)")};
-}
+std::vector<Bytes> MetadataSeeds() { return {BytesOf(test::kPacket)}; }
 
 }  // namespace
 

@@ -23,15 +23,12 @@ void ReadMessages(std::span<const uint8_t> input) {
 
 std::vector<Bytes> MessageSeeds() {
   LarskTalkMessage message;
-  message.target = "larsk";
-  message.serial_number = 7;
-  message.sender = "editor";
-  message.timeout = 30;
+  message.target = "viewer";
   message.type = "Jovelang";
+  message.timeout = 5;
   message.response_request = "Result";
-  message.result = 4;
-  message.body = "a:\nb";
-  message.SetHeader("First", "1");
+  message.body = "open\n:x";
+  message.SetHeader("Path", "/tmp/a b");
   const std::string text = *WriteMessageText(message, "me");
   return {BytesOf(text), BytesOf(text + text)};
 }
