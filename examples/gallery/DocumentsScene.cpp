@@ -1,6 +1,8 @@
 // Notes: documents that are saved, closed and undone through the menu.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/documents/SCLDocument.h"
 #include "app/documents/SCLUndoManager.h"
@@ -12,6 +14,7 @@
 #include "foundation/system/SCLFailure.h"
 #include "foundation/system/SCLFileSpec.h"
 #include "graphics/basic-controls/SCLStaticText.h"
+#include "graphics/views/SCLPrintMgr.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr OSType kCommandLetter = FourCC("LETR");
 constexpr OSType kCommandWord = FourCC("WORD");
 constexpr OSType kActionType = FourCC("TYPE");
 constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz";
+constexpr float kPrintedLineHeight = 20;
 
 // Its content is a line of letters. Each letter is typed as an action that can be undone.
 class Note : public SCLDocument {
@@ -68,6 +72,13 @@ class Note : public SCLDocument {
 
   bool DoClose(SCLControlMsg& message) override { return message.GetFlag() || Close(); }
 
+  bool DoPrint(SCLControlMsg& message) override {
+    SCLPrintMgr* printer = SCLPrintMgr::GetPrintMgr();
+    if (!printer || !text_view_ || !text_view_->GetParent()) return false;
+    if (!message.GetFlag()) Print(*printer);
+    return true;
+  }
+
   bool HandleUserCommand(SCLUserMessage& action) override {
     if (action.GetWhat() != kActionType) return false;
     const char letter = action.GetValue<char>("letter").value_or('?');
@@ -96,6 +107,30 @@ class Note : public SCLDocument {
       button->SetCommand(command);
     }
     AddWindow(window.release());
+  }
+
+  // On paper the note lists its letters one under another, numbered, and never cuts a line in two
+  // at the end of a page. The list lies in the window only while it prints.
+  void Print(SCLPrintMgr& printer) {
+    const SCLSize page = printer.GetPageSize();
+    const int per_page = std::max(1, static_cast<int>(page.height / kPrintedLineHeight));
+    const int lines = std::max<int>(1, static_cast<int>(text_.size()));
+    const int pages = (lines + per_page - 1) / per_page;
+    // Filled before it joins the window, so that no text draws there.
+    auto sheet = SCLNewView<SCLView>({0, 0, page.width, static_cast<float>(pages) * page.height});
+    for (int line = 0; line < lines; ++line) {
+      const float top = static_cast<float>(line / per_page) * page.height +
+                        static_cast<float>(line % per_page) * kPrintedLineHeight;
+      auto* text = sheet->AddSubview(SCLNewView<SCLStaticText>({20, top, page.width - 40, 16}));
+      if (text_.empty()) {
+        text->SetText(SCLWString(u"(empty)"));
+      } else {
+        text->SetText(SCLWString(SCLString(std::to_string(line + 1) + ". " + text_[line])));
+      }
+    }
+    const SCLWeakRef<SCLView> printed(text_view_->GetParent()->AddSubview(std::move(sheet)));
+    printer.Print(printed.get(), /*snap_to_pages=*/true);
+    if (printed && printed->GetParent()) printed->RemoveFromParent().reset();
   }
 
   bool Type(int count) {
@@ -138,7 +173,13 @@ class DocumentsScene : public SCLMessageHandler {
   bool DoSave(SCLControlMsg& message) override { return PassOn(message); }
   bool DoSaveAs(SCLControlMsg& message) override { return PassOn(message); }
   bool DoClose(SCLControlMsg& message) override { return PassOn(message); }
-  bool HandleCommand(SCLControlMsg& message) override { return PassOn(message); }
+  bool DoPrint(SCLControlMsg& message) override { return PassOn(message); }
+  // Page Setup offers the choices of the header and the footer, also while no note is open.
+  bool HandleCommand(SCLControlMsg& message) override {
+    if (message.GetWhat() != kCommandPageSetup) return PassOn(message);
+    SCLPrintMgr* printer = SCLPrintMgr::GetPrintMgr();
+    return printer && printer->HandleMessage(message);
+  }
 
  private:
   static bool PassOn(SCLControlMsg& message) {

@@ -87,9 +87,11 @@ bool GalleryApplication::HandleCommand(SCLControlMsg& message) {
   return true;
 }
 
+// The opening window goes only with the gallery, so the documents are asked first: one that
+// refuses keeps both. While a modal window is up it stays as well.
 bool GalleryApplication::WindowWillHide(SCLWindow*) {
-  if (GetState() != SCLRunState::kRunning) return true;
-  // The window stays if a document refuses to close.
+  if (GetState() == SCLRunState::kQuitRequested) return true;
+  if (GetState() != SCLRunState::kRunning || !CloseAllDocuments()) return false;
   SendControlMessageNoFlag(this, this, kCommandQuit);
   return GetState() == SCLRunState::kQuitRequested;
 }

@@ -14,6 +14,15 @@ extern "C" {
  * display every window ends at once, as if it had been cancelled. */
 int ToolboxOpenDisplay(void);
 
+/* ---- Resources ---- */
+
+/* Opens a resource file of the host's, as the resource compiler writes it, so that TessaryUI finds
+ * the host's resources in it, such as the items of KTL_CUI_AppendDialogItems. The newest file is
+ * searched first. Answers the number to close it with, or -1 when it cannot be read. */
+int32_t ToolboxOpenResourceFile(const char* path);
+/* Closes a file that ToolboxOpenResourceFile opened. -1 is ignored. */
+void ToolboxCloseResourceFile(int32_t file);
+
 /* ---- Values ---- */
 
 /* In pixels, in the coordinates that the function or record names. */

@@ -36,6 +36,19 @@ TEST(JPEGDecoderTest, ColourAndGreyImagesAreDecodedToTheirLastPixel) {
   ExpectColorAt(*grey, 12, 6, 60, 60, 60);
 }
 
+TEST(JPEGDecoderTest, AMarkerLongerThanTheBufferIsSkipped) {
+  std::vector<uint8_t> bytes = MakeJPEG(13, 7, {200, 100, 30});
+  // After the start of the image: an application marker that the decoder does not read, full of
+  // ends of images that a decoder which did not skip it all would come upon.
+  constexpr int kLength = 10000;
+  std::vector<uint8_t> marker = {0xFF, 0xEF, kLength >> 8, kLength & 0xFF};
+  while (marker.size() < 2 + kLength) marker.insert(marker.end(), {0xFF, 0xD9});
+  bytes.insert(bytes.begin() + 2, marker.begin(), marker.end());
+  const auto map = Decode(bytes);
+  ASSERT_TRUE(map);
+  ExpectColorAt(*map, 12, 6, 200, 100, 30);
+}
+
 TEST(JPEGDecoderTest, WhatCannotBeShownGivesNoPicture) {
   EXPECT_FALSE(Decode({}));
   EXPECT_FALSE(Decode({'G', 'I', 'F', '8', '9', 'a'}));

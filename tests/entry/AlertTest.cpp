@@ -190,13 +190,11 @@ void ExpectEverythingFits() {
     SCOPED_TRACE(text.ToUTF8());
     EXPECT_EQ(text.Find(u'$'), kTextNotFound);
     const SCLRect frame = control->GetFrame();
-    // A label that is cut in the middle holds a name that the message gives in full.
     const auto* label = SCLCast<SCLStaticText>(control);
-    const bool may_be_cut = label && label->GetTruncation() == SCLTruncation::kMiddle;
     const bool wraps = label && label->Wraps();
     const auto needed = platform::GetThemeTextDimensions(text, control->GetFont().GetATSUStyle(),
                                                          wraps ? Truncate(frame.width) : 0);
-    EXPECT_TRUE(may_be_cut || needed.width <= frame.width);
+    EXPECT_LE(needed.width, frame.width);
     EXPECT_LE(needed.height, frame.height);
     EXPECT_TRUE(frame.x > 0 && frame.Right() < window.width && frame.Bottom() < window.height);
     for (SCLControl* other : controls) {
@@ -241,6 +239,12 @@ TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {
 
 INSTANTIATE_TEST_SUITE_P(, EachAlertTest, testing::ValuesIn(kAlerts),
                          testing::PrintToStringParamName());
+
+TEST(ThrowLogicErrorTest, TheMessageArrivesInUTF8) {
+  EXPECT_THAT([] { ThrowLogicError(u"No module \u201CVersions\u201D"); },
+              testing::ThrowsMessage<std::logic_error>(
+                  testing::StrEq("No module \xE2\x80\x9CVersions\xE2\x80\x9D")));
+}
 
 TEST_F(AlertTest, TheTitleNamesTheClientIfThereIsOne) {
   Host host;

@@ -70,7 +70,9 @@ TEST_F(DialogPlacementTest, TheSavedRectangleIsFittedToTheScreen) {
     dialog.SetSavedRect(c.saved);
     const Rect default_rect = MakeRect(0, 0, 700, 500);
     EXPECT_EQ(dialog.FitSavedRect(screen, c.window, default_rect, c.start), c.placed) << &c - cases;
-    if (c.placed) EXPECT_EQ(dialog.GetSavedRect(), c.fitted) << &c - cases;
+    if (c.placed) {
+      EXPECT_EQ(dialog.GetSavedRect(), c.fitted) << &c - cases;
+    }
   }
 }
 

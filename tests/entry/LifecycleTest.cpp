@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/application/ApplicationFixtures.h"
 #include "client/core/QClient.h"
 #include "entry/LastError.h"
 #include "entry/Lifecycle.h"
@@ -131,6 +132,42 @@ TEST_F(ResourceScopeTest, AnUnknownModuleBeepsOnce) {
   const ResourceScope scope(nullptr);
   EXPECT_EQ(LoadModule("NoSuchModule"), nullptr);
   EXPECT_EQ(user.desktop().beeps, 1);
+}
+
+// A module that cannot be made: it fails as it is loaded.
+class FailingModule : public SCLModule {
+  SCL_CLASS(FailingModule, SCLModule);
+
+ public:
+  void OnLoad() override { throw std::runtime_error("cannot load"); }
+};
+SCL_DEFINE_CLASS(FailingModule);
+
+TEST_F(ResourceScopeTest, AModuleThatFailsAsItLoadsLeavesTheResourceChainAsItWas) {
+  const platform::ResFileRefNum hosts_file = platform::CurResFile();
+  const SCLModuleInfo info{.name = "Failing"};
+  const auto window = test::MakeWindow();
+  const auto module = SCLNew<FailingModule>();
+  module->SetInfo(info);
+  module->SetMainObject(window.get());
+  SCLStream descriptor;
+  descriptor.OpenNew();
+  module->WriteDescriptor(descriptor, 1000);
+  const test::LibraryResources failing_module(
+      {{kObjectDescriptionType, 1000, test::Describe(module.get(), {window.get()})},
+       {kModuleDescriptorType, 1000, std::string(descriptor.GetBytes())}});
+  {
+    const SCLLibraryResourcesScope library;
+    const platform::CurResFileScope keep_current_file;
+    platform::UseResFile(SCLGetLibraryResources().GetResourceFile());
+    SCLModule::ScanCurrentResourceFile();
+  }
+
+  EXPECT_EQ(LoadModule("Failing"), nullptr);
+  EXPECT_EQ(user.desktop().beeps, 1);
+  EXPECT_FALSE(platform::GetResource(kModuleDescriptorType, 1000));
+  EXPECT_FALSE(AreResourcesInChain());
+  EXPECT_EQ(platform::CurResFile(), hosts_file);
 }
 
 TEST_F(ResourceScopeTest, TheSessionsLocaleTranslatesLayouts) {

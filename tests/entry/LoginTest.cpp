@@ -132,6 +132,14 @@ TEST_F(LoginTest, ThePasswordCannotBeSeen) {
   EXPECT_EQ(narrow_letters, wide_letters);
 }
 
+TEST_F(LoginTest, AFailureDuringTheDialogCancelsAndLeavesNoWindowWithThePassword) {
+  user.Types(u"typed").Does([] { throw std::runtime_error("failed"); });
+  EXPECT_TRUE(Raise());
+  EXPECT_TRUE(request.is_canceled);
+  EXPECT_EQ(request.password, u"stored");
+  EXPECT_EQ(SCLWindow::GetWindowList().GetCount() + SCLWindow::GetHiddenWindowList().GetCount(), 0);
+}
+
 TEST_F(LoginTest, ANotificationWithoutARequestIsLeftUnhandled) {
   EXPECT_FALSE(standins::RaiseNotification(core.session(), kQNotifyLogin));
 }

@@ -97,6 +97,33 @@ TEST_F(MultiStatusTest, GoingBackToAWidthLaysTheRowsOutAgain) {
   EXPECT_EQ(list->GetSize(), SCLSize());
 }
 
+TEST_F(MultiStatusTest, ALongTitleKeepsToOneLineAndALongDetailWrapsAndPushesTheRowsDown) {
+  std::string long_name;
+  while (long_name.size() < 300) long_name += "Annual report ";
+  const auto list = SCLNewView<CUIMultiStatusView>({0, 0, 600, 100});
+  for (const std::string& name : {std::string("logo.vx"), long_name, std::string("notes")}) {
+    list->AddItem({nullptr, Item(3, -6658, QString::NewString(name.c_str()))});
+  }
+  list->Relayout();
+  const auto heights = [&] {
+    std::vector<float> heights;
+    for (const CUIMultiStatusItem& item : list->GetItems())
+      heights.push_back(item.GetFrame().height);
+    return heights;
+  };
+  const std::vector<float> wide = heights();
+  EXPECT_THAT(wide, testing::Each(wide[0]));
+
+  SCLSize narrow = {120, 0};
+  ASSERT_TRUE(list->MeasureForWidth(narrow));
+  EXPECT_THAT(heights(), testing::Each(testing::Gt(wide[0])));
+  const auto& items = list->GetItems();
+  for (size_t row = 1; row < items.size(); ++row) {
+    EXPECT_EQ(items[row].GetFrame().y, items[row - 1].GetFrame().Bottom());
+  }
+  EXPECT_EQ(narrow.height, items.back().GetFrame().Bottom());
+}
+
 TEST_F(MultiStatusTest, TwoCodesOfTheErrorAlertOpenTheDiagnosticList) {
   for (const auto& [first, second] : {std::pair{0x6E2F5A08, 0}, {0, 0x47D1E93C}}) {
     user.Does([] { EXPECT_EQ(Rows().size(), 79u); }).Presses(Key::kReturn);

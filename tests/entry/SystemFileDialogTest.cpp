@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "client/gen/FileDialogCalls.h"
 #include "entry/UIDataInternalMac.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/HostValues.h"
@@ -119,6 +120,34 @@ TEST_F(SystemFileDialogTest, ASaveOverAnExistingFileIsConfirmedFirst) {
   EXPECT_EQ(save.GetSaveResult(folder, name, nullptr, &replacing, nullptr), 0);
   EXPECT_EQ(test::UTF8(name), "fresh.txt");
   EXPECT_FALSE(replacing);
+}
+
+// The forwarders that the framework's own code calls, with wrappers in place of handles.
+TEST_F(SystemFileDialogTest, TheForwardersHandTheExportsTheWrappersHandles) {
+  namespace gen = ostrel::ktl::gen;
+  TessaryFileDialog* offered = nullptr;
+  ASSERT_EQ(gen::CreateSaveDialog(&offered, Text(u"Other.txt"), false), 0);
+  EXPECT_FALSE(reinterpret_cast<UIDataInternal*>(offered)->IsSystemOnly());
+  EXPECT_EQ(KTL_CUI_DeleteDialog_Internal(offered), 0);
+
+  TessaryFileDialog* handle = nullptr;
+  ASSERT_EQ(gen::CreateSaveDialog(&handle, Text(u"Draft.txt"), true), 0);
+  dialog = reinterpret_cast<UIDataInternal*>(handle);
+  EXPECT_TRUE(dialog->IsSystemOnly());
+  FileSpec folder;
+  Text name(u"stale");
+  Text comment(u"stale");
+  uint8_t replacing = 1;
+  EXPECT_EQ(gen::GetSaveResult(handle, folder, name, comment, &replacing), 3);
+
+  dialog->SetLocation(FileSpec(test::PathTo().c_str()));
+  user.Types(u"\n");
+  EXPECT_EQ(KTL_CUI_ExecuteDialog_Internal(handle), 0);
+  EXPECT_EQ(gen::GetSaveResult(handle, folder, name, comment, &replacing), 0);
+  EXPECT_EQ(test::UTF8(folder), test::PathTo());
+  EXPECT_EQ(test::UTF8(name), "Draft.txt");
+  EXPECT_EQ(test::UTF8(comment), "");
+  EXPECT_EQ(replacing, 0);
 }
 
 TEST_F(SystemFileDialogTest, CallbacksWorkTheLiveDialog) {

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/container-views/SCLRiderView.h"
+#include "graphics/views/SCLPrintMgr.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/windows/HelpTags.h"
 #include "support/ScriptedUser.h"
 #include "support/TestFiles.h"
@@ -21,10 +27,10 @@ SCLWindow* FindWindow(std::u16string_view title) {
   return nullptr;
 }
 
-// The middle of the control with that text.
-test::Place On(std::u16string title, std::u16string text) {
+// The middle of the control with that text, in the window that `find` answers then.
+test::Place On(std::function<SCLWindow*()> find, std::u16string text) {
   return [=] {
-    SCLWindow* window = FindWindow(title);
+    SCLWindow* window = find();
     if (!window) {
       ADD_FAILURE() << "no such window";
       return platform::Point{};
@@ -38,6 +44,48 @@ test::Place On(std::u16string title, std::u16string text) {
     ADD_FAILURE() << "no such control";
     return platform::Point{};
   };
+}
+
+platform::DialogRef FrontDialog() {
+  return platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
+}
+
+// The middle of an item of the dialog in front.
+test::Place OnItem(platform::DialogItemIndex item) {
+  return [item] {
+    return platform::WindowToGlobal(platform::FrontNonFloatingWindow(),
+                                    platform::GetDialogItem(FrontDialog(), item)->box.Center());
+  };
+}
+
+int32_t ItemValue(platform::DialogItemIndex item) {
+  return platform::GetControlValue(platform::GetDialogItemAsControl(FrontDialog(), item));
+}
+
+// The width and height in pixels of the first page, drawn as a PNG file at 72 dots per inch.
+std::pair<int, int> FirstPageSize(const std::string& pdf) {
+  const std::string png = test::PathTo("first-page");
+  EXPECT_EQ(std::system(
+                ("pdftoppm -png -r 72 -f 1 -l 1 -singlefile '" + pdf + "' '" + png + "'").c_str()),
+            0);
+  const std::string bytes = test::ContentOf(png + ".png");
+  if (bytes.size() < 24) return {};
+  const auto big32 = [&bytes](size_t at) {
+    int value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+  };
+  return {big32(16), big32(20)};
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+test::Place On(std::u16string title, std::u16string text) {
+  return On([=] { return FindWindow(title); }, std::move(text));
 }
 
 class GalleryTest : public testing::Test {
@@ -55,6 +103,14 @@ class GalleryTest : public testing::Test {
     EXPECT_EQ(GalleryApplication::Main(scene), 0);
     EXPECT_FALSE(SCLApplication::Get());
     EXPECT_TRUE(platform::GetVisibleWindows().empty());
+  }
+
+  // The user waits until the pages have printed, and then does that.
+  void WhenPrinted(std::function<void()> then) {
+    user.Does([this, then] {
+      if (SCLApplication::Get()->GetModalWindow()) return WhenPrinted(then);
+      then();
+    });
   }
 
   test::ScriptedUser user;
@@ -94,6 +150,85 @@ TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
   user.Does([] { EXPECT_EQ(FindWindow(u"untitled 2"), nullptr); });
   Run("documents");
   EXPECT_EQ(test::ContentOf(saved), "a\n");
+}
+
+// The page-setup dialog's own items come first: 1 OK, 2 Cancel, 4 the paper, 6 the orientation.
+// Then those of the header and footer: 12 header line, 13 footer line, 14-16 the header's popups,
+// 17-19 the footer's.
+TEST_F(GalleryTest, NotesPrintWithTheHeaderAndFooterThatPageSetupKeeps) {
+  const std::string pdf = test::PathTo("note.pdf");
+  const std::string saved = test::PathTo("printed.txt");
+  const auto opens_page_setup = [this] { user.ChoosesFromMenuBar({u"Note", u"Page Setup..."}); };
+  // Kept: the page number at the top left, no line above the footer, landscape.
+  opens_page_setup();
+  user.Clicks(OnItem(14)).ChoosesFromMenu({u"Page Number"});
+  user.Clicks(OnItem(13)).Clicks(OnItem(6)).ChoosesFromMenu({u"Landscape"});
+  user.Clicks(OnItem(1));
+  // Dropped: nothing at the bottom right, and portrait A5.
+  opens_page_setup();
+  user.Clicks(OnItem(19)).ChoosesFromMenu({u"None"});
+  user.Clicks(OnItem(6)).ChoosesFromMenu({u"Portrait"});
+  user.Clicks(OnItem(4)).ChoosesFromMenu({u"A5 (148 × 210 mm)"});
+  user.Clicks(OnItem(2));
+
+  // 25 words make 75 lines; a landscape page holds 23.
+  user.Clicks(On(u"Documents", u"New Note"));
+  for (int word = 0; word < 25; ++word) user.Presses(u'k', platform::kCmdKey);
+  user.Presses(u'p', platform::kCmdKey).Types(std::filesystem::path(pdf).u16string());
+  user.Presses(Key::kReturn);
+  WhenPrinted([&] {
+    const std::vector<std::string> pages = test::PagesOfPDF(pdf);
+    ASSERT_EQ(pages.size(), 4U);
+    for (size_t page = 0; page < pages.size(); ++page) {
+      SCOPED_TRACE(page);
+      const std::string number = "Page " + std::to_string(page + 1) + "/4";
+      EXPECT_EQ(CountOf(pages[page], number), 2U);  // at the top left and at the bottom right
+      EXPECT_THAT(pages[page], testing::HasSubstr("untitled"));
+      EXPECT_THAT(pages[page], testing::HasSubstr(std::to_string(page * 23 + 1) + ". "));
+    }
+    EXPECT_THAT(pages[0], testing::HasSubstr("23. w"));
+    EXPECT_THAT(pages[0], testing::Not(testing::HasSubstr("24. ")));
+    EXPECT_THAT(pages[3], testing::HasSubstr("75. w"));
+    // A4 on its side.
+    EXPECT_EQ(FirstPageSize(pdf), std::pair(842, 595));
+    EXPECT_FALSE(SCLPrintMgr::GetPrintMgr()->IsFooterLine());
+    user.ClosesWindow(SCLWindow::GetActiveWindow()->GetWindowRef());  // the note
+    user.Presses(Key::kReturn).Presses(u'a', platform::kCmdKey);
+    user.Types(std::filesystem::path(saved + "\n").u16string());
+  });
+  Run("documents");
+
+  // What was kept is still there, and what was dropped is not.
+  opens_page_setup();
+  user.Does([] {
+    EXPECT_EQ(ItemValue(4), 1);   // A4
+    EXPECT_EQ(ItemValue(6), 2);   // landscape
+    EXPECT_EQ(ItemValue(12), 1);  // a line below the header
+    EXPECT_EQ(ItemValue(13), 0);  // none above the footer
+    EXPECT_EQ(ItemValue(14), kPrintOptionPage + 1);
+    EXPECT_EQ(ItemValue(15), kPrintOptionWindowTitle + 1);
+    EXPECT_EQ(ItemValue(19), kPrintOptionPage + 1);
+  });
+  user.Clicks(OnItem(2));
+  Run("documents");
+}
+
+TEST_F(GalleryTest, TheOpeningWindowStaysWhileAChangedNoteIsKept) {
+  const std::string saved = test::PathTo("kept.txt");
+  const auto close_gallery = [this] {
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
+  };
+  user.Clicks(On(u"Documents", u"New Note")).Clicks(On(SCLWindow::GetActiveWindow, u"Add a Word"));
+  close_gallery();
+  user.Presses(Key::kEscape).Does([] {
+    EXPECT_NE(FindWindow(u"Gallery"), nullptr);
+    EXPECT_EQ(SCLApplication::Get()->GetState(), SCLRunState::kRunning);
+  });
+  close_gallery();
+  user.Presses(Key::kReturn).Types(std::filesystem::path(saved + "\n").u16string());
+  EXPECT_EQ(GalleryApplication::Main("documents"), 0);
+  EXPECT_TRUE(platform::GetVisibleWindows().empty());
+  EXPECT_EQ(test::ContentOf(saved), "abc\n");
 }
 
 TEST_F(GalleryTest, AStoredTabPageIsReadOnceOnFirstUse) {

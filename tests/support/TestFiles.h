@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/Files.h"
 #include "support/TemporaryHome.h"
@@ -50,6 +52,22 @@ inline platform::FSRef RefTo(const std::string& path) {
   platform::FSRef ref;
   EXPECT_EQ(platform::FSPathMakeRef(path, ref), platform::kNoErr) << path;
   return ref;
+}
+
+// The text of each page of a PDF file as a reader finds it, laid out, without the blank lines and
+// spaces around it.
+inline std::vector<std::string> PagesOfPDF(const std::string& pdf) {
+  const std::string text = PathTo("pages.txt");
+  EXPECT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0) << pdf;
+  std::vector<std::string> pages;
+  std::string all = ContentOf(text);
+  for (size_t end; (end = all.find('\f')) != std::string::npos; all.erase(0, end + 1)) {
+    std::string page = all.substr(0, end);
+    page.erase(0, page.find_first_not_of(" \n"));
+    page.erase(page.find_last_not_of(" \n") + 1);
+    pages.push_back(page);
+  }
+  return pages;
 }
 
 inline std::span<const uint8_t> ByteSpan(std::string_view text) {

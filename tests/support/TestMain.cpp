@@ -13,13 +13,6 @@ namespace fs = std::filesystem;
 namespace test {
 namespace {
 
-constexpr std::pair<const char*, const char*> kXdgFolders[] = {
-    {"XDG_CACHE_HOME", ".cache"},
-    {"XDG_CONFIG_HOME", ".config"},
-    {"XDG_DATA_HOME", ".local/share"},
-    {"XDG_RUNTIME_DIR", ".run"},
-};
-
 void RemoveHome() {
   std::error_code ignored;
   fs::remove_all(TemporaryHome(), ignored);
@@ -27,13 +20,7 @@ void RemoveHome() {
 
 void MakeEmptyHome() {
   RemoveHome();
-  setenv("HOME", TemporaryHome().c_str(), 1);
-  for (const auto& [variable, name] : kXdgFolders) {
-    const fs::path folder = TemporaryHome() / name;
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_all);
-    setenv(variable, folder.c_str(), 1);
-  }
+  UseHome(TemporaryHome());
 }
 
 class FreshSurroundingsForEachTest : public testing::EmptyTestEventListener {

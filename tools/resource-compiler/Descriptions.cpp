@@ -13,7 +13,6 @@
 namespace compiler {
 namespace {
 
-constexpr uint32_t kNewestStreamVersion = 26;
 constexpr SCLSize kLargestWindow = {10000, 10000};
 constexpr SCLPoint kUsualOrigin = {100, 100};
 
@@ -165,7 +164,7 @@ class Contents {
 
     SCLObjStream stream;
     stream.OpenNew();
-    stream.SetVersion(kNewestStreamVersion);
+    stream.SetVersion(SCLObjStream::kNewestVersion);
     stream.WriteShort(0);
     for (SCLObject* object :
          std::initializer_list<SCLObject*>{&first, &windows, &menus, &objects}) {

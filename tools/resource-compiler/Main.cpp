@@ -74,8 +74,9 @@ void CompileBundle(const fs::path& bundle, const std::string& identifier,
   const platform::ResFileRefNum file = CreateResourceFile(draft);
   CompileDocuments(documents);
   platform::CloseResFile(file);
-  if (platform::ResError() != platform::kNoErr)
+  if (platform::ResError() != platform::kNoErr) {
     throw Mistake(draft.string() + ": cannot be written");
+  }
   WriteInfo(bundle, identifier);
   fs::rename(draft, finished);
 }

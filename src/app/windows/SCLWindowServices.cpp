@@ -7,6 +7,7 @@
 #include "app/windows/SCLWindow.h"
 #include "foundation/streams/SCLStream.h"
 #include "foundation/system/SCLDragMgrMsg.h"
+#include "graphics/basic-controls/ButtonHelper.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/views/SCLView.h"
 #include "platform/draw/Ports.h"
@@ -119,7 +120,7 @@ OSErr DragReceiveHandler(DragRef drag) {
 }
 
 std::optional<HMHelpContent> HelpContentCallback(SCLWindow* window, Point global) {
-  if (!window || !window->IsHilited()) return std::nullopt;
+  if (!ButtonHelper::AreHelpTagsEnabled() || !window || !window->IsHilited()) return std::nullopt;
   const Point origin = WindowToGlobal(window->GetWindowRef(), {});
   const std::optional<SCLFoundToolTip> tip = window->GetRootView()->FindToolTipAt(global - origin);
   if (!tip) return std::nullopt;

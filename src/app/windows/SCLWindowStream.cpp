@@ -8,6 +8,7 @@
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/draw/SCLCursor.h"
 #include "graphics/draw/SCLHiddenHost.h"
+#include "graphics/views/SCLStoredTitle.h"
 #include "graphics/views/SCLView.h"
 
 using namespace platform;
@@ -23,24 +24,10 @@ constexpr uint32_t kVersionAutoPlacement = 8;
 constexpr uint32_t kVersionLocalizedTitle = 12;
 constexpr uint32_t kVersionMinimumWidth = 25;
 
-constexpr size_t kMaxOldTitleLength = 255;
-
 // An editor of descriptions takes them as they are stored.
 bool IsReadForUse() {
   SCLApplication* application = SCLApplication::Get();
   return application && !application->KeepsAllModules();
-}
-
-SCLWString ReadTitle(SCLObjStream& stream) {
-  SCLString stored;
-  if (stream.GetVersion() >= kVersionLocalizedTitle) {
-    stream >> stored;
-  } else {
-    stored = stream.ReadCString().substr(0, kMaxOldTitleLength);
-  }
-  SCLWString title(stored);
-  title.Localize();
-  return title;
 }
 
 }  // namespace
@@ -101,7 +88,7 @@ void SCLWindow::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
   const uint32_t version = stream.GetVersion();
   const Rect bounds = stream.ReadQDRect();
-  const SCLWString title = ReadTitle(stream);
+  const SCLWString title = SCLReadTitle(stream);
   kind_ = stream.ReadULong();
   layer_ = static_cast<SCLWindowLayer>(stream.ReadShort());
   stream >> limits_.minimum >> limits_.maximum;
@@ -124,6 +111,8 @@ void SCLWindow::Read(SCLObjStream& stream) {
 
   SetListed(visible && window_);
   FinishBuilding();
+  // Whoever loads the description then discards it, with this window.
+  if (!window_) stream.MarkDamaged();
 }
 
 void SCLWindow::ReadWindowRef(const Rect& bounds) {

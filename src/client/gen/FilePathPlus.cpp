@@ -242,21 +242,24 @@ std::string CFilePathPlus::GetLocalEncodedPath(bool treat_as_file) {
       CreateFolder();
     }
   }
-  const platform::FSRef item = Resolve();
-
   std::string path;
-  bool is_item = true;
-  WalkUp(item, [&](const platform::FSRef& current, platform::FSRef& parent) {
-    platform::FSCatalogInfo info;
-    platform::FSSpec spec;
-    ThrowIfError(platform::FSGetCatalogInfo(current, platform::kFSCatInfoParentDirID, &info,
-                                            nullptr, &spec, &parent));
-    const bool has_separator = !(is_item && treat_as_file);
-    path = std::string(spec.GetName()) + (has_separator ? ":" : "") + path;
-    is_item = false;
-    return info.parent_id == platform::kRootParentID;
-  });
-
+  try {
+    bool is_item = true;
+    WalkUp(Resolve(), [&](const platform::FSRef& current, platform::FSRef& parent) {
+      platform::FSCatalogInfo info;
+      platform::FSSpec spec;
+      ThrowIfError(platform::FSGetCatalogInfo(current, platform::kFSCatInfoParentDirID, &info,
+                                              nullptr, &spec, &parent));
+      const bool has_separator = !(is_item && treat_as_file);
+      path = std::string(spec.GetName()) + (has_separator ? ":" : "") + path;
+      is_item = false;
+      return info.parent_id == platform::kRootParentID;
+    });
+  } catch (...) {
+    // The file was made only to be named.
+    if (is_made_file) DeleteFile(/*clear_read_only=*/false);
+    throw;
+  }
   if (is_made_file) DeleteFile(/*clear_read_only=*/false);
   return path;
 }

@@ -21,18 +21,23 @@ class StringDictionary {
   void Release() {
     index_.clear();
     is_translated_ = false;
+    has_defaults_ = false;
   }
 
+  // Without a session the texts are their defaults, and the file is read once there is one.
   void LoadStringDictionary() {
     if (is_translated_) return;
+    const bool has_session = HasLocaleSession();
+    if (!has_session && has_defaults_) return;
     if (index_.empty()) BuildLocalizedKeyIndex();
-    if (HasLocaleSession()) {
+    if (has_session) {
       ApplyTranslations(LoadLocaleStringsFile().buffer);
       is_translated_ = true;
     }
     for (const auto& [key, string] : index_) {
       if (string->text_.empty()) AssignLocalizedValue(*string, string->literal_, key);
     }
+    has_defaults_ = true;
   }
 
   const LocalizedString* Find(std::u16string_view key) const {
@@ -71,6 +76,7 @@ class StringDictionary {
   const LocalizedString* newest_ = nullptr;
   std::unordered_map<std::u16string_view, const LocalizedString*> index_;
   bool is_translated_ = false;
+  bool has_defaults_ = false;
 };
 
 LocalizedString::LocalizedString(const char16_t* literal, bool lazy)

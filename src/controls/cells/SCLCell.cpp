@@ -6,6 +6,7 @@
 #include "app/windows/SCLWindow.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLFont.h"
 #include "graphics/draw/SCLHiddenHost.h"
 #include "graphics/views/SCLStoredTitle.h"
@@ -106,7 +107,9 @@ SCLSize SCLCell::GetMinimumSize() { return kMinimumSize; }
 
 SCLWindow* SCLCell::GetWindow() const { return control_ ? control_->GetWindow() : nullptr; }
 
+// Paper has no inactive windows: a page or picture shows the active look.
 bool SCLCell::IsWindowHilited() const {
+  if (SCLDraw::IsPrinting()) return true;
   const SCLWindow* window = GetWindow();
   return window && window->IsHilited();
 }

@@ -342,10 +342,11 @@ bool SCLTextFieldCell::ShowsFocusRing() const {
   return editing_ && IsWindowHilited() && GetWindow()->GetTextInputFlag();
 }
 
-void SCLTextFieldCell::InvalidateFocusRing() {
+// At once, since the focus often moves as a menu opens, and no update comes while it is open.
+void SCLTextFieldCell::EraseFocusRing() {
   SCLView* parent = GetControl()->GetParent();
-  if (!parent || !ShowsFocusRing()) return;
+  if (!parent) return;
   SCLRect area = GetControl()->GetFrame();
   SCLInsetRect(area, -kFocusRingOutset, -kFocusRingOutset);
-  parent->InvalidateRect(area);
+  parent->RedrawRect(area);
 }

@@ -115,7 +115,7 @@ class SCLTextFieldCell : public SCLCell {
   void PullText();
 
   bool ShowsFocusRing() const;
-  void InvalidateFocusRing();
+  void EraseFocusRing();
   void DrawFrame(const SCLRect& bounds);
   void StopEditing();
 

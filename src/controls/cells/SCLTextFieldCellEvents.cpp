@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr std::pair<char, OSType> kShortcuts[] = {
-    {'a', kCommandSelectAll}, {'c', kCommandCopy}, {'v', kCommandPaste}, {'x', kCommandCut}};
-
 constexpr float kDragHiliteInset = 1;
 
 template <typename Char>
@@ -71,10 +68,11 @@ void SCLTextFieldCell::KeyFocusLost() {
 
 void SCLTextFieldCell::StopEditing() {
   if (!editing_) return;
-  InvalidateFocusRing();
+  const bool had_ring = ShowsFocusRing();
   editing_ = false;
   ForgetUndo();
   platform::TXNFocus(GetTXNObject(), false);
+  if (had_ring) EraseFocusRing();
 }
 
 void SCLTextFieldCell::BeginTracking(SCLPoint /*start*/, SCLEventMessage& event,
@@ -157,10 +155,8 @@ bool SCLTextFieldCell::HandleKeyboardEvent(SCLCarbonEvent& event) {
 }
 
 bool SCLTextFieldCell::HandleShortcut(char character) {
-  for (const auto& [key, command] : kShortcuts) {
-    if (key == character) return SendControlMessageNoFlag(GetControl(), GetControl(), command);
-  }
-  return false;
+  const std::optional<OSType> command = GetEditShortcut(character);
+  return command && SendControlMessageNoFlag(GetControl(), GetControl(), *command);
 }
 
 // The text engine inserts the text, and calls UserTyped. A field that reports its changes takes the

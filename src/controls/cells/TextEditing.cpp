@@ -1,5 +1,7 @@
 #include "controls/cells/TextEditing.h"
 
+#include <utility>
+
 #include "controls/menus/SCLContextMenuManager.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "platform/windows/Scrap.h"
@@ -18,6 +20,15 @@ std::optional<char16_t> GetTypedCharacter(const SCLCarbonEvent& event) {
 bool IsKeyPress(const SCLCarbonEvent& event) {
   const platform::EventKind kind = event.GetEventKind();
   return kind == platform::kEventRawKeyDown || kind == platform::kEventRawKeyRepeat;
+}
+
+std::optional<OSType> GetEditShortcut(char character) {
+  constexpr std::pair<char, OSType> kShortcuts[] = {
+      {'a', kCommandSelectAll}, {'c', kCommandCopy}, {'v', kCommandPaste}, {'x', kCommandCut}};
+  for (const auto& [key, command] : kShortcuts) {
+    if (key == character) return command;
+  }
+  return std::nullopt;
 }
 
 void OfferTextToContextMenu(const SCLWString& text) {

@@ -1,5 +1,6 @@
 #include "foundation/containers/SCLSortedList.h"
 
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -86,14 +87,24 @@ bool SCLSortedList::AddSortedUnique(SCLObject* item) {
 }
 
 SCLSearchResult SCLSortedList::FindPlace(SCLObject* item) {
+  return FindPlaceAmong(item, GetCount(), [this](int32_t index) { return GetItem(index); });
+}
+
+template <typename ItemAt>
+SCLSearchResult SCLSortedList::FindPlaceAmong(SCLObject* item, int32_t count, ItemAt item_at) {
   const bool is_ordered =
-      !IsEmpty() && (comparator_ || SendControlMessage(this, item, kCommandCompare));
-  return is_ordered ? FindIndex(item) : SCLSearchResult{.index = GetCount()};
+      count > 0 && (comparator_ || SendControlMessage(this, item, kCommandCompare));
+  return is_ordered ? Search(item, count, item_at) : SCLSearchResult{.index = count};
 }
 
 SCLSearchResult SCLSortedList::FindIndex(SCLObject* key) {
-  return SCLBinarySearch(GetCount(), [&](int32_t index) {
-    SCLObject* item = GetItem(index);
+  return Search(key, GetCount(), [this](int32_t index) { return GetItem(index); });
+}
+
+template <typename ItemAt>
+SCLSearchResult SCLSortedList::Search(SCLObject* key, int32_t count, ItemAt item_at) {
+  return SCLBinarySearch(count, [&](int32_t index) {
+    SCLObject* item = item_at(index);
     const int64_t item_order =
         comparator_ ? comparator_->Compare(item, key, sort_key_) : CompareByMessage(item, key);
     // The search wants the key's order against the item.
@@ -113,9 +124,17 @@ SCLObject* SCLSortedList::Reinsert(SCLObject* item) {
 }
 
 void SCLSortedList::Resort() {
+  // The very searches of adding each item anew, made in a deque, which adds at either end at once:
+  // so keeping the order and reversing it cost no moves.
+  std::deque<SCLObject*> sorted;
+  const auto item_at = [&sorted](int32_t index) { return sorted[index]; };
   const std::vector<SCLObject*> items = Snapshot();
   RemoveAll();
-  for (SCLObject* item : items) AddSorted(item);
+  for (SCLObject* item : items) {
+    const auto count = static_cast<int32_t>(sorted.size());
+    sorted.insert(sorted.begin() + FindPlaceAmong(item, count, item_at).index, item);
+  }
+  for (SCLObject* item : sorted) Add(item);
 }
 
 void SCLSortedList::SetComparator(std::unique_ptr<SCLComparator> comparator) {

@@ -72,6 +72,11 @@ class SCLSortedList : public SCLList {
  private:
   void ResetOrder();
   SCLSearchResult FindPlace(SCLObject* item);
+  // These search the first `count` items that `item_at` gives.
+  template <typename ItemAt>
+  SCLSearchResult FindPlaceAmong(SCLObject* item, int32_t count, ItemAt item_at);
+  template <typename ItemAt>
+  SCLSearchResult Search(SCLObject* key, int32_t count, ItemAt item_at);
 
   std::unique_ptr<SCLComparator> comparator_;
   uint16_t sort_key_ = 0;

@@ -43,6 +43,8 @@ class SCLObjStream : public SCLStream {
  public:
   // No entry takes fewer bytes, which bounds any count of entries.
   static constexpr int32_t kMinEntrySize = 4;
+  // The format version that every class can write. Resources are stored in it.
+  static constexpr uint32_t kNewestVersion = 26;
 
   SCLObjStream() = default;
 

@@ -144,7 +144,6 @@ class SCLTextView : public SCLView {
   void Perform(OSType command);
   bool HandleFontCommand(SCLControlMsg& message);
   void DescribeFont(SCLFont& font) const;
-  void OfferSelectionToContextMenu() const;
 
   // A hidden subview that only the stream format needs: the text object has a bar of its own.
   SCLWeakRef<SCLView> scroll_bar_;

@@ -1,18 +1,10 @@
 // The commands and keys of a text view.
-#include <utility>
+#include <optional>
 
-#include "controls/menus/SCLContextMenuManager.h"
+#include "controls/cells/TextEditing.h"
 #include "foundation/object/SCLCommands.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "graphics/basic-controls/SCLTextView.h"
-#include "platform/windows/Scrap.h"
-
-namespace {
-
-constexpr std::pair<char, OSType> kShortcuts[] = {
-    {'a', kCommandSelectAll}, {'c', kCommandCopy}, {'v', kCommandPaste}, {'x', kCommandCut}};
-
-}  // namespace
 
 bool SCLTextView::HandleControlMessage(SCLControlMsg& message) {
   const OSType command = message.GetWhat();
@@ -35,7 +27,7 @@ bool SCLTextView::HandleControlMessage(SCLControlMsg& message) {
     case kCommandFont:
       return HandleFontCommand(message);
     case kCommandContextMenuForClick:
-      OfferSelectionToContextMenu();
+      OfferTextToContextMenu(GetSelectedText());
       return true;
     default:
       return command == kCommandContextMenuTarget;
@@ -92,26 +84,14 @@ void SCLTextView::DescribeFont(SCLFont& font) const {
   if (common.face) font.SetFace(*common.face);
 }
 
-void SCLTextView::OfferSelectionToContextMenu() const {
-  const SCLWString text = GetSelectedText();
-  if (text.IsEmpty()) return;
-  SCLContextMenuManager::GetInstance().SetSelectionData(
-      platform::kScrapFlavorTypeUnicode, text.GetCString(), text.View().size() * sizeof(char16_t));
-}
-
 // Other keys go no further through the application, and come back as text input.
 bool SCLTextView::HandleKeyboardEvent(SCLCarbonEvent& event) {
-  const platform::EventKind kind = event.GetEventKind();
-  if (kind != platform::kEventRawKeyDown && kind != platform::kEventRawKeyRepeat) return false;
+  if (!IsKeyPress(event)) return false;
   event.SetHandled(true);
   const platform::EventRef key = event.GetEventRef();
   if (!platform::ModifiersAre(platform::GetEventKeyModifiers(key), platform::kCmdKey)) return false;
-  for (const auto& [character, command] : kShortcuts) {
-    if (character == platform::GetEventCharCode(key)) {
-      return SendControlMessageNoFlag(this, this, command);
-    }
-  }
-  return false;
+  const std::optional<OSType> command = GetEditShortcut(platform::GetEventCharCode(key));
+  return command && SendControlMessageNoFlag(this, this, *command);
 }
 
 bool SCLTextView::HandleTextInputEvent(SCLCarbonEvent& event) { return event.CallNextHandler(); }

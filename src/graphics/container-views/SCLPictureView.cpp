@@ -35,7 +35,8 @@ void SCLPictureView::Write(SCLObjStream& stream) {
 
 void SCLPictureView::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
-  picture_ = stream.ReadOwnedObject<SCLPicture>().release();
+  owns_picture_ = true;
+  SetPicture(stream.ReadOwnedObject<SCLPicture>().release());
   stretch_ = stream.ReadBool();
   if (stream.GetVersion() < kSinceAcceptsMouse) TakeNoClicks();
 }

@@ -136,6 +136,7 @@ void SCLScrollView::Read(SCLObjStream& stream) {
   stream.ReadBool();
   stream.ReadBool();
   inset_border_ = stream.ReadBool();
+  frames_content_ = false;
   CreateMissingParts();
 
   if (stream.GetVersion() >= kSinceLineSteps) {

@@ -16,7 +16,9 @@
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/views/SCLView.h"
+#include "platform/draw/Pictures.h"
 #include "platform/draw/Ports.h"
+#include "platform/system/Memory.h"
 #include "platform/system/Resources.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/Controls.h"
@@ -85,6 +87,7 @@ void SCLPrintMgr::Finalize() {
     the_print_mgr = nullptr;
     page_layout_done = false;
   }
+  page_picture_.reset();
   footer_group_.reset();
   header_group_.reset();
   header_line_.reset();
@@ -304,6 +307,7 @@ void SCLPrintMgr::Reset() {
   printed_view_ = nullptr;
   columns_ = rows_ = page_count_ = current_page_ = 0;
   page_rect_ = content_area_ = {};
+  page_picture_.reset();
   saved_parent_ = nullptr;
   saved_index_ = -1;
   saved_frame_ = {};
@@ -330,16 +334,21 @@ void SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
   if (!page_format_) return;
   SCLApplication* application = SCLApplication::Get();
   SCLWindow* progress = progress_window_.get();
+  // Shown for the whole job, so that it does not come and go with each page's session.
+  const bool was_shown = progress && progress->IsVisible();
+  if (printing && progress && application) progress->Show();
   while (printing && application) {
     const SCLModalSession session = application->BeginModalSession(progress);
     printing = PrintNextPage();
     if (printing) {
       if (progress) progress->Select();
-      printing = application->ModalSessionStep();
-      if (printing && application->ModalSessionStep() && progress) progress->EndModal(1);
+      // Stop ends the modal state in either step, and with it the job.
+      printing = application->ModalSessionStep() && application->ModalSessionStep();
+      if (printing && progress) progress->EndModal(1);
     }
     application->EndModalSession(session);
   }
+  if (progress_window_ && !was_shown) progress_window_->Hide();
   EndPrint();
 }
 
@@ -431,11 +440,17 @@ void SCLPrintMgr::GetPageRowColumn(int32_t& row, int32_t& column) const {
   column = current_page_ % columns;
 }
 
+std::unique_ptr<SCLView> SCLPrintMgr::TakePrintedView() {
+  SCLView* view = printed_view_.get();
+  if (view && view->GetParent()) return view->RemoveFromParent();
+  return std::move(held_view_);
+}
+
 // Stops at the first error, and ends only the page that it began.
 bool SCLPrintMgr::PrintPageDirect() {
   SCLView* view = printed_view_.get();
   if (!view || !content_view_ || !page_window_) return false;
-  std::unique_ptr<SCLView> owned = view->RemoveFromParent();
+  std::unique_ptr<SCLView> owned = TakePrintedView();
   view->MoveTo({-page_rect_.x, -page_rect_.y});
   const bool has_page =
       platform::PMSessionBeginPage(print_session_.get(), *page_format_) == platform::kNoErr;
@@ -455,6 +470,56 @@ bool SCLPrintMgr::PrintPageDirect() {
   }
   const bool ended = platform::PMSessionEndPage(print_session_.get()) == platform::kNoErr;
   return port && root && ended;
+}
+
+// The picture goes into the content area. The view lies in the content view again afterwards, as
+// for the next page.
+bool SCLPrintMgr::PrintPagePicture() {
+  RenderPageToPicture();
+  if (!page_picture_) return false;
+  const platform::UniqueHandle picture(page_picture_->ToPicture());
+  page_picture_.reset();
+  if (held_view_ && content_view_) content_view_->AddSubview(std::move(held_view_));
+  if (!picture ||
+      platform::PMSessionBeginPage(print_session_.get(), *page_format_) != platform::kNoErr) {
+    return false;
+  }
+  const platform::GrafPtr port = platform::PMSessionGetGraphicsContext(print_session_.get());
+  if (port) {
+    const platform::PortScope on_page(port);
+    platform::DrawPicture(picture.get(), content_area_.ToQDRect());
+  }
+  const bool ended = platform::PMSessionEndPage(print_session_.get()) == platform::kNoErr;
+  return port && ended;
+}
+
+// The content view's tree is drawn, from the top left corner, into a pixel map of the page
+// rectangle's size; the printed view is left out of every tree afterwards. The header and footer
+// stay out of the picture, which would otherwise show them where the content belongs.
+void SCLPrintMgr::RenderPageToPicture() {
+  page_picture_.reset();
+  SCLView* view = printed_view_.get();
+  SCLView* root = content_view_ ? content_view_->GetParent() : nullptr;
+  if (!view || !root || !page_window_) return;
+  page_picture_ = std::make_unique<SCLPixMap>();
+  page_picture_->InitWithSize(page_rect_.Size());
+  std::unique_ptr<SCLView> owned = TakePrintedView();
+  view->MoveTo({-page_rect_.x, -page_rect_.y});
+  const SCLPoint content_origin = content_view_->GetFrame().Origin();
+  content_view_->MoveTo({0, 0});
+  {
+    const SCLPixMap::DrawingScope drawing(*page_picture_);
+    SCLDraw::GetCurrentOrPlain().DrawRect({0, 0, page_rect_.width, page_rect_.height},
+                                          SCLDraw::GetWhitePattern());
+    content_view_->AddSubview(std::move(owned));
+    const SCLPrintingScope printing;
+    page_window_->SetPrintSession(page_picture_->GetGWorld());
+    content_view_->DrawTree();
+    if (page_window_) page_window_->SetPrintSession(nullptr);
+  }
+  if (view == printed_view_.get() && view->GetParent()) held_view_ = view->RemoveFromParent();
+  // The direct form of the next page finds the page as it was laid out.
+  if (content_view_) content_view_->MoveTo(content_origin);
 }
 
 void SCLPrintMgr::AttachHeaderFooter() {

@@ -6,6 +6,7 @@
 #include "foundation/object/SCLMessageHandler.h"
 #include "foundation/system/SCLGeometry.h"
 #include "foundation/text/SCLWString.h"
+#include "graphics/draw/SCLPixMap.h"
 #include "platform/Types.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Printing.h"
@@ -86,6 +87,9 @@ class SCLPrintMgr : public SCLMessageHandler {
   virtual void FillHeaderFooter();
   virtual void GetPageRowColumn(int32_t& row, int32_t& column) const;
   virtual bool PrintPageDirect();
+  // The same page drawn into a pixel map first, and printed as a picture of it in the content area.
+  virtual bool PrintPagePicture();
+  virtual void RenderPageToPicture();
   virtual void ShowProgressTitle();
   virtual void PrepareView();
   virtual void RestoreView();
@@ -129,6 +133,8 @@ class SCLPrintMgr : public SCLMessageHandler {
   void HandleControlHit(platform::ControlRef control);
   SCLWString GetOptionText(int32_t option) const;
   void DetachPageParts();
+  // From its parent, or from where it is held.
+  std::unique_ptr<SCLView> TakePrintedView();
 
   // Owned here while they are out of the page.
   std::unique_ptr<SCLView> header_line_;
@@ -145,6 +151,7 @@ class SCLPrintMgr : public SCLMessageHandler {
   int32_t current_page_ = 0;
   SCLRect page_rect_;
   SCLRect content_area_;
+  std::unique_ptr<SCLPixMap> page_picture_;
   SCLWeakRef<SCLView> content_view_;
   std::unique_ptr<SCLView> header_group_;
   std::unique_ptr<SCLView> footer_group_;

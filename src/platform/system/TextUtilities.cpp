@@ -124,16 +124,29 @@ std::optional<int> UCCompareTextDefault(UCCollateOptions options, std::u16string
 }
 
 std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16string_view text) {
+  std::string key;
+  if (!UCAppendCollationKey(options, text, key)) return std::nullopt;
+  return key;
+}
+
+bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, std::string& keys) {
   const UCollator* collator = GetCollator(options);
-  if (!collator) return std::nullopt;
+  if (!collator) return false;
   std::u16string storage;
   text = PrepareForCollation(options, text, storage);
-  return FillICUString<char>(3 * text.size(), [&](char* out, int32_t room, UErrorCode* status) {
-    const int32_t size = ucol_getSortKey(collator, text.data(), ICULength(text),
-                                         reinterpret_cast<uint8_t*>(out), room);
-    if (size > room) *status = U_BUFFER_OVERFLOW_ERROR;
-    return size;
-  });
+  const size_t start = keys.size();
+  // Answers the key's whole size, of which only what fits has been written.
+  const auto fill = [&](size_t room) {
+    keys.resize(start + room);
+    return static_cast<size_t>(ucol_getSortKey(collator, text.data(), ICULength(text),
+                                               reinterpret_cast<uint8_t*>(keys.data() + start),
+                                               static_cast<int32_t>(room)));
+  };
+  const size_t expected = 3 * text.size();
+  size_t size = fill(expected);
+  if (size > expected) size = fill(size);
+  keys.resize(start + size);
+  return true;
 }
 
 int TextOrder(std::string_view a, std::string_view b) {

@@ -29,6 +29,9 @@ std::optional<int> UCCompareTextDefault(UCCollateOptions options, std::u16string
                                         std::u16string_view b);
 // Bytes that compare (as std::string) the way their texts do: much faster for sorting long lists.
 std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16string_view text);
+// The same key, appended to `keys`, where many keys can share one block. False, with nothing
+// appended, when there is no collator.
+bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, std::string& keys);
 
 // -1, 0 or 1 for two texts in the application's encoding; 0 only for the same bytes.
 int TextOrder(std::string_view a, std::string_view b);

@@ -1,6 +1,7 @@
 #include "platform/text/Paragraph.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/system/Unicode.h"
 
@@ -8,6 +9,8 @@ namespace platform::internal {
 namespace {
 
 constexpr char32_t kBullet = 0x2022;
+
+std::atomic<int64_t> shaped_count = 0;
 
 // Pango's units overflow beyond this.
 constexpr int kFarthestPixel = INT32_MAX / PANGO_SCALE;
@@ -34,7 +37,10 @@ Paragraph::Paragraph(const StyledText& text, TXNRange range, const ParagraphForm
   SetStyles(text, range, underlined);
   pango_layout_get_size(layout_.get(), nullptr, &height_);
   height_ = std::max(PANGO_PIXELS(height_), 1);
+  ++shaped_count;
 }
+
+int64_t Paragraph::ShapedCount() { return shaped_count; }
 
 std::string Paragraph::IndexText(std::u16string_view text, bool shows_bullets) {
   std::string shown;

@@ -40,6 +40,9 @@ class Paragraph {
   Paragraph(const StyledText& text, TXNRange range, const ParagraphFormat& format,
             TXNRange underlined);
 
+  // How many paragraphs this process has shaped, so that a test can see what an edit costs.
+  static int64_t ShapedCount();
+
   int Width() const { return LayoutWidth(layout_.get()); }
   int height() const { return height_; }
   int Baseline() const;

@@ -341,7 +341,9 @@ void FileDialog::LayOutBrowser(const Rect& area) {
 
 void FileDialog::DrawPath(const Rect& box) const {
   std::string path = Location();
-  if (home_.size() > 1 && path.starts_with(home_ + '/')) path.erase(1, home_.size() - 1)[0] = '~';
+  if (home_.size() > 1 && (path == home_ || path.starts_with(home_ + '/'))) {
+    path = "~" + path.substr(home_.size());
+  }
   DrawTextLabel(DisplayText(path), GetThemeFont(ThemeFont::kViews), style::kSecondaryText, box,
                 Justification::kFlushLeft, Truncation::kMiddle);
 }

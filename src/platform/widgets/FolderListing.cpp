@@ -1,6 +1,7 @@
 #include "platform/widgets/FolderListing.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/system/Locales.h"
 #include "platform/system/PosixFiles.h"
@@ -77,24 +78,52 @@ FolderListing::FolderListing(std::string folder, const Filter& is_listed, FileOr
   Sort(order);
 }
 
-// The collation keys share one block, and are dropped once the order is known.
+// The collation keys share one block, and are dropped once the order is known. Most comparisons
+// are settled by the eight bytes that follow the start that all keys share, which each row holds
+// itself, so that the sort seldom looks into the block.
 void FolderListing::SortByName() {
+  constexpr size_t kTypicalKeySize = 32;
   std::string keys;
-  std::vector<size_t> starts = {0};
+  keys.reserve(entries_.size() * kTypicalKeySize);
+  std::vector<uint32_t> starts = {0};  // A folder's names take far less than 4 GB.
+  starts.reserve(entries_.size() + 1);
   for (const FolderEntry& entry : entries_) {
-    by_name_.push_back(static_cast<uint32_t>(by_name_.size()));
     keys += entry.is_folder ? '0' : '1';
-    const std::optional<std::string> key = UCGetCollationKey(kNameOrder, UTF8ToUTF16(entry.name));
-    keys += key ? *key : entry.name;
-    starts.push_back(keys.size());
+    if (!UCAppendCollationKey(kNameOrder, UTF8ToUTF16(entry.name), keys)) keys += entry.name;
+    starts.push_back(static_cast<uint32_t>(keys.size()));
   }
   const auto key_of = [&](uint32_t index) {
     return std::string_view(keys.data() + starts[index], starts[index + 1] - starts[index]);
   };
-  std::sort(by_name_.begin(), by_name_.end(), [&](uint32_t a, uint32_t b) {
-    const int order = key_of(a).compare(key_of(b));
-    return order != 0 ? order < 0 : entries_[a].name < entries_[b].name;
+
+  size_t shared = entries_.empty() ? 0 : key_of(0).size();
+  for (uint32_t index = 1; index < entries_.size() && shared > 0; ++index) {
+    const std::string_view first = key_of(0).substr(0, shared);
+    const std::string_view key = key_of(index);
+    shared = static_cast<size_t>(std::ranges::mismatch(first, key).in1 - first.begin());
+  }
+  struct Row {
+    uint32_t head;  // The bytes after the shared start, as a big-endian number.
+    uint32_t index;
+  };
+  std::vector<Row> rows;
+  rows.reserve(entries_.size());
+  for (uint32_t index = 0; index < entries_.size(); ++index) {
+    const std::string_view rest = key_of(index).substr(shared);
+    uint32_t head = 0;
+    for (size_t byte = 0; byte < sizeof head; ++byte) {
+      head = head << 8 | (byte < rest.size() ? static_cast<uint8_t>(rest[byte]) : 0);
+    }
+    rows.push_back({head, index});
+  }
+  std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int order = key_of(a.index).substr(shared).compare(key_of(b.index).substr(shared));
+    return order != 0 ? order < 0 : entries_[a.index].name < entries_[b.index].name;
   });
+  by_name_.clear();
+  by_name_.reserve(rows.size());
+  for (const Row& row : rows) by_name_.push_back(row.index);
 }
 
 void FolderListing::Sort(FileOrder order) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/draw/PDFDocument.h"
 #include "platform/system/Files.h"
@@ -134,6 +135,24 @@ void PlaceButtons(DialogRef dialog, DialogItemIndex ok, DialogItemIndex cancel) 
   }
   SizeWindow(dialog->window, GetWindowPortBounds(dialog->window).Width(),
              top + kDialogButtonHeight + kMargin);
+}
+
+// Widens the dialog to the items that were appended on its right, keeping the margin, and stretches
+// its own popups to the same edge.
+void FitWidthToItems(DialogRef dialog, std::initializer_list<DialogItemIndex> stretched) {
+  int right = kFieldRight;
+  for (DialogItemIndex item = 1; item <= CountDITL(dialog); ++item) {
+    const Rect& box = dialog->items[static_cast<size_t>(item - 1)].box;
+    if (box.left < kHiddenDialogItemOffset) right = std::max<int>(right, box.right);
+  }
+  const Rect content = GetWindowPortBounds(dialog->window);
+  if (right + kMargin <= content.Width()) return;
+  SizeWindow(dialog->window, right + kMargin, content.Height());
+  for (const DialogItemIndex item : stretched) {
+    DialogItem place = *GetDialogItem(dialog, item);
+    place.box.right = static_cast<int16_t>(right);
+    SetDialogItem(dialog, item, place);
+  }
 }
 
 OwnedDialog NewPrintingDialog(std::u16string_view title, int height, const DialogItemList& items) {
@@ -432,6 +451,7 @@ OSStatus PMSessionPageSetupDialog(PMPrintSession session, PMPageFormat& format, 
   ShowPageFormat(dialog.get(), format);
   if (init) init(format, dialog.get());
   if (!GetDialogWindow(dialog.get())) return session->Fail(kNoDisplayErr);
+  FitWidthToItems(dialog.get(), {kPaperPopup, kOrientationPopup});
   PlaceButtons(dialog.get(), kSetupOK, kSetupCancel);
   CenterWindow(GetDialogWindow(dialog.get()));
   for (;;) {

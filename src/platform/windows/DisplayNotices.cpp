@@ -66,7 +66,7 @@ void Serve(const display::FocusChanged& change) {
   const auto window = FindWindowById(change.window);
   if (!window || !window->visible) return;
   // If this window should not have the keyboard, the next flush hands it on.
-  NoteDisplayFocus(*window);
+  if (!NoteDisplayFocus(*window)) return;
   if (TraitsOf(*window).activation == Activation::kExclusive && !window->active &&
       !IsCoveredByDialog(*window)) {
     SelectWindow(window.get());

@@ -177,7 +177,9 @@ void PresentWindows();
 // Takes a window off the display: now, or with `may_defer` when screen updates are enabled.
 void WithdrawWindow(Window& window, bool may_defer);
 void WithdrawAllWindows();
-void NoteDisplayFocus(const Window& window);
+// Notes that the display has given a window the keyboard. False when that only carried out an
+// older request of ours, which the next flush overtakes.
+bool NoteDisplayFocus(const Window& window);
 
 // ---- StandardWindowHandler.cpp ----
 

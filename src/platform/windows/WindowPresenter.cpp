@@ -179,7 +179,12 @@ void WithdrawAllWindows() {
   for (const auto& window : GetWindowOrder()) Withdraw(*window);
 }
 
-void NoteDisplayFocus(const Window& window) { ThePresented().focus = window.id; }
+bool NoteDisplayFocus(const Window& window) {
+  const WindowRef wanted = GetUserFocusWindow();
+  if (ThePresented().focus == window.id && wanted && wanted != &window) return false;
+  ThePresented().focus = window.id;
+  return true;
+}
 
 }  // namespace internal
 

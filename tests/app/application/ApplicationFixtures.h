@@ -72,10 +72,9 @@ inline std::unique_ptr<SCLApplication> MakeScriptableApplication() {
 inline std::string Describe(SCLObject* main, const std::vector<SCLObject*>& windows = {},
                             const std::vector<SCLObject*>& objects = {},
                             const std::vector<SCLObject*>& menus = {}) {
-  constexpr uint32_t kNewestVersion = 26;
   SCLObjStream stream;
   stream.OpenNew();
-  stream.SetVersion(kNewestVersion);
+  stream.SetVersion(SCLObjStream::kNewestVersion);
   stream.WriteShort(0);
   stream.WriteObject(main);
   for (const auto* items : {&windows, &menus, &objects}) {

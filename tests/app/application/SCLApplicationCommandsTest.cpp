@@ -1,7 +1,10 @@
 #include "app/application/ApplicationFixtures.h"
 #include "app/application/SCLMemoryLevel.h"
+#include "app/documents/SCLDocument.h"
 #include "foundation/object/SCLBroadcast.h"
 #include "foundation/system/SCLASMessage.h"
+#include "foundation/system/SCLFailure.h"
+#include "foundation/system/SCLFileAcc.h"
 #include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLMemory.h"
 #include "platform/system/Gestalt.h"
@@ -220,6 +223,36 @@ TEST_F(CommandsTest, TheTableSaysWhichMessageCarriesAnEvent) {
   test::SendAppleEvent(platform::kCoreEventClass, platform::kAEQuitApplication);
   EXPECT_THAT(log, ElementsAre());
   EXPECT_EQ(app().GetState(), SCLRunState::kQuitRequested);
+}
+
+// A document that the disk never lets be.
+class Unwritable : public SCLDocument {
+  SCL_CLASS(Unwritable, SCLDocument);
+
+ public:
+  void CreateContent() override { SCLFailOSErr(platform::kDiskFullErr); }
+  void ReadContent() override { SCLFailOSErr(platform::kDiskFullErr); }
+};
+SCL_DEFINE_CLASS(Unwritable);
+
+using DocumentFailureTest = test::ToolkitTest;
+
+TEST_F(DocumentFailureTest, ADocumentThatFailsIsNoAnswer) {
+  constexpr OSType kFileType = FourCC("SCLD");
+  constexpr int16_t kDocumentDescription = 129;
+  SCLBundleResources resources(
+      test::MakeBundle("Documents", {{kObjectDescriptionType, kDocumentDescription,
+                                      test::Describe(SCLNew<Unwritable>().get())}}));
+  const SCLBundleResources::Scope in_use(resources);
+  ASSERT_TRUE(SCLDocument::GetDocumentList().IsEmpty());
+  auto file = SCLNew<SCLFileAcc>();
+  file->SetPOSIXPath(std::filesystem::path(test::MakeFile("doc")).u16string());
+  ASSERT_EQ(file->SetCreatorAndType(app().GetCreator(), kFileType), platform::kNoErr);
+
+  user.Presses(test::Key::kReturn).Presses(test::Key::kReturn);
+  EXPECT_FALSE(app().NewDocument(*app().FindDocumentTypeByFileType(kFileType)));
+  EXPECT_FALSE(app().OpenDocumentFile(*file));
+  EXPECT_TRUE(SCLDocument::GetDocumentList().IsEmpty());
 }
 
 }  // namespace

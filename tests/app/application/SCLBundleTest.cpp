@@ -29,6 +29,14 @@ TEST(SCLBundleTest, AnswersItsInformationAndResources) {
   EXPECT_EQ(bundle.GetResourceURLsOfType(u"png").size(), 2U);
 }
 
+TEST(SCLBundleTest, ALocalizationNamedByItsLanguageAnswersALocale) {
+  const test::TestBundle folder("Inks.bundle");
+  folder.AddResource("English.lproj/tip.png");
+  const SCLLocalizationInfo localization = Wrap(folder).GetPreferredLocalization();
+  EXPECT_EQ(localization.name, u"en");
+  EXPECT_EQ(localization.language_code, 0);
+}
+
 TEST(SCLBundleTest, WithoutABundleEveryAnswerIsEmpty) {
   SCLBundle bundle(platform::CFBundleRef{});
   EXPECT_EQ(bundle.GetName(), u"<invalid CFBundleRef>");

@@ -132,12 +132,12 @@ TEST_F(ModuleTest, ADescriptorHasItsStoredFormAndDamagedOnesAreSkipped) {
 TEST_F(ModuleTest, IsStoredInOldAndNewStreamsAndRefusesAnOverlongName) {
   const auto module = SCLNew<SCLModule>();
   module->SetInfo({std::string(255, 'n'), kTool, 7, "code", true});
-  for (const uint32_t version : {11, 12, 26}) {
+  for (const uint32_t version : {11U, 12U, SCLObjStream::kNewestVersion}) {
     EXPECT_EQ(test::Restored<SCLModule>(test::Stored(module.get(), version))->GetInfo(),
               module->GetInfo());
   }
 
-  std::string bytes = test::Stored(module.get(), 26);
+  std::string bytes = test::Stored(module.get(), SCLObjStream::kNewestVersion);
   bytes.replace(bytes.find("\0\0\0\377n"s), 4, "\0\0\1\0n"s);
   SCLObjStream stream;
   stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));

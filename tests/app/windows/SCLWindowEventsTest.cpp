@@ -4,6 +4,7 @@
 #include "foundation/system/SCLASMessage.h"
 #include "foundation/system/SCLDragMgrMsg.h"
 #include "foundation/system/SCLEventMessage.h"
+#include "graphics/basic-controls/ButtonHelper.h"
 #include "graphics/basic-controls/SCLSlider.h"
 #include "platform/windows/HelpTags.h"
 
@@ -183,6 +184,15 @@ TEST_F(WindowTest, OnlyAHilitedWindowShowsTooltips) {
   EXPECT_EQ(HMGetDisplayedText(), u"Large");
   window->SetHilite(false);
   user.MovesTo(At(*window, 10, 10)).Waits(2).Acts();
+  EXPECT_EQ(HMGetDisplayedText(), u"");
+}
+
+TEST_F(WindowTest, NoTooltipShowsWhileTheyAreSwitchedOff) {
+  const auto window = Open("a");
+  AddView(*window, {0, 0, 50, 20})->SetToolTips(u"Small");
+  ButtonHelper::SetHelpTagsEnabled(false);
+  user.MovesTo(At(*window, 10, 10)).Waits(2).Acts();
+  ButtonHelper::SetHelpTagsEnabled(true);
   EXPECT_EQ(HMGetDisplayedText(), u"");
 }
 

@@ -18,10 +18,10 @@ struct StoredWindow {
   std::string title = "Tools";
   std::string name = "Main";
   std::string minimum_width = {};
+  const char* class_name = "SCLWindow";
 
   std::string Bytes() const {
-    std::string data =
-        Long(version) + NewObject("SCLWindow") + "WIND" + NullObject() + NullObject();
+    std::string data = Long(version) + NewObject(class_name) + "WIND" + NullObject() + NullObject();
     data += Short(20) + Short(10) + Short(220) + Short(310);
     data += version >= 12 ? Long(title.size()) + title : CString(title);
     data += Long(0x400000) + Short(1) + Float(120) + Float(60) + Float(500) + Float(400);
@@ -38,6 +38,18 @@ struct StoredWindow {
 
   std::unique_ptr<SCLWindow> Read() const { return Restored<SCLWindow>(Bytes()); }
 };
+
+// One for which the toolbox has no window.
+class UnluckyWindow : public SCLWindow {
+  SCL_CLASS(UnluckyWindow, SCLWindow);
+
+ protected:
+  platform::WindowRef CreateCarbonWindow(platform::WindowClass, platform::WindowAttributes,
+                                         const platform::Rect&) override {
+    return nullptr;
+  }
+};
+SCL_DEFINE_CLASS(UnluckyWindow);
 
 TEST_F(WindowTest, EveryStreamVersionIsRead) {
   for (const uint32_t version : {0, 1, 2, 3, 7, 8, 11, 12, 24, 25}) {
@@ -90,6 +102,19 @@ TEST_F(WindowTest, ATranslationMayRaiseTheMinimumWidth) {
   SCLZStringDict::GetNamespace() = u"";
   SCLZStringDict::GetGlobal().Add(u"WindowTest/MacMinimumWidth/Find", u"240");
   EXPECT_EQ(Restored<SCLWindow>(bytes)->GetSizeLimits().minimum.width, 240);
+}
+
+TEST_F(WindowTest, AWindowThatCannotBeMadeSpoilsItsDescription) {
+  const std::string bytes = StoredWindow{.class_name = "UnluckyWindow"}.Bytes();
+  SCLObjStream stream;
+  stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+  const auto window = stream.ReadOwnedObject<SCLWindow>();
+  EXPECT_TRUE(stream.IsAtEnd());
+  EXPECT_TRUE(stream.IsDamaged());
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_EQ(Order(), "");
+  EXPECT_TRUE(SCLWindow::GetHiddenWindowList().HasItem(window.get()));
 }
 
 TEST_F(WindowTest, AStoreOfViewsLivesInTheHiddenHost) {

@@ -192,6 +192,17 @@ TEST_F(BinderTest, TheStandInsOfferEveryProcedure) {
   EXPECT_EQ(LookupCount() - before, 1167);
 }
 
+TEST(StandInDeathTest, AProcedureThatTheFrameworkNeverCallsSaysSoAndStops) {
+  // A child that aborts cannot remove a home folder of its own.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const auto set_ui_data = reinterpret_cast<void (*)()>(
+      StandInLookUp("QSessionInterface", "SetUIData", "QSSessionSetUIDataProc"));
+  ASSERT_NE(set_ui_data, nullptr);
+  EXPECT_EQ(reinterpret_cast<void*>(set_ui_data),
+            StandInLookUp("QEFFilterInterface", "Close", "QEFFilterCloseProc"));
+  EXPECT_DEATH(set_ui_data(), "does not implement");
+}
+
 TEST_F(BinderTest, ProceduresGoByTheirExactTypeNames) {
   const std::array<const char*, 3> names[] = {
       {"QSessionInterface", "SetLocalizationStrings", "QSSessionSetLocalizationStringsProc"},

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "client/binding/Binder.h"
 #include "client/binding/CQEFError.h"
@@ -77,6 +79,37 @@ TEST_F(QEFVTabListTest, ErrorsLeaveNoTableBehind) {
   EXPECT_THAT([&] { streams.FindProcs(nullptr); },
               ThrowsMessage<CQEFError>(StrEq("couldn't get signature")));
   EXPECT_EQ(streams.GetTableCount(), 0);
+}
+
+TEST(QEFClientStreamTest, APositionableStreamReadsAtAPositionAndRewindsBySeeking) {
+  struct Stream : QEFClientPositionableStream {
+    size_t Read(std::span<std::byte> buffer) override { return buffer.size(); }
+    bool IsAtEnd() const override { return false; }
+    void Seek(int64_t offset, Origin origin) override { seeks.emplace_back(offset, origin); }
+    uint64_t GetPosition() const override { return 0; }
+
+    std::vector<std::pair<int64_t, Origin>> seeks;
+  };
+  struct Bytes : Stream {
+    size_t ReadAt(uint64_t position, std::span<std::byte> buffer) override {
+      return position + buffer.size();
+    }
+  };
+
+  const test::BoundCore core;
+  std::byte buffer[3];
+  Bytes bytes;
+  EXPECT_EQ(bytes.ReadFrom(10, buffer), 13u);
+  bytes.Rewind();
+  EXPECT_THAT(bytes.seeks, testing::ElementsAre(std::pair(0, Stream::Origin::kStart)));
+
+  try {
+    Stream().ReadFrom(0, buffer);
+    ADD_FAILURE() << "A stream that cannot read at a position did.";
+  } catch (const CQEFError& error) {
+    EXPECT_EQ(error.GetComponent(), "DSX");
+    EXPECT_EQ(error.GetID(), kQEFCoreErrorGeneral);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <filesystem>
 #include <fstream>
 
+#include "client/strings/LocaleStringsFile.h"
 #include "client/strings/StringSyntax.h"
 #include "client/strings/UIStrings.h"
 #include "support/TemporaryHome.h"
@@ -54,6 +57,40 @@ TEST_F(LocalizedStringTest, ATranslatedSizeFormatMayAskOnlyForTwoIntegers) {
     WriteBigEndian("de_de", u"$$$/generalStrings/Format/FileSizeFormat=" + std::u16string(format));
     EXPECT_EQ(FormatFileSizeNumber(1, 5), text);
   }
+}
+
+TEST(LocaleFileTest, OnlyFiveUnitNamesAreNormalised) {
+  const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+      {u"de-DE", u"de_de"}, {u"fr_FR", u"fr_fr"}, {u"en", u"en"},
+      {u"", u"en_us"},      {u"ÄÖ-XY", u"ÄÖ_xy"}, {u"PT-BR-x", u"PT-BR-x"},
+  };
+  for (const auto& [locale, name] : cases) EXPECT_EQ(NormalizeLocaleName(locale), name);
+}
+
+TEST(LocaleFileTest, EitherByteOrderGivesTheSameTexts) {
+  const std::filesystem::path folder = test::TemporaryHome() / "byte orders";
+  std::filesystem::create_directories(folder);
+  const std::u16string text = u"$$$/k=Größe";
+  const auto write = [&](const std::string& locale, bool big_endian, bool marked) {
+    std::ofstream file(folder / ("tessaryui_" + locale + ".zstrings"), std::ios::binary);
+    for (const char16_t unit : (marked ? u"\uFEFF" : u"") + text) {
+      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+      file.put(big_endian ? high : low).put(big_endian ? low : high);
+    }
+  };
+  write("de_de", /*big_endian=*/true, /*marked=*/true);
+  write("fr_fr", /*big_endian=*/false, /*marked=*/true);
+  write("it_it", std::endian::native == std::endian::big, /*marked=*/false);
+
+  const std::u16string path = folder.u16string();
+  for (const auto& [where, locale] :
+       {std::pair{path, u"de-DE"}, {path + u"/", u"fr-FR"}, {path, u"it_IT"}}) {
+    const LocaleStringsBuffer file = ReadLocaleStringsFile(where, locale);
+    EXPECT_EQ(file.error, 0);
+    EXPECT_EQ(std::u16string_view(file.buffer).substr(file.buffer.size() - text.size()), text);
+  }
+  EXPECT_EQ(ReadLocaleStringsFile(path, u"nl-NL").error, platform::kFileNotFoundErr);
+  EXPECT_TRUE(ReadLocaleStringsFile(u"", u"de-DE").buffer.empty());
 }
 
 TEST(StringTableTest, WithoutASessionTextsReadAsTheirDefaults) {

@@ -50,7 +50,13 @@ TEST_F(TXMPMetaTest, RefusesMalformedAndHostilePackets) {
   for (const std::string& packet :
        {std::string(kPacket.substr(0, 300)), deep,
         std::string(R"(<!DOCTYPE a [<!ENTITY e SYSTEM "file:///etc/passwd">]><a>&e;</a>)")}) {
-    EXPECT_THROW(Meta(packet.data(), packet.size()), XMP_Error) << packet.substr(0, 20);
+    try {
+      Meta meta(packet.data(), packet.size());
+      ADD_FAILURE() << packet.substr(0, 20);
+    } catch (const XMP_Error& error) {
+      EXPECT_NE(error.id, 0);
+      EXPECT_THAT(error.message, testing::Not(testing::IsNull()));
+    }
   }
 }
 

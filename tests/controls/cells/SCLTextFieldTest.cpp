@@ -1,5 +1,10 @@
 #include "controls/cells/SCLTextField.h"
+#include "controls/helpers/ControlHelpers.h"
 #include "controls/menus/SCLContextMenuManager.h"
+#include "foundation/system/SCLDragMgrMsg.h"
+#include "graphics/basic-controls/SCLComboBoxEx.h"
+#include "graphics/draw/SCLFont.h"
+#include "platform/windows/Drags.h"
 #include "platform/windows/Scrap.h"
 #include "support/toolkit/ControlsTest.h"
 
@@ -162,6 +167,16 @@ TEST_F(SCLTextFieldTest, TheFocusedFieldOfTheActiveWindowHasARing) {
   EXPECT_NE(Picture(above), plain);
   window->SetKeyFocus(nullptr);
   EXPECT_EQ(Picture(above), plain);
+
+  // The click that opens its menu gives the combo box the focus.
+  auto* combo = Add(SCLNewView<SCLComboBoxEx>({10, 60, 200, 23}));
+  combo->AppendItem(u"one");
+  window->SetKeyFocus(field);
+  user.Clicks(At(200, 70)).Does([&] {
+    EXPECT_EQ(window->GetKeyFocus(), combo);
+    EXPECT_EQ(PictureNow(above), plain);
+  });
+  user.Presses(Key::kEscape).Acts();
 }
 
 TEST_F(SCLTextFieldTest, ReadingANumberRewritesTheText) {
@@ -179,20 +194,64 @@ TEST_F(SCLTextFieldTest, ReadingANumberRewritesTheText) {
 }
 
 TEST_F(SCLTextFieldTest, EachStreamVersionKeepsWhatItHasRoomFor) {
-  user.Clicks(At(50, 20)).Types(u"typed").Acts();
+  user.Clicks(At(50, 20)).Types(u"typéd").Acts();
   field->SetEventCommand(kLeft, SCLFieldEvent::kFocusLost);
   field->SetEventCommand(kChanged, SCLFieldEvent::kTextChanged);
   field->SetAuxFlag(true);
   const auto stored = field->RemoveFromParent();
   field->SetTarget(nullptr);
-  for (const uint32_t version : {10u, 15u, 26u}) {
+  for (const uint32_t version : {0u, 10u, 15u, 26u}) {
     const auto copy = test::Restored<SCLTextField>(test::Stored(field, version));
     const SCLTextFieldCell& cell = copy->GetFieldCell();
-    EXPECT_EQ(platform::TXNGetData(copy->GetTXNObject()), u"typed");
-    EXPECT_EQ(cell.GetEventCommand(SCLFieldEvent::kFocusLost), kLeft);
+    EXPECT_EQ(platform::TXNGetData(copy->GetTXNObject()), u"typéd");
+    EXPECT_EQ(cell.GetEventCommand(SCLFieldEvent::kFocusLost), version > 0 ? kLeft : 0);
     EXPECT_EQ(cell.GetAuxFlag(), version > 10);
     EXPECT_EQ(cell.GetEventCommand(SCLFieldEvent::kTextChanged), version > 17 ? kChanged : 0);
   }
+}
+
+TEST_F(SCLTextFieldTest, TakesTheValueOfAnotherControl) {
+  const auto source = SCLNewView<SCLTextField>(kFrame);
+  source->SetTitle(u"2.5");
+  EXPECT_FALSE(SendControlMessage(source.get(), field, kCommandTakeFloatValue));
+  EXPECT_TRUE(field->IsEmpty());
+  EXPECT_TRUE(SendControlMessageNoFlag(source.get(), field, kCommandTakeFloatValue));
+  EXPECT_EQ(field->GetTitle(), u"2.500000");
+  EXPECT_TRUE(SendControlMessageNoFlag(source.get(), field, kCommandTakeLongValue));
+  EXPECT_EQ(field->GetTitle(), u"2");
+}
+
+// Only where a floating window's font menu can reach it.
+TEST_F(SCLTextFieldTest, TakesAndTellsTheFontOfAFontMenu) {
+  SCLFont chosen;
+  chosen.Init(platform::kApplicationFont, platform::kFaceBold, 18, platform::kSrcCopy);
+  EXPECT_FALSE(SendControlMessageNoFlag(&chosen, field, kCommandFont));
+
+  const auto loose = field->RemoveFromParent();
+  EXPECT_EQ(QueryControlMessage(&chosen, field, kCommandFont).AsObject(),
+            field->GetCell()->GetFont().get());
+  EXPECT_TRUE(SendControlMessageNoFlag(&chosen, field, kCommandFont));
+  EXPECT_EQ(field->GetCell()->GetFont()->GetSize(), 18);
+  const platform::TXNTypeAttributes shown =
+      platform::TXNGetContinuousTypeAttributes(field->GetTXNObject());
+  EXPECT_EQ(shown.size, 18);
+  EXPECT_EQ(shown.face, platform::kFaceBold);
+}
+
+// An item of files comes first, and the 8-bit text ends at its terminating zero.
+TEST_F(SCLTextFieldTest, TakesTheEightBitTextOfADroppedItem) {
+  const platform::DragRef drag = platform::NewDrag();
+  platform::AddDragItemFlavor(drag, 1, platform::kDragFlavorTypeHFS, nullptr, 0, 0);
+  platform::AddDragItemFlavor(drag, 2, platform::kDragFlavorTypeText, "caf\x8E\0", 5, 0);
+  {
+    SCLDragMgrMsg dropped;
+    dropped.AttachIncomingDrag(drag);
+    SCLCell& cell = *field->GetCell();
+    ASSERT_TRUE(cell.CanAcceptDrag(dropped, kDragKindDragManager));
+    EXPECT_TRUE(cell.Drop(dropped));
+  }
+  platform::DisposeDrag(drag);
+  EXPECT_EQ(field->GetTitle(), u"café");
 }
 
 TEST(NumberTextTest, TheBeginningOfANumberCounts) {

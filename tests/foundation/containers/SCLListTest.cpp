@@ -159,6 +159,28 @@ TEST_F(SCLListTest, AComparatorGetsTheSortKeyAndTheDirectionReversesIt) {
   EXPECT_THAT(Values(sorted), ElementsAre(20, 10, 30));
 }
 
+// Resorting takes no more than adding each item anew, and gives the same order, also among items
+// that match, in either direction and whether the items or a comparator compare.
+TEST_F(SCLListTest, ResortingGivesTheOrderOfAddingEachItemAnew) {
+  std::vector<std::unique_ptr<Number>> numbers;
+  for (int i = 0; i < 300; ++i) numbers.push_back(std::make_unique<Number>(i * 37 % 11));
+  for (const bool by_comparator : {false, true}) {
+    SCLSortedList resorted, readded;
+    for (SCLSortedList* each : {&resorted, &readded}) {
+      if (by_comparator) each->InitWithComparatorAndKey(SCLNew<RemainderComparator>(), 4);
+      for (const auto& number : numbers) each->Add(number.get());
+    }
+    for (int round = 0; round < 3; ++round) {
+      for (SCLSortedList* each : {&resorted, &readded}) each->ToggleDescending();
+      resorted.Resort();
+      const std::vector<SCLObject*> items = readded.Snapshot();
+      readded.RemoveAll();
+      for (SCLObject* item : items) readded.AddSorted(item);
+      ASSERT_EQ(resorted.Snapshot(), readded.Snapshot()) << by_comparator << ' ' << round;
+    }
+  }
+}
+
 TEST_F(SCLListTest, ASortedListIsStoredWithItsItemsAndOrder) {
   SCLObject item;
   sorted.InitWithComparatorAndKey(SCLNew<SCLComparator>(), 0x8001);

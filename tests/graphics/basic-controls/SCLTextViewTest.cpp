@@ -1,4 +1,8 @@
+#include <array>
+#include <bit>
+
 #include "../views/ViewTest.h"
+#include "controls/menus/SCLContextMenuManager.h"
 #include "foundation/object/SCLCommands.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/basic-controls/SCLTextView.h"
@@ -72,6 +76,22 @@ TEST_F(TextViewTest, CommandsAreAvailableWhenTheyCanDoSomething) {
   EXPECT_EQ(Ask(kCommandCopy), kRefused);
   view->SetEditable(true);
   EXPECT_TRUE(view->IsSelectable());
+}
+
+TEST_F(TextViewTest, AContextMenuIsAboutTheSelection) {
+  constexpr platform::DescType kEarlier = FourCC("erlr");
+  SCLContextMenuManager& manager = SCLContextMenuManager::GetInstance();
+  manager.SetSelectionData(kEarlier, nullptr, 0);
+  view->SetText(u"one ☃ two");
+  EXPECT_TRUE(SendControlMessageNoFlag(view, view, kCommandContextMenuForClick));
+  EXPECT_EQ(manager.GetSelectionData()->type, kEarlier);
+
+  view->SetSelection(4, 5);
+  EXPECT_TRUE(SendControlMessageNoFlag(view, view, kCommandContextMenuForClick));
+  const platform::AEDesc& offered = *manager.GetSelectionData();
+  EXPECT_EQ(offered.type, platform::kScrapFlavorTypeUnicode);
+  ASSERT_EQ(offered.data.size(), sizeof(char16_t));
+  EXPECT_EQ(std::bit_cast<char16_t>(std::array{offered.data[0], offered.data[1]}), u'☃');
 }
 
 TEST_F(TextViewTest, TheFontCommandRestylesTheSelectionOrAllOfAMonoStyledText) {

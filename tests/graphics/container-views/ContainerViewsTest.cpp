@@ -1,5 +1,7 @@
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/system/SCLDragMessage.h"
+#include "foundation/system/SCLPrefSpace.h"
+#include "foundation/system/SCLSystem.h"
 #include "graphics/container-views/SCLBoxView.h"
 #include "graphics/container-views/SCLGridView.h"
 #include "graphics/container-views/SCLLineDragger.h"
@@ -102,6 +104,21 @@ TEST_F(ContainerTest, TheDocumentFollowsBarsGridMouseAndSize) {
   EXPECT_EQ(x(), -50);
 }
 
+TEST_F(ContainerTest, TheFirstStoredFormHasNoLineStepsOfItsOwn) {
+  const auto scroll = SCLNewView<SCLScrollView>({0, 0, 200, 100});
+  scroll->SetGrid(4, 4);
+  const auto copy = Restored<SCLScrollView>(Stored(scroll.get(), 0));
+  EXPECT_EQ(copy->GetLineSteps(), (SCLPoint{10, 10}));
+  EXPECT_EQ(copy->GetGrid().horizontal, 1);
+  EXPECT_FALSE(copy->AcceptsMouse());
+
+  // The bars step by 30 of the 217 and 217 pixels that the content view does not show.
+  scroll->SetDocumentView(SCLNewView({0, 0, 400, 300}));
+  const auto [x, y] = Restored<SCLScrollView>(Stored(scroll.get(), 0))->GetLineSteps();
+  EXPECT_FLOAT_EQ(x, 30.0f / 217 * 400);
+  EXPECT_FLOAT_EQ(y, 30.0f / 217 * 300);
+}
+
 TEST_F(ContainerTest, TheDividerSlidesPixelsAndStopsAtTheMinimums) {
   auto* split = Show<SCLSplitView>();
   EXPECT_EQ(split->GetFirstPane()->GetFrame(), (SCLRect{1, 1, 95, 98}));
@@ -133,6 +150,7 @@ TEST_F(ContainerTest, ASplitViewSharesOutAChangeOfSize) {
   }
   const auto split = SCLNewView<SCLSplitView>({});
   EXPECT_EQ(split->GetDividerPercent(), 0);
+  split->SetDividerPercent(0);
   split->ResizeTo({200, 100});
   EXPECT_EQ(split->GetDividerRect().x, 16);
   SendControlMessageNoFlag(nullptr, split.get(), kCommandToggleSplitAxis);
@@ -183,6 +201,67 @@ TEST_F(ContainerTest, ABoxDrawsItsFrameAndRules) {
   box->SetFrameStyle(SCLBoxFrame::kDouble);
   box->Redraw();
   EXPECT_EQ(Picture({99, 50, 3, 1}), (std::vector<uint32_t>{0, 0xFFFFFF, 0}));
+}
+
+TEST_F(ContainerTest, EachFrameStyleDrawsItsOwnEdges) {
+  constexpr uint32_t kBack = 0x555555, kPen = 0xAAAAAA, kDark = 0x333333, kMid = 0x444444,
+                     kWhite = 0xFFFFFF, kBlack = 0;
+  using enum SCLBoxFrame;
+  struct Case {
+    SCLBoxStyle style;
+    SCLBoxFrame frame;
+    std::vector<uint32_t> pixels;
+  };
+  // Boxes: x 0 to 3 and 196 to 199 across the middle. Rules: y 48 to 52 down the middle.
+  const Case cases[] = {
+      {SCLBoxStyle::kBox, kPlain, {kPen, kBack, kBack, kBack, kBack, kPen, kBack, kBack}},
+      {SCLBoxStyle::kBox, kDouble, {kPen, kBack, kPen, kBack, kBack, kPen, kBack, kPen}},
+      {SCLBoxStyle::kBox, kEtched, {kDark, kWhite, kBack, kBack, kBack, kBack, kDark, kWhite}},
+      {SCLBoxStyle::kBox, kSunken, {kDark, kBlack, kBack, kBack, kBack, kBack, kWhite, kWhite}},
+      {SCLBoxStyle::kBox, kShadowed, {kPen, kBack, kBack, kBack, kBack, kPen, kDark, kMid}},
+      {SCLBoxStyle::kBox, kRaised, {kPen, kWhite, kBack, kBack, kBack, kBack, kDark, kPen}},
+      {SCLBoxStyle::kHorizontalRule, kPlain, {kBack, kBack, kBlack, kBack, kBack}},
+      {SCLBoxStyle::kHorizontalRule, kDouble, {kBack, kBlack, kBack, kBlack, kBack}},
+      {SCLBoxStyle::kHorizontalRule, kEtched, {kBack, kBack, kDark, kWhite, kBack}},
+      {SCLBoxStyle::kHorizontalRule, kPlacard, {kBack, kBack, kBack, kBack, kBack}},
+  };
+  auto* box = Show<SCLBoxView>();
+  box->SetBackColor(platform::MakeColor(kBack));
+  box->SetTitle("");
+  for (const auto& [style, frame, pixels] : cases) {
+    box->SetStyle(style);
+    box->SetFrameStyle(frame);
+    box->Redraw();
+    std::vector<uint32_t> seen = Picture({100, 48, 1, 5});
+    if (style == SCLBoxStyle::kBox) {
+      seen = Picture({0, 50, 4, 1});
+      for (const uint32_t pixel : Picture({196, 50, 4, 1})) seen.push_back(pixel);
+    }
+    EXPECT_EQ(seen, pixels) << static_cast<int>(style) << " " << static_cast<int>(frame);
+  }
+}
+
+TEST_F(ContainerTest, ThinAndUnthemedDividers) {
+  auto* split = Show<SCLSplitView>();
+  split->SetThickDivider(false);
+  EXPECT_EQ(split->GetDividerRect(), (SCLRect{98, 0, 4, 100}));
+  EXPECT_EQ(split->GetSecondPane()->GetFrame(), (SCLRect{102, 1, 97, 98}));
+
+  split->SetThickDivider(true);
+  split->SetBackColor(platform::MakeColor(0x555555));
+  SCLSetThemedDrawing(false);
+  split->Redraw();
+  const std::vector<uint32_t> row = Picture({0, 50, 200, 1});
+  SCLSetThemedDrawing(true);
+  // Both bevels, and the groove in the divider between them.
+  for (const auto& [x, color] : {std::pair{0, 0x333333u},
+                                 {96, 0xFFFFFFu},
+                                 {99, 0x333333u},
+                                 {100, 0xFFFFFFu},
+                                 {103, 0x333333u},
+                                 {199, 0xFFFFFFu}}) {
+    EXPECT_EQ(row[x], color) << x;
+  }
 }
 
 TEST_F(ContainerTest, AClickSelectsATabAndBringsItsRowForward) {
@@ -240,6 +319,37 @@ TEST_F(ContainerTest, OnlyAStateThatFitsTheTabsIsRestored) {
     tabs->RestoreState(state);
     EXPECT_EQ(tabs->GetSelection(), selection);
   }
+}
+
+TEST_F(ContainerTest, AStoredRowOrderThatNamesAMissingRowIsNotTaken) {
+  const auto tabs = SCLNewView<SCLRiderView>({0, 0, 300, 200});
+  tabs->AddTab(0, u"B");
+  tabs->AddRow();
+  for (const char16_t* title : {u"C", u"D", u"E"}) tabs->AddTab(1, title);
+  tabs->SelectTabAt(2, 1);
+  std::string bytes = Stored(tabs.get(), kVersion);
+  // The row order 1, 0 and then the count of rows.
+  const std::string order("\0\0\0\1\0\0\0\0\0\0\0\2", 12);
+  const size_t at = bytes.find(order);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.rfind(order), at);
+  bytes[at + 3] = 2;
+
+  const auto copy = Restored<SCLRiderView>(bytes);
+  EXPECT_EQ(copy->GetSelection(), (SCLRiderView::Selection{0, 0}));
+  EXPECT_EQ(copy->GetCurrentPage(), copy->GetTabPage(0, 0));
+}
+
+TEST_F(ContainerTest, TheSelectionIsKeptInThePreferences) {
+  SCLRiderView* tabs = ShowTabs();
+  tabs->SelectTabAt(1, 1);
+  tabs->SaveStateToPrefs("ContainerTestTabs");
+  EXPECT_EQ(app().GetPrefSpace()->GetLong("ContainerTestTabsSize", 0), 12);
+  tabs->SelectTabAt(0, 1);
+  tabs->RestoreStateFromPrefs("ContainerTestMissing");
+  EXPECT_EQ(tabs->GetSelection(), (SCLRiderView::Selection{0, 0}));
+  tabs->RestoreStateFromPrefs("ContainerTestTabs");
+  EXPECT_EQ(tabs->GetSelection(), (SCLRiderView::Selection{1, 1}));
 }
 
 TEST_F(ContainerTest, ADragThatRestsOnATabSelectsIt) {
@@ -324,6 +434,33 @@ TEST_F(ContainerTest, ALineIsAcceptedLeftOrCancelled) {
   user.Presses(test::Key::kEscape).ReleasesButton().Acts();
   EXPECT_EQ(socket->heard, (std::vector{kCommandLineEnter, kCommandLineRejected}));
   EXPECT_FALSE(SCLLineDraggerCarbonUtils::IsOverlayShown());
+}
+
+TEST_F(ContainerTest, ALineThatRestsOnTheTabsOfAnotherWindowSwitchesThem) {
+  Show<Plug>({0, 0, 50, 100});
+  const std::unique_ptr<SCLWindow> other = NewWindow({450, 100, 300, 200});
+  auto* tabs = other->GetRootView()->AddSubview(SCLNewView<SCLRiderView>({0, 0, 300, 200}));
+  tabs->AddRow();
+  // Beyond the front row's tabs, so that nothing is under the line once its row has come forward.
+  tabs->AddTab(1, u"A title that is longer than the others");
+  const SCLRect& rect = tabs->GetTab(1, 0)->rect;
+  const test::Place on_back_tab =
+      test::In(other->GetWindowRef(), Truncate(rect.Right()) - 5, Truncate(rect.y) + 5);
+
+  for (const bool switching : {false, true}) {
+    tabs->SetDragSwitching(switching);
+    user.Waits(1).PressesButton(At(10, 50)).MovesTo(on_back_tab).Waits(1).ReleasesButton().Acts();
+    EXPECT_EQ(tabs->GetSelection().row, switching ? 1 : 0);
+  }
+}
+
+TEST_F(ContainerTest, TheWindowUnderAPointIsPreferablyADocument) {
+  const platform::Point point = {.v = 150, .h = 150};
+  const platform::OwnedWindow alert(platform::CreateNewWindow(
+      platform::kAlertWindowClass, platform::kWindowNoAttributes, {100, 100, 200, 200}));
+  platform::ShowHide(alert.get(), true);
+  EXPECT_EQ(platform::FindWindow(point).window, alert.get());
+  EXPECT_EQ(FindWindowUnderPoint(point).window, window->GetWindowRef());
 }
 
 }  // namespace

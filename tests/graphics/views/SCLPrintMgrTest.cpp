@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/application/SCLApplication.h"
@@ -32,16 +33,30 @@ test::Place Item(platform::DialogItemIndex item) {
   };
 }
 
-// The text of each page.
-std::vector<std::string> PagesOf(const std::string& pdf) {
-  const std::string text = test::PathTo("pages.txt");
-  EXPECT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);
-  std::vector<std::string> pages;
-  std::string all = test::ContentOf(text);
-  for (size_t end; (end = all.find('\f')) != std::string::npos; all.erase(0, end + 1)) {
-    pages.push_back(all.substr(0, end));
+// The darkest grey level of the first page, drawn in greys at 100 pixels an inch, within a
+// rectangle of those pixels.
+int DarkestOnFirstPage(const std::string& pdf,
+                       platform::Rect within = platform::MakeRect(0, 0, 10000, 10000)) {
+  const std::string look = test::PathTo("look");
+  const std::string crop = " -x " + std::to_string(within.left) + " -y " +
+                           std::to_string(within.top) + " -W " + std::to_string(within.Width()) +
+                           " -H " + std::to_string(within.Height());
+  EXPECT_EQ(std::system(("pdftoppm -gray -r 100 -f 1 -l 1 -singlefile" + crop + " '" + pdf + "' '" +
+                         look + "'")
+                            .c_str()),
+            0);
+  const std::string bytes = test::ContentOf(look + ".pgm");
+  // "P5", width, height and the largest level, each followed by one white space.
+  size_t start = 0;
+  for (int field = 0; field < 4 && start != std::string::npos; ++field) {
+    start = bytes.find_first_of(" \n", start);
+    if (start != std::string::npos) ++start;
   }
-  return pages;
+  if (start == std::string::npos || start >= bytes.size()) return 255;
+  return *std::ranges::min_element(
+             bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(),
+             [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); }) &
+         0xFF;
 }
 
 // The print manager of the gallery's module, with a window that holds a view of several pages
@@ -100,7 +115,7 @@ class SCLPrintMgrTest : public test::ToolkitTest {
     ASSERT_EQ(views.GetCount(), 3);
     EXPECT_EQ(views.GetItem(1), ledger);
     EXPECT_EQ(ledger->GetFrame(),
-              SCLRect(20, 30, ledger->GetSize().width, ledger->GetSize().height));
+              (SCLRect{20, 30, ledger->GetSize().width, ledger->GetSize().height}));
     EXPECT_EQ(ledger->GetWindow(), window.get());
   }
 
@@ -115,7 +130,7 @@ class SCLPrintMgrTest : public test::ToolkitTest {
 
 TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
   ASSERT_TRUE(manager);
-  EXPECT_EQ(manager->GetPageSize(), SCLSize(523, 710));
+  EXPECT_EQ(manager->GetPageSize(), (SCLSize{523, 710}));
   FillPages(2, 2);
   window->SetKeyFocus(ledger);
   const std::string path = test::PathTo("ledger.pdf");
@@ -124,7 +139,7 @@ TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
   ExpectInPlace();
   EXPECT_EQ(window->GetKeyFocus(), ledger);
 
-  const std::vector<std::string> pages = PagesOf(path);
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
   ASSERT_EQ(pages.size(), 4U);
   for (int page = 0; page < 4; ++page) {
     EXPECT_THAT(pages[page], HasSubstr("Ledger")) << page;
@@ -132,9 +147,38 @@ TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
     EXPECT_THAT(pages[page], HasSubstr("Page " + std::to_string(page + 1) + "/4")) << page;
   }
   EXPECT_THAT(pages[0], testing::Not(HasSubstr("Part 2")));
-  const std::string look = test::PathTo("look");
-  EXPECT_EQ(std::system(("pdftoppm -png -r 50 -f 1 -l 1 '" + path + "' '" + look + "'").c_str()),
-            0);
+  // The page is printed as if its window were active: the text is black, not dimmed.
+  EXPECT_LT(DarkestOnFirstPage(path), 64);
+}
+
+TEST_F(SCLPrintMgrTest, StopInTheProgressWindowEndsTheJobAfterThePageThatPrints) {
+  ASSERT_TRUE(manager);
+  FillPages(1, 4);
+  const std::string path = test::PathTo("stopped.pdf");
+  ChoosesToPrint(path);
+  user.Does([this] {
+        SCLWindow* progress = manager->GetProgressWindow();
+        ASSERT_TRUE(progress);
+        EXPECT_TRUE(progress->IsVisible());
+        EXPECT_EQ(progress->GetTitle(), u"Ledger");
+      })
+      .Clicks([this] {
+        SCLView* stop = manager->GetProgressWindow()->GetRootView()->FindViewByID(FourCC("STOP"));
+        return SCLPointToQDPoint(stop->LocalToGlobal({10, 10}));
+      });
+  manager->Print(ledger, false);
+  ExpectInPlace();
+  EXPECT_FALSE(manager->GetProgressWindow()->IsVisible());
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
+  ASSERT_EQ(pages.size(), 2U);
+  EXPECT_THAT(pages[1], HasSubstr("Part 2"));
+
+  // Escape does the same.
+  ChoosesToPrint(path);
+  user.Presses(test::Key::kEscape);
+  manager->Print(ledger, false);
+  ExpectInPlace();
+  EXPECT_EQ(test::PagesOfPDF(path).size(), 1U);
 }
 
 TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
@@ -145,10 +189,10 @@ TEST_F(SCLPrintMgrTest, PrintsOnlyTheChosenPagesAndSnapsTheViewWhileItPrints) {
   const std::string path = test::PathTo("range.pdf");
   ChoosesToPrint(path, u"2", u"3");
   manager->Print(ledger, true);
-  EXPECT_EQ(ledger->GetSize(), SCLSize(page.width + 1, page.height * 2));
+  EXPECT_EQ(ledger->GetSize(), (SCLSize{page.width + 1, page.height * 2}));
   ExpectInPlace();
 
-  const std::vector<std::string> pages = PagesOf(path);
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
   ASSERT_EQ(pages.size(), 2U);
   EXPECT_THAT(pages[0], HasSubstr("Page 2/4"));
   EXPECT_THAT(pages[0], HasSubstr("Part 2"));
@@ -174,7 +218,18 @@ TEST_F(SCLPrintMgrTest, PageSetupKeepsTheChoicesOnOKButNotOnCancel) {
   ASSERT_TRUE(manager);
   SCLPrefSpace& prefs = *app().GetPrefSpace();
   // The appended items come after the six of the dialog: position 8 is item 14.
-  user.Does([] { EXPECT_EQ(platform::CountDITL(FrontDialog()), 20); })
+  // The dialog widens to hold them, and its own popups and buttons keep to the same right edge.
+  user.Does([] {
+        const platform::DialogRef dialog = FrontDialog();
+        EXPECT_EQ(platform::CountDITL(dialog), 20);
+        const auto right_of = [dialog](platform::DialogItemIndex item) {
+          return platform::GetDialogItem(dialog, item)->box.right;
+        };
+        EXPECT_EQ(right_of(4), right_of(16));  // the paper, and the header's right-hand choice
+        EXPECT_EQ(right_of(1), right_of(16));  // OK
+        EXPECT_EQ(platform::GetWindowPortBounds(platform::GetDialogWindow(dialog)).right,
+                  right_of(16) + 20);
+      })
       .Clicks(Item(14))
       .ChoosesFromMenu({u"Date"})
       .Clicks(Item(12))
@@ -216,20 +271,124 @@ TEST_F(SCLPrintMgrTest, PageSetupKeepsTheChoicesOnOKButNotOnCancel) {
   EXPECT_EQ(manager->GetHeaderOption(0), kPrintOptionPage);
 }
 
+// Lays out four pages of the page size, and spoils the page format while the second is placed, so
+// that the printer cannot begin that page. The third page would print again.
+class SpoilingDelegate : public SCLMessageHandler {
+  SCL_CLASS(SpoilingDelegate, SCLMessageHandler);
+
+ public:
+  bool HandleCommand(SCLControlMsg& message) override {
+    auto* manager = SCLCast<SCLPrintMgr>(message.GetSender());
+    platform::PMPageFormat* format = nullptr;
+    if (!manager || SCLApplication::Get()->GetPageFormat(format) != platform::kNoErr) return false;
+    if (message.GetWhat() == kCommandCountPages) {
+      manager->SetPageCount(4);
+      return true;
+    }
+    if (message.GetWhat() != kCommandComputePageRect) return false;
+    const int32_t page = manager->GetCurrentPage();
+    const SCLSize size = manager->GetPageSize();
+    manager->SetPageRect({0, static_cast<float>(page) * size.height, size.width, size.height});
+    placed.push_back(page);
+    if (page == 1) format->margin = 1000;
+    if (page == 2) format->margin = 36;
+    return true;
+  }
+
+  std::vector<int32_t> placed;
+};
+SCL_DEFINE_CLASS(SpoilingDelegate);
+
 TEST_F(SCLPrintMgrTest, AFailedDocumentPrintsNothingAndRestoresTheView) {
   ASSERT_TRUE(manager);
   platform::PMPageFormat* format = nullptr;
   ASSERT_EQ(app().GetPageFormat(format), platform::kNoErr);
   format->margin = 1000;  // Nothing is left to print on.
+  const std::unique_ptr<SpoilingDelegate> delegate = SCLNew<SpoilingDelegate>();
+  manager->SetPageDelegate(delegate.get());
   const std::string path = test::PathTo("none.pdf");
   ChoosesToPrint(path);
   manager->Print(ledger, true);
+  manager->SetPageDelegate(nullptr);
+  EXPECT_THAT(delegate->placed, testing::IsEmpty());  // No page was begun.
   ExpectInPlace();
   EXPECT_FALSE(std::filesystem::exists(path));
 
   // A view without a parent cannot go on the page, and stays where it is.
   manager->Print(&root(), false);
   EXPECT_EQ(window->GetRootView(), &root());
+}
+
+TEST_F(SCLPrintMgrTest, APageThatCannotBeginEndsTheJobThere) {
+  ASSERT_TRUE(manager);
+  FillPages(1, 4);
+  window->SetKeyFocus(ledger);
+  const std::unique_ptr<SpoilingDelegate> delegate = SCLNew<SpoilingDelegate>();
+  manager->SetPageDelegate(delegate.get());
+  const std::string path = test::PathTo("spoilt.pdf");
+  ChoosesToPrint(path);
+  manager->Print(ledger, false);
+  manager->SetPageDelegate(nullptr);
+  EXPECT_THAT(delegate->placed, testing::ElementsAre(0, 1));
+  ExpectInPlace();
+  EXPECT_EQ(window->GetKeyFocus(), ledger);
+  // What was printed before the failure is ended as a document of its own.
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
+  ASSERT_EQ(pages.size(), 1U);
+  EXPECT_THAT(pages[0], HasSubstr("Part 1"));
+}
+
+// Prints each page once more as a picture, in front of the page itself. Of the eight pages that
+// the printer gets, the print dialog's range keeps the first four.
+class PictureDelegate : public SCLMessageHandler {
+  SCL_CLASS(PictureDelegate, SCLMessageHandler);
+
+ public:
+  bool HandleCommand(SCLControlMsg& message) override {
+    auto* manager = SCLCast<SCLPrintMgr>(message.GetSender());
+    if (!manager) return false;
+    if (message.GetWhat() == kCommandCountPages) {
+      manager->SetPageCount(4);
+      return true;
+    }
+    if (message.GetWhat() != kCommandComputePageRect) return false;
+    const SCLSize size = manager->GetPageSize();
+    manager->SetPageRect(
+        {0, static_cast<float>(manager->GetCurrentPage()) * size.height, size.width, size.height});
+    printed += manager->PrintPagePicture() ? 1 : 0;
+    return true;
+  }
+
+  int printed = 0;
+};
+SCL_DEFINE_CLASS(PictureDelegate);
+
+TEST_F(SCLPrintMgrTest, APagePrintsAsAPictureOfItself) {
+  ASSERT_TRUE(manager);
+  FillPages(1, 4);
+  const std::unique_ptr<PictureDelegate> delegate = SCLNew<PictureDelegate>();
+  manager->SetPageDelegate(delegate.get());
+  const std::string path = test::PathTo("pictures.pdf");
+  ChoosesToPrint(path);
+  manager->Print(ledger, false);
+  manager->SetPageDelegate(nullptr);
+  EXPECT_EQ(delegate->printed, 4);
+  ExpectInPlace();
+
+  const std::vector<std::string> pages = test::PagesOfPDF(path);
+  ASSERT_EQ(pages.size(), 4U);
+  // A picture has pixels, and no text. Only the content is in it, from the content area's corner:
+  // "Part 1" is there, and what the header would show in its middle is not.
+  EXPECT_THAT(pages[0], testing::Not(HasSubstr("Part")));
+  EXPECT_LT(DarkestOnFirstPage(path, platform::MakeRect(50, 92, 180, 125)), 64);
+  EXPECT_GT(DarkestOnFirstPage(path, platform::MakeRect(278, 92, 556, 125)), 240);
+  // The direct page after it finds the page as it was.
+  EXPECT_THAT(pages[1], HasSubstr("Part 1"));
+  EXPECT_THAT(pages[1], HasSubstr("Page 1/4"));
+  const SCLView* content = manager->GetPageWindow()->GetRootView()->GetSubviews().GetFirst();
+  EXPECT_EQ(content->GetFrame().Origin(), manager->GetContentArea().Origin());
+  EXPECT_EQ(content->GetFrame().y, 30);
+  EXPECT_THAT(pages[3], HasSubstr("Part 2"));
 }
 
 TEST_F(SCLPrintMgrTest, OptionsGoNowhereWhenTheItemsCouldNotBeAppended) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "platform/draw/DrawTestSupport.h"
 #include "platform/draw/Offscreen.h"
 #include "platform/draw/Shapes.h"
@@ -13,6 +15,18 @@ using test::PortRows;
 using test::Rows;
 
 constexpr Rect kRow = MakeRect(0, 0, 3, 1);
+
+// Paints the top row of the current port: '#' is black, 'r' red, 'b' blue and '.' white.
+void PaintRow(std::string_view pixels) {
+  for (int h = 0; h < std::ssize(pixels); ++h) {
+    RGBForeColor(pixels[h] == '#'   ? kBlack
+                 : pixels[h] == 'r' ? test::kRed
+                 : pixels[h] == 'b' ? test::kBlue
+                                    : kWhite);
+    PaintRect(MakeRect(h, 0, h + 1, 1));
+  }
+  RGBForeColor(kBlack);
+}
 
 OwnedGWorld FilledWorld(int depth, const Rect& bounds, const RGBColor& color) {
   OwnedGWorld world(NewGWorld(depth, bounds));
@@ -78,6 +92,22 @@ TEST(OffscreenTest, CopiesScaleClipAndOverlap) {
   EXPECT_EQ(PortRows(), (Rows{".rrr..", "......"}));
   CopyBits(canvas.port(), canvas.port(), MakeRect(0, 0, 4, 1), MakeRect(2, 0, 6, 1), kSrcCopy);
   EXPECT_EQ(PortRows(), (Rows{".r.rrr", "......"}));
+}
+
+TEST(OffscreenTest, SourceOrDarkensAndSourceXorInvertsUnderBlack) {
+  const test::Canvas source(3, 1);
+  PaintRow("#.r");
+  const struct {
+    int16_t mode;
+    const char* before;
+    const char* after;
+  } cases[] = {{kSrcOr, ".b.", "#br"}, {kSrcXor, "#b.", ".br"}, {kSrcXor, ".br", "#b."}};
+  for (const auto& [mode, before, after] : cases) {
+    const test::Canvas canvas(3, 1);
+    PaintRow(before);
+    CopyBits(source.port(), canvas.port(), kRow, kRow, mode);
+    EXPECT_EQ(PortRows(), Rows{after}) << mode << " " << before;
+  }
 }
 
 TEST(OffscreenTest, AGreyMaskBlends) {

@@ -79,6 +79,69 @@ TEST(PicturesTest, TextAndArtworkLandWhereTheyWouldBeDrawn) {
   }
 }
 
+TEST(PicturesTest, ANestedRecordingTakesWhatIsDrawnWhileItIsOpen) {
+  const Rect bounds = MakeRect(0, 0, 3, 1);
+  const test::Canvas canvas(3, 1);
+  OpenPicture(bounds);
+  PaintRect(MakeRect(0, 0, 1, 1));
+  OpenPicture(bounds);
+  RGBForeColor(test::kRed);
+  PaintRect(MakeRect(1, 0, 2, 1));
+  const UniqueHandle inner(ClosePicture());
+  RGBForeColor(test::kBlue);
+  PaintRect(MakeRect(2, 0, 3, 1));
+  const UniqueHandle outer(ClosePicture());
+  EXPECT_EQ(ClosePicture(), nullptr);
+  EXPECT_EQ(PortRows(), Rows{"..."});
+  DrawPicture(outer.get(), bounds);
+  EXPECT_EQ(PortRows(), Rows{"#.b"});
+  EraseRect(bounds);
+  DrawPicture(inner.get(), bounds);
+  EXPECT_EQ(PortRows(), Rows{".r."});
+}
+
+// The longest row of pixels of the current port, within an area, that are not white.
+int LongestInkedRun(const Rect& area) {
+  int longest = 0;
+  for (int v = area.top; v < area.bottom; ++v) {
+    for (int h = area.left, run = 0; h < area.right; ++h) {
+      run = GetCPixel(h, v) == kWhite ? 0 : run + 1;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+// True when every pixel that is not white is the fore colour red, or red blended with white.
+bool IsInkedInRed(const Rect& area) {
+  for (int v = area.top; v < area.bottom; ++v) {
+    for (int h = area.left; h < area.right; ++h) {
+      const RGBColor pixel = GetCPixel(h, v);
+      if (pixel.red != 0xFFFF || pixel.green != pixel.blue) return false;
+    }
+  }
+  return true;
+}
+
+TEST(PicturesTest, TextKeepsItsColourAndUnderlineWhenReplayed) {
+  const Rect frame = MakeRect(0, 0, 120, 40);
+  const auto draw = [] {
+    RGBForeColor(test::kRed);
+    TextFace(kFaceUnderline);
+    DrawWords();
+  };
+  const test::Canvas direct(120, 40);
+  draw();
+  const Rect ink = direct.Ink();
+  const Rect below_baseline = MakeRect(0, 31, 120, 40);
+  const UniqueHandle picture = Record(frame, draw);
+  const test::Canvas replayed(120, 40);
+  DrawPicture(picture.get(), frame);
+  ExpectNear(replayed.Ink(), ink, 1);
+  EXPECT_TRUE(IsInkedInRed(frame));
+  EXPECT_GT(LongestInkedRun(below_baseline), ink.Width() * 3 / 4);
+}
+
 TEST(PicturesTest, DamagedBytesStayInsideTheRectangle) {
   const UniqueHandle picture = Record(MakeRect(0, 0, 100, 40), [] {
     FrameRect(MakeRect(5, 5, 30, 30));
@@ -99,6 +162,16 @@ TEST(PicturesTest, DamagedBytesStayInsideTheRectangle) {
   EXPECT_EQ(GetPictureFrame(picture.get()), Rect{});
 }
 
+// Answers the text that a PDF reader finds in a document, and renders its pages at 72 dots to the
+// inch into the files page-1.png, page-2.png and so on.
+std::string ReadPDF(const std::vector<uint8_t>& pdf) {
+  test::MakeFile("a.pdf", std::string(pdf.begin(), pdf.end()));
+  const std::string command =
+      "cd '" + test::PathTo() + "' && pdftotext a.pdf && pdftoppm -png -r 72 a.pdf page";
+  if (std::system(command.c_str()) != 0) return "(unreadable)";
+  return test::ContentOf(test::PathTo("a.txt"));
+}
+
 TEST(PDFDocumentTest, APDFReaderFindsTheTextAndTheShapes) {
   const Rect paper = MakeRect(-10, -10, 130, 70);
   const Rect page = MakeRect(0, 0, 120, 60);
@@ -114,17 +187,36 @@ TEST(PDFDocumentTest, APDFReaderFindsTheTextAndTheShapes) {
   DrawPicture(picture.get(), page);
   const std::vector<uint8_t> pdf = document.Finish();
 
-  test::MakeFile("a.pdf", std::string(pdf.begin(), pdf.end()));
-  const std::string command =
-      "cd '" + test::PathTo() + "' && pdftotext a.pdf && pdftoppm -png -r 72 a.pdf page";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(test::ContentOf(test::PathTo("a.txt")), "Café menu\n\n\fCafé menu\n\n\f");
+  EXPECT_EQ(ReadPDF(pdf), "Café menu\n\n\fCafé menu\n\n\f");
   const test::Canvas sheet(140, 80);
   SetOrigin(-10, -10);
   DrawCGImage(paper, OwnedCGImage(CGImageCreateWithPNGFile(test::PathTo("page-1.png"))).get());
   EXPECT_EQ(GetCPixel(-5, 45), kWhite);
   EXPECT_EQ(GetCPixel(5, 45), test::kRed);
   EXPECT_EQ(GetCPixel(25, 45), kBlack);
+}
+
+TEST(PDFDocumentTest, AControlOnAPageHasItsArtworkAndTextAsText) {
+  const Rect page = MakeRect(0, 0, 120, 60);
+  const Rect button = MakeRect(10, 10, 106, 34);
+  PDFDocument document;
+  {
+    const PortScope on_page(document.GetPort());
+    document.BeginPage(page, page);
+    DrawThemeButton(button, ThemeButtonKind::kPush, {});
+    DrawTextLabel(u"Check In", GetThemeFont(ThemeFont::kSystem),
+                  GetThemeButtonTextColor(ThemeButtonKind::kPush, {}),
+                  GetThemeButtonContentBounds(button, ThemeButtonKind::kPush),
+                  Justification::kCenter);
+  }
+  const std::vector<uint8_t> pdf = document.Finish();
+
+  EXPECT_EQ(ReadPDF(pdf), "Check In\n\n\f");
+  const test::Canvas direct(120, 60);
+  DrawThemeButton(button, ThemeButtonKind::kPush, {});
+  const test::Canvas sheet(120, 60);
+  DrawCGImage(page, OwnedCGImage(CGImageCreateWithPNGFile(test::PathTo("page-1.png"))).get());
+  ExpectNear(sheet.Ink(), direct.Ink(), 1);
 }
 
 }  // namespace

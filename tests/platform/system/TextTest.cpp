@@ -90,6 +90,9 @@ TEST(TextTest, CollationAndItsKeysGiveTheSameOrder) {
       EXPECT_EQ(UCCompareTextDefault(options, c.a, c.b), order) << &c - cases;
       EXPECT_EQ(*UCGetCollationKey(options, c.a) <=> *UCGetCollationKey(options, c.b), order <=> 0)
           << &c - cases;
+      std::string keys = "k";  // Appended keys leave what stands before them.
+      EXPECT_TRUE(UCAppendCollationKey(options, c.a, keys));
+      EXPECT_EQ(keys, "k" + *UCGetCollationKey(options, c.a)) << &c - cases;
     }
   }
 }

@@ -108,6 +108,27 @@ TEST_F(TextEngineTest, TypingIsInsertedOnceWhenAHandlerPassesItOn) {
   RemoveEventHandler(handler);
 }
 
+TEST_F(TextEngineTest, AnEditShapesOnlyTheParagraphsThatItTouches) {
+  Open(kManyLines, Lines(400));
+  TXNSetSelection(text, {kTXNEndOffset, kTXNEndOffset});
+  TXNShowSelection(text, true);
+  TXNSetSelection(text, {1002, 1002});  // inside line 200
+  TXNShowSelection(text, true);
+  user.Acts();
+
+  const struct {
+    std::u16string_view typed;
+    int64_t shaped;
+  } kCases[] = {{u"x", 1}, {u"\r", 2}, {u"\b", 1}, {u"\b\b", 2}};
+  for (const auto& each : kCases) {
+    const int64_t before = internal::Paragraph::ShapedCount();
+    user.Types(each.typed).Acts();
+    EXPECT_EQ(internal::Paragraph::ShapedCount() - before, each.shaped)
+        << testing::PrintToString(std::u16string(each.typed));
+  }
+  EXPECT_EQ(TXNGetData(text, {995, 1005}), u"line\rlne\rl");
+}
+
 TEST_F(TextEngineTest, KeysMoveByCharacterWordAndLine) {
   struct Case {
     TXNRange before;

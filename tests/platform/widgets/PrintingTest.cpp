@@ -30,22 +30,6 @@ std::u16string ItemText(DialogItemIndex item) {
   return GetDialogItemText(GetDialogFromWindow(FrontNonFloatingWindow()), item);
 }
 
-// The text of each page, as a reader of PDF files finds it.
-std::vector<std::string> PagesOf(const std::string& pdf) {
-  const std::string text = test::PathTo("pages.txt");
-  const std::string command = "pdftotext -layout '" + pdf + "' '" + text + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  std::vector<std::string> pages;
-  std::string all = test::ContentOf(text);
-  for (size_t end; (end = all.find('\f')) != std::string::npos; all.erase(0, end + 1)) {
-    std::string page = all.substr(0, end);
-    page.erase(0, page.find_first_not_of(" \n"));
-    page.erase(page.find_last_not_of(" \n") + 1);
-    pages.push_back(page);
-  }
-  return pages;
-}
-
 // Prints pages that say which they are.
 OSStatus PrintPages(PMPrintSession session, const PMPrintSettings& settings,
                     const PMPageFormat& format, int count) {
@@ -105,7 +89,8 @@ TEST_F(PrintingTest, PrintsTheRangeIntoAPDFAndDropsTheOtherPages) {
   settings.last_page = 3;
   settings.destination = test::PathTo("range.pdf");
   ASSERT_EQ(PrintPages(session.get(), settings, format, 4), kNoErr);
-  EXPECT_EQ(PagesOf(settings.destination), (std::vector<std::string>{"Sheet 2", "Sheet 3"}));
+  EXPECT_EQ(test::PagesOfPDF(settings.destination),
+            (std::vector<std::string>{"Sheet 2", "Sheet 3"}));
 
   const std::string command = "pdfinfo '" + settings.destination + "' | grep -q '595 x 842'";
   EXPECT_EQ(std::system(command.c_str()), 0);

@@ -51,9 +51,14 @@ class ControlsTest : public ToolkitTest {
 
   Place At(int x, int y) { return In(window->GetWindowRef(), x, y); }
 
-  // What the user sees of an area of the window, row by row.
+  // What the user sees of an area of the window, row by row, once the program has caught up.
   std::vector<uint32_t> Picture(const SCLRect& area) {
     user.Acts();
+    return PictureNow(area);
+  }
+
+  // The same while a menu is open, or before the next update.
+  std::vector<uint32_t> PictureNow(const SCLRect& area) {
     const platform::PortScope port(platform::GetWindowPort(window->GetWindowRef()));
     const platform::Rect rect = area.ToQDRect();
     std::vector<uint32_t> pixels;

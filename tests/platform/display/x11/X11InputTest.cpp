@@ -75,6 +75,26 @@ TEST_P(X11Test, KeysTypeWhatTheLayoutSays) {
   }
 }
 
+// The server repeats a key that is held; it is not released in between.
+TEST_P(X11Test, AHeldKeyRepeats) {
+  OpenMainWindow();
+  desktop.Do("mousemove 150 150");
+  desktop.Run({"setxkbmap", "us"});
+  Log log;
+  for (const EventKind kind : {kEventRawKeyDown, kEventRawKeyRepeat, kEventRawKeyUp}) {
+    On({kEventClassKeyboard, kind}, [&log, kind](EventRef event) {
+      const char* action = kind == kEventRawKeyDown ? "down "
+                           : kind == kEventRawKeyUp ? "up "
+                                                    : "repeat ";
+      const std::string entry = action + UTF16ToUTF8(GetEventText(event, kEventParamKeyUnicodes));
+      if (log.empty() || log.back() != entry) log.push_back(entry);
+    });
+  }
+  // Longer than the server's delay before it repeats, 660 ms.
+  desktop.Do("keydown x sleep 1 keyup x");
+  EXPECT_SOON(log, (Log{"down x", "repeat x", "up x"}));
+}
+
 TEST_P(X11Test, AnInputMethodComposesAtTheCaret) {
   const test::ScopedVariable choice("XMODIFIERS", "@im=fake");
   FakeInputMethod input_method("fake");
@@ -124,6 +144,33 @@ TEST_P(X11Test, AMenuHoldsTheMouseAndTheKeysWithoutLosingTheFocus) {
   EXPECT_EQ(choose("mousemove 172 163 mousemove 170 162 click 1"), (MenuChoice{menu.get(), 1}));
   EXPECT_EQ(choose("mousemove 900 700 click 1"), MenuChoice{});
   EXPECT_EQ(deactivations, 0);
+}
+
+TEST_P(X11Test, AMenuClosesWhenAnotherProgramTakesTheKeyboard) {
+  OpenMainWindow();
+  test::ChildProcess other({"xev", "-name", "Other", "-geometry", "100x100+600+100"});
+  const std::string other_id = desktop.FindWindow("^Other$");
+  if (desktop.HasWindowManager()) EXPECT_SOON(desktop.Do("getwindowfocus"), other_id + "\n");
+  desktop.Do("windowactivate " + desktop.FindWindow("^Main$"));
+  EXPECT_SOON(IsApplicationActive(), true);
+  const OwnedMenu menu(CreateNewMenu(1));
+  AppendMenuItem(menu.get(), u"One");
+
+  std::unique_ptr<test::ChildProcess> user;
+  const EventLoopTimerRef timer = InstallEventLoopTimer(0, 0, [&](auto&&...) {
+    FlushWindows();
+    user = test::XDesktop::Begin("windowfocus " + other_id);
+  });
+  // Should the menu stay, Escape ends it.
+  std::unique_ptr<test::ChildProcess> escape;
+  const EventLoopTimerRef patience =
+      InstallEventLoopTimer(5, 0, [&](auto&&...) { escape = test::XDesktop::Begin("key Escape"); });
+  EXPECT_EQ(ContextualMenuSelect(menu.get(), MakePoint(150, 150)), MenuChoice{});
+  RemoveEventLoopTimer(timer);
+  RemoveEventLoopTimer(patience);
+  EXPECT_EQ(escape, nullptr);
+  EXPECT_FALSE(IsApplicationActive());
+  EXPECT_EQ(desktop.Do("getwindowfocus"), other_id + "\n");
 }
 
 }  // namespace

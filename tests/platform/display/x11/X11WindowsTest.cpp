@@ -88,6 +88,24 @@ TEST_P(X11Test, WindowsAreStackedAndAnOverlayLetsPixelsAndClicksThrough) {
   EXPECT_EQ(FindWindow(clicked).window, window);
 }
 
+TEST_P(X11Test, AWindowSelectedRightAfterAnotherIsShownStaysInFront) {
+  OpenMainWindow();
+  const WindowRef second = Create(kDocumentWindowClass, kBounds);
+  SetWindowTitle(second, u"Second");
+  ShowWindow(second);
+  Paint(second, GetWindowPortBounds(second), kBlue);
+  ValidWindowRect(second, GetWindowPortBounds(second));
+  FlushWindows();
+  SelectWindow(window);
+  EXPECT_EQ(FrontNonFloatingWindow(), window);
+  // Long enough for the window manager to have finished with the new window.
+  const double later = display::Display::SystemTime() + 1;
+  EXPECT_TRUE(desktop.WaitUntil([&] { return display::Display::SystemTime() > later; }));
+  EXPECT_EQ(FrontNonFloatingWindow(), window);
+  EXPECT_EQ(desktop.GetPixel(kBounds.Center()), kRed);
+  EXPECT_EQ(desktop.Do("getwindowfocus"), desktop.FindWindow("^Main$") + "\n");
+}
+
 TEST_P(X11Test, ADialogTellsTheDesktopWhatItIs) {
   const std::string host_id = OpenMainWindow();
   const OwnedWindow host(WrapForeignWindow(std::stoul(host_id)));

@@ -1,0 +1,147 @@
+// The demo's file dialogs, worked by a user on a real desktop.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "support/TemporaryHome.h"
+#include "support/XDesktop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChildProcess;
+using test::XDesktop;
+
+// The dialog's list, in its window's coordinates: rows are 26 pixels high, and the first is the
+// only folder.
+constexpr int kNameLeft = 224;
+constexpr int kFirstRowMiddle = 96;
+constexpr int kRowHeight = 26;
+// The area below the list, from the window's bottom.
+constexpr int kTypeMenuFromBottom = 26;
+constexpr int kCheckBoxFromBottom = 69;
+constexpr int kCheckBoxLeft = 20;
+constexpr int kPatienceMs = 30000;
+// The type menu opens with the chosen item over the menu, and the next ones below it.
+constexpr int kMenuItemHeight = 24;
+
+class DemoFileDialogTest : public testing::Test {
+ protected:
+  DemoFileDialogTest() {
+    fs::create_directories(folder_ / "sub");
+    for (const char* name : {"alpha.txt", "beta.md", "gamma.txt", "it's ü.txt"})
+      std::ofstream(folder_ / name) << name;
+    desktop_.Run({"setxkbmap", "us"});
+  }
+
+  // Starts the demo, and answers the id of its window once it shows.
+  std::string Start(const std::string& command, std::vector<std::string> options = {}) {
+    std::vector<std::string> line = {DEMO_PATH, command, "--at", folder_};
+    line.insert(line.end(), options.begin(), options.end());
+    demo_ = std::make_unique<ChildProcess>(line);
+    return desktop_.FindWindow(command == "save" ? "^Save" : "^Open");
+  }
+
+  // The demo's exit status, once it has ended.
+  int Finish() {
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    return demo_->GetStatus().value_or(-1);
+  }
+
+  void Click(platform::Point where, const std::string& modifiers = "") {
+    const std::string move =
+        "mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) + " ";
+    if (modifiers.empty()) {
+      desktop_.Do(move + "click 1");
+    } else {
+      desktop_.Do(move + "keydown " + modifiers + " click 1 keyup " + modifiers);
+    }
+  }
+
+  platform::Point Row(const std::string& window, int row) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return {.v = static_cast<int16_t>(bounds.top + kFirstRowMiddle + row * kRowHeight),
+            .h = static_cast<int16_t>(bounds.left + kNameLeft)};
+  }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  XDesktop desktop_{XDesktop::WindowManager::kOpenbox};
+  const fs::path folder_ = test::TemporaryHome() / "files";
+  std::unique_ptr<ChildProcess> demo_;
+};
+
+TEST_F(DemoFileDialogTest, TheHostGetsTheThreeFilesThatTheUserPicks) {
+  const std::string window = Start("open", {"--multiple"});
+  // Rows: sub, alpha.txt, beta.md, gamma.txt, it's ü.txt.
+  Click(Row(window, 1));
+  Click(Row(window, 3), "ctrl");
+  Click(Row(window, 4), "ctrl");
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(),
+            Path("alpha.txt") + "\n" + Path("gamma.txt") + "\n" + Path("it's ü.txt") + "\n");
+}
+
+TEST_F(DemoFileDialogTest, SavingOverAFileAsksFirst) {
+  const std::string window = Start("save");
+  Click(Row(window, 2));  // beta.md
+  desktop_.Do("key Return");
+  desktop_.FindWindow("^Warning$");
+  EXPECT_FALSE(demo_->GetStatus().has_value());
+  desktop_.Do("key ctrl+27");  // Replace, by the place of R
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), Path("beta.md") + "\n");
+}
+
+TEST_F(DemoFileDialogTest, TheDialogOpensWhereTheUserLeftIt) {
+  std::string window = Start("open");
+  const platform::Rect first = desktop_.GetBounds(window);
+  // Dragged by its title bar, in steps, as the window manager wants to see it move.
+  desktop_.Do("mousemove " + std::to_string(first.left + 100) + " " +
+              std::to_string(first.top - 8) + " mousedown 1");
+  for (int step = 0; step < 4; ++step) desktop_.Do("mousemove_relative -- -30 15");
+  desktop_.Do("mouseup 1");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetBounds(window) != first; }));
+  const platform::Rect moved = desktop_.GetBounds(window);
+  EXPECT_EQ(moved.left, first.left - 120);
+  EXPECT_EQ(moved.top, first.top + 60);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(demo_->GetOutput(), "");
+
+  window = Start("open");
+  EXPECT_EQ(desktop_.GetBounds(window), moved);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+}
+
+TEST_F(DemoFileDialogTest, TheHostsItemsWorkAndTheTypeChangesTheExtension) {
+  const std::string window = Start("save", {"--custom"});
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  Click({.v = static_cast<int16_t>(bounds.bottom - kCheckBoxFromBottom),
+         .h = static_cast<int16_t>(bounds.left + kCheckBoxLeft)});
+  const platform::Point menu = {.v = static_cast<int16_t>(bounds.bottom - kTypeMenuFromBottom),
+                                .h = static_cast<int16_t>(bounds.left + 160)};
+  Click(menu);
+  Click({.v = static_cast<int16_t>(menu.v + kMenuItemHeight), .h = menu.h});  // Markdown
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), Path("Untitled.md") + "\ntype: Markdown\nfavourite: yes\n");
+}
+
+TEST(DemoWithoutDisplayTest, SaysSoInOneLineAndFails) {
+  ChildProcess demo({"sh", "-c", "env -u DISPLAY \"$0\" open 2>&1", DEMO_PATH});
+  for (int waited = 0; !demo.GetStatus() && waited < kPatienceMs; ++waited) usleep(1000);
+  EXPECT_EQ(demo.GetStatus(), 2);
+  EXPECT_EQ(demo.GetOutput(), "tessary-demo: cannot open a display\n");
+}
+
+}  // namespace
