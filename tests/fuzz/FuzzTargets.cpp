@@ -31,7 +31,7 @@ constexpr const Target* kTargets[] = {
     &kResourceFiles, &kObjectStreams,  &kPreferenceSpaces,
     &kPropertyLists, &kLibraryStrings, &kLocaleStrings,
     &kPictures,      &kIcons,          &kMessages,
-    &kMetadata,      &kJPEG,
+    &kMetadata,      &kJPEG,           &kDialogResources,
 };
 
 constexpr const char* kBundleFiles[] = {"Library.bundle/Resources/Library.rsrc",

@@ -41,7 +41,7 @@ Bytes UTF16Bytes(std::u16string_view text, ByteOrder order);
 // For what a fatal exit leaves behind: it is neither freed nor reported as a leak.
 void KeepForLifeOfProcess(const void* allocation);
 
-extern const Target kResourceFiles, kPropertyLists, kPictures, kIcons;
+extern const Target kResourceFiles, kPropertyLists, kPictures, kIcons, kDialogResources;
 extern const Target kObjectStreams, kPreferenceSpaces, kLibraryStrings;
 extern const Target kLocaleStrings, kMetadata;
 extern const Target kMessages, kJPEG;

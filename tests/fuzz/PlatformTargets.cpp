@@ -13,6 +13,7 @@
 #include "platform/system/PropertyList.h"
 #include "platform/system/ResourceFormat.h"
 #include "platform/text/TextDrawing.h"
+#include "platform/widgets/DialogResources.h"
 #include "support/Canvas.h"
 
 namespace fuzz {
@@ -125,8 +126,58 @@ std::vector<Bytes> PropertyListSeeds() {
 )")};
 }
 
+// What a decoder accepts, its encoder must write so that it decodes to what gives the same bytes
+// again. The first encoding may lose what the format cannot hold, such as texts beyond 255 bytes.
+template <typename Decoded, typename Encoded>
+void CheckRoundTrip(std::optional<Decoded> (*decode)(std::span<const uint8_t>),
+                    Encoded (*encode)(const Decoded&), std::span<const uint8_t> bytes) {
+  const std::optional<Decoded> decoded = decode(bytes);
+  if (!decoded) return;
+  const Encoded encoded = encode(*decoded);
+  const std::optional<Decoded> again = decode(encoded);
+  if (!again || encode(*again) != encoded) std::abort();
+}
+
+std::vector<uint8_t> EncodeItems(const DialogItemList& items) { return EncodeItemList(items); }
+
+// The first byte says which of the three resources the rest is.
+void ReadDialogResource(std::span<const uint8_t> input) {
+  if (input.empty()) return;
+  const std::span<const uint8_t> bytes = input.subspan(1);
+  switch (input[0] % 3) {
+    case 0:
+      return CheckRoundTrip(DecodeItemList, EncodeItems, bytes);
+    case 1:
+      return CheckRoundTrip(DecodeAlertTemplate, EncodeAlertTemplate, bytes);
+    default:
+      return CheckRoundTrip(DecodeControlTemplate, EncodeControlTemplate, bytes);
+  }
+}
+
+Bytes Tagged(uint8_t kind, Bytes bytes) {
+  bytes.insert(bytes.begin(), kind);
+  return bytes;
+}
+
+std::vector<Bytes> DialogResourceSeeds() {
+  const DialogItemTemplate items[] = {
+      {.kind = DialogItemKind::kButton, .box = MakeRect(10, 10, 80, 30), .text = u"OK"},
+      {.kind = DialogItemKind::kStaticText, .box = MakeRect(10, 40, 200, 60), .text = u"Caf\u00e9"},
+      {.kind = DialogItemKind::kIcon,
+       .box = MakeRect(0, 0, 32, 32),
+       .resource_id = kCautionIcon,
+       .enabled = false},
+      {.kind = DialogItemKind::kControl, .box = MakeRect(5, 5, 9, 9), .resource_id = 128}};
+  const ControlTemplate popup{
+      .proc_id = 400, .title = u"Kind:", .value = 1, .maximum = 2, .menu_items = {u"One", u"Two"}};
+  return {Tagged(0, EncodeItemList(items)),
+          Tagged(1, EncodeAlertTemplate({.bounds = MakeRect(0, 0, 300, 120), .item_list_id = 2})),
+          Tagged(2, EncodeControlTemplate(popup))};
+}
+
 }  // namespace
 
+const Target kDialogResources{"dialog-resources", ReadDialogResource, DialogResourceSeeds};
 const Target kPropertyLists{"property-lists", ReadPropertyList, PropertyListSeeds};
 const Target kResourceFiles{"resource-files", ReadResourceFile, ResourceFileSeeds};
 const Target kPictures{"pictures", ReadPicture, PictureSeeds};
