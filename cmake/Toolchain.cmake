@@ -42,8 +42,17 @@ elseif(TESSARY_NO_UNDEFINED)
 endif()
 
 add_link_options(LINKER:--as-needed)
+# mold links fastest. An optimised build packs its relative relocations into a bitmap instead, so
+# that the loader reads a few kilobytes of them and not hundreds; this needs the system's linker,
+# since mold 1 leaves out the version that tells the loader of them.
+include(CheckLinkerFlag)
 find_program(MOLD mold)
-if(MOLD)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" TESSARY_HAS_PACKED_RELOCATIONS)
+endif()
+if(TESSARY_HAS_PACKED_RELOCATIONS)
+  add_link_options(LINKER:-z,pack-relative-relocs)
+elseif(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 

@@ -28,12 +28,13 @@ Result Failure([[maybe_unused]] ostrel::q::QStatusCode code) {
 }
 
 // Stands between a client and one procedure, so that tests can watch its calls and make them fail.
+// Gates are the core's own: hidden, the loader need not look up each one's procedure and name.
 template <auto Slot>
-struct Gate;
+struct [[gnu::visibility("hidden")]] Gate;
 
 template <class Interface, class Result, class... Arguments,
           Proc<Result, Arguments...> Interface::*Slot>
-struct Gate<Slot> {
+struct [[gnu::visibility("hidden")]] Gate<Slot> {
   static inline Proc<Result, Arguments...> proc = nullptr;
   static inline const char* name = nullptr;
 

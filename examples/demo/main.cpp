@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "alerts.h"
 #include "files.h"
@@ -73,7 +74,10 @@ CLI::App* AddFileDialog(CLI::App& app, const char* name, const char* description
   command->footer(
       "It prints the chosen paths, one a line, and exits with 0, with 1 when the user cancels, and "
       "with 2 on an error.");
-  command->add_flag("--multiple", options.multiple, "Let the user choose several");
+  // A file is saved under one name.
+  if (std::string_view(name) != "save") {
+    command->add_flag("--multiple", options.multiple, "Let the user choose several");
+  }
   command->add_flag("--system-only", options.system_only, "Never offer TessaryUI's own dialog");
   command->add_option("--at", options.at, "The folder to start in")
       ->type_name("FOLDER")
@@ -104,8 +108,8 @@ int main(int argc, char** argv) {
   const CLI::App* folder = AddFileDialog(app, "folder", "Choose a folder", options);
   const CLI::App* save = AddFileDialog(app, "save", "Save a file", options);
   app.footer(
-      "Without a command it opens files. open, folder and save take --multiple, --system-only, "
-      "--at FOLDER and --custom (see COMMAND --help).");
+      "Without a command it opens files. open, folder and save take --system-only, --at FOLDER "
+      "and --custom, and open and folder --multiple (see COMMAND --help).");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -204,8 +204,8 @@ int32_t KTL_CUI_CreateMonitorSaveDialog_Internal(TessaryFileDialog** dialog, voi
 int32_t KTL_CUI_CreateDocumentSaveDialog_Internal(TessaryFileDialog** dialog, void* name,
                                                   uint8_t system_only, void* document);
 
-/* Frees the dialog and all it holds. Null is ignored; answers 0, or 3 and frees nothing while the
- * dialog runs. */
+/* Frees the dialog and all it holds. Answers 0, 4 for a null dialog, or 3 and frees nothing while
+ * the dialog runs. */
 int32_t KTL_CUI_DeleteDialog_Internal(TessaryFileDialog* dialog);
 
 /* Shows the dialog and returns when the user has finished with it: 0 chosen, 1 cancelled, 3 while
@@ -225,7 +225,7 @@ int32_t KTL_CUI_GetResultCount(TessaryFileDialog* dialog);
 int32_t KTL_CUI_GetNextOpenResult_Internal(TessaryFileDialog* dialog, void* folder, void* name);
 
 /* After a save run: the folder, the name and the comment (which may be null when not wanted;
- * empty but after TessaryUI's own dialog), and whether the user agreed to replace a file of that
+ * empty except after TessaryUI's own dialog), and whether the user agreed to replace a file of that
  * name (`replacing` may be null). The outputs are cleared first. 3 before the end, -1 on failure.
  */
 int32_t KTL_CUI_GetSaveResult_Internal(TessaryFileDialog* dialog, void* folder, void* name,
@@ -251,7 +251,8 @@ int32_t KTL_CUI_SetCancelButtonTitle_Internal(TessaryFileDialog* dialog, void* t
 /* Before the run, the name that a save dialog proposes; while it runs, the name in its field. After
  * a save run the dialog keeps the name chosen. Answers 0. */
 int32_t KTL_CUI_SetFileName_Internal(TessaryFileDialog* dialog, void* name);
-/* While the dialog runs, writes the name in its field (empty but in a save dialog). Answers 0. */
+/* While the dialog runs, writes the name in its field (empty except in a save dialog). Answers 0.
+ */
 int32_t KTL_CUI_GetFileName_Internal(TessaryFileDialog* dialog, void* name);
 /* While a save dialog runs, selects characters `start` to `end` of its name. Answers 0. */
 int32_t KTL_CUI_SelectFileName_Internal(TessaryFileDialog* dialog, int16_t start, int16_t end);
@@ -326,8 +327,9 @@ int32_t KTL_CUI_GetCustomRect(TessaryFileDialog* dialog, ToolboxRect* rect);
 /* After the run, what the user did; otherwise, and for a null dialog, kNavUserActionNone. */
 NavUserAction KTL_CUI_GetUserAction(TessaryFileDialog* dialog);
 
-/* Shows the file or folder in the desktop's file browser, starting the browser when it does not
- * run. It answers -1 also when that worked, and 4 for a null `path`. */
+/* Shows the file or folder `path` (a file-specification handle) in the desktop's file browser,
+ * starting the browser when it does not run. Whether the browser showed it is not known, so the
+ * answer is -1 in any case, and 4 for a null `path`. */
 int32_t KTL_CUI_OpenInBrowser_Internal(void* path);
 
 #ifdef __cplusplus

@@ -261,12 +261,12 @@ int32_t UIDataInternalMac::PlatformRunDialog(String& file_name) {
 
   user_action_ = static_cast<::NavUserAction>(NavDialogGetUserAction(dialog_));
   if (callback_failed_) return kFailed;
-  if (user_action_ == ::kNavUserActionNone) {
+  if (user_action_ == ::kNavUserActionNone || user_action_ == ::kNavUserActionCancel) {
+    // The host's own record, too, no longer holds a reply, though it may still hold a selection
+    // for the host to dispose of.
     reply_.valid_record = false;
-    return kFailed;
-  }
-  if (user_action_ == ::kNavUserActionCancel) {
-    reply_.valid_record = false;
+    if (host_reply_) host_reply_->validRecord = 0;
+    if (user_action_ == ::kNavUserActionNone) return kFailed;
     return ResultFromManagedDialog() ? kSuccess : kCancelled;
   }
   SetResultFromManaged(false);
@@ -338,6 +338,8 @@ int32_t UIDataInternalMac::PlatformCollectSaveResult() {
   if (!Names(folder)) return SystemError(kBadFileReference);
   SaveFolder().SetFullName(folder.GetFullName());
   FileNameField() = chosen_save_name_;
+  // A name that the core did not copy would be the one proposed, not the one chosen.
+  if (FileNameField().View() != chosen_save_name_.View()) return kFailed;
   SetReplacing(reply_.replacing);
   return kSuccess;
 }

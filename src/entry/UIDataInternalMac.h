@@ -84,6 +84,10 @@ class UIDataInternalMac : public UIDataInternal {
   static void OffsetDialogItems(platform::DialogRef dialog, int16_t first, int16_t last,
                                 int horizontal, int vertical);
 
+ protected:
+  // The reply that the system dialog gave the last run.
+  platform::NavReplyRecord& Reply() { return reply_; }
+
  private:
   // Answers whether the event was a click on the switch button, which then is to be acted on.
   bool HandleSwitchButtonClick(const platform::NavCBRec& parameters);

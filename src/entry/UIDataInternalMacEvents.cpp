@@ -127,6 +127,9 @@ void UIDataInternalMac::NegotiateCustomArea(platform::NavCBRec& parameters) {
   }
   // The host asks for its area with MakeCustomRectRequest.
   if (host_event_) InvokeHostEventProc(platform::kNavCBCustomize, parameters);
+  // With no button, no items of the host and no area asked for, the dialog keeps no empty band.
+  const bool is_requested = custom_area_.bottom != 0 || custom_area_.right != 0;
+  if (!MaySwitch() && item_list_id_ == -1 && !is_requested) return;
   working.bottom = std::max(working.bottom, custom_area_.bottom);
   working.right = std::max(working.right, custom_area_.right);
   if (working.bottom == 0 || working.Height() < kMinimumCustomHeight) {

@@ -117,6 +117,9 @@ TEST_F(DialogPlacementTest, ADialogOpensWhereTheUserLastLeftOneOfItsKind) {
                                       first.bottom + 40));
   EXPECT_EQ(Setting("dialog-open", "position"), StoredPosition(moved));
 
+  // The same dialog run again, and a new one.
+  user.Does([&] { EXPECT_EQ(Content(), moved); }).Presses(Key::kEscape);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
   Make(Kind::kOpen);
   user.Does([&] { EXPECT_EQ(Content(), moved); }).Presses(Key::kEscape);
   EXPECT_EQ(dialog->ExecuteDialog(), 1);

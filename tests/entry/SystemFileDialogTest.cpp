@@ -229,6 +229,7 @@ TEST_F(SystemFileDialogTest, TheCustomAreaIsAtLeastItsMinimum) {
     int width;
     int height;
   } cases[] = {{true, 0, 0, 200, 20},
+               {false, 0, 0, 0, 0},
                {false, 100, 10, 200, 20},
                {false, 300, 40, 300, 40},
                {true, 100, 30, 200, 30}};
@@ -250,6 +251,33 @@ TEST_F(SystemFileDialogTest, TheCustomAreaIsAtLeastItsMinimum) {
     EXPECT_EQ(area.Width(), c.width) << c.request_width;
     EXPECT_EQ(area.Height(), c.height) << c.request_width;
   }
+}
+
+// A save dialog whose reply the test writes, as a system dialog might give it.
+class RepliedSave : public UIDataInternalMac {
+ public:
+  RepliedSave() : UIDataInternalMac(/*system_only=*/true) {
+    CreateSaveDialog(Text(u"a.txt"), nullptr);
+  }
+  int32_t Collect(const std::vector<platform::AEDesc>& items) {
+    Reply().selection = platform::AECreateList(false);
+    for (const platform::AEDesc& item : items) platform::AEPutDesc(Reply().selection, 0, item);
+    return PlatformCollectSaveResult();
+  }
+};
+
+TEST_F(SystemFileDialogTest, OnlyAReplyOfOneFolderGivesASaveResult) {
+  platform::FSRef ref;
+  ASSERT_EQ(platform::FSPathMakeRef(test::PathTo("Work"), ref), platform::kNoErr);
+  const platform::AEDesc folder = platform::AECreateValueDesc(platform::kTypeFSRef, ref);
+  const platform::AEDesc other = platform::AECreateValueDesc(FourCC("TEXT"), int32_t{1});
+  RepliedSave save;
+  EXPECT_EQ(save.Collect({}), -1);
+  EXPECT_EQ(save.Collect({folder, folder}), -1);
+  EXPECT_EQ(save.Collect({other}), -1);
+  EXPECT_EQ(test::UTF8(save.SaveFolder()), "");
+  EXPECT_EQ(save.Collect({folder}), 0);
+  EXPECT_EQ(test::UTF8(save.SaveFolder()), test::PathTo("Work"));
 }
 
 TEST_F(SystemFileDialogTest, ItemsMoveTogetherAndHiddenOnesAreNotMeasured) {
@@ -325,6 +353,10 @@ TEST_F(SystemFileDialogTest, TheHostsTypeMenuAndFilterWorkInTheSystemDialog) {
   EXPECT_THAT(Results(), ElementsAre("a.txt", "it's \u00FC.txt"));
   EXPECT_TRUE(reply.validRecord);
   EXPECT_EQ(ToolboxDescriptorCount(reply.selection), 2);
+  // A cancelled run leaves the record marked empty, and its old selection to the host.
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+  EXPECT_FALSE(reply.validRecord);
   NavDisposeReply(&reply);
 }
 

@@ -144,4 +144,13 @@ TEST(DemoWithoutDisplayTest, SaysSoInOneLineAndFails) {
   EXPECT_EQ(demo.GetOutput(), "tessary-demo: cannot open a display\n");
 }
 
+// A file is saved under one name, so a save that asks for several is told so rather than ignored.
+TEST(DemoCommandLineTest, SaveRefusesSeveralNames) {
+  ChildProcess demo({"sh", "-c", "env -u DISPLAY \"$0\" save --multiple 2>&1", DEMO_PATH});
+  for (int waited = 0; !demo.GetStatus() && waited < kPatienceMs; ++waited) usleep(1000);
+  EXPECT_EQ(demo.GetStatus(), 2);
+  EXPECT_THAT(demo.GetOutput(), testing::HasSubstr("--multiple"));
+  EXPECT_THAT(demo.GetOutput(), testing::Not(testing::HasSubstr("display")));
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ class CFilePath : public FileSpecPlus<char16_t> {
  public:
   // The folders that the application keeps its files in. The last three are made when missing,
   // with a folder "Ostrel" inside.
-  enum DefaultPaths {
+  enum DefaultPaths : int32_t {
     kDownloadFolder = 0,
     kPreferencesFolder = 1,
     kApplicationFolder = 2,

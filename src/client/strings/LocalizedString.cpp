@@ -24,7 +24,8 @@ class StringDictionary {
     has_defaults_ = false;
   }
 
-  // Without a session the texts are their defaults, and the file is read once there is one.
+  // Without a session the texts are their defaults, and the file is read once there is one. A
+  // default is given when its text is first read.
   void LoadStringDictionary() {
     if (is_translated_) return;
     const bool has_session = HasLocaleSession();
@@ -34,10 +35,15 @@ class StringDictionary {
       ApplyTranslations(LoadLocaleStringsFile().buffer);
       is_translated_ = true;
     }
-    for (const auto& [key, string] : index_) {
-      if (string->text_.empty()) AssignLocalizedValue(*string, string->literal_, key);
-    }
     has_defaults_ = true;
+  }
+
+  // A text that no translation gave a value takes its literal's when it is first read, since a
+  // window reads only a few of them.
+  static void AssignDefaultValue(const LocalizedString& string) {
+    if (const auto key = ParseLocalizedKey(string.literal_)) {
+      AssignLocalizedValue(string, string.literal_, *key);
+    }
   }
 
   const LocalizedString* Find(std::u16string_view key) const {
@@ -85,7 +91,10 @@ LocalizedString::LocalizedString(const char16_t* literal, bool lazy)
 }
 
 const std::u16string& LocalizedString::GetText() const {
-  if (lazy_) StringDictionary::Get().LoadStringDictionary();
+  if (lazy_) {
+    StringDictionary::Get().LoadStringDictionary();
+    if (text_.empty()) StringDictionary::AssignDefaultValue(*this);
+  }
   return text_;
 }
 

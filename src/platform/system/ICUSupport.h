@@ -1,14 +1,47 @@
 #pragma once
 
 // Helpers for the files that call ICU.
+//
+// ICU is opened when it is first called, since most programs show their first windows without it
+// and loading it would cost them milliseconds and megabytes at start. Call it through these macros:
+// `ICU_COMMON(u_strToUpper)(...)` for the common library, `ICU_I18N(ucol_open)(...)` for the
+// international one (collation, dates and numbers). A missing ICU is fatal, as it would be to
+// the loader.
 
 #include <unicode/utypes.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace platform::internal {
+
+enum class ICULibrary { kCommon, kInternational };
+
+// The function of that name, whose ICU version suffix is part of `name`. Never null.
+void* FindICUFunction(ICULibrary library, const char* name);
+
+#define TESSARY_ICU_STRING(name) #name
+#define TESSARY_ICU_NAME(name) TESSARY_ICU_STRING(name)
+#define TESSARY_ICU_FUNCTION(library, function)                                      \
+  ([] {                                                                              \
+    static const auto found = reinterpret_cast<decltype(&function)>(                 \
+        ::platform::internal::FindICUFunction(library, TESSARY_ICU_NAME(function))); \
+    return found;                                                                    \
+  }())
+#define ICU_COMMON(function) \
+  TESSARY_ICU_FUNCTION(::platform::internal::ICULibrary::kCommon, function)
+#define ICU_I18N(function) \
+  TESSARY_ICU_FUNCTION(::platform::internal::ICULibrary::kInternational, function)
+
+// Owns an ICU object, which `Close` gives back: `ICUOwned<UCollator, CloseCollator>`.
+template <class Type, auto Close>
+struct ICUCloser {
+  void operator()(Type* object) const { Close(object); }
+};
+template <class Type, auto Close>
+using ICUOwned = std::unique_ptr<Type, ICUCloser<Type, Close>>;
 
 inline int32_t ICULength(const auto& text) { return static_cast<int32_t>(text.size()); }
 

@@ -47,6 +47,8 @@ std::string GetVariable(const char* name) {
   return value ? value : "";
 }
 
+void CloseNumberFormat(UNumberFormat* format) { ICU_I18N(unum_close)(format); }
+
 // "de_DE.UTF-8@euro" gives "de_DE".
 std::string WithoutCodeset(const std::string& locale) {
   return locale.substr(0, locale.find_first_of(".@"));
@@ -60,7 +62,7 @@ const char* VariableOf(LocaleCategory category) {
 
 std::u16string GetEnglishLanguageName(const char* locale) {
   const auto name = [&](char16_t* out, int32_t room, UErrorCode* status) {
-    return uloc_getDisplayLanguage(locale, "en", out, room, status);
+    return ICU_COMMON(uloc_getDisplayLanguage)(locale, "en", out, room, status);
   };
   return FillICUString<char16_t>(ULOC_FULLNAME_CAPACITY, name).value_or(u"");
 }
@@ -93,11 +95,11 @@ NumberSeparators GetNumberSeparators() {
 
   // Our digits are always Latin ones, so these are the separators that go with them.
   UErrorCode status = U_ZERO_ERROR;
-  const icu::LocalUNumberFormatPointer format(
-      unum_open(UNUM_DECIMAL, nullptr, 0, (locale + "@numbers=latn").c_str(), nullptr, &status));
-  unum_getSymbol(format.getAlias(), UNUM_DECIMAL_SEPARATOR_SYMBOL, &separators.decimal, 1, &status);
-  unum_getSymbol(format.getAlias(), UNUM_GROUPING_SEPARATOR_SYMBOL, &separators.thousands, 1,
-                 &status);
+  const internal::ICUOwned<UNumberFormat, CloseNumberFormat> format(ICU_I18N(unum_open)(
+      UNUM_DECIMAL, nullptr, 0, (locale + "@numbers=latn").c_str(), nullptr, &status));
+  const auto get_symbol = ICU_I18N(unum_getSymbol);
+  get_symbol(format.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL, &separators.decimal, 1, &status);
+  get_symbol(format.get(), UNUM_GROUPING_SEPARATOR_SYMBOL, &separators.thousands, 1, &status);
   return U_SUCCESS(status) ? separators : NumberSeparators();
 }
 
@@ -124,8 +126,8 @@ LocaleCodes LocaleStringToLangAndRegionCodes(std::string_view locale) {
 }
 
 std::string FindLocaleByLanguageName(std::u16string_view english_name) {
-  for (int32_t i = 0, count = ucol_countAvailable(); i < count; ++i) {
-    const char* locale = ucol_getAvailable(i);
+  for (int32_t i = 0, count = ICU_I18N(ucol_countAvailable)(); i < count; ++i) {
+    const char* locale = ICU_I18N(ucol_getAvailable)(i);
     if (UCCompareTextDefault(kCollateWithCase, GetEnglishLanguageName(locale), english_name) == 0) {
       return locale;
     }

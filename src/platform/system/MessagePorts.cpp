@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <glib.h>
-#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -15,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <mutex>
+#include <set>
 
 #include "platform/system/PosixFiles.h"
 
@@ -111,11 +112,47 @@ bool ReadMemoryFile(const Descriptor& file, std::string& data) {
                           bytes_read) == kNoErr;
 }
 
+// The names that this process holds. A record lock, unlike a lock of a whole file, is the process's
+// and no child's: a child that has not yet started its program, or failed to, holds none. But
+// another descriptor of the same file would share it, and closing that one would end it.
+class Claims {
+ public:
+  bool Add(const std::string& file_name) {
+    const std::lock_guard lock(mutex_);
+    if (owner_ != getpid()) names_.clear();
+    owner_ = getpid();
+    return names_.insert(file_name).second;
+  }
+
+  void Remove(const std::string& file_name) {
+    const std::lock_guard lock(mutex_);
+    names_.erase(file_name);
+  }
+
+ private:
+  std::mutex mutex_;
+  pid_t owner_ = 0;
+  std::set<std::string> names_;
+};
+
+Claims& OwnClaims() {
+  static Claims* const claims = new Claims;
+  return *claims;
+}
+
+bool LockWhole(const Descriptor& file) {
+  struct flock whole = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
+  return fcntl(file.Get(), F_SETLK, &whole) == 0;
+}
+
 class LocalPort : public CFMessagePort {
  public:
   explicit LocalPort(Callback callback) : callback_(std::move(callback)) {}
   ~LocalPort() override {
+    if (!claimed_) return;
     if (listener_.IsOpen()) unlinkat(folder_.Get(), file_name_.c_str(), 0);
+    lock_.Close();
+    OwnClaims().Remove(file_name_);
   }
 
   bool Claim(std::string_view name);
@@ -131,17 +168,21 @@ class LocalPort : public CFMessagePort {
   Descriptor lock_;
   Descriptor listener_;
   std::deque<Descriptor> silent_;
+  bool claimed_ = false;
 };
 
 bool LocalPort::Claim(std::string_view name) {
   folder_ = OpenPortFolder();
+  if (!folder_.IsOpen()) return false;
   file_name_ = FileNameOfPort(name);
+  if (!OwnClaims().Add(file_name_)) return false;
+  claimed_ = true;
 
   // The lock goes with its holder, so a socket that its new holder finds is a dead owner's. The
   // lock file stays, since removing it would let two processes lock two different files.
   lock_ = Descriptor(openat(folder_.Get(), (file_name_ + ".lock").c_str(),
                             O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (flock(lock_.Get(), LOCK_EX | LOCK_NB) != 0) return false;
+  if (!LockWhole(lock_)) return false;
   unlinkat(folder_.Get(), file_name_.c_str(), 0);
 
   listener_ = Descriptor(socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));

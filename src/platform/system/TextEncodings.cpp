@@ -28,16 +28,19 @@ constexpr std::pair<TextEncoding, const char*> kConverterNames[] = {
     {kTextEncodingASCII, "US-ASCII"},
 };
 
+void CloseConverter(UConverter* converter) { ICU_COMMON(ucnv_close)(converter); }
+using OwnedConverter = internal::ICUOwned<UConverter, CloseConverter>;
+
 // ICU caches the tables, so a converter for each call is cheap and needs no lock.
-icu::LocalUConverterPointer OpenConverter(TextEncoding encoding) {
-  icu::LocalUConverterPointer converter;
+OwnedConverter OpenConverter(TextEncoding encoding) {
+  OwnedConverter converter;
   UErrorCode status = U_ZERO_ERROR;
   for (const auto& [known, name] : kConverterNames) {
-    if (known == encoding) converter.adoptInstead(ucnv_open(name, &status));
+    if (known == encoding) converter.reset(ICU_COMMON(ucnv_open)(name, &status));
   }
-  if (converter.isValid()) {
-    ucnv_setFallback(converter.getAlias(), true);
-    ucnv_setSubstString(converter.getAlias(), u"?", 1, &status);
+  if (converter) {
+    ICU_COMMON(ucnv_setFallback)(converter.get(), true);
+    ICU_COMMON(ucnv_setSubstString)(converter.get(), u"?", 1, &status);
   }
   return converter;
 }
@@ -49,9 +52,10 @@ std::optional<std::u16string> ConvertFromTextToUnicode(TextEncoding encoding,
   if (encoding == kTextEncodingMacRoman) return MacRomanToUTF16(text);
   if (encoding == kTextEncodingUTF8) return UTF8ToUTF16(text);
   const auto converter = OpenConverter(encoding);
-  if (converter.isNull()) return std::nullopt;
+  if (!converter) return std::nullopt;
   return FillICUString<char16_t>(text.size(), [&](char16_t* out, int32_t room, UErrorCode* status) {
-    return ucnv_toUChars(converter.getAlias(), out, room, text.data(), ICULength(text), status);
+    return ICU_COMMON(ucnv_toUChars)(converter.get(), out, room, text.data(), ICULength(text),
+                                     status);
   });
 }
 
@@ -60,11 +64,11 @@ std::optional<std::string> ConvertFromUnicodeToText(TextEncoding encoding,
   if (encoding == kTextEncodingMacRoman) return UTF16ToMacRoman(text);
   if (encoding == kTextEncodingUTF8) return UTF16ToUTF8(text);
   const auto converter = OpenConverter(encoding);
-  if (converter.isNull()) return std::nullopt;
+  if (!converter) return std::nullopt;
   const std::u16string composed = NormalizeText(text, NormalizationForm::kComposed);
   return FillICUString<char>(composed.size(), [&](char* out, int32_t room, UErrorCode* status) {
-    return ucnv_fromUChars(converter.getAlias(), out, room, composed.data(), ICULength(composed),
-                           status);
+    return ICU_COMMON(ucnv_fromUChars)(converter.get(), out, room, composed.data(),
+                                       ICULength(composed), status);
   });
 }
 

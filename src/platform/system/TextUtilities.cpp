@@ -18,6 +18,7 @@ namespace {
 
 using internal::FillICUString;
 using internal::ICULength;
+using internal::ICUOwned;
 
 // No character before the ideographic space is a wide or narrow form of another.
 constexpr char16_t kFirstWidthVariant = 0x3000;
@@ -28,36 +29,39 @@ bool IsASCII(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
 }
 
-icu::LocalUCollatorPointer OpenCollator(UCCollateOptions options) {
+void CloseCollator(UCollator* collator) { ICU_I18N(ucol_close)(collator); }
+using OwnedCollator = ICUOwned<UCollator, CloseCollator>;
+
+OwnedCollator OpenCollator(UCCollateOptions options) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::LocalUCollatorPointer collator(
-      ucol_open(GetUserLocale(LocaleCategory::kCollation).c_str(), &status));
+  OwnedCollator collator(
+      ICU_I18N(ucol_open)(GetUserLocale(LocaleCategory::kCollation).c_str(), &status));
   const auto set = [&](UColAttribute attribute, UCCollateOptions mask, UColAttributeValue on,
                        UColAttributeValue off) {
-    ucol_setAttribute(collator.getAlias(), attribute, options & mask ? on : off, &status);
+    ICU_I18N(ucol_setAttribute)(collator.get(), attribute, options & mask ? on : off, &status);
   };
   set(UCOL_NORMALIZATION_MODE, kUCCollateComposeInsensitiveMask, UCOL_ON, UCOL_OFF);
   set(UCOL_NUMERIC_COLLATION, kUCCollateDigitsAsNumberMask, UCOL_ON, UCOL_OFF);
   set(UCOL_STRENGTH, kUCCollateCaseInsensitiveMask, UCOL_SECONDARY, UCOL_TERTIARY);
   set(UCOL_ALTERNATE_HANDLING, kUCCollatePunctuationSignificantMask, UCOL_NON_IGNORABLE,
       UCOL_SHIFTED);
-  if (U_FAILURE(status)) collator.adoptInstead(nullptr);
+  if (U_FAILURE(status)) collator.reset();
   return collator;
 }
 
 // Collators are kept for the life of the process, so the order of a sorted list never changes.
 const UCollator* GetCollator(UCCollateOptions options) {
   static std::mutex mutex;
-  static auto& collators = *new std::map<UCCollateOptions, icu::LocalUCollatorPointer>;
+  static auto& collators = *new std::map<UCCollateOptions, OwnedCollator>;
   const std::lock_guard lock(mutex);
   auto& collator = collators[options];
-  if (collator.isNull()) collator = OpenCollator(options);
-  return collator.getAlias();
+  if (!collator) collator = OpenCollator(options);
+  return collator.get();
 }
 
 bool IsWidthVariant(char16_t unit) {
   if (unit < kFirstWidthVariant) return false;
-  const int32_t type = u_getIntPropertyValue(unit, UCHAR_DECOMPOSITION_TYPE);
+  const int32_t type = ICU_COMMON(u_getIntPropertyValue)(unit, UCHAR_DECOMPOSITION_TYPE);
   return type == U_DT_WIDE || type == U_DT_NARROW;
 }
 
@@ -87,7 +91,7 @@ bool IsIgnoredInFileNames(char16_t unit) {
 std::u16string FoldFileName(std::u16string_view name) {
   std::u16string folded;
   for (const char16_t unit : name) {
-    if (!IsIgnoredInFileNames(unit)) folded += static_cast<char16_t>(u_tolower(unit));
+    if (!IsIgnoredInFileNames(unit)) folded += static_cast<char16_t>(ICU_COMMON(u_tolower)(unit));
   }
   return folded;
 }
@@ -104,9 +108,9 @@ std::string MapMacRomanLetters(std::string_view text, UChar32 (*map)(UChar32)) {
 }
 
 const UNormalizer2* GetNormalizer(NormalizationForm form, UErrorCode* status) {
-  if (form == NormalizationForm::kComposed) return unorm2_getNFCInstance(status);
-  if (form == NormalizationForm::kDecomposed) return unorm2_getNFDInstance(status);
-  return unorm2_getNFKCInstance(status);
+  if (form == NormalizationForm::kComposed) return ICU_COMMON(unorm2_getNFCInstance)(status);
+  if (form == NormalizationForm::kDecomposed) return ICU_COMMON(unorm2_getNFDInstance)(status);
+  return ICU_COMMON(unorm2_getNFKCInstance)(status);
 }
 
 }  // namespace
@@ -120,7 +124,7 @@ std::optional<int> UCCompareTextDefault(UCCollateOptions options, std::u16string
   std::u16string b_storage;
   a = PrepareForCollation(options, a, a_storage);
   b = PrepareForCollation(options, b, b_storage);
-  return ucol_strcoll(collator, a.data(), ICULength(a), b.data(), ICULength(b));
+  return ICU_I18N(ucol_strcoll)(collator, a.data(), ICULength(a), b.data(), ICULength(b));
 }
 
 std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16string_view text) {
@@ -138,9 +142,9 @@ bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, st
   // Answers the key's whole size, of which only what fits has been written.
   const auto fill = [&](size_t room) {
     keys.resize(start + room);
-    return static_cast<size_t>(ucol_getSortKey(collator, text.data(), ICULength(text),
-                                               reinterpret_cast<uint8_t*>(keys.data() + start),
-                                               static_cast<int32_t>(room)));
+    return static_cast<size_t>(ICU_I18N(ucol_getSortKey)(
+        collator, text.data(), ICULength(text), reinterpret_cast<uint8_t*>(keys.data() + start),
+        static_cast<int32_t>(room)));
   };
   const size_t expected = 3 * text.size();
   size_t size = fill(expected);
@@ -160,21 +164,34 @@ int FastUnicodeCompare(std::u16string_view a, std::u16string_view b) {
 }
 
 std::u16string UppercaseText(std::u16string_view text) {
+  // The root locale maps ASCII letters as ASCII does, and nothing else onto them.
+  if (IsASCII(text)) {
+    std::u16string upper(text);
+    for (char16_t& unit : upper) {
+      if (unit >= u'a' && unit <= u'z') unit = static_cast<char16_t>(unit - u'a' + u'A');
+    }
+    return upper;
+  }
   const auto upper = [&](char16_t* out, int32_t room, UErrorCode* status) {
-    return u_strToUpper(out, room, text.data(), ICULength(text), "", status);
+    return ICU_COMMON(u_strToUpper)(out, room, text.data(), ICULength(text), "", status);
   };
   return FillICUString<char16_t>(text.size(), upper).value_or(std::u16string(text));
 }
 
-std::string UppercaseText(std::string_view text) { return MapMacRomanLetters(text, u_toupper); }
+std::string UppercaseText(std::string_view text) {
+  return MapMacRomanLetters(text, ICU_COMMON(u_toupper));
+}
 
-std::string LowercaseText(std::string_view text) { return MapMacRomanLetters(text, u_tolower); }
+std::string LowercaseText(std::string_view text) {
+  return MapMacRomanLetters(text, ICU_COMMON(u_tolower));
+}
 
 std::u16string NormalizeText(std::u16string_view text, NormalizationForm form) {
   if (IsASCII(text)) return std::u16string(text);
   const auto normalize = [&](char16_t* out, int32_t room, UErrorCode* status) {
     const UNormalizer2* normalizer = GetNormalizer(form, status);
-    return unorm2_normalize(normalizer, text.data(), ICULength(text), out, room, status);
+    return ICU_COMMON(unorm2_normalize)(normalizer, text.data(), ICULength(text), out, room,
+                                        status);
   };
   return FillICUString<char16_t>(text.size(), normalize).value_or(std::u16string(text));
 }

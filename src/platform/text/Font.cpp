@@ -17,6 +17,12 @@ namespace {
 constexpr int16_t kLargestFontSize = 1000;
 constexpr char16_t kZeroWidthSpace = 0x200B;
 
+// A window's texts, and a few to spare.
+constexpr size_t kKeptTexts = 16;
+
+// Anything wider overflows Pango's units.
+constexpr int kWidestWrap = INT16_MAX * 2;
+
 TextSmoothing smoothing;
 
 // Hinting is vertical only and advances keep their fractions, so text measures the same on the
@@ -47,6 +53,33 @@ void Insert(PangoAttrList* attributes, PangoAttribute* attribute, size_t start, 
 }
 
 int16_t ToPixels(double length) { return Truncate<int16_t>(std::round(length)); }
+
+std::vector<std::u16string> LinesOf(PangoLayout* layout, bool trim) {
+  const std::string_view text = pango_layout_get_text(layout);
+  std::vector<std::u16string> lines;
+  for (GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(node->data);
+    std::string_view bytes =
+        text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length));
+    while (trim && bytes.ends_with(' ')) bytes.remove_suffix(1);
+    lines.push_back(UTF8ToUTF16(bytes));
+  }
+  return lines;
+}
+
+// Moves the entry that `matches` to the front, or else makes the least recently used one, or a new
+// one while there is room, with `fill`. Answers the front.
+template <class Entry>
+Entry& Recall(std::vector<Entry>& entries, auto matches, auto fill) {
+  auto found = std::find_if(entries.begin(), entries.end(), matches);
+  if (found == entries.end()) {
+    if (entries.size() < kKeptTexts) entries.emplace_back();
+    found = entries.end() - 1;
+    fill(*found);
+  }
+  std::rotate(entries.begin(), found, found + 1);
+  return entries.front();
+}
 
 }  // namespace
 
@@ -159,13 +192,34 @@ void Font::AddFaceAttributes(PangoAttrList* attributes, size_t start, size_t end
 }
 
 PangoLayout* Font::Shape(std::u16string_view text) {
-  if (!layout_) layout_ = NewLayout();
-  if (text != layout_text_) {
-    layout_text_ = text;
-    const std::string utf8 = ToLayoutText(text);
-    pango_layout_set_text(layout_.get(), utf8.c_str(), -1);
-  }
-  return layout_.get();
+  const auto matches = [&](const Shaped& shaped) { return shaped.text == text; };
+  const auto shape = [&](Shaped& shaped) {
+    if (!shaped.layout) shaped.layout = NewLayout();
+    shaped.text = text;
+    pango_layout_set_text(shaped.layout.get(), ToLayoutText(text).c_str(), -1);
+  };
+  return Recall(shaped_, matches, shape).layout.get();
+}
+
+std::vector<std::u16string> Font::BreakLines(std::u16string_view text, int wrap_width) {
+  wrap_width = std::max(wrap_width, 0);
+  const auto matches = [&](const Broken& broken) {
+    return broken.wrap_width == wrap_width && broken.text == text;
+  };
+  const auto break_lines = [&](Broken& broken) {
+    broken.text = text;
+    broken.wrap_width = wrap_width;
+    PangoLayout* unwrapped = Shape(text);
+    if (wrap_width == 0 || LayoutWidth(unwrapped) <= wrap_width) {
+      broken.lines = LinesOf(unwrapped, false);
+      return;
+    }
+    const OwnedLayout wrapped = NewLayout();
+    pango_layout_set_width(wrapped.get(), std::min(wrap_width, kWidestWrap) * PANGO_SCALE);
+    pango_layout_set_text(wrapped.get(), pango_layout_get_text(unwrapped), -1);
+    broken.lines = LinesOf(wrapped.get(), true);
+  };
+  return Recall(broken_, matches, break_lines).lines;
 }
 
 }  // namespace internal

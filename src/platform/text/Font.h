@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/draw/Owned.h"
 #include "platform/text/Fonts.h"
@@ -19,7 +20,8 @@ inline constexpr std::u16string_view kEllipsis = u"…";
 // The width of a layout's widest line, rounded up to pixels.
 int LayoutWidth(PangoLayout* layout);
 
-// The font map that all our text uses. The first call reads the font configuration.
+// The font map that all our text uses. The first call starts to read the font configuration, on a
+// thread of Pango's; the first font to be loaded waits until that is done.
 PangoFontMap* FontMap();
 
 // The name that Pango knows a family by.
@@ -52,9 +54,13 @@ class Font {
   // Gives a range of bytes of a layout with mixed styles this font, underline and spacing included.
   void AddAttributes(PangoAttrList* attributes, size_t start, size_t end) const;
 
-  // The font's own layout, set to the text; good until the next call. Measuring, shortening and
-  // drawing the same text in a row shapes it only once.
+  // A layout of the font's own, set to the text; good until the next call. The layouts of the last
+  // few texts are kept, so measuring, fitting and drawing the same texts shapes each only once.
   PangoLayout* Shape(std::u16string_view text);
+
+  // The lines of a text at a width, at which the last few texts are kept too. A `wrap_width` of 0
+  // breaks only where the text says so; wrapped lines lose their trailing spaces.
+  std::vector<std::u16string> BreakLines(std::u16string_view text, int wrap_width);
 
  private:
   Font(const FontSpec& spec, bool smooth);
@@ -66,8 +72,18 @@ class Font {
   PangoFontDescription* description_;
   FontInfo info_;
   int ellipsis_width_ = 0;
-  OwnedLayout layout_;
-  std::u16string layout_text_;
+  struct Shaped {
+    std::u16string text;
+    OwnedLayout layout;
+  };
+  struct Broken {
+    std::u16string text;
+    int wrap_width;
+    std::vector<std::u16string> lines;
+  };
+  // The most recently used first.
+  std::vector<Shaped> shaped_;
+  std::vector<Broken> broken_;
 };
 
 }  // namespace platform::internal

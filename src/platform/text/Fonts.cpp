@@ -145,4 +145,6 @@ FontInfo GetFontInfo(const FontSpec& font) { return internal::Font::Get(font).in
 
 FontInfo GetFontInfo() { return GetFontInfo(internal::CurrentPortFont()); }
 
+void PrepareFonts() { internal::FontMap(); }
+
 }  // namespace platform

@@ -80,4 +80,8 @@ FontInfo GetFontInfo(const FontSpec& font);
 // The metrics of the current port's font.
 FontInfo GetFontInfo();
 
+// Starts reading the font configuration in the background, so that the first text to be measured
+// waits less for it. Text works without this call.
+void PrepareFonts();
+
 }  // namespace platform

@@ -19,9 +19,6 @@ using internal::PortCanvas;
 // How much of its colour dimmed text keeps.
 constexpr double kDimmedAlpha = 0.45;
 
-// Anything wider overflows Pango's units.
-constexpr int kWidestWrap = INT16_MAX * 2;
-
 struct Ink {
   RGBColor color;
   double alpha = 1;
@@ -33,31 +30,6 @@ Ink PortInk(ThemeDrawState state = ThemeDrawState::kActive) {
   const bool dimmed = state == ThemeDrawState::kInactive || GetTextState().mode == kGrayishTextOr;
   const bool is_dim = color == GetThemeTextColor(kThemeTextColorDialogInactive);
   return {color, dimmed && !is_dim ? kDimmedAlpha : 1};
-}
-
-std::vector<std::u16string> LinesOf(PangoLayout* layout, bool trim) {
-  const std::string_view text = pango_layout_get_text(layout);
-  std::vector<std::u16string> lines;
-  for (GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
-    const auto* line = static_cast<PangoLayoutLine*>(node->data);
-    std::string_view bytes =
-        text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length));
-    while (trim && bytes.ends_with(' ')) bytes.remove_suffix(1);
-    lines.push_back(UTF8ToUTF16(bytes));
-  }
-  return lines;
-}
-
-// A `wrap_width` of 0 breaks only where the text says so.
-std::vector<std::u16string> BreakLines(std::u16string_view text, Font& font, int wrap_width) {
-  PangoLayout* unwrapped = font.Shape(text);
-  if (wrap_width <= 0 || internal::LayoutWidth(unwrapped) <= wrap_width) {
-    return LinesOf(unwrapped, false);
-  }
-  const internal::OwnedLayout wrapped = font.NewLayout();
-  pango_layout_set_width(wrapped.get(), std::min(wrap_width, kWidestWrap) * PANGO_SCALE);
-  pango_layout_set_text(wrapped.get(), pango_layout_get_text(unwrapped), -1);
-  return LinesOf(wrapped.get(), true);
 }
 
 int AlignedLeft(const Rect& box, int width, Justification justification) {
@@ -95,7 +67,7 @@ void DrawLines(std::u16string_view text, const FontSpec& spec, const Ink& ink, b
   Font& font = Font::Get(spec);
   const FontInfo& info = font.info();
   int top = box.top;
-  for (const std::u16string& line : BreakLines(text, font, wrap ? box.Width() : 0)) {
+  for (const std::u16string& line : font.BreakLines(text, wrap ? box.Width() : 0)) {
     if (top >= box.bottom) break;
     PangoLayout* layout = font.Shape(line);
     const int left = AlignedLeft(box, internal::LayoutWidth(layout), justification);
@@ -125,7 +97,7 @@ TextDimensions GetThemeTextDimensions(std::u16string_view text, const FontSpec& 
                                       int wrap_width) {
   Font& font = Font::Get(spec);
   TextDimensions dimensions;
-  for (const std::u16string& line : BreakLines(text, font, wrap_width)) {
+  for (const std::u16string& line : font.BreakLines(text, wrap_width)) {
     dimensions.width = std::max(dimensions.width, TextWidth(line, spec));
     dimensions.height += font.info().LineHeight();
   }

@@ -1,5 +1,6 @@
 #include "platform/windows/DisplayConnection.h"
 
+#include "platform/text/Fonts.h"
 #include "platform/windows/Cursors.h"
 #include "platform/windows/EventQueue.h"
 #include "platform/windows/HelpTags.h"
@@ -27,6 +28,9 @@ void InstallDisplay(std::unique_ptr<display::Display> display) {
 display::Display* GetDisplay() {
   auto& display = internal::Global<Connection>().display;
   if (!display) {
+    // Windows with text follow, so the fonts are read while the connection is made and the
+    // windows are prepared.
+    PrepareFonts();
     display = display::OpenX11Display();
     if (display) display->SetCursor(GetCurrentCursor());
   }

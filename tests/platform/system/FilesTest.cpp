@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -351,6 +353,31 @@ TEST(ForksTest, AWriteThatFailsMidwayLeavesTheOldContent) {
   EXPECT_EQ(ForkOf(file, Fork::kData), "old data");
   EXPECT_EQ(ForkOf(file, Fork::kResource), "old resources");
   EXPECT_EQ(NamesIn(PathTo()).size(), 2u);
+}
+
+// The file size limit ends the writer with a signal in the middle of its write.
+TEST(ForksTest, AWriterKilledMidwayLeavesTheOldContentAndNoVisibleLeftovers) {
+  const FSRef file = RefTo(MakeFile("a", "old data"));
+  FSReplaceFork(file, Fork::kResource, ByteSpan("old resources"));
+  for (const Fork which : {Fork::kData, Fork::kResource}) {
+    const pid_t child = fork();
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit small = {1000, 1000};
+      setrlimit(RLIMIT_FSIZE, &small);
+      FSReplaceFork(file, which, ByteSpan(std::string(1 << 20, 'x')));
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  }
+  EXPECT_EQ(ForkOf(file, Fork::kData), "old data");
+  EXPECT_EQ(ForkOf(file, Fork::kResource), "old resources");
+  std::vector<FolderEntry> entries;
+  ASSERT_EQ(ListFolder(PathTo(), entries), kNoErr);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "a");
 }
 
 TEST(ForksTest, ReplacingThroughAnAliasKeepsTheAliasAndThePermissions) {

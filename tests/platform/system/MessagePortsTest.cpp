@@ -52,6 +52,29 @@ TEST_F(MessagePortsTest, ANameHasOneOwnerUntilThatDies) {
   EXPECT_TRUE(Open("name"));
 }
 
+// A program being launched is a child that has not yet replaced itself, or has failed to.
+TEST_F(MessagePortsTest, AChildThatHasNotStartedItsProgramHoldsNoName) {
+  auto port = Open("parent");
+  ASSERT_TRUE(port);
+  EXPECT_FALSE(Open("parent"));
+  const pid_t child = fork();
+  if (child == 0) {
+    raise(SIGSTOP);
+    _exit(0);
+  }
+  waitpid(child, nullptr, WUNTRACED);
+  EXPECT_FALSE(Open("parent"));
+  port.reset();
+  port = Open("parent");
+  EXPECT_TRUE(port);
+  EXPECT_EQ(CFMessagePortSendRequest("parent", 7, "here", 1), kNoErr);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ASSERT_TRUE(port);
+  port->Poll();
+  EXPECT_EQ(received, (decltype(received){{7, "here"}}));
+}
+
 TEST_F(MessagePortsTest, APollReturnsThoughMessagesKeepComing) {
   const auto port = CFMessagePortCreateLocal("echo", [this](int32_t id, std::string data) {
     CFMessagePortSendRequest("echo", id, data, 1);

@@ -99,6 +99,7 @@ TEST(TextTest, CollationAndItsKeysGiveTheSameOrder) {
 
 TEST(TextTest, MapsCaseAndComparesFileNames) {
   EXPECT_EQ(UppercaseText(u"straße i"), u"STRASSE I");
+  EXPECT_EQ(UppercaseText(u"*.ustb {~@}"), u"*.USTB {~@}");
   EXPECT_EQ(FastUnicodeCompare(u"É\u200Dx", u"éX"), 0);
   EXPECT_EQ(FastUnicodeCompare(u"a", u"AB"), -1);
 }

@@ -1,5 +1,6 @@
 #include "platform/display/x11/CursorCache.h"
 
+#include <dlfcn.h>
 #include <xcb/render.h>
 
 #include "platform/display/x11/Images.h"
@@ -26,7 +27,37 @@ xcb_render_pictformat_t FindPictureFormat(const Connection& connection) {
   return XCB_NONE;
 }
 
+// The theme's library is opened when its first cursor is wanted, which is seldom before the first
+// window is painted, and it brings four more libraries with it.
+struct ThemeLibrary {
+  decltype(&xcb_cursor_context_new) new_context = nullptr;
+  decltype(&xcb_cursor_load_cursor) load_cursor = nullptr;
+  decltype(&xcb_cursor_context_free) free_context = nullptr;
+};
+
+// Null when it cannot be loaded, which leaves the themes' cursors out.
+const ThemeLibrary* GetThemeLibrary() {
+  static const ThemeLibrary library = [] {
+    ThemeLibrary found;
+    void* handle = dlopen("libxcb-cursor.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!handle) return found;
+    found.new_context = reinterpret_cast<decltype(&xcb_cursor_context_new)>(
+        dlsym(handle, "xcb_cursor_context_new"));
+    found.load_cursor = reinterpret_cast<decltype(&xcb_cursor_load_cursor)>(
+        dlsym(handle, "xcb_cursor_load_cursor"));
+    found.free_context = reinterpret_cast<decltype(&xcb_cursor_context_free)>(
+        dlsym(handle, "xcb_cursor_context_free"));
+    return found;
+  }();
+  const bool complete = library.new_context && library.load_cursor && library.free_context;
+  return complete ? &library : nullptr;
+}
+
 }  // namespace
+
+void CursorCache::FreeTheme::operator()(xcb_cursor_context_t* theme) const {
+  GetThemeLibrary()->free_context(theme);
+}
 
 xcb_cursor_t CursorCache::Get(const Cursor& cursor) {
   for (const auto& [known, id] : cursors_) {
@@ -44,14 +75,16 @@ xcb_cursor_t CursorCache::Get(const Cursor& cursor) {
 }
 
 xcb_cursor_t CursorCache::LoadFromTheme(CursorShape shape) {
+  const ThemeLibrary* library = GetThemeLibrary();
+  if (!library) return XCB_NONE;
   if (!theme_) {
     xcb_cursor_context_t* theme = nullptr;
-    if (xcb_cursor_context_new(connection_.get(), &connection_.screen(), &theme) < 0) {
+    if (library->new_context(connection_.get(), &connection_.screen(), &theme) < 0) {
       return XCB_NONE;
     }
     theme_.reset(theme);
   }
-  return xcb_cursor_load_cursor(theme_.get(), kThemeNames[static_cast<size_t>(shape)]);
+  return library->load_cursor(theme_.get(), kThemeNames[static_cast<size_t>(shape)]);
 }
 
 xcb_cursor_t CursorCache::MakeFromImage(const Cursor& cursor) {

@@ -22,7 +22,11 @@ class CursorCache {
   xcb_cursor_t MakeFromImage(const Cursor& cursor);
 
   Connection& connection_;
-  std::unique_ptr<xcb_cursor_context_t, FreeWith<xcb_cursor_context_free>> theme_;
+  struct FreeTheme {
+    void operator()(xcb_cursor_context_t* theme) const;
+  };
+
+  std::unique_ptr<xcb_cursor_context_t, FreeTheme> theme_;
   uint32_t picture_format_ = XCB_NONE;
   std::deque<std::pair<Cursor, xcb_cursor_t>> cursors_;  // The oldest first.
 };

@@ -1,6 +1,9 @@
 #include "platform/display/x11/InputMethod.h"
 
+#include <dlfcn.h>
 #include <xcb-imdkit/encoding.h>
+
+#include <optional>
 
 #include "platform/system/Unicode.h"
 
@@ -17,6 +20,57 @@ bool IsConfigured() {
   return modifiers.starts_with("@im=") && modifiers != "@im=" && modifiers != "@im=none";
 }
 
+// The library is opened with the first input method, which the first windows of most programs do
+// without.
+// clang-format off
+#define TESSARY_IM_FUNCTIONS(X) \
+  X(xcb_compound_text_init) \
+  X(xcb_compound_text_to_utf8) \
+  X(xcb_xim_close) \
+  X(xcb_xim_create) \
+  X(xcb_xim_create_ic) \
+  X(xcb_xim_create_nested_list) \
+  X(xcb_xim_destroy) \
+  X(xcb_xim_destroy_ic) \
+  X(xcb_xim_filter_event) \
+  X(xcb_xim_forward_event) \
+  X(xcb_xim_get_encoding) \
+  X(xcb_xim_open) \
+  X(xcb_xim_reset_ic) \
+  X(xcb_xim_set_ic_focus) \
+  X(xcb_xim_set_ic_values) \
+  X(xcb_xim_set_im_callback) \
+  X(xcb_xim_set_use_compound_text) \
+  X(xcb_xim_set_use_utf8_string) \
+  X(xcb_xim_unset_ic_focus)
+// clang-format on
+
+struct Library {
+#define TESSARY_IM_POINTER(name) decltype(&::name) name = nullptr;
+  TESSARY_IM_FUNCTIONS(TESSARY_IM_POINTER)
+#undef TESSARY_IM_POINTER
+};
+
+// Null when it cannot be loaded, which leaves input methods out.
+const Library* LoadLibrary() {
+  static const std::optional<Library> library = []() -> std::optional<Library> {
+    void* handle = dlopen("libxcb-imdkit.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!handle) return std::nullopt;
+    Library found;
+    bool is_complete = true;
+#define TESSARY_IM_FIND(name)                                             \
+  found.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+  is_complete = is_complete && found.name;
+    TESSARY_IM_FUNCTIONS(TESSARY_IM_FIND)
+#undef TESSARY_IM_FIND
+    return is_complete ? std::optional(found) : std::nullopt;
+  }();
+  return library ? &*library : nullptr;
+}
+
+// Only once there is a client, which needed the library.
+const Library& IM() { return *LoadLibrary(); }
+
 // The offset that lies a number of characters after another, or the end.
 size_t Advance(std::u16string_view text, size_t offset, uint32_t characters) {
   for (; characters > 0 && offset < text.size(); --characters) {
@@ -27,8 +81,12 @@ size_t Advance(std::u16string_view text, size_t offset, uint32_t characters) {
 
 }  // namespace
 
+void InputMethod::DestroyClient::operator()(xcb_xim_t* client) const {
+  IM().xcb_xim_destroy(client);
+}
+
 InputMethod::~InputMethod() {
-  if (client_) xcb_xim_close(client_.get());
+  if (client_) IM().xcb_xim_close(client_.get());
 }
 
 void InputMethod::Aim(xcb_window_t window, const Rect& caret) {
@@ -39,8 +97,9 @@ void InputMethod::Aim(xcb_window_t window, const Rect& caret) {
 }
 
 void InputMethod::Open() {
-  xcb_compound_text_init();
-  client_.reset(xcb_xim_create(connection_.get(), connection_.screen_number(), nullptr));
+  if (!LoadLibrary()) return;
+  IM().xcb_compound_text_init();
+  client_.reset(IM().xcb_xim_create(connection_.get(), connection_.screen_number(), nullptr));
   if (!client_) return;
   const xcb_xim_im_callback callbacks{
       .forward_event = [](xcb_xim_t*, xcb_xic_t, xcb_key_press_event_t* key,
@@ -54,10 +113,10 @@ void InputMethod::Open() {
                          void* self) { Self(self).ChangeUnconfirmed(*change); },
       .preedit_done = [](xcb_xim_t*, xcb_xic_t, void* self) { Self(self).WithdrawUnconfirmed(); },
       .disconnected = [](xcb_xim_t*, void* self) { Self(self).NoteDisconnected(); }};
-  xcb_xim_set_im_callback(client_.get(), &callbacks, this);
-  xcb_xim_set_use_compound_text(client_.get(), true);
-  xcb_xim_set_use_utf8_string(client_.get(), true);
-  xcb_xim_open(
+  IM().xcb_xim_set_im_callback(client_.get(), &callbacks, this);
+  IM().xcb_xim_set_use_compound_text(client_.get(), true);
+  IM().xcb_xim_set_use_utf8_string(client_.get(), true);
+  IM().xcb_xim_open(
       client_.get(), [](xcb_xim_t*, void* self) { Self(self).is_open_ = true; }, true, this);
 }
 
@@ -66,8 +125,8 @@ void InputMethod::CatchUp() {
   if (!is_open_ || is_creating_context_) return;
   if (context_window_ != window_) {
     if (context_ != 0) {
-      xcb_xim_unset_ic_focus(client_.get(), context_);
-      xcb_xim_destroy_ic(client_.get(), std::exchange(context_, 0), nullptr, nullptr);
+      IM().xcb_xim_unset_ic_focus(client_.get(), context_);
+      IM().xcb_xim_destroy_ic(client_.get(), std::exchange(context_, 0), nullptr, nullptr);
     }
     WithdrawUnconfirmed();
     context_window_ = window_;
@@ -81,36 +140,36 @@ void InputMethod::CreateContext() {
   const auto on_created = [](xcb_xim_t* client, xcb_xic_t context, void* self) {
     Self(self).is_creating_context_ = false;
     Self(self).context_ = context;
-    if (context != 0) xcb_xim_set_ic_focus(client, context);
+    if (context != 0) IM().xcb_xim_set_ic_focus(client, context);
   };
   uint32_t style = XCB_IM_PreeditCallbacks | XCB_IM_StatusNothing;
   sent_caret_.reset();
-  is_creating_context_ = xcb_xim_create_ic(client_.get(), on_created, this, XCB_XIM_XNInputStyle,
-                                           &style, XCB_XIM_XNClientWindow, &context_window_,
-                                           XCB_XIM_XNFocusWindow, &context_window_, nullptr);
+  is_creating_context_ = IM().xcb_xim_create_ic(
+      client_.get(), on_created, this, XCB_XIM_XNInputStyle, &style, XCB_XIM_XNClientWindow,
+      &context_window_, XCB_XIM_XNFocusWindow, &context_window_, nullptr);
 }
 
 void InputMethod::SendCaret() {
   sent_caret_ = caret_;
   xcb_point_t spot{caret_.left, caret_.bottom};
   xcb_xim_nested_list list =
-      xcb_xim_create_nested_list(client_.get(), XCB_XIM_XNSpotLocation, &spot, nullptr);
+      IM().xcb_xim_create_nested_list(client_.get(), XCB_XIM_XNSpotLocation, &spot, nullptr);
   const Allocated<uint8_t> list_data(list.data);
-  xcb_xim_set_ic_values(client_.get(), context_, nullptr, nullptr, XCB_XIM_XNPreeditAttributes,
-                        &list, nullptr);
+  IM().xcb_xim_set_ic_values(client_.get(), context_, nullptr, nullptr, XCB_XIM_XNPreeditAttributes,
+                             &list, nullptr);
 }
 
 bool InputMethod::Filter(RawEvent& event) {
   if (!client_) return false;
-  if (xcb_xim_filter_event(client_.get(), &event)) return true;
+  if (IM().xcb_xim_filter_event(client_.get(), &event)) return true;
   if (!IsKey(event) || context_ == 0 || context_window_ != window_) return false;
   xcb_key_press_event_t key = As<xcb_key_press_event_t>(event);
-  return xcb_xim_forward_event(client_.get(), context_, &key);
+  return IM().xcb_xim_forward_event(client_.get(), context_, &key);
 }
 
 void InputMethod::Reset() {
   unconfirmed_.clear();
-  if (context_ != 0) xcb_xim_reset_ic(client_.get(), context_, nullptr, nullptr);
+  if (context_ != 0) IM().xcb_xim_reset_ic(client_.get(), context_, nullptr, nullptr);
 }
 
 void InputMethod::Commit(std::string_view encoded) {
@@ -146,9 +205,10 @@ void InputMethod::NoteDisconnected() {
 
 std::u16string InputMethod::Decode(std::string_view encoded) const {
   if (encoded.empty()) return {};
-  if (xcb_xim_get_encoding(client_.get()) == XCB_XIM_UTF8_STRING) return UTF8ToUTF16(encoded);
+  if (IM().xcb_xim_get_encoding(client_.get()) == XCB_XIM_UTF8_STRING) return UTF8ToUTF16(encoded);
   size_t length = 0;
-  const Allocated<char> text(xcb_compound_text_to_utf8(encoded.data(), encoded.size(), &length));
+  const Allocated<char> text(
+      IM().xcb_compound_text_to_utf8(encoded.data(), encoded.size(), &length));
   return text ? UTF8ToUTF16({text.get(), length}) : u"";
 }
 

@@ -37,7 +37,11 @@ class InputMethod {
   Connection& connection_;
   Keyboard& keyboard_;
   Reports& reports_;
-  std::unique_ptr<xcb_xim_t, FreeWith<xcb_xim_destroy>> client_;
+  struct DestroyClient {
+    void operator()(xcb_xim_t* client) const;
+  };
+
+  std::unique_ptr<xcb_xim_t, DestroyClient> client_;
   bool tried_to_open_ = false;
   bool is_open_ = false;
 

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/ScopedVariable.h"
+#include "support/XDesktop.h"
+
+namespace {
+
+using test::ChildProcess;
+using test::CommandLine;
+using test::XDesktop;
+using testing::HasSubstr;
+
+// The demo with its arguments, its errors joined to its output.
+CommandLine Demo(const std::string& arguments) {
+  return {"sh", "-c", "exec \"$0\" " + arguments + " 2>&1", DEMO_PATH};
+}
+
+// Waits for a program that needs no display to end, and answers its status.
+int WaitForEnd(ChildProcess& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!program.GetStatus() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(program.GetStatus()) << "the demo does not end";
+  return program.GetStatus().value_or(-1);
+}
+
+TEST(DemoTest, ListsTheAlertsOneALine) {
+  ChildProcess demo(Demo("alert --list"));
+  EXPECT_EQ(WaitForEnd(demo), 0);
+  const std::string names = demo.GetOutput();
+  EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 22);
+  EXPECT_THAT(names, HasSubstr("\nInUseAlert\n"));
+  EXPECT_THAT(names, HasSubstr("\nUnexpectedErrorAlert\n"));
+}
+
+TEST(DemoTest, RefusesAnUnknownAlert) {
+  ChildProcess demo(Demo("alert NoSuchAlert"));
+  EXPECT_NE(WaitForEnd(demo), 0);
+  EXPECT_THAT(demo.GetOutput(), HasSubstr("NoSuchAlert"));
+}
+
+TEST(DemoTest, WithoutADisplayItSaysSoInOneLineAndFails) {
+  const test::ScopedVariable nowhere("DISPLAY", ":65000");
+  for (const char* arguments : {"alert InUseAlert", "login", "errors"}) {
+    ChildProcess demo(Demo(arguments));
+    EXPECT_EQ(WaitForEnd(demo), 1) << arguments;
+    EXPECT_EQ(demo.GetOutput(), "tessary-demo: cannot open a display\n") << arguments;
+  }
+}
+
+struct Answer {
+  const char* arguments;
+  const char* keys;  // what the user presses, as xdotool names them
+  const char* printed;
+};
+
+// Each window comes up with the keyboard, and the demo prints what its key answers.
+TEST(DemoTest, PrintsWhatTheUserAnswers) {
+  const Answer answers[] = {
+      {"alert InUseAlert", "Return", "1 (ok)\n"},
+      {"alert InUseAlert", "Escape", "0 (cancel)\n"},
+      {"alert EditAlert", "Escape", "2 (discard the edit)\n"},
+      {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
+      {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
+      {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n"},
+      {"errors", "Return", "1 (ok)\n"},
+      {"login", "Escape", "cancelled\n"},
+  };
+  XDesktop desktop(XDesktop::WindowManager::kNone);
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.arguments);
+    ChildProcess demo(Demo(answer.arguments));
+    const std::string window = desktop.FindWindow("Tessary|Login");
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
+    desktop.Do(std::string("key ") + answer.keys);
+    ASSERT_TRUE(desktop.WaitUntil([&] { return demo.GetStatus().has_value(); }));
+    EXPECT_EQ(demo.GetStatus(), 0);
+    EXPECT_EQ(demo.GetOutput(), answer.printed);
+  }
+}
+
+}  // namespace
