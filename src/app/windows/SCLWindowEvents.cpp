@@ -112,9 +112,15 @@ bool SCLWindow::HandleWindowEvent(SCLCarbonEvent& event) {
   }
 }
 
-// A click in the desktop's own frame reaches us only as an activation.
+// A click in the desktop's own frame reaches us only as an activation. The active window gets the
+// focus back from a dialog of the toolbox, such as an alert: whatever was drawn while that dialog
+// was in front shows the inactive look, so it is drawn again.
 void SCLWindow::FollowDesktopActivation() {
-  if (!visible_ || IsFloating() || GetActiveWindow() == this) return;
+  if (!visible_ || IsFloating()) return;
+  if (GetActiveWindow() == this) {
+    if (root_view_) InvalWindowRect(window_, root_view_->GetFrame().ToQDRect());
+    return;
+  }
   const SCLApplication* application = SCLApplication::Get();
   const SCLWindow* modal = application ? application->GetModalWindow() : nullptr;
   if (!modal || modal == this) Select();

@@ -85,6 +85,25 @@ TEST_F(WindowTest, TheActivationPassesOn) {
   EXPECT_EQ(SCLWindow::GetActiveFloatingWindow(), nullptr);
 }
 
+// A toolbox dialog, such as an alert, dims the window behind it while it is in front.
+TEST_F(WindowTest, TheActiveWindowIsDrawnAgainWhenADialogOfTheToolboxLeaves) {
+  const auto a = Open("a");
+  const WatchedView* view = AddView(*a);
+  UpdateWindowsNow();
+  const OwnedWindow dialog(
+      CreateNewWindow(kMovableModalWindowClass, kWindowNoAttributes, MakeRect(0, 0, 100, 50)));
+  ShowWindow(dialog.get());
+  SelectWindow(dialog.get());
+  ASSERT_FALSE(IsWindowActive(a->GetWindowRef()));
+  UpdateWindowsNow();
+  const int draws = view->draws;
+
+  SelectWindow(a->GetWindowRef());
+  UpdateWindowsNow();
+  EXPECT_EQ(SCLWindow::GetActiveWindow(), a.get());
+  EXPECT_GT(view->draws, draws);
+}
+
 TEST_F(WindowTest, PalettesLeaveWithTheApplication) {
   const auto a = Open("a"), f = Open("f", kFloating);
   f->SetHidesOnDeactivate(true);

@@ -22,6 +22,9 @@ class TextViewTest : public testing::Test {
  protected:
   enum Answer { kAvailable, kRefused, kLeftToOthers };
 
+  // No application runs here to dispose of the shared context menu manager when it stops.
+  ~TextViewTest() override { SCLContextMenuManager::Dispose(); }
+
   Answer Ask(OSType command) {
     SCLControlMsg query(view, command, true);
     if (view->HandleControlMessage(query)) return kAvailable;
