@@ -42,6 +42,12 @@ elseif(TESSARY_NO_UNDEFINED)
 endif()
 
 add_link_options(LINKER:--as-needed)
+# An optimised build leaves out the functions and data that nothing reaches, so the libraries are
+# smaller to map and page in.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(LINKER:--gc-sections)
+endif()
 # mold links fastest. An optimised build packs its relative relocations into a bitmap instead, so
 # that the loader reads a few kilobytes of them and not hundreds; this needs the system's linker,
 # since mold 1 leaves out the version that tells the loader of them.

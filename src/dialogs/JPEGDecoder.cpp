@@ -8,8 +8,32 @@
 #include "foundation/streams/SCLStream.h"
 #include "jerror.h"
 #include "jpeglib.h"
+#include "platform/system/LibraryOnFirstUse.h"
 
 namespace {
+
+// The library is opened when the first picture is decoded: most programs show none at start.
+// The file is named by the version of the interface that we were built with.
+#if JPEG_LIB_VERSION == 62
+constexpr const char* kLibraryName = "libjpeg.so.62";
+#elif JPEG_LIB_VERSION == 70
+constexpr const char* kLibraryName = "libjpeg.so.7";
+#elif JPEG_LIB_VERSION == 80
+constexpr const char* kLibraryName = "libjpeg.so.8";
+#else
+#error "unknown version of libjpeg's interface"
+#endif
+
+void* FindJPEGFunction(const char* name) {
+  static void* const library = platform::OpenLibraryOnFirstUse(kLibraryName, "libjpeg");
+  return platform::FindLibraryFunction(library, name, "libjpeg");
+}
+
+#define JPEG(function)                                                                            \
+  ([] {                                                                                           \
+    static const auto found = reinterpret_cast<decltype(&function)>(FindJPEGFunction(#function)); \
+    return found;                                                                                 \
+  }())
 
 // More than any preview has, and few enough to be allocated.
 constexpr uint64_t kMaxPixels = 100'000'000;
@@ -85,7 +109,7 @@ void SetJPEGStreamSource(j_decompress_ptr info, std::string_view bytes) {
   source.manager.init_source = StreamSourceInit;
   source.manager.fill_input_buffer = StreamSourceFill;
   source.manager.skip_input_data = StreamSourceSkip;
-  source.manager.resync_to_restart = jpeg_resync_to_restart;
+  source.manager.resync_to_restart = JPEG(jpeg_resync_to_restart);
   source.manager.term_source = StreamSourceTerm;
   source.data = reinterpret_cast<const JOCTET*>(bytes.data());
   source.size = bytes.size();
@@ -106,20 +130,20 @@ void JPEGSilentOutputMessage(j_common_ptr) {}
 class Decompressor {
  public:
   Decompressor() {
-    info_.err = jpeg_std_error(&errors_);
+    info_.err = JPEG(jpeg_std_error)(&errors_);
     info_.client_data = &jump_;
     errors_.error_exit = JPEGErrorExit;
     errors_.output_message = JPEGSilentOutputMessage;
   }
-  ~Decompressor() { jpeg_destroy_decompress(&info_); }
+  ~Decompressor() { JPEG(jpeg_destroy_decompress)(&info_); }
   Decompressor(const Decompressor&) = delete;
   Decompressor& operator=(const Decompressor&) = delete;
 
   bool ReadHeader(std::string_view bytes) {
     if (setjmp(jump_)) return false;
-    jpeg_create_decompress(&info_);
+    JPEG(jpeg_CreateDecompress)(&info_, JPEG_LIB_VERSION, sizeof(info_));
     SetJPEGStreamSource(&info_, bytes);
-    jpeg_read_header(&info_, TRUE);
+    JPEG(jpeg_read_header)(&info_, TRUE);
     if (!IsGray()) info_.out_color_space = JCS_EXT_XRGB;
     return (IsGray() || info_.num_components == 3) && info_.image_width <= INT16_MAX &&
            info_.image_height <= INT16_MAX &&
@@ -128,12 +152,12 @@ class Decompressor {
 
   bool ReadRows(uint8_t* pixels, size_t row_bytes) {
     if (setjmp(jump_)) return false;
-    jpeg_start_decompress(&info_);
+    JPEG(jpeg_start_decompress)(&info_);
     while (info_.output_scanline < info_.output_height) {
       JSAMPROW row = pixels + info_.output_scanline * row_bytes;
-      jpeg_read_scanlines(&info_, &row, 1);
+      JPEG(jpeg_read_scanlines)(&info_, &row, 1);
     }
-    jpeg_finish_decompress(&info_);
+    JPEG(jpeg_finish_decompress)(&info_);
     return true;
   }
 

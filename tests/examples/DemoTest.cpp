@@ -1,9 +1,13 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "support/ScopedVariable.h"
+#include "support/TestFiles.h"
 #include "support/XDesktop.h"
 
 namespace {
@@ -35,6 +39,23 @@ TEST(DemoTest, ListsTheAlertsOneALine) {
   EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 22);
   EXPECT_THAT(names, HasSubstr("\nInUseAlert\n"));
   EXPECT_THAT(names, HasSubstr("\nUnexpectedErrorAlert\n"));
+}
+
+// The loader must look for libraries only where they are installed, never in the current folder,
+// where anyone could have left one of the same name.
+TEST(DemoTest, LoadsNoLibraryFromTheCurrentFolder) {
+  Dl_info c_library = {};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(&std::fputs), &c_library), 0);
+  const std::filesystem::path folder = test::PathTo("planted");
+  std::filesystem::create_directories(folder);
+  // A real library, but not the one of that name: loading it would end the demo at once.
+  for (const char* name : {"libstdc++.so.6", "libgcc_s.so.1", "libcairo.so.2"}) {
+    std::filesystem::copy_file(c_library.dli_fname, folder / name);
+  }
+  ChildProcess demo(
+      {"sh", "-c", "cd \"$1\" && exec \"$0\" alert --list 2>&1", DEMO_PATH, folder.native()});
+  EXPECT_EQ(WaitForEnd(demo), 0);
+  EXPECT_THAT(demo.GetOutput(), HasSubstr("\nInUseAlert\n"));
 }
 
 TEST(DemoTest, RefusesAnUnknownAlert) {

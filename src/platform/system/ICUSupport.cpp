@@ -1,12 +1,8 @@
 #include "platform/system/ICUSupport.h"
 
-#include <dlfcn.h>
 #include <unicode/uvernum.h>
 
-#include <string>
-
-#include "platform/system/Exit.h"
-#include "platform/system/SystemLog.h"
+#include "platform/system/LibraryOnFirstUse.h"
 
 namespace platform::internal {
 namespace {
@@ -17,17 +13,8 @@ constexpr const char* kLibraryNames[] = {
     "libicui18n.so." TESSARY_ICU_NAME(U_ICU_VERSION_MAJOR_NUM),
 };
 
-[[noreturn]] void FailToLoad(const char* what) {
-  WriteSystemLog("TessaryUI", std::string("cannot load ICU: ") + what);
-  ExitToShell();
-}
-
 void* OpenLibrary(ICULibrary library) {
-  // Never closed: ICU keeps caches of its own until the process ends.
-  void* handle =
-      dlopen(kLibraryNames[static_cast<int>(library)], RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-  if (!handle) FailToLoad(dlerror());
-  return handle;
+  return OpenLibraryOnFirstUse(kLibraryNames[static_cast<int>(library)], "ICU");
 }
 
 }  // namespace
@@ -39,9 +26,7 @@ void* FindICUFunction(ICULibrary library, const char* name) {
     static void* const international = OpenLibrary(ICULibrary::kInternational);
     handle = international;
   }
-  void* function = dlsym(handle, name);
-  if (!function) FailToLoad(name);
-  return function;
+  return FindLibraryFunction(handle, name, "ICU");
 }
 
 }  // namespace platform::internal
