@@ -372,9 +372,7 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
 }  // namespace
 
 // Random clicks and keys over every scene, from a fixed seed; a failure names the seed and event.
-// Not yet passing: with seed 20240614 the documents scene keeps its changed note and its windows
-// through every Escape, close and Return at the end, while the main loop waits.
-TEST_F(GalleryTest, DISABLED_EverySceneSurvivesARandomUser) {
+TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
   constexpr uint32_t kSeed = 20240611;
   constexpr int kEventsPerScene = 60;
   const std::vector<std::string> scenes = GalleryApplication::ListScenes();
