@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,16 +48,6 @@ class Objects {
  private:
   std::vector<void*> objects_;
 };
-
-// The names in a folder.
-std::set<std::string> Listing(const fs::path& folder) {
-  std::set<std::string> names;
-  std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-    names.insert(entry.path().filename());
-  }
-  return names;
-}
 
 class RandomUserTest : public test::FrameworkTest {
  protected:
@@ -137,6 +126,7 @@ TEST_F(RandomUserTest, TheLoginAnswersOrCancels) {
     request.user = u"ann";
     request.password = u"stored";
     request.persist = false;
+    request.is_canceled = false;
     return standins::RaiseLogin(core.session(), request);
   };
   Plays(kSeed + 100, raise, [&](bool handled) {
@@ -255,8 +245,8 @@ class RandomFileDialogTest : public RandomUserTest {
 };
 
 TEST_F(RandomFileDialogTest, OpenSaveAndFolderDialogsEndAndStayInTheirFolders) {
-  const std::set<std::string> root = Listing("/");
-  const std::set<std::string> outside = Listing(fs::path(test::PathTo()).parent_path());
+  const std::set<std::string> root = test::NamesIn("/");
+  const std::set<std::string> outside = test::NamesIn(fs::path(test::PathTo()).parent_path());
   void* proposed = host.Text("Untitled.txt");
   const std::vector<std::function<int32_t(TessaryFileDialog**)>> dialogs = {
       [](TessaryFileDialog** made) { return KTL_CUI_CreateOpenDialog_Internal(made, 1, 0); },
@@ -275,8 +265,8 @@ TEST_F(RandomFileDialogTest, OpenSaveAndFolderDialogsEndAndStayInTheirFolders) {
       Runs(kSeed + 400 + 10 * round + index, dialogs[index]);
     }
   }
-  EXPECT_EQ(Listing("/"), root);
-  EXPECT_EQ(Listing(fs::path(test::PathTo()).parent_path()), outside);
+  EXPECT_EQ(test::NamesIn("/"), root);
+  EXPECT_EQ(test::NamesIn(fs::path(test::PathTo()).parent_path()), outside);
   EXPECT_TRUE(fs::is_directory(test::PathTo("top/middle/start")));
 }
 

@@ -372,7 +372,10 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
 }  // namespace
 
 // Random clicks and keys over every scene, from a fixed seed; a failure names the seed and event.
+// What the user saves or makes in the file dialogs stays among the test's own files.
 TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
+  const std::set<std::string> root = test::NamesIn("/");
+  const std::set<std::string> beside_home = test::NamesIn(test::TemporaryHome().parent_path());
   constexpr uint32_t kSeed = 20240611;
   constexpr int kEventsPerScene = 60;
   const std::vector<std::string> scenes = GalleryApplication::ListScenes();
@@ -386,4 +389,6 @@ TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
     EXPECT_TRUE(platform::GetVisibleWindows().empty());
     if (HasFailure()) break;
   }
+  EXPECT_EQ(test::NamesIn("/"), root);
+  EXPECT_EQ(test::NamesIn(test::TemporaryHome().parent_path()), beside_home);
 }
