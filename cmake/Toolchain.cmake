@@ -2,6 +2,7 @@
 
 option(TESSARY_WERROR "Treat warnings as errors" OFF)
 option(TESSARY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TESSARY_FUZZ "Instrument everything for libFuzzer and build the fuzzer (Clang only)" OFF)
 option(TESSARY_NO_UNDEFINED "Refuse to link a shared library that has undefined symbols" ON)
 
 set(CMAKE_C_STANDARD 99)
@@ -30,6 +31,11 @@ if(TESSARY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  if(TESSARY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
+elseif(TESSARY_FUZZ)
+  message(FATAL_ERROR "TESSARY_FUZZ needs TESSARY_SANITIZE")
 elseif(TESSARY_NO_UNDEFINED)
   # Not with the sanitizers, whose runtime comes from the executable.
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")

@@ -53,7 +53,8 @@ struct Custom {
   TessaryFileDialog* dialog = nullptr;
   bool is_save = false;
   bool favourite = false;
-  std::string type;  // The type that the user chose, if any.
+  std::string type;                    // The type that the user chose, if any.
+  ToolboxType shown = kTypes[0].type;  // The type listed, 0 for all; the menu starts at the first.
 };
 
 int16_t FavouriteItem(TessaryFileDialog* dialog) {
@@ -93,6 +94,7 @@ void OnEvent(int32_t selector, NavCBRec* record, void* reference) {
       break;
     case kNavCBPopupMenuSelect:
       custom.type = record->menuItem->menuItemName;
+      custom.shown = record->menuItem->menuType;  // The dialog lists its folder again after this.
       if (custom.is_save) ChangeExtension(custom.dialog, record->menuItem->menuType);
       break;
     case kNavCBAccept:
@@ -102,6 +104,23 @@ void OnEvent(int32_t selector, NavCBRec* record, void* reference) {
     default:
       break;
   }
+}
+
+// Lists folders, and the files of the type chosen in the menu.
+uint8_t IsListed(const ToolboxDescriptor* item, const NavFileOrFolderInfo* info, void* reference,
+                 int16_t /*mode*/) {
+  const Custom& custom = *static_cast<const Custom*>(reference);
+  if (info->isFolder) return 1;
+  for (const FileType& each : kTypes) {
+    if (each.type != custom.shown) continue;
+    const long length = ToolboxDescriptorGetPath(item, nullptr, 0);
+    if (length < 0) return 0;
+    std::string path(static_cast<size_t>(length) + 1, '\0');
+    ToolboxDescriptorGetPath(item, path.data(), path.size());
+    path.pop_back();
+    return path.ends_with(each.extension) ? 1 : 0;
+  }
+  return 1;
 }
 
 int32_t Create(FileDialogKind kind, const FileDialogOptions& options, TessaryFileDialog** dialog) {
@@ -117,12 +136,15 @@ int32_t Create(FileDialogKind kind, const FileDialogOptions& options, TessaryFil
   return -1;
 }
 
-// Gives the dialog the demo's check box, and a type menu unless it chooses folders.
+// Gives the dialog the demo's check box and, unless it chooses folders, a type menu. An open dialog
+// lists the files of the type chosen.
 void Customise(Custom& custom, bool has_types) {
   TessaryFileDialog* dialog = custom.dialog;
   KTL_CUI_AppendDialogItems(dialog, kItemList);
   KTL_CUI_SetEventFilter(dialog, OnEvent, &custom);
   if (!has_types) return;
+  // The dialog leaves the choice of files to the host.
+  if (!custom.is_save) KTL_CUI_SetObjectFilter(dialog, nullptr, IsListed, &custom);
   NavMenuItemArray* types = NavMenuItemArrayCreate();
   for (const FileType& each : kTypes) NavMenuItemArrayAppend(types, kCreator, each.type, each.name);
   KTL_CUI_SetTypeMenu(dialog, /*show_popup=*/1, types, kTypes[0].type, kCreator,

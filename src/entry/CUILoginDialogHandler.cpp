@@ -32,10 +32,11 @@ void CUILoginDialogHandler::Read(SCLObjStream& stream) {
   }
 }
 
+// A damaged stream may lack the views, and the module then does not load.
 void CUILoginDialogHandler::AfterRead() {
   Inherited::AfterRead();
-  password_field_->SetPasswordEcho(true);
-  error_text_->SetPosition(kOutOfSight);
+  if (password_field_) password_field_->SetPasswordEcho(true);
+  if (error_text_) error_text_->SetPosition(kOutOfSight);
 }
 
 bool CUILoginDialogHandler::HandleCommand(SCLControlMsg& message) {

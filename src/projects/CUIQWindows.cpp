@@ -8,29 +8,14 @@
 #include "graphics/draw/SCLCursor.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/TextDrawing.h"
+#include "platform/windows/Windows.h"
 
 namespace CUIQUtilities {
-namespace {
-
-class AppModalScope {
- public:
-  explicit AppModalScope(platform::WindowRef window) : window_(window) {
-    platform::BeginAppModalStateForWindow(window_);
-  }
-  ~AppModalScope() { platform::EndAppModalStateForWindow(window_); }
-  AppModalScope(const AppModalScope&) = delete;
-  AppModalScope& operator=(const AppModalScope&) = delete;
-
- private:
-  platform::WindowRef window_;
-};
-
-}  // namespace
 
 int32_t RunWindowAppModal(platform::WindowRef /*owner*/, SCLWindow* window, SCLView* focus) {
   if (!window) return kModalResultCancel;
   const CursorScope arrow(SCLCursor::GetArrowCursor());
-  const AppModalScope modal(window->GetWindowRef());
+  const platform::AppModalScope modal(window->GetWindowRef());
   if (focus) {
     window->Show();
     window->SetKeyFocus(focus);

@@ -1,4 +1,6 @@
 #include "controls/cells/SCLTextField.h"
+#include "entry/CUILoginDialogHandler.h"
+#include "foundation/streams/SCLObjStream.h"
 #include "support/framework/FrameworkTest.h"
 #include "support/framework/ModalWindow.h"
 
@@ -142,6 +144,22 @@ TEST_F(LoginTest, AFailureDuringTheDialogCancelsAndLeavesNoWindowWithThePassword
 
 TEST_F(LoginTest, ANotificationWithoutARequestIsLeftUnhandled) {
   EXPECT_FALSE(standins::RaiseNotification(core.session(), kQNotifyLogin));
+}
+
+TEST(LoginDialogHandlerTest, AStoredHandlerWithoutItsViewsReadsAsDamaged) {
+  CUILoginDialogHandler stored;
+  stored.Init();
+  SCLObjStream stream;
+  stream.OpenNew();
+  stream.SetVersion(SCLObjStream::kNewestVersion);
+  stream.WriteObject(&stored);
+  stream.Rewind();
+
+  const auto read = stream.ReadOwnedObject<CUILoginDialogHandler>();
+  stream.CallAfterRead();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetPasswordField(), nullptr);
+  EXPECT_TRUE(stream.IsDamaged());
 }
 
 }  // namespace

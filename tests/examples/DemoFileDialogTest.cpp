@@ -137,6 +137,22 @@ TEST_F(DemoFileDialogTest, TheHostsItemsWorkAndTheTypeChangesTheExtension) {
   EXPECT_EQ(demo_->GetOutput(), Path("Untitled.md") + "\ntype: Markdown\nfavourite: yes\n");
 }
 
+// The host lists the files of the type chosen, as the dialog leaves that to its filter.
+TEST_F(DemoFileDialogTest, TheOpenDialogListsTheTypeChosen) {
+  const std::string window = Start("open", {"--custom"});
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  const platform::Point menu = {.v = static_cast<int16_t>(bounds.bottom - kTypeMenuFromBottom),
+                                .h = static_cast<int16_t>(bounds.left + 160)};
+  Click(menu);
+  Click({.v = static_cast<int16_t>(menu.v + kMenuItemHeight), .h = menu.h});  // Markdown
+  // Rows: sub, beta.md.
+  Click(Row(window, 1));
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), Path("beta.md") + "\ntype: Markdown\nfavourite: no\n");
+}
+
 TEST(DemoWithoutDisplayTest, SaysSoInOneLineAndFails) {
   ChildProcess demo({"sh", "-c", "env -u DISPLAY \"$0\" open 2>&1", DEMO_PATH});
   for (int waited = 0; !demo.GetStatus() && waited < kPatienceMs; ++waited) usleep(1000);

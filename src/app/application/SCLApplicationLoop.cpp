@@ -24,23 +24,6 @@ constexpr uint32_t kBackgroundSleepTicks = 10;
 // After this many null and update events in a row, the user counts as quiet.
 constexpr int32_t kQuietEventCount = 201;
 
-// Makes the toolbox block the host's windows, if the host has asked for that.
-class AppModalScope {
- public:
-  explicit AppModalScope(platform::WindowRef window)
-      : window_(SCLLibraryState::Get().use_app_modal_state ? window : nullptr) {
-    if (window_) BeginAppModalStateForWindow(window_);
-  }
-  ~AppModalScope() {
-    if (window_) EndAppModalStateForWindow(window_);
-  }
-  AppModalScope(const AppModalScope&) = delete;
-  AppModalScope& operator=(const AppModalScope&) = delete;
-
- private:
-  platform::WindowRef window_;
-};
-
 }  // namespace
 
 int32_t SCLApplication::EventLoop() {
@@ -203,7 +186,9 @@ int32_t SCLApplication::RunModal(SCLWindow* window) {
     window->Activate(true);
     if (SCLMessageHandler* focus = window->GetKeyFocus()) focus->KeyFocusGained();
 
-    const AppModalScope block_host(window->GetWindowRef());
+    // The toolbox blocks the host's windows only if the host has asked for that.
+    const platform::AppModalScope block_host(
+        SCLLibraryState::Get().use_app_modal_state ? window->GetWindowRef() : nullptr);
     while (IsModalStateGoingOn()) SCLApplication::ModalSessionStep(/*may_sleep=*/true);
   } catch (...) {
     SCLApplication::EndModalSession(session);

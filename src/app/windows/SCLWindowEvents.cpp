@@ -37,8 +37,6 @@ std::vector<EventTypeSpec> ListEventTypes() {
   return types;
 }
 
-Point ToDimensions(SCLSize size) { return SCLPointToQDPoint({size.width, size.height}); }
-
 }  // namespace
 
 void SCLWindow::AttachWindowRef(WindowRef ref) {
@@ -98,10 +96,10 @@ bool SCLWindow::HandleWindowEvent(SCLCarbonEvent& event) {
       SendControlMessageNoFlag(this, GetParentWindow(), kCommandChildZoomed);
       return true;
     case kEventWindowGetMinimumSize:
-      event.SetPointParameter(kEventParamDimensions, ToDimensions(limits_.minimum));
+      event.SetPointParameter(kEventParamDimensions, SCLSizeToQDPoint(limits_.minimum));
       return true;
     case kEventWindowGetMaximumSize:
-      event.SetPointParameter(kEventParamDimensions, ToDimensions(limits_.maximum));
+      event.SetPointParameter(kEventParamDimensions, SCLSizeToQDPoint(limits_.maximum));
       return true;
     case kEventWindowConstrain:
       return HandleConstrain(event);
@@ -202,8 +200,8 @@ void SCLWindow::HandleMouseDown(const EventRecord& event, WindowPartCode part) {
   } else if (part == kInDrag) {
     DragWindow(event.where);
   } else if (part == kInGrow) {
-    const Point minimum = ToDimensions(limits_.minimum);
-    const Point maximum = ToDimensions(limits_.maximum);
+    const Point minimum = SCLSizeToQDPoint(limits_.minimum);
+    const Point maximum = SCLSizeToQDPoint(limits_.maximum);
     ResizeWindow(window_, event.where, MakeRect(minimum.h, minimum.v, maximum.h, maximum.v));
   } else if (part == kInGoAway) {
     if (TrackGoAway(window_, event.where) && alive) {

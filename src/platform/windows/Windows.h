@@ -220,6 +220,22 @@ OSStatus BeginAppModalStateForWindow(WindowRef window);
 OSStatus EndAppModalStateForWindow(WindowRef window);
 bool IsWindowBlockedByModalState(WindowRef window);
 
+// Holds an app-modal state for a scope. Null holds none.
+class AppModalScope {
+ public:
+  explicit AppModalScope(WindowRef window) : window_(window) {
+    if (window_) BeginAppModalStateForWindow(window_);
+  }
+  AppModalScope(const AppModalScope&) = delete;
+  AppModalScope& operator=(const AppModalScope&) = delete;
+  ~AppModalScope() {
+    if (window_) EndAppModalStateForWindow(window_);
+  }
+
+ private:
+  WindowRef window_;
+};
+
 // Asks the desktop to draw the user's attention to the program, or stops asking.
 void RequestUserAttention(bool wanted);
 

@@ -1,6 +1,7 @@
 // Kinds, order, activation, and the life of windows.
 #include "WindowFixtures.h"
 #include "app/windows/SCLWindowProxy.h"
+#include "graphics/container-views/SCLLineDraggerCarbonUtils.h"
 #include "platform/widgets/Controls.h"
 
 namespace test {
@@ -27,6 +28,17 @@ TEST_F(WindowTest, KindsMapToClassesAndAttributes) {
     EXPECT_EQ(SCLWindow::MapKindToWindowClass(c.kind, c.layer), expected) << std::hex << c.kind;
   }
   EXPECT_EQ(Open("d", kModal, kWindowKindMovableDialog)->GetLayer(), kDocument);
+}
+
+TEST_F(WindowTest, AnAlertShowsAboveALineBeingDragged) {
+  EXPECT_EQ(GetWindowGroup(Open("a", kModal, kWindowKindAlert)->GetWindowRef()),
+            WindowGroupRef::kModal);
+  SCLLineDraggerCarbonUtils::OpenOverlay();
+  EXPECT_EQ(GetWindowGroup(Open("b", kModal, kWindowKindAlert)->GetWindowRef()),
+            WindowGroupRef::kOverlay);
+  EXPECT_EQ(GetWindowGroup(Open("c", kModal, kWindowKindDialog)->GetWindowRef()),
+            WindowGroupRef::kModal);
+  SCLLineDraggerCarbonUtils::CloseOverlay();
 }
 
 TEST_F(WindowTest, AWindowMovesOnlyWithinItsRun) {
