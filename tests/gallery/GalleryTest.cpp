@@ -372,9 +372,10 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
 }  // namespace
 
 // Random clicks and keys over every scene, from a fixed seed; a failure names the seed and event.
-// Not yet passing: with seed 20240614 the documents scene keeps its changed note and its windows
-// through every Escape, close and Return at the end, while the main loop waits.
-TEST_F(GalleryTest, DISABLED_EverySceneSurvivesARandomUser) {
+// What the user saves or makes in the file dialogs stays among the test's own files.
+TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
+  const std::set<std::string> root = test::NamesIn("/");
+  const std::set<std::string> beside_home = test::NamesIn(test::TemporaryHome().parent_path());
   constexpr uint32_t kSeed = 20240611;
   constexpr int kEventsPerScene = 60;
   const std::vector<std::string> scenes = GalleryApplication::ListScenes();
@@ -388,4 +389,6 @@ TEST_F(GalleryTest, DISABLED_EverySceneSurvivesARandomUser) {
     EXPECT_TRUE(platform::GetVisibleWindows().empty());
     if (HasFailure()) break;
   }
+  EXPECT_EQ(test::NamesIn("/"), root);
+  EXPECT_EQ(test::NamesIn(test::TemporaryHome().parent_path()), beside_home);
 }

@@ -12,7 +12,7 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace test {
 namespace {
 
-constexpr int kMostEndingSteps = 40;
+constexpr int kMostEndingSteps = 50;
 
 const Key kKeys[] = {Key::kReturn, Key::kEscape, Key::kTab,    Key::kBackspace, Key::kDelete,
                      Key::kHome,   Key::kEnd,    Key::kPageUp, Key::kPageDown,  Key::kLeft,
@@ -114,12 +114,16 @@ void RandomUser::End(int attempt) {
     ADD_FAILURE() << "What the random user opened does not close:" << titles;
     return;
   }
+  // Command-D comes right after the close box: it answers "Don't Save" to the question whether to
+  // save, which Escape would cancel and Return would answer with a file dialog that Escape cancels.
   const bool has_window = !platform::GetVisibleWindows().empty();
-  if (attempt % 4 == 1 && has_window) {
+  if (attempt % 5 == 1 && has_window) {
     user_.ClosesWindow();
-  } else if (attempt % 4 == 2) {
-    user_.Presses(Key::kReturn);  // For a question that Escape leaves open, as whether to save.
-  } else if (attempt % 4 == 3 && end_one_) {
+  } else if (attempt % 5 == 2) {
+    user_.Presses(u'd', platform::kCmdKey);
+  } else if (attempt % 5 == 3) {
+    user_.Presses(Key::kReturn);  // For a question that Escape leaves open.
+  } else if (attempt % 5 == 4 && end_one_) {
     end_one_(user_);
   } else {
     user_.Presses(Key::kEscape);

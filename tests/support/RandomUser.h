@@ -25,6 +25,9 @@ class RandomUser {
   void Plays(int events, std::function<bool()> is_done,
              std::function<void(ScriptedUser&)> end_one = nullptr);
 
+  // How many of the events have come so far.
+  int Played() const { return event_; }
+
   // "seed S, event E of N".
   std::string Where() const;
 
