@@ -32,6 +32,8 @@ std::vector<std::string> TakeCallLog();
 void FailNthCall(int n);
 // Whether that call has yet to come.
 bool IsFailurePending();
+// The name of that call once it has come, as in the call log.
+std::string GetFailedCall();
 
 // Withholds, records and fails nothing any more.
 void ResetTestAids();

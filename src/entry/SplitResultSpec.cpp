@@ -13,7 +13,7 @@ using String = gen::String<char16_t>;
 
 // For an item of a Workspace: its name, and the working-copy folder of its parent (empty when the
 // parent has none). False when the core does not know it so.
-bool SplitByURL(const String& path, gen::FileSpecPlus<char16_t>& folder, String& name) {
+bool SplitByURL(const String& path, std::u16string& folder, std::u16string& name) {
   const q::QURL url = q::GlobalSession().GetKnownURL(q::QString::NewUniString(path.CStr()));
   if (!url) return false;
   q::QString replica_path = q::QString::New();
@@ -23,25 +23,41 @@ bool SplitByURL(const String& path, gen::FileSpecPlus<char16_t>& folder, String&
   }
   q::QString parent_path = q::QString::New();
   if (!parent.GetReplicaPath(parent_path, /*create=*/false)) parent_path = q::QString::New();
-  name.Assign(url.GetFileName().GetUniString());
-  folder.SetFullName(String(parent_path.GetUniString()), gen::kPathKindPOSIX);
+  name = url.GetFileName().GetUniString();
+  folder = parent_path.GetUniString();
   return true;
 }
 
 }  // namespace
 
-void SplitResultSpec(const gen::FileSpecPlus<char16_t>& spec, gen::FileSpecPlus<char16_t>& folder,
+bool SplitResultSpec(const gen::FileSpecPlus<char16_t>& spec, gen::FileSpecPlus<char16_t>& folder,
                      String& name) {
   const String path = spec.GetFullName();
-  if (SplitByURL(path, folder, name)) return;
-  const size_t slash = path.RFind(u'/');
-  if (slash == String::NPos()) {
-    folder.SetFullName(String(u""), gen::kPathKindPOSIX);
-    name.Assign(path);
-    return;
+  const std::u16string_view text = path.View();
+  if (text.empty()) return false;
+  std::u16string folder_text;
+  std::u16string name_text;
+  if (!SplitByURL(path, folder_text, name_text)) {
+    const size_t slash = text.rfind(u'/');
+    folder_text = slash == std::u16string_view::npos ? u"" : text.substr(0, slash + 1);
+    name_text = slash == std::u16string_view::npos ? text : text.substr(slash + 1);
   }
-  folder.SetFullName(path.SubStr(0, slash + 1), gen::kPathKindPOSIX);
-  name.Assign(path.SubStr(slash + 1));
+  name.Assign(name_text.c_str());
+  // Read back, since the host would take an empty text for no name.
+  if (name.View() != name_text) return false;
+  if (folder_text.empty()) {
+    folder.SetFullName(String(u""), gen::kPathKindPOSIX);
+    return true;
+  }
+  return SetResultFolder(folder, folder_text);
+}
+
+bool SetResultFolder(gen::FileSpecPlus<char16_t>& folder, std::u16string_view path) {
+  if (path.empty()) return false;
+  if (path.back() == gen::FileSpecPlus<char16_t>::GetDelimiter()) path.remove_suffix(1);
+  folder.SetFullName(String(path), gen::kPathKindPOSIX);
+  // Read back, since the host would take an empty text for the root folder.
+  return folder.GetFullName().View() == path;
 }
 
 }  // namespace ostrel::ktl

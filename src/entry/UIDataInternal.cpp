@@ -1,5 +1,7 @@
 #include "entry/UIDataInternal.h"
 
+#include <algorithm>
+
 #include "client/core/QLib.h"
 #include "client/core/QSession.h"
 #include "client/core/QURL.h"
@@ -41,8 +43,10 @@ void UIDataInternal::Destroy(UIDataInternal* handle) { delete handle; }
 
 void UIDataInternal::StripTrailingDelimiter(FileSpec& spec) {
   const String path = spec.GetFullName();
-  if (path.Empty() || path.View().back() != FileSpec::GetDelimiter()) return;
-  spec.SetFullName(path.SubStr(0, path.Length() - 1), gen::kPathKindPOSIX);
+  // The text alone decides: the core's answers on its emptiness and its length need not agree.
+  const std::u16string_view text = path.View();
+  if (text.empty() || text.back() != FileSpec::GetDelimiter()) return;
+  spec.SetFullName(String(text.substr(0, text.size() - 1)), gen::kPathKindPOSIX);
 }
 
 CUIFileDialogModule* UIDataInternal::GetFileDialogModule() { return module_; }
@@ -82,20 +86,31 @@ void UIDataInternal::ResetResults() {
   managed_used_ = false;
   back_to_system_ = false;
   result_from_managed_ = false;
+  chosen_ = false;
   // Each run opens where the user last left a dialog of its kind.
   position_pending_ = true;
 }
 
 int32_t UIDataInternal::TakeResults(int32_t run_status) {
   if (run_status != kSuccess) return run_status;
+  int32_t status = kFailed;
   if (!result_from_managed_) {
-    return IsOpenKind() ? PlatformCollectOpenResults() : PlatformCollectSaveResult();
-  }
-  if (IsOpenKind()) {
+    status = IsOpenKind() ? PlatformCollectOpenResults() : PlatformCollectSaveResult();
+  } else if (IsOpenKind()) {
     result_cursor_ = 1;
-    return open_results_.empty() ? kFailed : kSuccess;
+    status = open_results_.empty() ? kFailed : kSuccess;
+  } else {
+    status = file_name_.Empty() ? kFailed : kSuccess;
   }
-  return file_name_.Empty() ? kFailed : kSuccess;
+  // An item or folder that the core could not hold has no name, which the host would read as the
+  // root folder.
+  const auto unnamed = [](const FileSpec& spec) { return spec.GetFullName().View().empty(); };
+  if (status == kSuccess && (IsOpenKind() ? std::ranges::any_of(open_results_, unnamed)
+                                          : unnamed(save_folder_) || file_name_.View().empty())) {
+    return kFailed;
+  }
+  chosen_ = status == kSuccess;
+  return status;
 }
 
 int32_t UIDataInternal::ExecuteDialog() {
@@ -130,8 +145,7 @@ int32_t UIDataInternal::GetNextOpenResult(FileSpec& folder, String& name) {
   if (result_cursor_ < 1 || result_cursor_ > static_cast<int32_t>(open_results_.size())) {
     return kNoMoreItems;
   }
-  SplitResultSpec(open_results_[result_cursor_ - 1], folder, name);
-  StripTrailingDelimiter(folder);
+  if (!SplitResultSpec(open_results_[result_cursor_ - 1], folder, name)) return kFailed;
   ++result_cursor_;
   return kSuccess;
 }
@@ -144,9 +158,17 @@ int32_t UIDataInternal::GetResultCount() {
 int32_t UIDataInternal::GetSaveResult(FileSpec& folder, String& name, String* comment,
                                       bool* replacing, bool* alternate) {
   if (state_ != kFinished) return kWrongState;
-  folder.SetFullName(save_folder_.GetFullName(), gen::kPathKindPOSIX);
-  StripTrailingDelimiter(folder);
+  // No folder after a cancelled run. Otherwise read back, since the host would take an empty text
+  // for the root folder, or a stale name for the chosen one.
+  const String saved_in = save_folder_.GetFullName();
+  if (saved_in.View().empty()) {
+    if (chosen_) return kFailed;
+    folder.SetFullName(String(u""), gen::kPathKindPOSIX);
+  } else if (!SetResultFolder(folder, saved_in.View())) {
+    return kFailed;
+  }
   name.Assign(file_name_);
+  if (name.View() != file_name_.View()) return kFailed;
   if (comment) comment->Assign(comment_);
   if (replacing) *replacing = replacing_;
   if (alternate) *alternate = alternate_;

@@ -271,6 +271,7 @@ class UIDataInternal {
   OSType type_menu_result_ = 0;
   FileSpec save_folder_;
   bool replacing_ = false;
+  bool chosen_ = false;  // The last run ended with a result.
   bool alternate_ = false;
   String comment_;
   TessaryFileValidator validator_ = nullptr;
@@ -299,8 +300,12 @@ class UIDataInternal {
 };
 
 // Splits a stored result into the folder that holds it and its name, as the host receives them:
-// by the Workspace URL that the core knows for the path, or else at its last "/".
-void SplitResultSpec(const gen::FileSpecPlus<char16_t>& spec, gen::FileSpecPlus<char16_t>& folder,
+// by the Workspace URL that the core knows for the path, or else at its last "/". False when the
+// result has no path, or the core could not write the folder or the name.
+bool SplitResultSpec(const gen::FileSpecPlus<char16_t>& spec, gen::FileSpecPlus<char16_t>& folder,
                      gen::String<char16_t>& name);
+// Writes a folder's path into a host's folder, without a trailing delimiter. False when the path is
+// empty, or the core could not write it.
+bool SetResultFolder(gen::FileSpecPlus<char16_t>& folder, std::u16string_view path);
 
 }  // namespace ostrel::ktl

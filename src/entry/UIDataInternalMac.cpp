@@ -338,6 +338,8 @@ int32_t UIDataInternalMac::PlatformCollectSaveResult() {
   if (!Names(folder)) return SystemError(kBadFileReference);
   SaveFolder().SetFullName(folder.GetFullName());
   FileNameField() = chosen_save_name_;
+  // A name that the core did not copy would be the one proposed, not the one chosen.
+  if (FileNameField().View() != chosen_save_name_.View()) return kFailed;
   SetReplacing(reply_.replacing);
   return kSuccess;
 }

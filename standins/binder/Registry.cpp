@@ -32,6 +32,7 @@ struct Interference {
   std::set<std::string> withheld;
   std::optional<std::vector<std::string>> call_log;
   int calls_until_failure = 0;
+  std::string failed_call;
 };
 
 std::string FullName(std::string_view interface_name, std::string_view proc_name) {
@@ -79,7 +80,9 @@ bool AdmitCall(const char* interface_name, const char* proc_name, bool can_fail)
   Interference& test = Immortal<Interference>();
   if (test.call_log) test.call_log->push_back(FullName(interface_name, proc_name));
   if (!can_fail || test.calls_until_failure <= 0) return true;
-  return --test.calls_until_failure > 0;
+  if (--test.calls_until_failure > 0) return true;
+  test.failed_call = FullName(interface_name, proc_name);
+  return false;
 }
 
 void ReportUncalledProc() {
@@ -109,7 +112,13 @@ std::vector<std::string> TakeCallLog() {
       .value_or(std::vector<std::string>());
 }
 
-void FailNthCall(int n) { Immortal<Interference>().calls_until_failure = n; }
+void FailNthCall(int n) {
+  Interference& test = Immortal<Interference>();
+  test.calls_until_failure = n;
+  test.failed_call.clear();
+}
+
+std::string GetFailedCall() { return Immortal<Interference>().failed_call; }
 
 bool IsFailurePending() { return Immortal<Interference>().calls_until_failure > 0; }
 

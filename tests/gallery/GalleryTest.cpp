@@ -12,6 +12,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/windows/HelpTags.h"
+#include "support/RandomUser.h"
 #include "support/ScriptedUser.h"
 #include "support/TestFiles.h"
 
@@ -369,3 +370,22 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
 }
 
 }  // namespace
+
+// Random clicks and keys over every scene, from a fixed seed; a failure names the seed and event.
+// Not yet passing: with seed 20240614 the documents scene keeps its changed note and its windows
+// through every Escape, close and Return at the end, while the main loop waits.
+TEST_F(GalleryTest, DISABLED_EverySceneSurvivesARandomUser) {
+  constexpr uint32_t kSeed = 20240611;
+  constexpr int kEventsPerScene = 60;
+  const std::vector<std::string> scenes = GalleryApplication::ListScenes();
+  for (size_t index = 0; index < scenes.size(); ++index) {
+    SCOPED_TRACE(scenes[index]);
+    test::RandomUser random(user, kSeed + index);
+    random.Plays(kEventsPerScene, [] { return false; });
+    EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0);
+    user.ForgetsTheRest();
+    EXPECT_FALSE(SCLApplication::Get());
+    EXPECT_TRUE(platform::GetVisibleWindows().empty());
+    if (HasFailure()) break;
+  }
+}

@@ -102,6 +102,9 @@ class ScriptedUser : private platform::display::InputScript {
   void Acts();
   // Puts all the input into the queue now, as if the program had been too busy to look.
   void ActsAtOnce();
+  // For a program that may stop waiting before the user is done, as when it fails: the steps that
+  // are left are dropped, and leaving them is no fault.
+  void ForgetsTheRest() { steps_.clear(); }
   // One pass of the loop that Acts runs. At first it only waits, and notes what no handler took.
   void SetEventLoop(std::function<void()> pass) { loop_pass_ = std::move(pass); }
   std::vector<platform::EventRecord> TakeUnhandledEvents();

@@ -36,12 +36,15 @@ void SCLBundleResources::Close() {
   bundle_.reset();
 }
 
+// Making the layer may throw, so the count is raised only once the bracket is open.
 void SCLBundleResources::Use() {
-  if (nesting_++ > 0 || file_ == platform::kNoResFile) return;
-  saved_file_ = platform::CurResFile();
-  platform::InsertResourceFile(file_);
-  if (!layer_) layer_ = SCLResourceLayer::ForBundle(bundle_);
-  layer_->Push();
+  if (nesting_ == 0 && file_ != platform::kNoResFile) {
+    if (!layer_) layer_ = SCLResourceLayer::ForBundle(bundle_);
+    layer_->Push();
+    saved_file_ = platform::CurResFile();
+    platform::InsertResourceFile(file_);
+  }
+  ++nesting_;
 }
 
 void SCLBundleResources::Unuse() {

@@ -28,8 +28,6 @@ int32_t untitled_number = 1;
 int32_t stagger_step = 0;
 SCLDocument* current_document = nullptr;
 
-SCLWString Localized(const char16_t* literal) { return LocalizeZString(SCLWString(literal)); }
-
 SCLWString ExtensionOf(std::u16string_view name) {
   const size_t dot = name.rfind(u'.');
   return dot == name.npos || dot == 0 ? SCLWString() : SCLWString(name.substr(dot + 1));
@@ -177,8 +175,8 @@ void SCLDocument::SetModified(bool modified) {
 }
 
 SCLWString SCLDocument::MakeUntitledName(const SCLWString& extension) {
-  SCLWString name =
-      Localized(untitled_number == 1 ? u"$$$/untitled=untitled" : u"$$$/untitled %ld=untitled %ld");
+  SCLWString name = LocalizeZString(untitled_number == 1 ? u"$$$/untitled=untitled"
+                                                         : u"$$$/untitled %ld=untitled %ld");
   name.ReplaceAll(u"%ld", SCLWString(untitled_number));
   return extension.IsEmpty() ? name : name + u'.' + extension;
 }
@@ -281,14 +279,15 @@ void SCLDocument::Start(const char* failure_text, bool restore_placement,
 // False when the document is to stay open.
 bool SCLDocument::AskToSaveChanges() {
   ShowDocument();
-  SCLWString question = Localized(
+  SCLWString question = LocalizeZString(
       u"$$$/%s is not saved!=Save changes to the document #{ldquo}%s#{rdquo} before closing?");
   question.ReplaceAll(u"%s", name_);
-  SCLWString discard = Localized(u"$$$/SCL_DontSave=Don't Save");
+  SCLWString discard = LocalizeZString(u"$$$/SCL_DontSave=Don't Save");
   if (discard == u"SCL_DontSave") discard = u"Don't save";
 
   SCLAlertWindow alert(SCLAlertType::kCaution, question);
-  alert.SetButtonTexts(Localized(u"$$$/Save=Save"), Localized(u"$$$/Cancel=Cancel"), discard);
+  alert.SetButtonTexts(LocalizeZString(u"$$$/Save=Save"), LocalizeZString(u"$$$/Cancel=Cancel"),
+                       discard);
   alert.SetDefaultAndCancelButtons(SCLAlertWindow::kDefaultButton, SCLAlertWindow::kCancelButton);
   const int16_t button = alert.Run();
   if (button == SCLAlertWindow::kDefaultButton) Save();

@@ -144,14 +144,11 @@ SCLMessageHandler* SCLDocument::GetScriptElementByName(OSType element_class,
 }
 
 bool SCLDocument::GetScriptProperty(OSType property, SCLASMessage& message) {
-  if (property == kPropertyModified) {
-    message.PutReplyDirect(platform::kTypeBoolean, &is_modified_, sizeof(is_modified_));
-    return true;
-  }
+  if (property == kPropertyModified)
+    return message.PutReplyValue(platform::kTypeBoolean, is_modified_);
   platform::FSSpec spec;
   if (property != kPropertyFile || !file_ || file_->GetFSSpecRaw(spec) != kNoErr) return false;
-  message.PutReplyDirect(platform::kTypeFSS, &spec, sizeof(spec));
-  return true;
+  return message.PutReplyValue(platform::kTypeFSS, spec);
 }
 
 bool SCLDocument::SetScriptProperty(OSType property, SCLASMessage& message) {

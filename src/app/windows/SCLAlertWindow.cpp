@@ -229,6 +229,5 @@ bool SCLAlertWindow::HandleAlertEvent(SCLASMessage& message) {
       GetText(message, kKeyOKText).value_or("OK"), cancel ? &*cancel : nullptr,
       other ? &*other : nullptr, icon,
       static_cast<SCLAlertChoice>(number(kKeyDefaultChoice).value_or(0)));
-  message.PutReplyDirect(platform::kTypeSInt32, &result, sizeof(result));
-  return true;
+  return message.PutReplyValue(platform::kTypeSInt32, result);
 }

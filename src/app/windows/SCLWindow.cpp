@@ -8,6 +8,7 @@
 #include "app/windows/SCLWindowLists.h"
 #include "app/windows/SCLWindowOwner.h"
 #include "controls/cells/SCLButton.h"
+#include "graphics/container-views/SCLLineDraggerCarbonUtils.h"
 #include "graphics/draw/SCLCursor.h"
 #include "graphics/draw/SCLHiddenHost.h"
 #include "graphics/views/SCLView.h"
@@ -47,13 +48,6 @@ SCLWindowStyle StyleOfFamily(SCLWindowKind kind, SCLWindowLayer layer) {
   return {floats ? kFloatingWindowClass : kDocumentWindowClass};
 }
 
-bool IsAnyOverlayShown() {
-  const std::vector<WindowRef> windows = GetVisibleWindows();
-  return std::any_of(windows.begin(), windows.end(), [](WindowRef window) {
-    return GetWindowClass(window) == kOverlayWindowClass;
-  });
-}
-
 // A border of one pixel, and nothing to click in it.
 WindowDefinition SCLFramelessWindowDef() {
   const auto get_region = [](WindowRef window, WindowRegionCode code,
@@ -75,8 +69,7 @@ void MarkAsDefault(SCLButton* button, bool is_default) {
   if (button->IsDefault() == is_default) return;
   const SCLRect old_frame = button->GetFrame();
   const float inset = is_default ? -kDefaultButtonMargin : kDefaultButtonMargin;
-  SCLRect frame = old_frame;
-  SCLInsetRect(frame, inset, inset);
+  const SCLRect frame = SCLInsetRectBy(old_frame, inset);
   button->SetFrame(frame);
   button->SetDefault(is_default);
   button->GetParent()->RedrawRect(SCLUnionRect(old_frame, frame));
@@ -175,7 +168,7 @@ bool SCLWindow::Create(const SCLRect& frame, const SCLString& title, bool visibl
   const Rect bounds = frame.ToQDRect();
   window_ = CreateCarbonWindow(style.window_class, style.attributes, bounds);
   if (HasKind(kWindowKindSimple)) SetWindowGroup(window_, WindowGroupRef::kUtility);
-  if (kind == kWindowKindAlert && IsAnyOverlayShown()) {
+  if (kind == kWindowKindAlert && SCLLineDraggerCarbonUtils::IsOverlayShown()) {
     SetWindowGroup(window_, WindowGroupRef::kOverlay);
   }
   SetTitle(SCLWString(title));

@@ -37,12 +37,6 @@ bool IsApplicationRunning() {
   return application && application->GetState() == SCLRunState::kRunning;
 }
 
-template <typename Value>
-bool Reply(SCLASMessage& message, DescType type, const Value& value) {
-  message.PutReplyDirect(type, &value, sizeof(value));
-  return true;
-}
-
 }  // namespace
 
 bool SCLWindow::HandleCommand(SCLControlMsg& message) {
@@ -137,16 +131,15 @@ bool SCLWindow::GetScriptProperty(OSType property, SCLASMessage& message) {
       {kPropertyZoomable, HasKind(kWindowKindZoomBox)},
   };
   for (const auto& [code, flag] : flags) {
-    if (code == property) return Reply(message, kTypeBoolean, flag);
+    if (code == property) return message.PutReplyValue(kTypeBoolean, flag);
   }
-  if (property == kPropertyBounds) return Reply(message, kParamTypeRect, GetFrame().ToQDRect());
+  if (property == kPropertyBounds)
+    return message.PutReplyValue(kParamTypeRect, GetFrame().ToQDRect());
   if (property == kPropertyIndex) {
-    return Reply(message, kTypeSInt32, GetWindowList().IndexOf(this) + 1);
+    return message.PutReplyValue(kTypeSInt32, GetWindowList().IndexOf(this) + 1);
   }
   if (property != kPropertyName) return false;
-  const SCLString title(GetTitle());
-  message.PutReplyDirect(kTypeChar, title.GetCString(), title.GetLength());
-  return true;
+  return message.PutReplyText(SCLString(GetTitle()));
 }
 
 bool SCLWindow::SetScriptProperty(OSType property, SCLASMessage& message) {

@@ -37,8 +37,6 @@ std::vector<EventTypeSpec> ListEventTypes() {
   return types;
 }
 
-Point ToDimensions(SCLSize size) { return SCLPointToQDPoint({size.width, size.height}); }
-
 }  // namespace
 
 void SCLWindow::AttachWindowRef(WindowRef ref) {
@@ -98,10 +96,10 @@ bool SCLWindow::HandleWindowEvent(SCLCarbonEvent& event) {
       SendControlMessageNoFlag(this, GetParentWindow(), kCommandChildZoomed);
       return true;
     case kEventWindowGetMinimumSize:
-      event.SetPointParameter(kEventParamDimensions, ToDimensions(limits_.minimum));
+      event.SetPointParameter(kEventParamDimensions, SCLSizeToQDPoint(limits_.minimum));
       return true;
     case kEventWindowGetMaximumSize:
-      event.SetPointParameter(kEventParamDimensions, ToDimensions(limits_.maximum));
+      event.SetPointParameter(kEventParamDimensions, SCLSizeToQDPoint(limits_.maximum));
       return true;
     case kEventWindowConstrain:
       return HandleConstrain(event);
@@ -112,9 +110,15 @@ bool SCLWindow::HandleWindowEvent(SCLCarbonEvent& event) {
   }
 }
 
-// A click in the desktop's own frame reaches us only as an activation.
+// A click in the desktop's own frame reaches us only as an activation. The active window gets the
+// focus back from a dialog of the toolbox, such as an alert: whatever was drawn while that dialog
+// was in front shows the inactive look, so it is drawn again.
 void SCLWindow::FollowDesktopActivation() {
-  if (!visible_ || IsFloating() || GetActiveWindow() == this) return;
+  if (!visible_ || IsFloating()) return;
+  if (GetActiveWindow() == this) {
+    if (root_view_) InvalWindowRect(window_, root_view_->GetFrame().ToQDRect());
+    return;
+  }
   const SCLApplication* application = SCLApplication::Get();
   const SCLWindow* modal = application ? application->GetModalWindow() : nullptr;
   if (!modal || modal == this) Select();
@@ -196,8 +200,8 @@ void SCLWindow::HandleMouseDown(const EventRecord& event, WindowPartCode part) {
   } else if (part == kInDrag) {
     DragWindow(event.where);
   } else if (part == kInGrow) {
-    const Point minimum = ToDimensions(limits_.minimum);
-    const Point maximum = ToDimensions(limits_.maximum);
+    const Point minimum = SCLSizeToQDPoint(limits_.minimum);
+    const Point maximum = SCLSizeToQDPoint(limits_.maximum);
     ResizeWindow(window_, event.where, MakeRect(minimum.h, minimum.v, maximum.h, maximum.v));
   } else if (part == kInGoAway) {
     if (TrackGoAway(window_, event.where) && alive) {

@@ -30,8 +30,6 @@ OwnedGWorld& SharedOffscreenMap() {
   return map;
 }
 
-Point ToDimensions(SCLSize size) { return MakePoint(Truncate(size.width), Truncate(size.height)); }
-
 bool IsFinite(const SCLRect& rect) {
   return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
          std::isfinite(rect.height);
@@ -92,7 +90,7 @@ void SCLWindow::MoveTo(SCLPoint origin) {
 void SCLWindow::MoveBy(SCLPoint delta) { MoveTo(LocalToGlobal({}) + delta); }
 
 void SCLWindow::SetSize(SCLSize size) {
-  const Point dimensions = ToDimensions(size);
+  const Point dimensions = SCLSizeToQDPoint(size);
   SizeWindow(window_, dimensions.h, dimensions.v, /*update=*/false);
   if (!window_ || (GetWindowAttributes(window_) & kWindowResizableAttribute)) return;
   if (root_view_ && root_view_->GetSize() != GetContentRect().Size()) {
@@ -116,7 +114,8 @@ void SCLWindow::SetSizeLimits(SCLSize minimum, SCLSize maximum) {
 }
 
 void SCLWindow::PublishSizeLimits() {
-  SetWindowResizeLimits(window_, ToDimensions(limits_.minimum), ToDimensions(limits_.maximum));
+  SetWindowResizeLimits(window_, SCLSizeToQDPoint(limits_.minimum),
+                        SCLSizeToQDPoint(limits_.maximum));
 }
 
 void SCLWindow::Zoom(WindowPartCode part) {

@@ -53,11 +53,6 @@ int16_t TransformFor(bool dimmed) {
   return dimmed ? platform::kTransformDisabled : platform::kTransformNone;
 }
 
-SCLRect Inset(SCLRect rect, float amount) {
-  SCLInsetRect(rect, amount, amount);
-  return rect;
-}
-
 void DrawEdges(SCLDraw& draw, const SCLRect& rect, const platform::RGBColor& top_left,
                const platform::RGBColor& bottom_right) {
   const float right = rect.Right() - 1;
@@ -125,7 +120,7 @@ void SCLButtonCell::DrawToolboxControl(const SCLRect& bounds) {
 void SCLButtonCell::DrawBevelContent() {
   SCLControl& control = *GetControl();
   SCLIcon& icon = *GetIcon(SCLIconPlace::kNormal);
-  const SCLRect content = Inset(control.GetBounds(), kBevelContentInset);
+  const SCLRect content = SCLInsetRectBy(control.GetBounds(), kBevelContentInset);
   const platform::ClipScope clip(control.LocalToWindow(content));
 
   SCLPoint icon_origin = SCLCenterIn(content, icon.GetSize());
@@ -236,13 +231,14 @@ void SCLButtonCell::DrawFlatButton(const SCLRect& bounds) {
   draw.SetForeColor(active ? platform::kBlack : kFlatShadow);
   draw.FrameRect(bounds);
 
-  const SCLRect inside = Inset(bounds, 1);
+  const SCLRect inside = SCLInsetRectBy(bounds, 1);
   if (active && (IsPressed() || IsSelected())) {
     DrawEdges(draw, inside, kFlatDeepShadow, kFlatPale);
   } else if (active) {
     DrawEdges(draw, inside, platform::kWhite, kFlatShadow);
   }
   draw.SetForeColor(text_color);
-  DrawIconAndText(Inset(inside, kBevelContentInset), GetIcon(SCLIconPlace::kNormal), active);
+  DrawIconAndText(SCLInsetRectBy(inside, kBevelContentInset), GetIcon(SCLIconPlace::kNormal),
+                  active);
   draw.SetBackColor(platform::kWhite);
 }

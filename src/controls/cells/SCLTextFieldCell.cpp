@@ -346,7 +346,5 @@ bool SCLTextFieldCell::ShowsFocusRing() const {
 void SCLTextFieldCell::EraseFocusRing() {
   SCLView* parent = GetControl()->GetParent();
   if (!parent) return;
-  SCLRect area = GetControl()->GetFrame();
-  SCLInsetRect(area, -kFocusRingOutset, -kFocusRingOutset);
-  parent->RedrawRect(area);
+  parent->RedrawRect(SCLInsetRectBy(GetControl()->GetFrame(), -kFocusRingOutset));
 }

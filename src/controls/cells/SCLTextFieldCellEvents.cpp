@@ -275,8 +275,7 @@ bool SCLTextFieldCell::CanAcceptDrag(SCLDragMessage& drag, OSType drag_kind) {
 
 bool SCLTextFieldCell::DragEnter(SCLDragMessage& drag) {
   if (auto* items = SCLCast<SCLDragMgrMsg>(&drag)) {
-    SCLRect area = GetControl()->GetBounds();
-    SCLInsetRect(area, kDragHiliteInset, kDragHiliteInset);
+    const SCLRect area = SCLInsetRectBy(GetControl()->GetBounds(), kDragHiliteInset);
     const SCLFocusScope focus(*GetControl());
     items->ShowHilite(platform::ScopedRgn(GetControl()->LocalToWindow(area)), /*inside=*/true);
   }

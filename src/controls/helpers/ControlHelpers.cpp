@@ -23,12 +23,10 @@ constexpr char16_t kReplaceManyQuestion[] =
     u"moving. Do you want to replace them with the ones you are moving?";
 constexpr std::u16string_view kNamePlaceholder = u"%s";
 
-SCLWString Localized(const SCLWString& text) { return LocalizeZString(text); }
-
 // A translation is not to be trusted as a format.
 SCLWString ReplaceQuestion(const SCLWString& name) {
-  if (name.IsEmpty()) return Localized(kReplaceManyQuestion);
-  const SCLWString question = Localized(kReplaceOneQuestion);
+  if (name.IsEmpty()) return LocalizeZString(kReplaceManyQuestion);
+  const SCLWString question = LocalizeZString(kReplaceOneQuestion);
   const int32_t place = question.Find(kNamePlaceholder);
   if (place == kTextNotFound) return question;
   return question.Left(place) + name +
@@ -126,7 +124,7 @@ bool SCLGetMouseInView(const SCLView& view, SCLPoint& point) {
 
 bool AskReplace(const SCLWString& name) {
   SCLAlertWindow alert(SCLAlertType::kCaution, ReplaceQuestion(name));
-  alert.SetButtonTexts(Localized(u"$$$/OK=OK"), Localized(u"$$$/Cancel=Cancel"), {});
+  alert.SetButtonTexts(LocalizeZString(u"$$$/OK=OK"), LocalizeZString(u"$$$/Cancel=Cancel"), {});
   alert.SetDefaultAndCancelButtons(SCLAlertWindow::kDefaultButton, SCLAlertWindow::kCancelButton);
   return alert.Run() == SCLAlertWindow::kDefaultButton;
 }

@@ -58,6 +58,17 @@ class SCLASMessage : public AEVTMessage {
 
   // These do nothing without a reply.
   void PutReplyDirect(platform::DescType type, const void* data, size_t size);
+  // A value as it lies in memory, and Mac Roman text. Both answer true, so that a property
+  // handler may end with them.
+  template <typename Value>
+  bool PutReplyValue(platform::DescType type, const Value& value) {
+    PutReplyDirect(type, &value, sizeof value);
+    return true;
+  }
+  bool PutReplyText(std::string_view text) {
+    PutReplyDirect(platform::kTypeChar, text.data(), text.size());
+    return true;
+  }
   // Answers with a specifier that resolves to the object, within this process.
   void PutReplyObject(SCLObject* object);
   void PutReplyError(int32_t code, std::string_view text = {});

@@ -11,6 +11,10 @@ platform::Point SCLPointToQDPoint(SCLPoint point) {
   return platform::MakePoint(Truncate(point.x), Truncate(point.y));
 }
 
+platform::Point SCLSizeToQDPoint(SCLSize size) {
+  return SCLPointToQDPoint({size.width, size.height});
+}
+
 platform::Rect SCLRectToQDRect(const SCLRect& rect) { return rect.ToQDRect(); }
 
 SCLPoint QDPointToSCLPoint(platform::Point point) {
@@ -51,4 +55,9 @@ bool SCLRectsIntersect(const SCLRect& a, const SCLRect& b) {
 
 void SCLInsetRect(SCLRect& rect, float dx, float dy) {
   rect = {rect.x + dx, rect.y + dy, rect.width - 2 * dx, rect.height - 2 * dy};
+}
+
+SCLRect SCLInsetRectBy(SCLRect rect, float amount) {
+  SCLInsetRect(rect, amount, amount);
+  return rect;
 }

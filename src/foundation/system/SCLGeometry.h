@@ -39,6 +39,8 @@ struct SCLRect {
 
 // Conversions to pixels truncate toward zero.
 platform::Point SCLPointToQDPoint(SCLPoint point);
+// The width as h and the height as v, as the toolbox gives sizes.
+platform::Point SCLSizeToQDPoint(SCLSize size);
 platform::Rect SCLRectToQDRect(const SCLRect& rect);
 SCLPoint QDPointToSCLPoint(platform::Point point);
 SCLRect QDRectToSCLRect(const platform::Rect& rect);
@@ -58,3 +60,5 @@ bool SCLRectsIntersect(const SCLRect& a, const SCLRect& b);
 
 // Moves the edges inward; negative amounts move them outward.
 void SCLInsetRect(SCLRect& rect, float dx, float dy);
+// A copy with every edge moved in by the amount.
+SCLRect SCLInsetRectBy(SCLRect rect, float amount);

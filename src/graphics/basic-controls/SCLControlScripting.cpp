@@ -16,17 +16,6 @@ constexpr OSType kPropertyEnabled = FourCC("enab");
 constexpr OSType kPropertySelected = FourCC("sele");
 
 template <typename Value>
-bool Reply(SCLASMessage& message, platform::DescType type, Value value) {
-  message.PutReplyDirect(type, &value, sizeof value);
-  return true;
-}
-
-bool ReplyText(SCLASMessage& message, std::string_view text) {
-  message.PutReplyDirect(platform::kTypeChar, text.data(), text.size());
-  return true;
-}
-
-template <typename Value>
 std::optional<Value> GetData(const SCLASMessage& message, platform::DescType type) {
   return message.GetParamValue<Value>(platform::kKeyAEData, type);
 }
@@ -51,21 +40,21 @@ std::optional<SCLString> GetTextData(const SCLASMessage& message) {
 bool SCLControl::GetScriptProperty(OSType property, SCLASMessage& message) {
   switch (property) {
     case kPropertyStringValue:
-      return ReplyText(message, GetStringValue());
+      return message.PutReplyText(GetStringValue());
     case kPropertyTitle:
-      return ReplyText(message, GetTextString());
+      return message.PutReplyText(GetTextString());
     case kPropertyValue:
-      return Reply(message, platform::kTypeFloat32, GetFloatValue());
+      return message.PutReplyValue(platform::kTypeFloat32, GetFloatValue());
     case kPropertyLongValue:
-      return Reply(message, platform::kTypeSInt32, GetLongValue());
+      return message.PutReplyValue(platform::kTypeSInt32, GetLongValue());
     case kPropertyMinimum:
-      return Reply<double>(message, platform::kTypeFloat64, cell_->GetMinimum());
+      return message.PutReplyValue<double>(platform::kTypeFloat64, cell_->GetMinimum());
     case kPropertyMaximum:
-      return Reply<double>(message, platform::kTypeFloat64, cell_->GetMaximum());
+      return message.PutReplyValue<double>(platform::kTypeFloat64, cell_->GetMaximum());
     case kPropertyEnabled:
-      return Reply<uint8_t>(message, platform::kTypeBoolean, IsEnabled());
+      return message.PutReplyValue<uint8_t>(platform::kTypeBoolean, IsEnabled());
     case kPropertySelected:
-      return Reply<uint8_t>(message, platform::kTypeBoolean, IsSelected());
+      return message.PutReplyValue<uint8_t>(platform::kTypeBoolean, IsSelected());
     default:
       return false;
   }

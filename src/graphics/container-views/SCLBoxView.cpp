@@ -10,7 +10,6 @@
 namespace {
 
 constexpr uint32_t kSinceFrameStyles = 7;
-constexpr uint32_t kSinceAcceptsMouse = 8;
 
 constexpr uint32_t kInitialFlags = 0x20;
 constexpr float kEmptyTitleHeight = 2;
@@ -18,11 +17,6 @@ constexpr double kOuterShadowFactor = 0.8;
 constexpr platform::RGBColor kPlainFrameColor = platform::MakeColor(0xAAAAAA);
 
 bool IsMonochrome() { return SCLDraw::GetPortDepth(SCLDraw::GetCurrentPort()) == 1; }
-
-SCLRect Inset(SCLRect rect, float amount) {
-  SCLInsetRect(rect, amount, amount);
-  return rect;
-}
 
 SCLRect Shortened(const SCLRect& rect, float amount) {
   return {rect.x, rect.y, rect.width - amount, rect.height - amount};
@@ -166,14 +160,14 @@ void SCLBoxView::DrawBox() {
   SCLDraw& draw = SCLDraw::GetCurrentOrPlain();
   if (GetThemePenBrush() == kNoThemeValue) draw.SetForeColor(kPlainFrameColor);
   const SCLRect whole = {0, 0, GetSize().width, GetSize().height};
-  const SCLRect through_title = Inset(whole, GetTitleHeight() / 2);
+  const SCLRect through_title = SCLInsetRectBy(whole, GetTitleHeight() / 2);
   const SCLRect rect = title_.IsEmpty() ? whole : through_title;
   switch (frame_style_) {
     case SCLBoxFrame::kPlain:
       return draw.FrameRect(title_.IsEmpty() ? Shortened(whole, 2) : rect);
     case SCLBoxFrame::kDouble:
-      draw.FrameRect(Inset(through_title, -1));
-      return draw.FrameRect(Inset(through_title, 1));
+      draw.FrameRect(SCLInsetRectBy(through_title, -1));
+      return draw.FrameRect(SCLInsetRectBy(through_title, 1));
     case SCLBoxFrame::kEtched:
       return DrawEtchedFrame(draw, Shortened(rect, 1), GetBackColor());
     case SCLBoxFrame::kSunken:

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kSinceAcceptsMouse = 8;
 constexpr OSType kCommandIgnored = FourCC("AAAA");
 
 }  // namespace

@@ -3,12 +3,6 @@
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/draw/SCLIcon.h"
 
-namespace {
-
-constexpr uint32_t kSinceAcceptsMouse = 8;
-
-}  // namespace
-
 SCL_DEFINE_CLASS(SCLPictureView);
 
 void SCLPictureView::InitWithPicture(const SCLRect& frame, std::unique_ptr<SCLPicture> picture) {

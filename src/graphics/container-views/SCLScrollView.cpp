@@ -287,9 +287,7 @@ void SCLScrollView::Draw(const SCLRect& area) {
   draw.DrawLine({0, bottom}, {right - open_corner, bottom});
   draw.DrawLine({right, 0}, {right, bottom - open_corner});
   if (!frames_content_) return;
-  SCLRect frame = content_->GetFrame();
-  SCLInsetRect(frame, -1, -1);
-  draw.FrameRect(frame);
+  draw.FrameRect(SCLInsetRectBy(content_->GetFrame(), -1));
 }
 
 bool SCLScrollView::HandleCommand(SCLControlMsg& message) {

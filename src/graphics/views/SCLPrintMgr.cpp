@@ -7,6 +7,7 @@
 #include "app/application/SCLBundleResources.h"
 #include "app/application/SCLModule.h"
 #include "app/application/SCLSystemUtilities.h"
+#include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/object/SCLCommands.h"
@@ -30,6 +31,7 @@ SCLPrintMgr* the_print_mgr = nullptr;
 bool page_layout_done = false;
 
 constexpr int16_t kSetupCancelled = 128;
+constexpr char kPrintFailureText[] = "$$$/Could not print Document,=Could not print the document.";
 
 // Positions in the appended item list.
 constexpr int kHeaderLineItem = 6;
@@ -325,13 +327,13 @@ SCLSize SCLPrintMgr::GetPageSize() {
   return content_area_.Size();
 }
 
-void SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
+bool SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
   // A view that has no parent cannot be put on the page.
-  if (!view || !view->GetParent() || !content_view_ || !page_window_) return;
+  if (!view || !view->GetParent() || !content_view_ || !page_window_) return true;
   printed_view_ = view;
   snap_to_pages_ = snap_to_pages;
   bool printing = BeginPrint();
-  if (!page_format_) return;
+  if (!page_format_) return true;
   SCLApplication* application = SCLApplication::Get();
   SCLWindow* progress = progress_window_.get();
   // Shown for the whole job, so that it does not come and go with each page's session.
@@ -349,7 +351,11 @@ void SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
     application->EndModalSession(session);
   }
   if (progress_window_ && !was_shown) progress_window_->Hide();
-  EndPrint();
+  const platform::OSStatus error = EndPrint();
+  if (error == platform::kNoErr) return true;
+  SCLAlertWindow::OSErrorAlert(LocalizeZString(SCLString(kPrintFailureText)),
+                               static_cast<int16_t>(error));
+  return false;
 }
 
 bool SCLPrintMgr::BeginPrint() {
@@ -397,17 +403,19 @@ bool SCLPrintMgr::PrintNextPage() {
   return true;
 }
 
-void SCLPrintMgr::EndPrint() {
+platform::OSStatus SCLPrintMgr::EndPrint() {
   SCLView* view = printed_view_.get();
   if (view && content_view_ && view->GetParent() == content_view_.get()) {
     held_view_ = view->RemoveFromParent();
   }
-  if (document_begun_) platform::PMSessionEndDocument(print_session_.get());
+  const platform::OSStatus error =
+      document_begun_ ? platform::PMSessionEndDocument(print_session_.get()) : platform::kNoErr;
   document_begun_ = false;
   print_session_.reset();
   DetachHeaderFooter();
   RestoreView();
   page_format_ = nullptr;
+  return error;
 }
 
 void SCLPrintMgr::CountPages() {

@@ -51,7 +51,8 @@ class SCLPrintMgr : public SCLMessageHandler {
   void AfterReadAll() override;
   bool HandleCommand(SCLControlMsg& message) override;
 
-  virtual void Print(SCLView* view, bool snap_to_pages);
+  // Answers false when a job that the user began could not be finished, after telling the user.
+  virtual bool Print(SCLView* view, bool snap_to_pages);
   virtual void SetPageDelegate(SCLMessageHandler* delegate) { page_delegate_ = delegate; }
   // Of the content area.
   virtual SCLSize GetPageSize();
@@ -79,7 +80,8 @@ class SCLPrintMgr : public SCLMessageHandler {
   virtual void Reset();
   virtual bool BeginPrint();
   virtual bool PrintNextPage();
-  virtual void EndPrint();
+  // Answers the error of the document's last step, when the pages are written out.
+  virtual platform::OSStatus EndPrint();
   virtual void CountPages();
   virtual void ComputePageRect();
   virtual void AttachHeaderFooter();

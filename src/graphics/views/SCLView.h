@@ -88,6 +88,9 @@ class SCLView : public SCLMessageHandler {
   // A hidden view lies this far above and left of its place.
   static constexpr float kHiddenOffset = 8000;
 
+  // Streams older than this leave the accepts-mouse flag to each class's own default.
+  static constexpr uint32_t kSinceAcceptsMouse = 8;
+
   SCLView();
 
   // Takes the place of Init. An override calls its base first.

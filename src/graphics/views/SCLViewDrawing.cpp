@@ -156,10 +156,8 @@ void SCLView::DrawDebugInfo() {
   draw->SetTextFace(platform::kFaceBold);
   draw->SetTextSize(kDebugFontSize);
 
-  SCLRect label = GetBounds();
-  SCLInsetRect(label, 1, 1);
-  draw->TextBox(SCLFormat("%s (%s)", SCLOSTypeToString(GetID()), GetClassName()), label,
-                platform::Justification::kFlushLeft);
+  draw->TextBox(SCLFormat("%s (%s)", SCLOSTypeToString(GetID()), GetClassName()),
+                SCLInsetRectBy(GetBounds(), 1), platform::Justification::kFlushLeft);
   draw->FrameRect(GetBounds());
   SCLDraw::SetCurrent(previous);
 }

@@ -14,7 +14,6 @@ namespace {
 // The format versions from which each field is stored.
 constexpr uint32_t kSinceFlags = 4;
 constexpr uint32_t kSinceForeColor = 5;
-constexpr uint32_t kSinceAcceptsMouse = 8;
 constexpr uint32_t kSinceThemeValues = 15;
 constexpr uint32_t kSinceShortToolTip = 17;
 constexpr uint32_t kSinceLayoutLines = 19;

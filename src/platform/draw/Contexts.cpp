@@ -121,8 +121,6 @@ void CGContextAddCurveToPoint(CGContextRef context, float x1, float y1, float x2
   cairo_curve_to(context->Path(), x1, y1, x2, y2, x, y);
 }
 
-void CGContextClosePath(CGContextRef context) { cairo_close_path(context->Path()); }
-
 CGRect CGContextGetPathBoundingBox(CGContextRef context) {
   return Measure(context->Path(), cairo_path_extents);
 }

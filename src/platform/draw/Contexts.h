@@ -38,7 +38,6 @@ void CGContextMoveToPoint(CGContextRef context, float x, float y);
 void CGContextAddLineToPoint(CGContextRef context, float x, float y);
 void CGContextAddCurveToPoint(CGContextRef context, float x1, float y1, float x2, float y2, float x,
                               float y);
-void CGContextClosePath(CGContextRef context);
 // The box around the path, without the line's width.
 CGRect CGContextGetPathBoundingBox(CGContextRef context);
 // Strokes the path in black and empties it.

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-PixPatHandle NewPixPat() { return new PixPat{kGrayPattern}; }
-
 PixPatHandle GetPixPat(int16_t id) {
   const std::optional<internal::ImageSet> set = internal::LoadImageSet(kPixPatResourceType, id);
   if (!set) return nullptr;

@@ -25,8 +25,6 @@ using PixPatHandle = struct PixPat*;
 
 inline constexpr OSType kPixPatResourceType = FourCC("ppat");
 
-// Makes a pixel pattern that holds kGrayPattern.
-[[nodiscard]] PixPatHandle NewPixPat();
 // Makes a pixel pattern from a resource; null when that is missing or damaged.
 [[nodiscard]] PixPatHandle GetPixPat(int16_t id);
 // Null is allowed. Ports keep their own copies, so a pattern in use may be disposed of.

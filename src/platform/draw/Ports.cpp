@@ -79,8 +79,6 @@ void SetClip(const Region* region) { State().clip = *region; }
 
 void ClipRect(const Rect& rect) { State().clip = Region(rect); }
 
-void GetPortClipRegion(const Port* port, RgnHandle region) { *region = port->state.clip; }
-
 void GetPortVisibleRegion(const Port* port, RgnHandle region) {
   *region = port->ToLocal(VisibleRegion(*port));
 }
@@ -143,14 +141,6 @@ void BackPixPat(const PixPat* pattern) {
   if (pattern) State().back_pattern = *pattern;
 }
 
-void GetPortPenPixPat(const Port* port, PixPatHandle pattern) {
-  *pattern = port->state.pen_pattern;
-}
-
-void GetPortBackPixPat(const Port* port, PixPatHandle pattern) {
-  *pattern = port->state.back_pattern;
-}
-
 TextState GetTextState() { return State().text; }
 
 void SetTextState(const TextState& state) { State().text = state; }
@@ -171,8 +161,6 @@ RGBColor GetCPixel(int h, int v) {
   if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height()) return kBlack;
   return MakeColor(pixels.Row(y)[x]);
 }
-
-bool QDIsPortBuffered(const Port* port) { return port->flush != nullptr; }
 
 void QDFlushPortBuffer(GrafPtr port) {
   if (port->flush) port->flush();

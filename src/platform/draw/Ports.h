@@ -73,7 +73,6 @@ int GetPortDepth(const Port* port);
 void GetClip(RgnHandle region);
 void SetClip(const Region* region);
 void ClipRect(const Rect& rect);
-void GetPortClipRegion(const Port* port, RgnHandle region);
 // The part of the bounds that drawing can reach: during a window's update, what is being updated.
 void GetPortVisibleRegion(const Port* port, RgnHandle region);
 
@@ -119,9 +118,6 @@ RGBColor GetBackColor();
 void BackPat(const Pattern& pattern);
 // Null changes nothing.
 void BackPixPat(const PixPat* pattern);
-// These copy the port's patterns, plain or not, into one that the caller has made.
-void GetPortPenPixPat(const Port* port, PixPatHandle pattern);
-void GetPortBackPixPat(const Port* port, PixPatHandle pattern);
 
 // Text state
 
@@ -136,8 +132,6 @@ void TextMode(int16_t mode);
 
 // Black outside the port's bounds, and on a port without pixels.
 RGBColor GetCPixel(int h, int v);
-// True for a window's port, whose drawing reaches the screen on a flush or at the next wait.
-bool QDIsPortBuffered(const Port* port);
 // Sends what has been drawn in a window's port to the screen now.
 void QDFlushPortBuffer(GrafPtr port);
 

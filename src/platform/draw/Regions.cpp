@@ -28,10 +28,6 @@ void PolyRgn(RgnHandle region, std::span<const Point> corners) {
   *region = internal::PolygonRegion(corners);
 }
 
-void OvalRgn(RgnHandle region, const Rect& rect) {
-  RoundRectRgn(region, rect, rect.Width(), rect.Height());
-}
-
 void RoundRectRgn(RgnHandle region, const Rect& rect, int oval_width, int oval_height) {
   *region = internal::RoundRectRegion(rect, oval_width, oval_height);
 }

@@ -19,7 +19,6 @@ void RectRgn(RgnHandle region, const Rect& rect);
 // The inside of a closed polygon, by the even-odd rule. Corners lie between pixels, so the corners
 // of a rectangle give that rectangle.
 void PolyRgn(RgnHandle region, std::span<const Point> corners);
-void OvalRgn(RgnHandle region, const Rect& rect);
 void RoundRectRgn(RgnHandle region, const Rect& rect, int oval_width, int oval_height);
 void CopyRgn(const Region* source, RgnHandle destination);
 

@@ -64,11 +64,6 @@ void SetPushButtonDefault(ControlRef button, bool is_default) {
   }
 }
 
-bool IsPushButtonDefault(ControlRef button) {
-  const auto* push = internal::ControlAs<internal::PushButton>(button);
-  return push && push->is_default;
-}
-
 void SetControlAutoToggles(ControlRef control, bool auto_toggles) {
   if (auto* toggle = internal::ControlAs<internal::ToggleButton>(control)) {
     toggle->auto_toggles = auto_toggles;

@@ -14,7 +14,6 @@ namespace platform {
 
 // The default button, the one that Return presses, stands out in the accent colour.
 void SetPushButtonDefault(ControlRef button, bool is_default);
-bool IsPushButtonDefault(ControlRef button);
 
 // Check boxes and radio buttons have the values 0, 1 and, for mixed, 2. Unless they toggle on their
 // own, a click leaves the value to the caller.

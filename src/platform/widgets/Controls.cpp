@@ -112,8 +112,6 @@ void HiliteControl(ControlRef control, ControlPartCode part) {
   if (IsValidControlHandle(control)) control->Change(control->hilite, part);
 }
 
-ControlPartCode GetControlHilite(ControlRef control) { return FieldOf(control, &Control::hilite); }
-
 void SetControlAction(ControlRef control, ControlAction action) {
   if (IsValidControlHandle(control)) control->action = std::move(action);
 }

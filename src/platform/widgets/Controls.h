@@ -137,7 +137,6 @@ void DeactivateControl(ControlRef control);
 
 // Shows one part as pressed, or none.
 void HiliteControl(ControlRef control, ControlPartCode part);
-ControlPartCode GetControlHilite(ControlRef control);
 
 // Drawing. A control erases its bounds first. It sends kEventControlDraw to itself, and its own
 // drawing is the last handler of that event.

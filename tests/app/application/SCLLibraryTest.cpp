@@ -1,3 +1,6 @@
+#include <fstream>
+#include <stdexcept>
+
 #include "app/application/ApplicationFixtures.h"
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLLibrary.h"
@@ -7,6 +10,7 @@
 #include "foundation/system/SCLFailure.h"
 #include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLPrefSpace.h"
+#include "foundation/text/SCLDebugPrintf.h"
 #include "platform/system/Gestalt.h"
 #include "support/FatalErrors.h"
 
@@ -164,6 +168,24 @@ TEST_F(LibraryTest, ResourceBracketsNestAndAResourceMayNameTheModulesFolder) {
   Restart(SCLNew<SCLApplication>(), u"Modules");
   SCLPopSCLResources();
   EXPECT_EQ(SCLApplication::GetModulesFolderName(), u"Plug-ins");
+  EXPECT_FALSE(platform::GetResource(FourCC("colm"), 128));
+}
+
+TEST_F(LibraryTest, ABracketThatFailsToOpenLeavesTheChainAsItWas) {
+  const test::Resource folder_name{FourCC("colm"), 128, "Plug-ins"};
+  SCLBundleResources resources(test::MakeBundle("Broken", {folder_name}));
+  // A strings file with an empty key, which the layer reports as it is made.
+  const std::u16string strings = u"\uFEFF\"$$$/=Nothing\"";
+  std::ofstream(test::TemporaryHome() / "Broken.bundle/Resources/Broken.zstrings")
+      .write(reinterpret_cast<const char*>(strings.data()), 2 * strings.size());
+  scl_debug_listener = [](std::string_view text) { throw std::runtime_error(std::string(text)); };
+  EXPECT_THROW(resources.Use(), std::runtime_error);
+  scl_debug_listener = nullptr;
+  EXPECT_FALSE(platform::GetResource(FourCC("colm"), 128));
+
+  resources.Use();
+  EXPECT_TRUE(platform::GetResource(FourCC("colm"), 128));
+  resources.Unuse();
   EXPECT_FALSE(platform::GetResource(FourCC("colm"), 128));
 }
 

@@ -1,6 +1,7 @@
 // Kinds, order, activation, and the life of windows.
 #include "WindowFixtures.h"
 #include "app/windows/SCLWindowProxy.h"
+#include "graphics/container-views/SCLLineDraggerCarbonUtils.h"
 #include "platform/widgets/Controls.h"
 
 namespace test {
@@ -27,6 +28,17 @@ TEST_F(WindowTest, KindsMapToClassesAndAttributes) {
     EXPECT_EQ(SCLWindow::MapKindToWindowClass(c.kind, c.layer), expected) << std::hex << c.kind;
   }
   EXPECT_EQ(Open("d", kModal, kWindowKindMovableDialog)->GetLayer(), kDocument);
+}
+
+TEST_F(WindowTest, AnAlertShowsAboveALineBeingDragged) {
+  EXPECT_EQ(GetWindowGroup(Open("a", kModal, kWindowKindAlert)->GetWindowRef()),
+            WindowGroupRef::kModal);
+  SCLLineDraggerCarbonUtils::OpenOverlay();
+  EXPECT_EQ(GetWindowGroup(Open("b", kModal, kWindowKindAlert)->GetWindowRef()),
+            WindowGroupRef::kOverlay);
+  EXPECT_EQ(GetWindowGroup(Open("c", kModal, kWindowKindDialog)->GetWindowRef()),
+            WindowGroupRef::kModal);
+  SCLLineDraggerCarbonUtils::CloseOverlay();
 }
 
 TEST_F(WindowTest, AWindowMovesOnlyWithinItsRun) {
@@ -83,6 +95,25 @@ TEST_F(WindowTest, TheActivationPassesOn) {
   a->Activate(false);
   EXPECT_EQ(SCLWindow::GetActiveWindow(), nullptr);
   EXPECT_EQ(SCLWindow::GetActiveFloatingWindow(), nullptr);
+}
+
+// A toolbox dialog, such as an alert, dims the window behind it while it is in front.
+TEST_F(WindowTest, TheActiveWindowIsDrawnAgainWhenADialogOfTheToolboxLeaves) {
+  const auto a = Open("a");
+  const WatchedView* view = AddView(*a);
+  UpdateWindowsNow();
+  const OwnedWindow dialog(
+      CreateNewWindow(kMovableModalWindowClass, kWindowNoAttributes, MakeRect(0, 0, 100, 50)));
+  ShowWindow(dialog.get());
+  SelectWindow(dialog.get());
+  ASSERT_FALSE(IsWindowActive(a->GetWindowRef()));
+  UpdateWindowsNow();
+  const int draws = view->draws;
+
+  SelectWindow(a->GetWindowRef());
+  UpdateWindowsNow();
+  EXPECT_EQ(SCLWindow::GetActiveWindow(), a.get());
+  EXPECT_GT(view->draws, draws);
 }
 
 TEST_F(WindowTest, PalettesLeaveWithTheApplication) {

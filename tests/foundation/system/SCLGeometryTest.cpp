@@ -12,6 +12,7 @@ using platform::MakeRect;
 TEST(SCLGeometryTest, FarEdgesAreTruncatedAfterTheAddition) {
   EXPECT_EQ(SCLRectToQDRect({1.9f, 2.9f, 10.5f, 0.5f}), MakeRect(1, 2, 12, 3));
   EXPECT_EQ(SCLPointToQDPoint({-1.9f, 7.9f}), MakePoint(-1, 7));
+  EXPECT_EQ(SCLSizeToQDPoint({30.9f, 20.5f}), MakePoint(30, 20));
 }
 
 TEST(SCLGeometryTest, WildValuesGiveDefinedPixels) {
@@ -36,6 +37,9 @@ TEST(SCLGeometryTest, CombinesRectangles) {
   SCLRect overlap;
   EXPECT_FALSE(SCLSectRect(a, b, overlap));
   EXPECT_EQ(overlap, (SCLRect{14, 4, -4, 6}));
+
+  EXPECT_EQ(SCLInsetRectBy(a, 2), (SCLRect{2, 2, 6, 6}));
+  EXPECT_EQ(SCLInsetRectBy(b, -1), (SCLRect{13, 3, 8, 10}));
 }
 
 }  // namespace

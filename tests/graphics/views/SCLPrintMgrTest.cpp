@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLBundleResources.h"
@@ -13,6 +14,7 @@
 #include "graphics/views/ViewTest.h"
 #include "platform/system/Bundles.h"
 #include "platform/system/Unicode.h"
+#include "platform/widgets/Alerts.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Dialogs.h"
 #include "support/TestFiles.h"
@@ -135,7 +137,7 @@ TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
   window->SetKeyFocus(ledger);
   const std::string path = test::PathTo("ledger.pdf");
   ChoosesToPrint(path);
-  manager->Print(ledger, false);
+  EXPECT_TRUE(manager->Print(ledger, false));
   ExpectInPlace();
   EXPECT_EQ(window->GetKeyFocus(), ledger);
 
@@ -149,6 +151,25 @@ TEST_F(SCLPrintMgrTest, PrintsPagesWithHeaderAndFooterAndPutsTheViewBack) {
   EXPECT_THAT(pages[0], testing::Not(HasSubstr("Part 2")));
   // The page is printed as if its window were active: the text is black, not dimmed.
   EXPECT_LT(DarkestOnFirstPage(path), 64);
+}
+
+TEST_F(SCLPrintMgrTest, APageFileThatCannotBeWrittenIsReportedToTheUserAndTheCaller) {
+  ASSERT_TRUE(manager);
+  FillPages(1, 1);
+  // A folder where nobody, not even the superuser, can make a file.
+  ChoosesToPrint("/proc/ledger.pdf");
+  std::function<void()> reads_the_alert = [&] {
+    const platform::DialogRef alert =
+        platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
+    if (!alert) return void(user.Does(reads_the_alert));  // the pages are still printing
+    EXPECT_THAT(
+        platform::UTF16ToUTF8(platform::GetDialogItemText(alert, platform::kAlertStdAlertMessage)),
+        HasSubstr("Could not print the document. OS Error (-"));
+    user.Presses(test::Key::kReturn);
+  };
+  user.Does(reads_the_alert);
+  EXPECT_FALSE(manager->Print(ledger, false));
+  ExpectInPlace();
 }
 
 TEST_F(SCLPrintMgrTest, StopInTheProgressWindowEndsTheJobAfterThePageThatPrints) {
