@@ -11,6 +11,7 @@
 #include "entry/ItemNames.h"
 #include "entry/RevealItems.h"
 #include "platform/system/Aliases.h"
+#include "platform/windows/DisplayConnection.h"
 #include "support/FakeFinder.h"
 #include "support/TestFiles.h"
 #include "support/client/StandInCore.h"
@@ -177,7 +178,13 @@ TEST_F(ShowInLarskTest, ABrowserThatIsNotRunningIsStartedAndStillGetsTheScript) 
   const std::filesystem::path peer = test::TemporaryHome() / "browser";
   std::filesystem::copy(
       std::filesystem::canonical("/proc/self/exe").replace_filename("entry_browser_peer"), peer);
-  Link("Larsk/1.0/en_US/alias", peer);
+  // One that takes a while to open its endpoint, as a real browser does.
+  const std::filesystem::path slow =
+      test::MakeFile("slow-browser", "#!/bin/sh\nsleep 0.3\nexec \"" + peer.string() + "\"\n");
+  std::filesystem::permissions(slow, std::filesystem::perms::owner_all);
+  Link("Larsk/1.0/en_US/alias", slow);
+  // The call waits on the event loop's clock, which a display in memory moves on at once.
+  platform::InstallDisplay(nullptr);
 
   EXPECT_EQ(ShowInLarsk(ostrel::ktl::gen::String<char>("/tmp/it's")), -1);
   const std::filesystem::path browsed = test::TemporaryHome() / "browsed";

@@ -38,12 +38,21 @@ class DemoFileDialogTest : public testing::Test {
     desktop_.Run({"setxkbmap", "us"});
   }
 
-  // Starts the demo, and answers the id of its window once it shows.
+  // Starts the demo, and answers the id of its window once it shows and has the keyboard.
   std::string Start(const std::string& command, std::vector<std::string> options = {}) {
     std::vector<std::string> line = {DEMO_PATH, command, "--at", folder_};
     line.insert(line.end(), options.begin(), options.end());
     demo_ = std::make_unique<ChildProcess>(line);
-    return desktop_.FindWindow(command == "save" ? "^Save" : "^Open");
+    return AwaitFocus(command == "save" ? "^Save" : "^Open");
+  }
+
+  // The window manager gives a new window the keyboard a little after showing it; keys typed
+  // before then go elsewhere.
+  std::string AwaitFocus(const std::string& title) {
+    const std::string window = desktop_.FindWindow(title);
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window + "\n"; }))
+        << title << " never gets the keyboard";
+    return window;
   }
 
   // The demo's exit status, once it has ended.
@@ -92,7 +101,7 @@ TEST_F(DemoFileDialogTest, SavingOverAFileAsksFirst) {
   const std::string window = Start("save");
   Click(Row(window, 2));  // beta.md
   desktop_.Do("key Return");
-  desktop_.FindWindow("^Warning$");
+  AwaitFocus("^Warning$");
   EXPECT_FALSE(demo_->GetStatus().has_value());
   desktop_.Do("key ctrl+27");  // Replace, by the place of R
 

@@ -90,8 +90,10 @@ TEST_P(X11Test, AHeldKeyRepeats) {
       if (log.empty() || log.back() != entry) log.push_back(entry);
     });
   }
-  // Longer than the server's delay before it repeats, 660 ms.
-  desktop.Do("keydown x sleep 1 keyup x");
+  // Held until the server, after its delay of 660 ms, has repeated it.
+  desktop.Do("keydown x");
+  EXPECT_SOON(log, (Log{"down x", "repeat x"}));
+  desktop.Do("keyup x");
   EXPECT_SOON(log, (Log{"down x", "repeat x", "up x"}));
 }
 

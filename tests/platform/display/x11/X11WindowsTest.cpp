@@ -98,7 +98,9 @@ TEST_P(X11Test, AWindowSelectedRightAfterAnotherIsShownStaysInFront) {
   FlushWindows();
   SelectWindow(window);
   EXPECT_EQ(FrontNonFloatingWindow(), window);
-  // Long enough for the window manager to have finished with the new window.
+  // The window manager shows the new window once it has taken it in; what it does then, such as
+  // giving that one the keyboard, follows at once.
+  desktop.FindWindow("^Second$");
   const double later = display::Display::SystemTime() + 1;
   EXPECT_TRUE(desktop.WaitUntil([&] { return display::Display::SystemTime() > later; }));
   EXPECT_EQ(FrontNonFloatingWindow(), window);
