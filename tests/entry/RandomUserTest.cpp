@@ -165,7 +165,9 @@ TEST_F(RandomUserTest, TheProgressWindowTakesInputWhileTheCoreReports) {
     };
     Plays(kSeed + 200 + cancel_disabled, transfer, [&](bool handled) {
       EXPECT_TRUE(handled);
-      if (cancel_disabled) EXPECT_FALSE(report.is_stopped);
+      if (cancel_disabled) {
+        EXPECT_FALSE(report.is_stopped);
+      }
     });
   }
 }
