@@ -28,7 +28,12 @@ bool SettingsStore::Get(std::u16string_view section, std::u16string_view key,
 
 bool SettingsStore::Set(std::u16string_view section, std::u16string_view key,
                         std::u16string_view value) {
-  return Run("INSERT OR REPLACE INTO settings VALUES (?, ?, ?)", {section, key, value});
+  // A value that is stored already is left alone, so that storing it again never waits for the
+  // disk.
+  return Run(
+      "INSERT INTO settings VALUES (?1, ?2, ?3) ON CONFLICT (section, key)"
+      " DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value",
+      {section, key, value});
 }
 
 bool SettingsStore::Open() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,18 @@ TEST_F(SessionTest, SettingsOutliveTheSessionThatStoredThem) {
   EXPECT_EQ(Setting(other, "ui", "it's"), "größe'); --");
   EXPECT_EQ(Setting(other, "ui", "cleared"), "");
   EXPECT_EQ(Setting(other, "network", "it's"), "default");
+}
+
+TEST_F(SessionTest, StoringAnUnchangedSettingWritesNothing) {
+  ASSERT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  const auto log = test::TemporaryHome() / ".local/share/tessary/core.db-wal";
+  const auto written = std::filesystem::file_size(log);
+
+  EXPECT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  EXPECT_EQ(std::filesystem::file_size(log), written);
+  EXPECT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("13")));
+  EXPECT_GT(std::filesystem::file_size(log), written);
+  EXPECT_EQ(Setting(session, "ui", "size"), "13");
 }
 
 TEST_F(SessionTest, ADamagedStoreMakesSettingsFail) {
