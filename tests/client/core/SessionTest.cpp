@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,18 @@ TEST_F(SessionTest, StoringAnUnchangedSettingWritesNothing) {
   EXPECT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("13")));
   EXPECT_GT(std::filesystem::file_size(log), written);
   EXPECT_EQ(Setting(session, "ui", "size"), "13");
+}
+
+TEST_F(SessionTest, StoringAnUnchangedSettingWaitsForNoWriter) {
+  ASSERT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  sqlite3* writer = nullptr;
+  const auto file = test::TemporaryHome() / ".local/share/tessary/core.db";
+  ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
 }
 
 TEST_F(SessionTest, ADamagedStoreMakesSettingsFail) {
