@@ -171,6 +171,8 @@ TEST_F(NavigationTest, ChoosesTheSelectedFolderOrTheOneShown) {
 
 TEST_F(NavigationTest, AsksBeforeReplacing) {
   options.save_file_name = u"Untitled.txt";
+  options.client_name = u"Host";
+  user.Does([] { EXPECT_EQ(GetWindowTitle(FrontNonFloatingWindow()), u"Save - Host"); });
   user.Types(u"B9\n").Types(u"\n").Types(u"fresh\n");  // Return alone never replaces.
   EXPECT_EQ(Save(), Names{"."});
   EXPECT_EQ(reply.save_file_name, u"B9fresh.txt");
