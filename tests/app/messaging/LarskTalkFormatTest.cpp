@@ -68,7 +68,8 @@ TEST_F(LarskTalkFormatTest, ReadsBackWithTheCustomHeadersReversed) {
 }
 
 TEST_F(LarskTalkFormatTest, AMessageSentOnNamesOnlyThisProcessAsItsSender) {
-  std::string_view block = "Target:larsk\nSender-ID:localhost:mac12\nError-Code:5\nSerial-Number:9\n\n";
+  std::string_view block =
+      "Target:larsk\nSender-ID:localhost:mac12\nError-Code:5\nSerial-Number:9\n\n";
   const auto received = ParseMessageBlock(block);
   ASSERT_TRUE(received);
   EXPECT_EQ(received->GetHeader("Sender-ID"), "localhost:mac12");

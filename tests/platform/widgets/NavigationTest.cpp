@@ -59,7 +59,9 @@ class ReadOnlyFolder {
       return;
     }
     is_bound_ = mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    if (is_bound_) mount(nullptr, path_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+    if (is_bound_) {
+      mount(nullptr, path_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+    }
   }
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
@@ -227,7 +229,8 @@ TEST_F(NavigationTest, SavingWhereNothingCanBeWrittenSaysWhyAndStaysOpen) {
   const auto expect_problem = [this](std::u16string explanation) {
     user.Does([explanation] {
       const DialogRef alert = GetDialogFromWindow(FrontNonFloatingWindow());
-      EXPECT_EQ(GetDialogItemText(alert, kAlertStdAlertMessage), u"“Untitled.txt” cannot be saved.");
+      EXPECT_EQ(GetDialogItemText(alert, kAlertStdAlertMessage),
+                u"“Untitled.txt” cannot be saved.");
       EXPECT_EQ(GetDialogItemText(alert, kAlertStdAlertExplanation), explanation);
     });
     // The dialog stays.
