@@ -1,4 +1,5 @@
 // Reading and writing the two forks of a file. The forks of an alias are those of its target.
+// Threads may share an open fork: each call on it is done whole, and closing waits for the call.
 #pragma once
 
 #include <cstddef>

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/system/Aliases.h"
 #include "platform/system/Files.h"
@@ -331,6 +333,52 @@ TEST(ForksTest, OnlyWritersWhoShareAdmitEachOther) {
     EXPECT_EQ(FSOpenFork(file, Fork::kData, second, b), result);
     FSCloseFork(a);
     FSCloseFork(b);
+  }
+}
+
+// Each thread reads numbers from the mark of one shared fork: each number must come once.
+TEST(ForksTest, ThreadsThatShareAForkSeeEachCallWhole) {
+  constexpr uint32_t kCount = 20'000;
+  std::string numbers;
+  for (uint32_t number = 0; number < kCount; ++number) {
+    numbers.append(reinterpret_cast<const char*>(&number), sizeof number);
+  }
+  const FSRef file = RefTo(MakeFile("numbers", numbers));
+  for (const Fork which : {Fork::kData, Fork::kResource}) {
+    ASSERT_EQ(FSReplaceFork(file, which, ByteSpan(numbers)), kNoErr);
+    ForkRefNum fork = kNoFork;
+    ASSERT_EQ(FSOpenFork(file, which, kReadPermission, fork), kNoErr);
+    std::vector<uint32_t> seen[4];
+    {
+      std::vector<std::jthread> readers;
+      for (auto& mine : seen) {
+        readers.emplace_back([&] {
+          uint32_t number = 0;
+          size_t count = 0;
+          const std::span bytes(reinterpret_cast<uint8_t*>(&number), sizeof number);
+          while (FSReadFork(fork, bytes, count) == kNoErr) mine.push_back(number);
+        });
+      }
+    }
+    std::vector<uint32_t> all;
+    for (const auto& mine : seen) all.insert(all.end(), mine.begin(), mine.end());
+    EXPECT_EQ(all.size(), kCount);
+    EXPECT_EQ(std::set(all.begin(), all.end()).size(), kCount);
+
+    // A fork closed under a reader's feet ends its reading, and nothing else.
+    FSSetForkPosition(fork, PositionMode::kFromStart, 0);
+    OSErr last = kNoErr;
+    std::jthread reader([&] {
+      std::array<uint8_t, 1> byte;
+      size_t count = 0;
+      while ((last = FSReadFork(fork, byte, count)) != kRefNumErr) {
+        FSSetForkPosition(fork, PositionMode::kFromStart, 0);
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(FSCloseFork(fork), kNoErr);
+    reader.join();
+    EXPECT_EQ(last, kRefNumErr);
   }
 }
 
