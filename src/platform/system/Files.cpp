@@ -27,10 +27,6 @@ constexpr bool IsRawByte(char32_t code_point) {
   return code_point >= kRawByteBase + 0x80 && code_point <= kRawByteBase + 0xFF;
 }
 
-size_t SequenceLength(uint8_t lead) {
-  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
 OSErr RefForNode(NodeID id, FSRef& ref) {
   Item item;
   if (const OSErr error = FindItem(id, item)) return error;
@@ -71,18 +67,15 @@ std::u16string TextFromPath(std::string_view path) {
   std::u16string text;
   text.reserve(path.size());
   while (!path.empty()) {
-    const auto lead = static_cast<uint8_t>(path.front());
-    size_t length = 1;
-    if (lead < 0x80) {
-      text += lead;
+    // A surrogate would be taken for a raw byte on the way back.
+    const auto sequence = DecodeUTF8Sequence(path);
+    if (sequence && !IsSurrogate(sequence->code_point)) {
+      AppendCodePoint(text, sequence->code_point);
+      path.remove_prefix(sequence->length);
     } else {
-      const std::string_view sequence = path.substr(0, SequenceLength(lead));
-      const std::u16string units = UTF8ToUTF16(sequence);
-      const bool is_character = UTF16ToUTF8(units) == sequence;
-      text += is_character ? units : std::u16string(1, static_cast<char16_t>(kRawByteBase + lead));
-      if (is_character) length = sequence.size();
+      text += static_cast<char16_t>(kRawByteBase + static_cast<uint8_t>(path.front()));
+      path.remove_prefix(1);
     }
-    path.remove_prefix(length);
   }
   return text;
 }
