@@ -27,13 +27,6 @@ constexpr bool IsRawByte(char32_t code_point) {
   return code_point >= kRawByteBase + 0x80 && code_point <= kRawByteBase + 0xFF;
 }
 
-OSErr RefForNode(NodeID id, FSRef& ref) {
-  Item item;
-  if (const OSErr error = FindItem(id, item)) return error;
-  ref = RefOfNode(id);
-  return kNoErr;
-}
-
 OSErr RenameWithoutReplacing(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kNoErr;
   if (errno != EINVAL && errno != ENOSYS) return ErrorFromErrno();
@@ -108,7 +101,7 @@ OSErr ComponentFromName(std::u16string_view name, std::string& component) {
 OSErr FSPathMakeRef(std::string_view path, FSRef& ref) {
   NodeID id = 0;
   if (const OSErr error = NodeForPath(path, id)) return error;
-  return RefForNode(id, ref);
+  return RefOfExistingNode(id, ref);
 }
 
 OSErr FSRefMakePath(const FSRef& ref, std::string& path) {
@@ -121,7 +114,7 @@ OSErr FSRefMakePath(const FSRef& ref, std::string& path) {
 OSErr FSMakeFSRefUnicode(const FSRef& parent, std::u16string_view name, FSRef& ref) {
   Place place;
   if (const OSErr error = FindPlace(parent, name, place)) return error;
-  return RefForNode(place.id, ref);
+  return RefOfExistingNode(place.id, ref);
 }
 
 OSErr FSCompareFSRefs(const FSRef& a, const FSRef& b) {

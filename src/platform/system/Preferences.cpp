@@ -8,6 +8,7 @@
 
 #include "platform/system/Bundles.h"
 #include "platform/system/Folders.h"
+#include "platform/system/PosixFiles.h"
 #include "platform/system/PropertyList.h"
 #include "platform/system/Unicode.h"
 
@@ -43,7 +44,7 @@ std::string GetPreferencesPath(const std::string& folder) {
   if (name.empty())
     name = CFBundleGetValueForInfoDictionaryKey(application, kCFBundleExecutableKey);
   std::replace(name.begin(), name.end(), u'/', u':');
-  return folder + "/" + UTF16ToUTF8(name) + ".plist";
+  return internal::JoinPath(folder, UTF16ToUTF8(name) + ".plist");
 }
 
 }  // namespace

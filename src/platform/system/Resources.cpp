@@ -9,6 +9,7 @@
 
 #include "platform/system/Memory.h"
 #include "platform/system/ResourceFormat.h"
+#include "platform/system/TextUtilities.h"
 
 namespace platform {
 
@@ -106,12 +107,6 @@ Handle SearchChain(ResType type, const Predicate& matches) {
   }
   Report(kResNotFoundErr);
   return nullptr;
-}
-
-bool EqualIgnoringASCIICase(std::string_view a, std::string_view b) {
-  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // Tells why the fork cannot be opened, without reading all of a large file of another kind.
