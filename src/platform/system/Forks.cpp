@@ -1,6 +1,7 @@
 #include "platform/system/Forks.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/system/CompanionFile.h"
 #include "platform/system/FileNodes.h"
@@ -30,6 +32,8 @@ class ForkStore {
   virtual OSErr GetSize(int64_t& size) = 0;
   virtual OSErr SetSize(int64_t size) = 0;
   virtual OSErr Close() = 0;
+  // Gives up the fork without storing anything, in a child process.
+  virtual void Abandon() {}
 };
 
 class DataFork final : public ForkStore {
@@ -50,6 +54,8 @@ class DataFork final : public ForkStore {
   }
   OSErr SetSize(int64_t size) override { return Check(ftruncate(file_.Get(), size)); }
   OSErr Close() override { return file_.Close(); }
+  // The descriptor would keep its parent's claim to write alive.
+  void Abandon() override { file_.Close(); }
 
  private:
   Descriptor file_;
@@ -105,11 +111,31 @@ struct ForkTable {
   std::mutex mutex;
   std::map<ForkRefNum, std::shared_ptr<OpenFork>> forks;
   ForkRefNum last_ref = kNoFork;
+  // What a child process gave up of its parent's forks. Another thread of the parent may have been
+  // in one of them, so they are never destroyed.
+  std::vector<std::shared_ptr<OpenFork>> left_to_parent;
 };
+
+ForkTable& Table();
+
+// A child process has none of its parent's open forks, and so holds none of its claims to write.
+void LeaveForksToParent() {
+  ForkTable& table = Table();
+  for (auto& entry : table.forks) {
+    entry.second->store->Abandon();
+    table.left_to_parent.push_back(std::move(entry.second));
+  }
+  table.forks.clear();
+  table.mutex.unlock();
+}
 
 // Never destroyed: forks are still closed while the process exits.
 ForkTable& Table() {
-  static ForkTable* const table = new ForkTable;
+  static ForkTable* const table = [] {
+    pthread_atfork([] { Table().mutex.lock(); }, [] { Table().mutex.unlock(); },
+                   LeaveForksToParent);
+    return new ForkTable;
+  }();
   return *table;
 }
 

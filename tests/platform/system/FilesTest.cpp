@@ -382,6 +382,41 @@ TEST(ForksTest, ThreadsThatShareAForkSeeEachCallWhole) {
   }
 }
 
+// A child that has not yet started its program, or goes on without one.
+TEST(ForksTest, AChildProcessHoldsNoneOfItsParentsClaimsToWrite) {
+  const FSRef file = RefTo(MakeFile("a"));
+  ForkRefNum writer = kNoFork;
+  ASSERT_EQ(FSOpenFork(file, Fork::kData, kWritePermission, writer), kNoErr);
+  int to_child[2];
+  int to_parent[2];
+  ASSERT_EQ(pipe(to_child), 0);
+  ASSERT_EQ(pipe(to_parent), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    ForkRefNum second = kNoFork;
+    const char refused =
+        FSOpenFork(file, Fork::kData, kWritePermission, second) == kOpenForWritingErr;
+    const char inherited = FSWriteFork(writer, ByteSpan("x")) != kRefNumErr;
+    const char answers[] = {refused, inherited};
+    char go;
+    _exit(write(to_parent[1], answers, 2) == 2 && read(to_child[0], &go, 1) == 1 ? 0 : 1);
+  }
+  char answers[2] = {};
+  ASSERT_EQ(read(to_parent[0], answers, 2), 2);
+  EXPECT_TRUE(answers[0]) << "the parent's claim holds in the child";
+  EXPECT_FALSE(answers[1]) << "the child can use its parent's fork";
+
+  // The child lives on while its parent writes again.
+  ASSERT_EQ(FSCloseFork(writer), kNoErr);
+  EXPECT_EQ(FSOpenFork(file, Fork::kData, kWritePermission, writer), kNoErr);
+  FSCloseFork(writer);
+  ASSERT_EQ(write(to_child[1], "!", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (const int end : {to_child[0], to_child[1], to_parent[0], to_parent[1]}) close(end);
+}
+
 TEST(ForksTest, AWriteThatFailsMidwayLeavesTheOldContent) {
   const FSRef file = RefTo(MakeFile("a", "old data"));
   FSReplaceFork(file, Fork::kResource, ByteSpan("old resources"));
