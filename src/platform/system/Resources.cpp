@@ -224,10 +224,6 @@ std::optional<ResInfo> GetResInfo(Handle resource) {
   return ResInfo{State().homes.at(resource).type, stored->id, stored->name};
 }
 
-void ReleaseResource(Handle resource) {
-  if (StoredResource* stored = ResourceOf(resource)) DisposeHandle(Disown(*stored));
-}
-
 void DetachResource(Handle resource) {
   if (StoredResource* stored = ResourceOf(resource)) Disown(*stored);
 }
