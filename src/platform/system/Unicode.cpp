@@ -105,8 +105,7 @@ std::u16string UTF8ToUTF16(std::string_view text, char16_t replacement) {
   std::u16string result;
   result.reserve(text.size());
   while (!text.empty()) {
-    const UTF8Sequence sequence =
-        DecodeUTF8Sequence(text).value_or(UTF8Sequence{replacement, 1});
+    const UTF8Sequence sequence = DecodeUTF8Sequence(text).value_or(UTF8Sequence{replacement, 1});
     AppendCodePoint(result, sequence.code_point);
     text.remove_prefix(sequence.length);
   }
