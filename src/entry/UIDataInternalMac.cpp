@@ -1,10 +1,11 @@
 #include "entry/UIDataInternalMac.h"
 
 #include <algorithm>
-#include <new>
+#include <optional>
 
 #include "client/strings/UIStrings.h"
 #include "dialogs/CUIFileDialogModule.h"
+#include "entry/CatchAll.h"
 #include "entry/LastError.h"
 #include "entry/Lifecycle.h"
 #include "platform/system/Files.h"
@@ -51,12 +52,10 @@ std::u16string Chars(const UIDataInternal::String& text) { return std::u16string
 
 int32_t UIDataInternal::Create(UIDataInternal** handle, bool system_only) {
   if (!handle) return kMissingArgument;
-  try {
+  return CatchAll(kFailed, [&] {
     *handle = new UIDataInternalMac(system_only);
     return kSuccess;
-  } catch (...) {
-    return kFailed;
-  }
+  });
 }
 
 UIDataInternalMac::UIDataInternalMac(bool system_only) : UIDataInternal(system_only) {}

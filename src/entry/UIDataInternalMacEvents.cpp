@@ -19,18 +19,14 @@
 namespace ostrel::ktl {
 namespace {
 
-ToolboxRect ToHost(const platform::Rect& rect) {
-  return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
-}
-
 // What the host's routines are told: the C form of the system dialog's record.
 class HostRecord {
  public:
   explicit HostRecord(const platform::NavCBRec& parameters) {
     record_.context = reinterpret_cast<::NavDialogRef>(parameters.context);
     record_.window = parameters.window;
-    record_.customRect = ToHost(parameters.custom_rect);
-    record_.previewRect = ToHost(parameters.preview_rect);
+    record_.customRect = platform::ToHost(parameters.custom_rect);
+    record_.previewRect = platform::ToHost(parameters.preview_rect);
     if (const platform::EventRecord* event = parameters.event) {
       event_ = {.what = event->what,
                 .message = event->message,
