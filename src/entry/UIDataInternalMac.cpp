@@ -162,9 +162,6 @@ int16_t UIDataInternalMac::GetFirstControlID() {
 // A run
 
 int32_t UIDataInternalMac::PlatformPrepareDialog() {
-  using platform::kNavAllFilesInPopup;
-  using platform::kNavAllowMultipleFiles;
-  using platform::kNavNoTypePopup;
   reply_ = {};
   callback_failed_ = false;
   first_control_id_ = last_control_id_ = -1;
@@ -173,7 +170,15 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
   selection_ = {};
   selection_cursor_ = -1;
   chosen_save_name_ = String();
+  FillCreationOptions();
+  MakeCallbacks();
+  return kSuccess;
+}
 
+void UIDataInternalMac::FillCreationOptions() {
+  using platform::kNavAllFilesInPopup;
+  using platform::kNavAllowMultipleFiles;
+  using platform::kNavNoTypePopup;
   platform::NavDialogCreationOptions& options = creation_options_;
   options = platform::NavGetDefaultDialogCreationOptions();
   if (HasDialogOptions()) options.option_flags = option_flags_;
@@ -190,20 +195,21 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
   if (HasActionButtonTitle()) options.action_button_label = Chars(GetActionButtonTitle());
   if (HasCancelButtonTitle()) options.cancel_button_label = Chars(GetCancelButtonTitle());
   options.parent_window = GetParentWindow();
-  if (HasTypeMenu()) {
-    options.popup_extension = popup_extension_;
-    if (show_type_popup_) {
-      options.option_flags &= ~kNavNoTypePopup;
-    } else {
-      options.option_flags |= kNavNoTypePopup;
-    }
-    if (all_files_in_popup_) {
-      options.option_flags |= kNavAllFilesInPopup;
-    } else {
-      options.option_flags &= ~kNavAllFilesInPopup;
-    }
+  if (!HasTypeMenu()) return;
+  options.popup_extension = popup_extension_;
+  if (show_type_popup_) {
+    options.option_flags &= ~kNavNoTypePopup;
+  } else {
+    options.option_flags |= kNavNoTypePopup;
   }
+  if (all_files_in_popup_) {
+    options.option_flags |= kNavAllFilesInPopup;
+  } else {
+    options.option_flags &= ~kNavAllFilesInPopup;
+  }
+}
 
+void UIDataInternalMac::MakeCallbacks() {
   event_proc_ = [this](platform::NavEventCallbackMessage selector, platform::NavCBRec& parameters) {
     Contain([&] { HandleNavEvent(selector, parameters); });
   };
@@ -224,7 +230,6 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
       return drawn;
     };
   }
-  return kSuccess;
 }
 
 int32_t UIDataInternalMac::PlatformRunDialog(String& file_name) {
