@@ -232,25 +232,26 @@ void UIDataInternalMac::MakeCallbacks() {
   }
 }
 
+platform::OSStatus UIDataInternalMac::CreateNavDialog(const String& file_name) {
+  using namespace platform;
+  switch (GetKind()) {
+    case kChooseFolder:
+      return NavCreateChooseFolderDialog(creation_options_, event_proc_, filter_proc_, dialog_);
+    case kSave:
+      creation_options_.save_file_name = Chars(file_name);
+      return NavCreatePutFileDialog(creation_options_, file_type_, file_creator_, event_proc_,
+                                    dialog_);
+    default:
+      return NavCreateGetFileDialog(creation_options_,
+                                    has_type_list_ ? type_list_ : platform::NavTypeList{},
+                                    event_proc_, preview_proc_, filter_proc_, dialog_);
+  }
+}
+
 int32_t UIDataInternalMac::PlatformRunDialog(String& file_name) {
   using namespace platform;
   const WindowRef active = ActiveNonFloatingWindow();
-  OSStatus error = kNoErr;
-  switch (GetKind()) {
-    case kChooseFolder:
-      error = NavCreateChooseFolderDialog(creation_options_, event_proc_, filter_proc_, dialog_);
-      break;
-    case kSave:
-      creation_options_.save_file_name = Chars(file_name);
-      error = NavCreatePutFileDialog(creation_options_, file_type_, file_creator_, event_proc_,
-                                     dialog_);
-      break;
-    default:
-      error = NavCreateGetFileDialog(creation_options_,
-                                     has_type_list_ ? type_list_ : platform::NavTypeList{},
-                                     event_proc_, preview_proc_, filter_proc_, dialog_);
-      break;
-  }
+  OSStatus error = CreateNavDialog(file_name);
   if (error != kNoErr) {
     dialog_ = nullptr;
     return SystemError(error);

@@ -93,6 +93,8 @@ class UIDataInternalMac : public UIDataInternal {
   // the callbacks that it is given.
   void FillCreationOptions();
   void MakeCallbacks();
+  // The system dialog of the kind, with the name proposed for a save.
+  platform::OSStatus CreateNavDialog(const String& file_name);
   // Answers whether the event was a click on the switch button, which then is to be acted on.
   bool HandleSwitchButtonClick(const platform::NavCBRec& parameters);
   void AddCustomArea(platform::WindowRef window, platform::NavDialogRef dialog);
