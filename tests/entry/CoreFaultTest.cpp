@@ -172,8 +172,8 @@ void OnDialogEvent(int32_t selector, NavCBRec* record, void* reference) {
 
 enum class DialogKind { kOpen, kFolder, kSave };
 
-// A file dialog that starts in the test's folder, with the host's items and type menu, as the
-// demo makes it.
+// A file dialog that starts in the test's folder, with the host's items and, unless it chooses a
+// folder, its type menu, as the demo makes it.
 Flow FileDialogFlow(const std::string& name, DialogKind kind,
                     std::function<void(ScriptedUser&)> script) {
   const auto run = [kind](void*) {
@@ -186,8 +186,8 @@ Flow FileDialogFlow(const std::string& name, DialogKind kind,
             : KTL_CUI_CreateSaveDialog_Internal(&host.dialog, texts.Text("Untitled.txt"), 0);
     Answer answer{made, {0, 1, -1, kTessaryFileDialogSystemError}};
     if (made == 0) {
+      EXPECT_EQ(KTL_CUI_AppendDialogItems(host.dialog, kItemList), 0);
       if (kind != DialogKind::kFolder) {
-        EXPECT_EQ(KTL_CUI_AppendDialogItems(host.dialog, kItemList), 0);
         NavMenuItemArray* types = NavMenuItemArrayCreate();
         NavMenuItemArrayAppend(types, FourCC("TDMO"), FourCC("TEXT"), "Plain text");
         NavMenuItemArrayAppend(types, FourCC("TDMO"), FourCC("MDWN"), "Markdown");
@@ -231,7 +231,7 @@ Flow FileDialogFlow(const std::string& name, DialogKind kind,
           .script = std::move(script),
           .run = run,
           .normal_answer = 0,
-          .host_items = kind != DialogKind::kFolder};
+          .host_items = true};
 }
 
 std::vector<Flow> AllFlows() {

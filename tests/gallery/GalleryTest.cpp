@@ -384,6 +384,7 @@ TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
     test::RandomUser random(user, kSeed + index);
     random.Plays(kEventsPerScene, [] { return false; });
     EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0);
+    EXPECT_EQ(random.Played(), kEventsPerScene) << "The gallery quit before the user was done.";
     user.ForgetsTheRest();
     EXPECT_FALSE(SCLApplication::Get());
     EXPECT_TRUE(platform::GetVisibleWindows().empty());
