@@ -335,7 +335,6 @@ std::string DocumentsFolder() {
 
 }  // namespace
 
-std::span<const PMPaper> PMGetPaperSizes() { return kPapers; }
 
 OwnedPrintSession PMCreateSession() { return OwnedPrintSession(new PrintSession); }
 

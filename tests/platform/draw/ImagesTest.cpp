@@ -119,8 +119,8 @@ TEST_F(ImageResourcesTest, AColourIconKeepsItsAlphaPlottedOrCopied) {
   CIconHandle icon = GetCIcon(1);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(GetCIconBounds(icon), kSampleRect);
-  CopyMask(GetCIconPixels(icon), GetCIconMask(icon), GetPort(), kSampleRect, kSampleRect,
-           kSampleRect);
+  CopyDeepMask(GetCIconPixels(icon), GetCIconMask(icon), GetPort(), kSampleRect, kSampleRect,
+               kSampleRect, kSrcCopy);
   ExpectSampleOnWhite();
   for (const auto& [transform, red] : {std::pair{kTransformNone, 0xFF0000u},
                                        {kTransformDisabled, 0xFF7F7Fu},
