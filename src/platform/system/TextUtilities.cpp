@@ -153,6 +153,12 @@ bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, st
   return true;
 }
 
+std::string LowercaseASCII(std::string_view text) {
+  std::string lowercase(text);
+  for (char& c : lowercase) c = LowercaseASCII(c);
+  return lowercase;
+}
+
 bool EqualIgnoringASCIICase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return LowercaseASCII(x) == LowercaseASCII(y); });

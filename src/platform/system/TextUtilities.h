@@ -37,6 +37,7 @@ bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, st
 constexpr char LowercaseASCII(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+std::string LowercaseASCII(std::string_view text);
 bool EqualIgnoringASCIICase(std::string_view a, std::string_view b);
 
 // -1, 0 or 1 for two texts in the application's encoding; 0 only for the same bytes.
