@@ -25,7 +25,8 @@ FolderListing ListItems(const std::string& folder, size_t limit = kMaxListedItem
   FolderListing items;
   platform::ListFolder(folder, items);
   std::sort(items.begin(), items.end(), [](const FolderEntry& a, const FolderEntry& b) {
-    return std::pair(platform::LowercaseASCII(a.name), a.name) < std::pair(platform::LowercaseASCII(b.name), b.name);
+    return std::pair(platform::LowercaseASCII(a.name), a.name) <
+           std::pair(platform::LowercaseASCII(b.name), b.name);
   });
   if (items.size() > limit) items.resize(limit);
   return items;
@@ -109,7 +110,9 @@ std::optional<std::string> FindLaunchRoot() {
 // Only what the listing holds can be found, so no name leads out of the parent.
 std::optional<std::string> FindLaunchFolder(const std::string& parent, std::string_view name) {
   for (const FolderEntry& item : ListItems(parent, SIZE_MAX)) {
-    if (item.is_folder && platform::EqualIgnoringASCIICase(item.name, name)) return parent + "/" + item.name;
+    if (item.is_folder && platform::EqualIgnoringASCIICase(item.name, name)) {
+      return parent + "/" + item.name;
+    }
   }
   return std::nullopt;
 }

@@ -335,7 +335,6 @@ std::string DocumentsFolder() {
 
 }  // namespace
 
-
 OwnedPrintSession PMCreateSession() { return OwnedPrintSession(new PrintSession); }
 
 OSStatus PMSessionError(PMPrintSession session) { return session ? session->error() : kParamErr; }

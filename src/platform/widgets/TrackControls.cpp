@@ -190,7 +190,8 @@ void ProgressBar::Draw() {
 
 ThemeTrackDrawInfo ProgressBar::Look() const {
   ThemeTrackDrawInfo look = TrackControlBase::Look();
-  look.kind = GetThemeProgressTrackKind(std::min(bounds.Width(), bounds.Height()), is_indeterminate);
+  look.kind =
+      GetThemeProgressTrackKind(std::min(bounds.Width(), bounds.Height()), is_indeterminate);
   return look;
 }
 
