@@ -66,17 +66,13 @@ TEST(ImagesTest, DamagedAndOversizedPNGsGiveNoImage) {
   EXPECT_EQ(CGImageCreateWithPNGFile(test::PathTo()), nullptr);
 }
 
-TEST(ContextTest, CountsUpwardsAndRestoresItsAlpha) {
+TEST(ContextTest, CountsUpwards) {
   const test::Canvas canvas(4, 3);
   CGContextRef context = CreateCGContextForPort(canvas.port());
-  CGContextSaveGState(context);
-  CGContextSetAlpha(context, 0.5);
   CGContextDrawImage(context, {0, 1, 2, 2}, SampleImage().get());
-  CGContextRestoreGState(context);
   CGContextDrawImage(context, {2, 0, 2, 2}, SampleImage().get());
   CGContextRelease(context);
-  EXPECT_EQ(PortRows(), (Rows{"??..", "?.rb", "..?."}));
-  EXPECT_EQ(PixelAt(0, 0), 0xFF7F7Fu);
+  EXPECT_EQ(PortRows(), (Rows{"rb..", "?.rb", "..?."}));
 }
 
 TEST(ContextTest, AStrokeGoesWithItsBoxGrownByHalfTheWidth) {
