@@ -335,8 +335,6 @@ std::string DocumentsFolder() {
 
 }  // namespace
 
-std::span<const PMPaper> PMGetPaperSizes() { return kPapers; }
-
 OwnedPrintSession PMCreateSession() { return OwnedPrintSession(new PrintSession); }
 
 OSStatus PMSessionError(PMPrintSession session) { return session ? session->error() : kParamErr; }
