@@ -96,6 +96,8 @@ class AlertLayout {
     YAML::Node heading = AddRow("SCLStaticText", kHeadingHeight, text->AsString(), "fixed");
     heading["font"] = "title";
     heading["truncate"] = "end";
+    // A translation that needs more room on its line widens the window.
+    heading["resize"] = std::vector<std::string>{"fixed", "fixed"};
   }
 
   void AddMessage() {

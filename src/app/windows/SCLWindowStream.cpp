@@ -100,6 +100,7 @@ void SCLWindow::Read(SCLObjStream& stream) {
   SetTitle(title);
   if (window_) SetPortWindowPort(window_);
   ReadObjects(stream);
+  NoteStoredMargins();
   const bool visible = ReadVisibility(stream, stored_visible);
   if (version >= kVersionName) SetName(stream.ReadCString());
   if (version >= kVersionKeys) ReadKeyFields(stream);
