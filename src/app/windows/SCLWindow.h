@@ -135,6 +135,8 @@ class SCLWindow : public SCLMessageHandler {
   void Write(SCLObjStream& stream) override;
   // A window that is read as visible is not on the screen yet; its loader places and shows it.
   void Read(SCLObjStream& stream) override;
+  // Comes before the views' own, in which they lay themselves out.
+  void AfterReadAll() override;
 
   // Null when the window could not be made.
   virtual platform::WindowRef GetWindowRef() const { return window_; }
@@ -229,8 +231,8 @@ class SCLWindow : public SCLMessageHandler {
   virtual SCLSizeLimits GetSizeLimits() const { return limits_; }
   virtual void SetSizeLimits(SCLSize minimum, SCLSize maximum);
   // Once the views of a window that was read have laid themselves out: widens the window by as much
-  // as they have grown beyond the margins that they were stored with, so that a long translation
-  // keeps them.
+  // as they have grown beyond the margins that they had before, so that a long translation keeps
+  // them.
   void KeepStoredMargins();
   // While set, the root view does not follow the changes that the toolbox reports.
   void SetSuppressBoundsRelayout(bool suppress) { suppress_relayout_ = suppress; }
@@ -431,7 +433,7 @@ class SCLWindow : public SCLMessageHandler {
 
   intptr_t user_value_ = 0;
   SCLRect stored_rect_;
-  // Of the root view's views as read, until KeepStoredMargins.
+  // Of the root view's views before they laid themselves out, until KeepStoredMargins.
   std::optional<SCLHorizontalReach> stored_reach_;
 
   bool visible_ = false;

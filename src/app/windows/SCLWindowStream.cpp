@@ -100,7 +100,6 @@ void SCLWindow::Read(SCLObjStream& stream) {
   SetTitle(title);
   if (window_) SetPortWindowPort(window_);
   ReadObjects(stream);
-  NoteStoredMargins();
   const bool visible = ReadVisibility(stream, stored_visible);
   if (version >= kVersionName) SetName(stream.ReadCString());
   if (version >= kVersionKeys) ReadKeyFields(stream);
@@ -114,6 +113,11 @@ void SCLWindow::Read(SCLObjStream& stream) {
   FinishBuilding();
   // Whoever loads the description then discards it, with this window.
   if (!window_) stream.MarkDamaged();
+}
+
+void SCLWindow::AfterReadAll() {
+  Inherited::AfterReadAll();
+  NoteStoredMargins();
 }
 
 void SCLWindow::ReadWindowRef(const Rect& bounds) {

@@ -213,13 +213,28 @@ TEST_F(ModuleTest, ShowsItsVisibleWindowsFindsItsObjectsAndOwnsThem) {
   for (const auto& object : found) EXPECT_FALSE(object);
 }
 
+// Puts the first view of its window out of sight once it is read, as a handler does with a line
+// that it shows only later.
+class ParkingModule : public SCLModule {
+  SCL_CLASS(ParkingModule, SCLModule);
+
+ public:
+  void AfterRead() override {
+    Inherited::AfterRead();
+    auto* window = SCLCast<SCLWindow>(GetMainObject());
+    if (window) window->GetRootView()->GetSubviews().GetFirst()->SetPosition({-1000, 0});
+  }
+};
+SCL_DEFINE_CLASS(ParkingModule);
+
 TEST_F(ModuleTest, AWindowWidensAsFarAsItsViewsOutgrowTheirMargins) {
   // A label beside a picture, and a row of buttons that lines up on the right.
   struct Texts {
     const char16_t* label;
     const char16_t* last_button;
   };
-  const auto load = [](const Texts& texts) {
+  const auto load = [](const Texts& texts,
+                       std::unique_ptr<SCLModule> module = SCLNew<SCLModule>()) {
     const auto window = std::make_unique<SCLWindow>();
     window->Create({100, 100, 400, 100}, "Dialog", /*visible=*/false, kWindowKindMovableDialog);
     window->SetSizeLimits({400, 100}, {400, 100});
@@ -233,14 +248,16 @@ TEST_F(ModuleTest, AWindowWidensAsFarAsItsViewsOutgrowTheirMargins) {
       button->SetResizeModes(SCLResizeMode::kMove, SCLResizeMode::kFixed);
     }
     root.SetLayoutLines({{{199, 60}, {199, 80}, true}, {{291, 60}, {291, 80}, true}});
+    module->SetMainObject(window.get());
     const AddedBundle bundle = AddBundle(
-        "Dialogs",
-        {Descriptor(1, {}),
-         {kObjectDescriptionType, 1, test::Describe(SCLNew<SCLModule>().get(), {window.get()})}});
-    return SCLModule::CreateObject("SCLModule");
+        "Dialogs", {Descriptor(1, {.name = "Dialog"}),
+                    {kObjectDescriptionType, 1, test::Describe(module.get(), {window.get()})}});
+    return SCLModule::CreateObject("Dialog");
   };
 
   const Texts fitting = {u"Name", u"Yes"};
+  EXPECT_EQ(load(fitting, SCLNew<ParkingModule>())->GetWindows().front()->GetContentRect().width,
+            400);
   const Texts cases[] = {
       {u"A name far too long for this label, which runs on past the buttons", u"Yes"},
       {u"Name", u"Yes, and forget everything that was there before, for good"}};
