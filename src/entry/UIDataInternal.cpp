@@ -5,7 +5,7 @@
 #include "client/core/QLib.h"
 #include "client/core/QSession.h"
 #include "client/core/QURL.h"
-#include "entry/CUIFileDialogModule.h"
+#include "dialogs/CUIFileDialogModule.h"
 #include "projects/CUIQSettings.h"
 
 namespace ostrel::ktl {
