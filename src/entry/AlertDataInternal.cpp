@@ -9,8 +9,6 @@
 #include "controls/cells/SCLButton.h"
 #include "entry/LoadModule.h"
 #include "graphics/basic-controls/SCLStaticText.h"
-#include "graphics/draw/SCLFont.h"
-#include "platform/text/TextDrawing.h"
 #include "projects/CUIQWindows.h"
 #include "tessaryui/tessaryui.h"
 
@@ -114,27 +112,6 @@ const SCLWString* GetSecondMessageText(const AlertContent& alert) {
   return nullptr;
 }
 
-// A name in the second message may need more lines than it has. They come below it, and the
-// first message keeps its size.
-void FitSecondMessage(SCLWindow& window, SCLStaticText* message, SCLStaticText& second_message) {
-  const SCLSize size = second_message.GetSize();
-  const int width = Truncate(size.width);
-  if (width <= 0) return;
-  const platform::FontSpec font = second_message.GetFont().GetATSUStyle();
-  const auto needed = static_cast<float>(
-      platform::GetThemeTextDimensions(second_message.GetText(), font, width).height);
-  if (needed <= size.height) return;
-
-  const SCLResizeModes message_modes = message ? message->GetResizeModes() : SCLResizeModes();
-  const SCLResizeModes second_modes = second_message.GetResizeModes();
-  if (message) message->SetResizeModes(message_modes.horizontal, SCLResizeMode::kFixed);
-  second_message.SetResizeModes(second_modes.horizontal, SCLResizeMode::kGrow);
-  second_message.SetTruncation(SCLTruncation::kNone);
-  window.ResizeBy({0, needed - size.height});
-  if (message) message->SetResizeModes(message_modes.horizontal, message_modes.vertical);
-  second_message.SetResizeModes(second_modes.horizontal, second_modes.vertical);
-}
-
 void FillMessages(SCLWindow& window, const AlertContent& alert) {
   SCLView& root = *window.GetRootView();
   auto* message = root.FindViewByID<SCLStaticText>(kMessageViewID);
@@ -146,7 +123,9 @@ void FillMessages(SCLWindow& window, const AlertContent& alert) {
   const SCLWString* text = GetSecondMessageText(alert);
   if (second_message && text) {
     second_message->SetText(ReplacePlaceholders(second_message->GetText(), *text));
-    FitSecondMessage(window, message, *second_message);
+    // A long name may need more lines than the second message has. They come below it, and the
+    // first message keeps its size.
+    CUIQUtilities::GrowWindowForText(window, *second_message, message);
   }
 }
 

@@ -1,9 +1,9 @@
 // The exported functions that show alerts.
 #include <optional>
 
-#include "client/gen/String.h"
 #include "entry/AlertDataInternal.h"
 #include "entry/CatchAll.h"
+#include "entry/HostObjects.h"
 #include "tessaryui/tessaryui.h"
 
 struct TessaryAlert : AlertDataInternal {
@@ -12,15 +12,11 @@ struct TessaryAlert : AlertDataInternal {
 
 namespace {
 
-namespace gen = ostrel::ktl::gen;
-
 // Arguments as the host gives them. Each knows whether it is missing, and what the alert takes.
 
 struct Text {
   bool IsMissing() const { return !handle; }
-  SCLWString Get() const {
-    return gen::String<char16_t>(static_cast<gen::GenObject*>(handle), /*own=*/false).View();
-  }
+  SCLWString Get() const { return ostrel::ktl::HostString(handle).View(); }
 
   void* handle;
 };

@@ -4,6 +4,7 @@
 #include "client/strings/UIStrings.h"
 #include "controls/cells/SCLTextField.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "graphics/basic-controls/SCLControl.h"
 
 SCL_DEFINE_CLASS(CUILoginDialogHandler);
 
@@ -13,7 +14,7 @@ namespace {
 constexpr OSType kCommandAcknowledge = FourCC("WWWW");
 
 constexpr SCLPoint kOutOfSight = {-100, -100};
-constexpr SCLPoint kErrorLineOrigin = {16, 50};
+constexpr float kErrorLineGap = 2;
 constexpr float kErrorLineHeight = 34;
 
 }  // namespace
@@ -61,6 +62,7 @@ void CUILoginDialogHandler::ShowErrorLine(bool show) {
   error_text_->SetVisible(show);
   if (!show) return;
   window_->ResizeBy({0, kErrorLineHeight});
-  error_text_->MoveTo(kErrorLineOrigin);
+  const SCLRect prompt = prompt_text_->GetFrame();
+  error_text_->MoveTo({prompt.x, prompt.Bottom() + kErrorLineGap});
   error_text_->SetText(ui_strings::kAuthenticationError.GetText());
 }

@@ -27,7 +27,7 @@ class CUILoginDialogHandler : public SCLMessageHandler {
   bool GetPersist() const;
   void SetPersist(bool persist);
 
-  // Showing it makes the window taller.
+  // Showing it, below the prompt, makes the window taller. Fit the prompt first.
   void ShowErrorLine(bool show);
 
  private:

@@ -13,7 +13,8 @@ namespace q = ostrel::q;
 
 constexpr float kIconLeft = 16;
 constexpr float kTextLeft = 48;
-constexpr float kRowGap = 6;
+// Above and below a row's texts, so that the first keeps off the list's edge.
+constexpr float kRowPadding = 3;
 constexpr int16_t kFontSize = 12;
 constexpr int kNoWrapping = 0;
 
@@ -58,15 +59,16 @@ CUIMultiStatusItem::CUIMultiStatusItem(SCLIcon* icon, const q::QStatus& status)
 
 float CUIMultiStatusItem::LayoutForWidth(float top, float width) {
   const float text_width = std::max(width - kTextLeft, 0.0f);
-  title_rect_ = {kTextLeft, top, text_width, MeasureHeight(title_, title_font_, kNoWrapping)};
+  title_rect_ = {kTextLeft, top + kRowPadding, text_width,
+                 MeasureHeight(title_, title_font_, kNoWrapping)};
   detail_rect_ = {kTextLeft, title_rect_.Bottom(), text_width,
                   MeasureHeight(detail_, detail_font_, Truncate(text_width))};
-  frame_ = {0, top, width, title_rect_.height + detail_rect_.height + kRowGap};
+  frame_ = {0, top, width, title_rect_.height + detail_rect_.height + 2 * kRowPadding};
   return frame_.height;
 }
 
 void CUIMultiStatusItem::Draw() const {
-  if (icon_) icon_->Draw({kIconLeft, frame_.y});
+  if (icon_) icon_->Draw({kIconLeft, title_rect_.y});
   SCLWString title = title_;
   title_font_.TruncateThemeText(Truncate(title_rect_.width), title, /*middle=*/false);
   DrawText(title, title_font_, /*wrap=*/false, title_rect_);

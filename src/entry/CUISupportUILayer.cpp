@@ -10,7 +10,7 @@
 namespace ostrel::ktl {
 namespace {
 
-bool Ask(SCLAlertButtons buttons, const SCLWString& question) {
+bool AskInCautionAlert(SCLAlertButtons buttons, const SCLWString& question) {
   return SCLAlertWindow::ShowAlert(buttons, SCLAlertType::kCaution, question) ==
          SCLAlertWindow::kDefaultButton;
 }
@@ -44,9 +44,11 @@ bool CUISupportUILayer::GetXmpLabelAndRating(q::QCString* label, q::QCString* ra
 }
 
 bool ShowConfirmation(const SCLWString& question) {
-  return Ask(SCLAlertButtons::kOKCancel, question);
+  return AskInCautionAlert(SCLAlertButtons::kOKCancel, question);
 }
 
-bool ShowYesNoAlert(const SCLWString& question) { return Ask(SCLAlertButtons::kYesNo, question); }
+bool ShowYesNoAlert(const SCLWString& question) {
+  return AskInCautionAlert(SCLAlertButtons::kYesNo, question);
+}
 
 }  // namespace ostrel::ktl

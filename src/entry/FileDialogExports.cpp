@@ -5,8 +5,10 @@
 #include "client/core/QDocument.h"
 #include "client/gen/FileSpecPlus.h"
 #include "entry/CatchAll.h"
+#include "entry/HostObjects.h"
 #include "entry/RevealItems.h"
 #include "entry/UIDataInternal.h"
+#include "platform/widgets/HostValues.h"
 #include "tessaryui/tessaryui.h"
 
 namespace {
@@ -16,21 +18,11 @@ using ostrel::ktl::UIDataInternal;
 using String = UIDataInternal::String;
 using FileSpec = UIDataInternal::FileSpec;
 
-// The host's own objects, worked on in place.
-String Text(void* handle) { return String(static_cast<gen::GenObject*>(handle), /*own=*/false); }
-FileSpec File(void* handle) {
-  return FileSpec(static_cast<gen::GenObject*>(handle), /*own=*/false);
-}
+using ostrel::ktl::HostFileSpec;
+using ostrel::ktl::HostString;
 
 UIDataInternal& Dialog(TessaryFileDialog* handle) {
   return *UIDataInternal::FromHandle(reinterpret_cast<UIDataInternal*>(handle));
-}
-
-platform::Rect ToRect(const ToolboxRect& rect) {
-  return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
-}
-ToolboxRect ToToolboxRect(const platform::Rect& rect) {
-  return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
 }
 
 // Calls the operation on the dialog: what it answers, `on_failure` when it throws.
@@ -64,8 +56,8 @@ int32_t GetSaveResult(TessaryFileDialog* dialog, void* folder, void* name, void*
                       uint8_t* replacing, uint8_t* alternate) {
   if (!dialog || !folder || !name) return kTessaryNullArgument;
   return Call(dialog, kTessaryFailed, [&](UIDataInternal& data) {
-    FileSpec folder_spec = File(folder);
-    String name_text = Text(name);
+    FileSpec folder_spec = HostFileSpec(folder);
+    String name_text = HostString(name);
     name_text.Assign(u"");
     std::optional<String> comment_text;
     if (comment)
@@ -105,7 +97,7 @@ int32_t KTL_CUI_CreateSaveDialog_Internal(TessaryFileDialog** dialog, void* name
                                           uint8_t system_only) {
   if (!name) return kTessaryNullArgument;
   return CreateDialog(dialog, system_only, [&](UIDataInternal& data) {
-    return data.CreateSaveDialog(Text(name), nullptr);
+    return data.CreateSaveDialog(HostString(name), nullptr);
   });
 }
 
@@ -113,7 +105,7 @@ int32_t KTL_CUI_CreateMonitorSaveDialog_Internal(TessaryFileDialog** dialog, voi
                                                  uint8_t system_only, void* replica_monitor) {
   if (!name) return kTessaryNullArgument;
   return CreateDialog(dialog, system_only, [&](UIDataInternal& data) {
-    return data.CreateSaveDialog(Text(name),
+    return data.CreateSaveDialog(HostString(name),
                                  static_cast<ostrel::arm::ARMMonitor*>(replica_monitor));
   });
 }
@@ -123,7 +115,7 @@ int32_t KTL_CUI_CreateDocumentSaveDialog_Internal(TessaryFileDialog** dialog, vo
   if (!name) return kTessaryNullArgument;
   return CreateDialog(dialog, system_only, [&](UIDataInternal& data) {
     const ostrel::q::QDocument held(static_cast<ostrel::q::QCDocument*>(document));
-    return data.CreateDocumentSaveDialog(Text(name), held);
+    return data.CreateDocumentSaveDialog(HostString(name), held);
   });
 }
 
@@ -152,8 +144,8 @@ int32_t KTL_CUI_GetResultCount(TessaryFileDialog* dialog) {
 int32_t KTL_CUI_GetNextOpenResult_Internal(TessaryFileDialog* dialog, void* folder, void* name) {
   if (!dialog || !folder || !name) return kTessaryNullArgument;
   return Call(dialog, kTessaryFailed, [&](UIDataInternal& data) {
-    FileSpec folder_spec = File(folder);
-    String name_text = Text(name);
+    FileSpec folder_spec = HostFileSpec(folder);
+    String name_text = HostString(name);
     return data.GetNextOpenResult(folder_spec, name_text);
   });
 }
@@ -189,33 +181,33 @@ int32_t KTL_CUI_IsManagedFileMode_Internal(TessaryFileDialog* dialog) {
 
 int32_t KTL_CUI_SetPromptMessage_Internal(TessaryFileDialog* dialog, void* text) {
   if (!text) return kTessaryNullArgument;
-  return Set(dialog, [&](UIDataInternal& data) { data.SetPromptMessage(Text(text)); });
+  return Set(dialog, [&](UIDataInternal& data) { data.SetPromptMessage(HostString(text)); });
 }
 
 int32_t KTL_CUI_SetDialogTitle_Internal(TessaryFileDialog* dialog, void* text) {
   if (!text) return kTessaryNullArgument;
-  return Set(dialog, [&](UIDataInternal& data) { data.SetDialogTitle(Text(text)); });
+  return Set(dialog, [&](UIDataInternal& data) { data.SetDialogTitle(HostString(text)); });
 }
 
 int32_t KTL_CUI_SetActionButtonTitle_Internal(TessaryFileDialog* dialog, void* text) {
   if (!text) return kTessaryNullArgument;
-  return Set(dialog, [&](UIDataInternal& data) { data.SetActionButtonTitle(Text(text)); });
+  return Set(dialog, [&](UIDataInternal& data) { data.SetActionButtonTitle(HostString(text)); });
 }
 
 int32_t KTL_CUI_SetCancelButtonTitle_Internal(TessaryFileDialog* dialog, void* text) {
   if (!text) return kTessaryNullArgument;
-  return Set(dialog, [&](UIDataInternal& data) { data.SetCancelButtonTitle(Text(text)); });
+  return Set(dialog, [&](UIDataInternal& data) { data.SetCancelButtonTitle(HostString(text)); });
 }
 
 int32_t KTL_CUI_SetFileName_Internal(TessaryFileDialog* dialog, void* name) {
   if (!name) return kTessaryNullArgument;
-  return Set(dialog, [&](UIDataInternal& data) { data.SetFileName(Text(name)); });
+  return Set(dialog, [&](UIDataInternal& data) { data.SetFileName(HostString(name)); });
 }
 
 int32_t KTL_CUI_GetFileName_Internal(TessaryFileDialog* dialog, void* name) {
   if (!name) return kTessaryNullArgument;
   return Set(dialog, [&](UIDataInternal& data) {
-    String name_text = Text(name);
+    String name_text = HostString(name);
     data.GetFileName(name_text);
   });
 }
@@ -233,8 +225,8 @@ int32_t KTL_CUI_GetSelectionCount(TessaryFileDialog* dialog) {
 int32_t KTL_CUI_GetFirstSelection_Internal(TessaryFileDialog* dialog, void* folder, void* name) {
   if (!dialog || !folder || !name) return kTessaryNullArgument;
   return Call(dialog, kTessaryFailed, [&](UIDataInternal& data) {
-    FileSpec folder_spec = File(folder);
-    String name_text = Text(name);
+    FileSpec folder_spec = HostFileSpec(folder);
+    String name_text = HostString(name);
     return data.GetFirstSelection(folder_spec, name_text);
   });
 }
@@ -242,22 +234,23 @@ int32_t KTL_CUI_GetFirstSelection_Internal(TessaryFileDialog* dialog, void* fold
 int32_t KTL_CUI_GetNextSelection_Internal(TessaryFileDialog* dialog, void* folder, void* name) {
   if (!dialog || !folder || !name) return kTessaryNullArgument;
   return Call(dialog, kTessaryFailed, [&](UIDataInternal& data) {
-    FileSpec folder_spec = File(folder);
-    String name_text = Text(name);
+    FileSpec folder_spec = HostFileSpec(folder);
+    String name_text = HostString(name);
     return data.GetNextSelection(folder_spec, name_text);
   });
 }
 
 int32_t KTL_CUI_SetSelection_Internal(TessaryFileDialog* dialog, void* folder, void* name) {
   if (!dialog || !folder || !name) return kTessaryNullArgument;
-  return Call(dialog, kTessaryFailed,
-              [&](UIDataInternal& data) { return data.SetSelection(File(folder), Text(name)); });
+  return Call(dialog, kTessaryFailed, [&](UIDataInternal& data) {
+    return data.SetSelection(HostFileSpec(folder), HostString(name));
+  });
 }
 
 int32_t KTL_CUI_GetLocation_Internal(TessaryFileDialog* dialog, void* folder) {
   if (!dialog || !folder) return kTessaryNullArgument;
   return Call(dialog, kTessaryFailed, [&](UIDataInternal& data) {
-    FileSpec folder_spec = File(folder);
+    FileSpec folder_spec = HostFileSpec(folder);
     return data.GetLocation(folder_spec);
   });
 }
@@ -265,7 +258,7 @@ int32_t KTL_CUI_GetLocation_Internal(TessaryFileDialog* dialog, void* folder) {
 int32_t KTL_CUI_SetLocation_Internal(TessaryFileDialog* dialog, void* folder) {
   if (!dialog || !folder) return kTessaryNullArgument;
   return Call(dialog, kTessaryFailed,
-              [&](UIDataInternal& data) { return data.SetLocation(File(folder)); });
+              [&](UIDataInternal& data) { return data.SetLocation(HostFileSpec(folder)); });
 }
 
 int32_t KTL_CUI_Redraw_Internal(TessaryFileDialog* dialog) {
@@ -358,16 +351,17 @@ int32_t KTL_CUI_GetFirstControlID(TessaryFileDialog* dialog) {
 int32_t KTL_CUI_MakeCustomRectRequest(TessaryFileDialog* dialog, const ToolboxRect* rect) {
   if (!rect) return kTessaryNullArgument;
   if (!dialog) return kTessaryOK;
-  return Set(dialog, [&](UIDataInternal& data) { data.MakeCustomRectRequest(ToRect(*rect)); });
+  return Set(dialog,
+             [&](UIDataInternal& data) { data.MakeCustomRectRequest(platform::FromHost(*rect)); });
 }
 
 int32_t KTL_CUI_GetCustomRect(TessaryFileDialog* dialog, ToolboxRect* rect) {
   if (!rect) return kTessaryNullArgument;
   if (!dialog) return kTessaryOK;
   return Set(dialog, [&](UIDataInternal& data) {
-    platform::Rect area = ToRect(*rect);
+    platform::Rect area = platform::FromHost(*rect);
     data.GetCustomRect(area);
-    *rect = ToToolboxRect(area);
+    *rect = platform::ToHost(area);
   });
 }
 
@@ -380,7 +374,7 @@ NavUserAction KTL_CUI_GetUserAction(TessaryFileDialog* dialog) {
 int32_t KTL_CUI_OpenInBrowser_Internal(void* path) {
   if (!path) return kTessaryNullArgument;
   return CatchAll<int32_t>(kTessaryFailed, [&] {
-    const std::string utf8 = File(path).GetFullName().ConvertToUTF8();
+    const std::string utf8 = HostFileSpec(path).GetFullName().ConvertToUTF8();
     return ShowInLarsk(gen::String<char>(utf8));
   });
 }

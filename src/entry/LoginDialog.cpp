@@ -8,6 +8,7 @@
 #include "entry/CatchAll.h"
 #include "entry/LoadModule.h"
 #include "entry/ResourceScope.h"
+#include "graphics/basic-controls/SCLStaticText.h"
 #include "projects/CUIQWindows.h"
 
 using namespace ostrel::q;
@@ -53,6 +54,10 @@ bool RunLoginDialog(const LoginRequest& request, LoginCredentials& credentials) 
     const Wording wording = WordingOf(request);
     dialog->GetWindow()->SetTitle(SCLWString(wording.title));
     dialog->GetPromptText()->SetText(wording.prompt);
+    if (auto* prompt = SCLCast<SCLStaticText>(dialog->GetPromptText())) {
+      // A long name may need more lines than the prompt has.
+      CUIQUtilities::GrowWindowForText(*dialog->GetWindow(), *prompt, nullptr);
+    }
     dialog->SetUserName(credentials.user);
     dialog->SetPersist(credentials.persist);
     dialog->SetPassword({});

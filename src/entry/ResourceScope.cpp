@@ -1,7 +1,6 @@
 #include "entry/ResourceScope.h"
 
 #include "app/application/SCLApplication.h"
-#include "app/application/SCLBundleResources.h"
 #include "app/application/SCLLibrary.h"
 #include "client/core/QClient.h"
 #include "client/strings/LocaleStringsFile.h"
@@ -54,9 +53,7 @@ void HandCoreLocalization() {
 
 }  // namespace
 
-ResourceFileScope::ResourceFileScope() { FrameworkResources().Use(); }
-
-ResourceFileScope::~ResourceFileScope() { FrameworkResources().Unuse(); }
+ResourceFileScope::ResourceFileScope() : Scope(FrameworkResources()) {}
 
 ResourceScope::ResourceScope(platform::WindowRef window) : window_(window) {
   if (open_scopes == 0 && !class_library) {

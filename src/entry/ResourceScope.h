@@ -1,15 +1,13 @@
 #pragma once
 
+#include "app/application/SCLBundleResources.h"
 #include "platform/Types.h"
 
 // Keeps the framework's resources in front of the host's. Scopes may end in any order; the host's
 // file is current again after the last.
-class ResourceFileScope {
+class ResourceFileScope : public SCLBundleResources::Scope {
  public:
   ResourceFileScope();
-  ~ResourceFileScope();
-  ResourceFileScope(const ResourceFileScope&) = delete;
-  ResourceFileScope& operator=(const ResourceFileScope&) = delete;
 };
 
 // The same for work that may show a window. It starts the class library unless that is running.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/CatchAll.h"
 #include "platform/system/AEDescriptors.h"
 #include "platform/system/Aliases.h"
 #include "platform/system/AppleEvents.h"
@@ -97,7 +98,7 @@ OSErr SendFinderEvent(std::span<const uint8_t> alias_record, bool open) {
 }
 
 int32_t RevealInFinder(const ostrel::ktl::gen::FileSpecPlus<char16_t>& spec, bool open) {
-  try {
+  return CatchAll(kRevealFailed, [&] {
     // A path that ends in "/" names a folder, and leads through an alias to one.
     const std::string path = spec.GetFullName().ConvertToUTF8();
     platform::FSRef ref;
@@ -108,9 +109,7 @@ int32_t RevealInFinder(const ostrel::ktl::gen::FileSpecPlus<char16_t>& spec, boo
       return kRevealFailed;
     }
     return 0;
-  } catch (...) {
-    return kRevealFailed;
-  }
+  });
 }
 
 int32_t IgnoreReply(LarskTalkKind, const LarskTalkMessage&, LarskTalkString*, intptr_t) {

@@ -5,7 +5,7 @@
 #include "client/core/QLib.h"
 #include "client/core/QSession.h"
 #include "client/core/QURL.h"
-#include "entry/CUIFileDialogModule.h"
+#include "dialogs/CUIFileDialogModule.h"
 #include "projects/CUIQSettings.h"
 
 namespace ostrel::ktl {
@@ -83,6 +83,8 @@ void UIDataInternal::ResetResults() {
   save_folder_.SetFullName(String(u""), gen::kPathKindPOSIX);
   comment_.Assign(u"");
   replacing_ = false;
+  // A type chosen in an earlier run is no answer for this one.
+  type_menu_result_ = 0;
   managed_used_ = false;
   back_to_system_ = false;
   result_from_managed_ = false;

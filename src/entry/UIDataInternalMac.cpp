@@ -1,10 +1,11 @@
 #include "entry/UIDataInternalMac.h"
 
 #include <algorithm>
-#include <new>
+#include <optional>
 
 #include "client/strings/UIStrings.h"
 #include "dialogs/CUIFileDialogModule.h"
+#include "entry/CatchAll.h"
 #include "entry/LastError.h"
 #include "entry/Lifecycle.h"
 #include "platform/system/Files.h"
@@ -51,12 +52,10 @@ std::u16string Chars(const UIDataInternal::String& text) { return std::u16string
 
 int32_t UIDataInternal::Create(UIDataInternal** handle, bool system_only) {
   if (!handle) return kMissingArgument;
-  try {
+  return CatchAll(kFailed, [&] {
     *handle = new UIDataInternalMac(system_only);
     return kSuccess;
-  } catch (...) {
-    return kFailed;
-  }
+  });
 }
 
 UIDataInternalMac::UIDataInternalMac(bool system_only) : UIDataInternal(system_only) {}
@@ -163,9 +162,6 @@ int16_t UIDataInternalMac::GetFirstControlID() {
 // A run
 
 int32_t UIDataInternalMac::PlatformPrepareDialog() {
-  using platform::kNavAllFilesInPopup;
-  using platform::kNavAllowMultipleFiles;
-  using platform::kNavNoTypePopup;
   reply_ = {};
   callback_failed_ = false;
   first_control_id_ = last_control_id_ = -1;
@@ -174,7 +170,15 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
   selection_ = {};
   selection_cursor_ = -1;
   chosen_save_name_ = String();
+  FillCreationOptions();
+  MakeCallbacks();
+  return kSuccess;
+}
 
+void UIDataInternalMac::FillCreationOptions() {
+  using platform::kNavAllFilesInPopup;
+  using platform::kNavAllowMultipleFiles;
+  using platform::kNavNoTypePopup;
   platform::NavDialogCreationOptions& options = creation_options_;
   options = platform::NavGetDefaultDialogCreationOptions();
   if (HasDialogOptions()) options.option_flags = option_flags_;
@@ -191,20 +195,21 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
   if (HasActionButtonTitle()) options.action_button_label = Chars(GetActionButtonTitle());
   if (HasCancelButtonTitle()) options.cancel_button_label = Chars(GetCancelButtonTitle());
   options.parent_window = GetParentWindow();
-  if (HasTypeMenu()) {
-    options.popup_extension = popup_extension_;
-    if (show_type_popup_) {
-      options.option_flags &= ~kNavNoTypePopup;
-    } else {
-      options.option_flags |= kNavNoTypePopup;
-    }
-    if (all_files_in_popup_) {
-      options.option_flags |= kNavAllFilesInPopup;
-    } else {
-      options.option_flags &= ~kNavAllFilesInPopup;
-    }
+  if (!HasTypeMenu()) return;
+  options.popup_extension = popup_extension_;
+  if (show_type_popup_) {
+    options.option_flags &= ~kNavNoTypePopup;
+  } else {
+    options.option_flags |= kNavNoTypePopup;
   }
+  if (all_files_in_popup_) {
+    options.option_flags |= kNavAllFilesInPopup;
+  } else {
+    options.option_flags &= ~kNavAllFilesInPopup;
+  }
+}
 
+void UIDataInternalMac::MakeCallbacks() {
   event_proc_ = [this](platform::NavEventCallbackMessage selector, platform::NavCBRec& parameters) {
     Contain([&] { HandleNavEvent(selector, parameters); });
   };
@@ -225,28 +230,28 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
       return drawn;
     };
   }
-  return kSuccess;
+}
+
+platform::OSStatus UIDataInternalMac::CreateNavDialog(const String& file_name) {
+  using namespace platform;
+  switch (GetKind()) {
+    case kChooseFolder:
+      return NavCreateChooseFolderDialog(creation_options_, event_proc_, filter_proc_, dialog_);
+    case kSave:
+      creation_options_.save_file_name = Chars(file_name);
+      return NavCreatePutFileDialog(creation_options_, file_type_, file_creator_, event_proc_,
+                                    dialog_);
+    default:
+      return NavCreateGetFileDialog(creation_options_,
+                                    has_type_list_ ? type_list_ : platform::NavTypeList{},
+                                    event_proc_, preview_proc_, filter_proc_, dialog_);
+  }
 }
 
 int32_t UIDataInternalMac::PlatformRunDialog(String& file_name) {
   using namespace platform;
   const WindowRef active = ActiveNonFloatingWindow();
-  OSStatus error = kNoErr;
-  switch (GetKind()) {
-    case kChooseFolder:
-      error = NavCreateChooseFolderDialog(creation_options_, event_proc_, filter_proc_, dialog_);
-      break;
-    case kSave:
-      creation_options_.save_file_name = Chars(file_name);
-      error = NavCreatePutFileDialog(creation_options_, file_type_, file_creator_, event_proc_,
-                                     dialog_);
-      break;
-    default:
-      error = NavCreateGetFileDialog(creation_options_,
-                                     has_type_list_ ? type_list_ : platform::NavTypeList{},
-                                     event_proc_, preview_proc_, filter_proc_, dialog_);
-      break;
-  }
+  OSStatus error = CreateNavDialog(file_name);
   if (error != kNoErr) {
     dialog_ = nullptr;
     return SystemError(error);

@@ -89,9 +89,17 @@ class UIDataInternalMac : public UIDataInternal {
   platform::NavReplyRecord& Reply() { return reply_; }
 
  private:
+  // The parts of preparing a run: the system dialog's options from the host's configuration, and
+  // the callbacks that it is given.
+  void FillCreationOptions();
+  void MakeCallbacks();
+  // The system dialog of the kind, with the name proposed for a save.
+  platform::OSStatus CreateNavDialog(const String& file_name);
   // Answers whether the event was a click on the switch button, which then is to be acted on.
   bool HandleSwitchButtonClick(const platform::NavCBRec& parameters);
   void AddCustomArea(platform::WindowRef window, platform::NavDialogRef dialog);
+  // Titles the switch button, and moves the host's items to the right of it.
+  void PlaceSwitchButton(platform::DialogRef items_dialog);
   void NegotiateCustomArea(platform::NavCBRec& parameters);
   // The managed dialog has ended: close it, then go on in the system dialog or end it.
   void CompleteHandBack(const platform::NavCBRec& parameters);

@@ -19,18 +19,14 @@
 namespace ostrel::ktl {
 namespace {
 
-ToolboxRect ToHost(const platform::Rect& rect) {
-  return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
-}
-
 // What the host's routines are told: the C form of the system dialog's record.
 class HostRecord {
  public:
   explicit HostRecord(const platform::NavCBRec& parameters) {
     record_.context = reinterpret_cast<::NavDialogRef>(parameters.context);
     record_.window = parameters.window;
-    record_.customRect = ToHost(parameters.custom_rect);
-    record_.previewRect = ToHost(parameters.preview_rect);
+    record_.customRect = platform::ToHost(parameters.custom_rect);
+    record_.previewRect = platform::ToHost(parameters.preview_rect);
     if (const platform::EventRecord* event = parameters.event) {
       event_ = {.what = event->what,
                 .message = event->message,
@@ -188,30 +184,33 @@ void UIDataInternalMac::AddCustomArea(platform::WindowRef window, platform::NavD
     first_control_id_ = first;
     last_control_id_ = static_cast<int16_t>(first + static_cast<int>(items.size()));
 
-    if (MaySwitch()) {
-      switch_button_ = platform::GetDialogItemAsControl(items_dialog, last_control_id_);
-      if (switch_button_)
-        platform::SetControlTitle(switch_button_, ui_strings::kMainTessarySystemButton.GetText());
-      const Rect host = GetDialogItemsBounds(items_dialog, static_cast<int16_t>(first + 1),
-                                             static_cast<int16_t>(last_control_id_ - 1));
-      const Rect button = platform::GetDialogItem(items_dialog, last_control_id_)
-                              .value_or(platform::DialogItem{})
-                              .box;
-      OffsetDialogItems(items_dialog, static_cast<int16_t>(first + 1), last_control_id_,
-                        button.Width() + kButtonGap, 0);
-      // The host's items keep the same gap from the button as the button from the edge.
-      OffsetDialogItems(items_dialog, static_cast<int16_t>(first + 1),
-                        static_cast<int16_t>(last_control_id_ - 1), kButtonGap, 0);
-      if (host.top != 0 && host.top != button.top) {
-        OffsetDialogItems(items_dialog, last_control_id_, last_control_id_, 0,
-                          host.top - button.top + 1);
-      }
-    }
+    if (MaySwitch()) PlaceSwitchButton(items_dialog);
   }
   working_rect_ = GetDialogItemsBounds(items_dialog, static_cast<int16_t>(first_control_id_ + 1),
                                        last_control_id_);
   custom_area_ = working_rect_;
   if (MaySwitch()) custom_area_.left = platform::ToCoordinate(custom_area_.left + button_width);
+}
+
+// The button is the last item, and the host's items lie between the first and it.
+void UIDataInternalMac::PlaceSwitchButton(platform::DialogRef items_dialog) {
+  const auto first_host_item = static_cast<int16_t>(first_control_id_ + 1);
+  const auto last_host_item = static_cast<int16_t>(last_control_id_ - 1);
+  switch_button_ = platform::GetDialogItemAsControl(items_dialog, last_control_id_);
+  if (switch_button_) {
+    platform::SetControlTitle(switch_button_, ui_strings::kMainTessarySystemButton.GetText());
+  }
+  const Rect host = GetDialogItemsBounds(items_dialog, first_host_item, last_host_item);
+  const Rect button =
+      platform::GetDialogItem(items_dialog, last_control_id_).value_or(platform::DialogItem{}).box;
+  OffsetDialogItems(items_dialog, first_host_item, last_control_id_, button.Width() + kButtonGap,
+                    0);
+  // The host's items keep the same gap from the button as the button from the edge.
+  OffsetDialogItems(items_dialog, first_host_item, last_host_item, kButtonGap, 0);
+  if (host.top != 0 && host.top != button.top) {
+    OffsetDialogItems(items_dialog, last_control_id_, last_control_id_, 0,
+                      host.top - button.top + 1);
+  }
 }
 
 UIDataInternal::Rect UIDataInternalMac::GetDialogItemsBounds(platform::DialogRef dialog,

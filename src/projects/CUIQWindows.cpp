@@ -38,6 +38,25 @@ void FitWindowToText(SCLWindow& window, SCLStaticText& text) {
   window.ResizeBy({0, height - size.height});
 }
 
+void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep) {
+  const SCLSize size = text.GetSize();
+  const int width = Truncate(size.width);
+  if (width <= 0) return;
+  const platform::FontSpec font = text.GetFont().GetATSUStyle();
+  const auto needed =
+      static_cast<float>(platform::GetThemeTextDimensions(text.GetText(), font, width).height);
+  if (needed <= size.height) return;
+
+  const SCLResizeModes keep_modes = keep ? keep->GetResizeModes() : SCLResizeModes();
+  const SCLResizeModes text_modes = text.GetResizeModes();
+  if (keep) keep->SetResizeModes(keep_modes.horizontal, SCLResizeMode::kFixed);
+  text.SetResizeModes(text_modes.horizontal, SCLResizeMode::kGrow);
+  text.SetTruncation(SCLTruncation::kNone);
+  window.ResizeBy({0, needed - size.height});
+  if (keep) keep->SetResizeModes(keep_modes.horizontal, keep_modes.vertical);
+  text.SetResizeModes(text_modes.horizontal, text_modes.vertical);
+}
+
 platform::WindowRef GetWindowRef(const SCLWindow* window) {
   return window ? window->GetWindowRef() : nullptr;
 }

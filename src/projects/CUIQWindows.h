@@ -19,6 +19,11 @@ int32_t RunWindowAppModal(platform::WindowRef owner, SCLWindow* window, SCLView*
 // grow with the window.
 void FitWindowToText(SCLWindow& window, SCLStaticText& text);
 
+// Makes the window taller by what the text needs beyond its height at its width, if it needs more:
+// the text grows by that much, and `keep`, which may be null, keeps its height. The text is no
+// longer cut short. Both keep their resize modes.
+void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep);
+
 // Null for null.
 platform::WindowRef GetWindowRef(const SCLWindow* window);
 

@@ -1,6 +1,9 @@
 #include "controls/cells/SCLTextField.h"
 #include "entry/CUILoginDialogHandler.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "graphics/basic-controls/SCLStaticText.h"
+#include "graphics/draw/SCLFont.h"
+#include "platform/text/TextDrawing.h"
 #include "support/framework/FrameworkTest.h"
 #include "support/framework/ModalWindow.h"
 
@@ -114,6 +117,36 @@ TEST_F(LoginTest, AWrongPasswordBringsTheDialogBackWithRoomForTheErrorLine) {
   });
   user.Types(u"right\tann\n");
   EXPECT_EQ(StandInLogIn(core.session(), nullptr, "Studio", "ann", "right"), 1);
+}
+
+TEST_F(LoginTest, ALongWorkspaceNameGetsTheLinesItNeedsAboveTheErrorLineAndTheFields) {
+  request.server_name =
+      u"Design Studio of the Northern Region Marketing Department, Building 7, "
+      u"Floor 3, Room 301 West Wing, Second Cabinet on the Left Beside the Window";
+  for (const int32_t retries : {1, 2}) {
+    request.retries = retries;
+    user.Does([&] {
+      auto& prompt = *SCLCast<SCLStaticText>(&ViewOf(kPrompt));
+      const SCLSize size = prompt.GetSize();
+      const int needed =
+          platform::GetThemeTextDimensions(prompt.GetText(), prompt.GetFont().GetATSUStyle(),
+                                           Truncate(size.width))
+              .height;
+      EXPECT_GE(size.height, needed);
+      const float below_prompt = prompt.LocalToGlobal({0, size.height}).y;
+      SCLView& error = ViewOf(kErrorLine);
+      if (retries > 1) {
+        EXPECT_LE(below_prompt, error.LocalToGlobal({0, 0}).y);
+        EXPECT_LE(error.LocalToGlobal({0, error.GetSize().height}).y,
+                  ViewOf(kUserField).LocalToGlobal({0, 0}).y);
+      } else {
+        EXPECT_FALSE(error.IsVisible());
+        EXPECT_LE(below_prompt, ViewOf(kUserField).LocalToGlobal({0, 0}).y);
+      }
+    });
+    user.Presses(Key::kEscape);
+    EXPECT_TRUE(Raise());
+  }
 }
 
 TEST_F(LoginTest, ThePasswordCannotBeSeen) {

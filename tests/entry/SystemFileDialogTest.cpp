@@ -340,6 +340,10 @@ TEST_F(SystemFileDialogTest, TheHostsTypeMenuAndFilterWorkInTheSystemDialog) {
   Text name;
   EXPECT_EQ(save.GetSaveResult(folder, name, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(test::UTF8(name), "Untitled.html");
+  // A run in which the user leaves the type alone has no type to answer.
+  user.Presses(Key::kReturn);
+  EXPECT_EQ(save.ExecuteDialog(), 0);
+  EXPECT_EQ(save.GetTypeMenuResult(), 0u);
 
   UIDataInternal& open = Make(Kind::kOpen);
   int seen = 0;

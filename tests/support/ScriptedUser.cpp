@@ -227,7 +227,9 @@ void ScriptedUser::Acts() {
     ASSERT_LT(passes, kMaxPassesAfterScript) << "The program never catches up.";
     platform::internal::CollectInput();
     quiet = platform::internal::PeekEvent(platform::internal::AnyEvent) ? 0 : quiet + 1;
+    Add({.action = [] {}, .is_glance = true});
     loop_pass_();
+    std::erase_if(steps_, [](const Step& step) { return step.is_glance; });
   }
 }
 

@@ -122,6 +122,7 @@ class ScriptedUser : private platform::display::InputScript {
     std::function<void()> action;
     double delay = 0;
     bool may_stay_undone = false;  // A dialog may be gone before the button comes up.
+    bool is_glance = false;        // Only wakes a program that sleeps until something happens.
   };
 
   ScriptedUser& Add(Step step);

@@ -386,6 +386,9 @@ class SCLApplication : public SCLMessageHandler {
   void GiveIdleTime();
   void HandleNextEvent();
   uint32_t GetSleepTicks() const;
+  // Whether something waits for the next pass even when nothing happens: then the wait sleeps for
+  // GetSleepTicks, else until an event, a timer or a file watcher wakes it.
+  bool WantsIdleTime() const;
   bool OfferToEventFilters(SCLMessage& message);
   SCLModalSession EnterModalState(SCLWindow* window);
   bool IsModalStateGoingOn() const;

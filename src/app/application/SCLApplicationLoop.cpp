@@ -60,9 +60,26 @@ uint32_t SCLApplication::GetSleepTicks() const {
   return idle_event_count_ < kQuietEventCount ? kBusySleepTicks : kQuietSleepTicks;
 }
 
+// Idle controls only follow state that events, timers and messages change, and each of those wakes
+// the wait, so they need no clock of their own. A loop that has been ended only waits for its
+// last pass.
+bool SCLApplication::WantsIdleTime() const {
+  const bool has_idle_handler =
+      std::ranges::any_of(idle_handlers_, [](const auto& each) { return static_cast<bool>(each); });
+  const bool has_message_to_deliver = state_ == SCLRunState::kRunning && !posted_messages_.empty();
+  const bool is_ending =
+      state_ == SCLRunState::kModalEnded || state_ == SCLRunState::kQuitRequested;
+  return has_idle_handler || has_message_to_deliver || !queues_.empty() || is_ending;
+}
+
 bool SCLApplication::GetNextEvent(platform::EventRecord& event) {
   // The flag is taken at once, so that a loop which nests inside this call does wait.
-  const uint32_t sleep = std::exchange(no_wait_, false) ? 0 : GetSleepTicks();
+  uint32_t sleep = platform::kSleepUntilWoken;
+  if (std::exchange(no_wait_, false)) {
+    sleep = 0;
+  } else if (WantsIdleTime()) {
+    sleep = GetSleepTicks();
+  }
   SCLCheckMemory();
   WaitNextEvent(platform::kEveryEvent, event, sleep);
 

@@ -140,7 +140,10 @@ std::optional<LarskTalkString> WriteMessageText(const LarskTalkMessage& message,
   writer.Add(kSender, message.sender.empty() ? default_sender : message.sender);
   writer.Add(kSenderID, LocalEndpointName());
   writer.AddRequestHeaders(message);
-  for (const auto& [name, value] : message.GetCustomHeaders()) writer.Add(name, value);
+  for (const auto& [name, value] : message.GetCustomHeaders()) {
+    // A message that came from elsewhere carries its sender's, which is not ours.
+    if (name != kSenderID) writer.Add(name, value);
+  }
   writer.AddClosingHeaders(message);
   if (!writer.IsWellFormed()) return std::nullopt;
   writer.AddText("\n");

@@ -32,7 +32,8 @@ constexpr std::pair<OSType, int32_t> kModalResults[] = {
     {kCommandOther, kModalResultOther},
 };
 
-bool IsApplicationRunning() {
+// Started, and neither in a modal loop nor quitting.
+bool IsInRunningState() {
   const SCLApplication* application = SCLApplication::Get();
   return application && application->GetState() == SCLRunState::kRunning;
 }
@@ -49,7 +50,7 @@ bool SCLWindow::HandleCommand(SCLControlMsg& message) {
 
   switch (message.GetWhat()) {
     case kCommandFrontAndActivate:
-      if (is_query) return IsApplicationRunning();
+      if (is_query) return IsInRunningState();
       IsFloating() ? BringToFront() : Select();
       return true;
     case kCommandRunModal:
@@ -94,7 +95,7 @@ bool SCLWindow::ApplyKeyOptions() {
 bool SCLWindow::DoOpen(SCLControlMsg& message) {
   const bool is_in_use =
       visible_ && (GetActiveWindow() == this || GetActiveFloatingWindow() == this);
-  if (!IsApplicationRunning() || is_in_use) return false;
+  if (!IsInRunningState() || is_in_use) return false;
   if (!message.GetFlag()) {
     Show();
     Select();
@@ -158,7 +159,7 @@ bool SCLWindow::HandleScriptClose(SCLASMessage&) {
 }
 
 bool SCLWindow::HandleScriptOpen(SCLASMessage&) {
-  if (visible_ || !IsApplicationRunning()) return false;
+  if (visible_ || !IsInRunningState()) return false;
   Show();
   return true;
 }
@@ -167,7 +168,7 @@ bool SCLWindow::HandleScriptOtherEvent(SCLASMessage& message) {
   if (message.GetEventClass() != kScriptCoreSuiteAlias || message.GetEventID() != kScriptActivate) {
     return Inherited::HandleScriptOtherEvent(message);
   }
-  if (!visible_ || !IsApplicationRunning()) return false;
+  if (!visible_ || !IsInRunningState()) return false;
   Select();
   return true;
 }

@@ -10,7 +10,8 @@ namespace {
 // A plain pointer, since an instance may be deleted after the static destructors have run.
 SCLMenu* shared_menu = nullptr;
 
-SCLMenu& GetSharedMenu() {
+// The one that every instance without a menu of its own adds to.
+SCLMenu& SharedPopupMenu() {
   if (!shared_menu) {
     shared_menu = SCLNew<SCLMenu>(SCLWString()).release();
     shared_menu->SetOptionFlag(false);
@@ -49,7 +50,7 @@ SCLMenuItem* SCLPopupAnywhere::AddItem(const SCLWString& title, SCLMessageHandle
   item->SetEnabled(enabled);
   item->SetAutoEnable(auto_enable);
   item->SetMark(mark);
-  return (menu_ ? *menu_ : GetSharedMenu()).AddItem(std::move(item));
+  return (menu_ ? *menu_ : SharedPopupMenu()).AddItem(std::move(item));
 }
 
 void SCLPopupAnywhere::ApplyFont(SCLMenu& menu) const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/object/SCLAppServices.h"
+#include "foundation/text/SCLStringUtilities.h"
 #include "platform/system/AEDescriptors.h"
 #include "platform/system/Aliases.h"
 #include "platform/system/ItemInfo.h"
@@ -47,7 +48,7 @@ std::string ParentURL(const std::string& path) {
 }
 
 OSErr CopyToBuffer(std::string_view text, std::span<char> buffer) {
-  if (!buffer.empty()) buffer[text.copy(buffer.data(), buffer.size() - 1)] = '\0';
+  SCLCopyCString(text, buffer);
   return text.size() < buffer.size() ? kNoErr : platform::kBufferTooSmallErr;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/draw/Rendering.h"
+#include "platform/system/TextUtilities.h"
 
 namespace platform::internal {
 namespace {
@@ -192,9 +193,7 @@ SystemIcon SystemIconForFileName(std::string_view name) {
     return SystemIcon::kDocument;
   }
   std::string word = " ";
-  for (const char c : name.substr(dot + 1)) {
-    word += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
+  for (const char c : name.substr(dot + 1)) word += LowercaseASCII(c);
   word += ' ';
   for (const ExtensionGroup& group : kExtensionGroups) {
     if (group.extensions.find(word) != std::string_view::npos) return group.icon;

@@ -2,13 +2,13 @@
 
 #include <unicode/udat.h>
 
+#include "platform/system/Dates.h"
 #include "platform/system/ICUSupport.h"
 #include "platform/system/Locales.h"
 
 namespace platform {
 namespace {
 
-constexpr double kSecondsFrom1904To1970 = 2082844800;
 constexpr size_t kUsualLength = 64;
 
 void CloseFormat(UDateFormat* format) { ICU_I18N(udat_close)(format); }
@@ -23,7 +23,8 @@ std::u16string DateString(uint32_t local_seconds, DateForm form) {
       GetUserLocale(LocaleCategory::kDates).c_str(), u"UTC", -1, nullptr, 0, &status));
   if (U_FAILURE(status)) return {};
 
-  const UDate milliseconds = (local_seconds - kSecondsFrom1904To1970) * U_MILLIS_PER_SECOND;
+  const UDate milliseconds =
+      static_cast<UDate>(local_seconds - kSecondsFrom1904To1970) * U_MILLIS_PER_SECOND;
   const auto write = [&](char16_t* out, int32_t room, UErrorCode* result) {
     return ICU_I18N(udat_format)(format.get(), milliseconds, out, room, nullptr, result);
   };

@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 
-constexpr int64_t kSecondsFrom1904To1970 = 2'082'844'800;
 constexpr int64_t kMaxSeconds = (int64_t{1} << 48) - 1;
 constexpr int64_t kNanoseconds = 1'000'000'000;
 constexpr int64_t kFractions = 65'536;

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// From the start of 1904 to that of 1970, where the system's clock starts.
+inline constexpr int64_t kSecondsFrom1904To1970 = 2'082'844'800;
+
 // A moment in universal time: 48 bits of seconds, and a fraction in 65,536ths of a second.
 struct UTCDateTime {
   uint16_t high_seconds = 0;

@@ -129,6 +129,13 @@ OSErr FindItem(NodeID id, Item& item) {
   return Check(lstat(item.path.c_str(), &item.status));
 }
 
+OSErr RefOfExistingNode(NodeID id, FSRef& ref) {
+  Item item;
+  if (const OSErr error = FindItem(id, item)) return error;
+  ref = RefOfNode(id);
+  return kNoErr;
+}
+
 OSErr FindTarget(const FSRef& ref, Item& item) {
   const OSErr error = FindItem(ref, item);
   if (error || !S_ISLNK(item.status.st_mode)) return error;

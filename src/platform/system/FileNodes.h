@@ -49,6 +49,8 @@ struct Item {
 
 OSErr FindItem(NodeID id, Item& item);
 inline OSErr FindItem(const FSRef& ref, Item& item) { return FindItem(NodeOfRef(ref), item); }
+// A reference to the node, only while its item exists.
+OSErr RefOfExistingNode(NodeID id, FSRef& ref);
 // The same with aliases followed.
 OSErr FindTarget(const FSRef& ref, Item& item);
 // Also insists on a folder.

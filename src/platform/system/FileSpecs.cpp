@@ -149,10 +149,7 @@ OSErr FSPathMakeFSSpec(std::string_view path, FSSpec& spec) {
 OSErr FSpMakeFSRef(const FSSpec& spec, FSRef& ref) {
   NodeID id = 0;
   if (const OSErr error = NodeOfSpec(spec, id)) return error;
-  Item item;
-  if (const OSErr error = FindItem(id, item)) return error;
-  ref = RefOfNode(id);
-  return kNoErr;
+  return RefOfExistingNode(id, ref);
 }
 
 OSErr FSpMakePath(const FSSpec& spec, std::string& path) {

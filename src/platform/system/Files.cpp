@@ -27,17 +27,6 @@ constexpr bool IsRawByte(char32_t code_point) {
   return code_point >= kRawByteBase + 0x80 && code_point <= kRawByteBase + 0xFF;
 }
 
-size_t SequenceLength(uint8_t lead) {
-  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-OSErr RefForNode(NodeID id, FSRef& ref) {
-  Item item;
-  if (const OSErr error = FindItem(id, item)) return error;
-  ref = RefOfNode(id);
-  return kNoErr;
-}
-
 OSErr RenameWithoutReplacing(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kNoErr;
   if (errno != EINVAL && errno != ENOSYS) return ErrorFromErrno();
@@ -71,18 +60,15 @@ std::u16string TextFromPath(std::string_view path) {
   std::u16string text;
   text.reserve(path.size());
   while (!path.empty()) {
-    const auto lead = static_cast<uint8_t>(path.front());
-    size_t length = 1;
-    if (lead < 0x80) {
-      text += lead;
+    // A surrogate would be taken for a raw byte on the way back.
+    const auto sequence = DecodeUTF8Sequence(path);
+    if (sequence && !IsSurrogate(sequence->code_point)) {
+      AppendCodePoint(text, sequence->code_point);
+      path.remove_prefix(sequence->length);
     } else {
-      const std::string_view sequence = path.substr(0, SequenceLength(lead));
-      const std::u16string units = UTF8ToUTF16(sequence);
-      const bool is_character = UTF16ToUTF8(units) == sequence;
-      text += is_character ? units : std::u16string(1, static_cast<char16_t>(kRawByteBase + lead));
-      if (is_character) length = sequence.size();
+      text += static_cast<char16_t>(kRawByteBase + static_cast<uint8_t>(path.front()));
+      path.remove_prefix(1);
     }
-    path.remove_prefix(length);
   }
   return text;
 }
@@ -115,7 +101,7 @@ OSErr ComponentFromName(std::u16string_view name, std::string& component) {
 OSErr FSPathMakeRef(std::string_view path, FSRef& ref) {
   NodeID id = 0;
   if (const OSErr error = NodeForPath(path, id)) return error;
-  return RefForNode(id, ref);
+  return RefOfExistingNode(id, ref);
 }
 
 OSErr FSRefMakePath(const FSRef& ref, std::string& path) {
@@ -128,7 +114,7 @@ OSErr FSRefMakePath(const FSRef& ref, std::string& path) {
 OSErr FSMakeFSRefUnicode(const FSRef& parent, std::u16string_view name, FSRef& ref) {
   Place place;
   if (const OSErr error = FindPlace(parent, name, place)) return error;
-  return RefForNode(place.id, ref);
+  return RefOfExistingNode(place.id, ref);
 }
 
 OSErr FSCompareFSRefs(const FSRef& a, const FSRef& b) {

@@ -51,9 +51,12 @@ constexpr Action kActions[] = {
 OSErr Perform(const Action& action, const AEDesc& item) {
   AEDesc url;
   if (const OSErr error = AECoerceDesc(item, kTypeFileURL, url)) return error;
+  // The services get the URL in its standard form, which escapes every byte of the path that a
+  // URL may not hold as it is.
   const auto path = PathFromFileURL(AEGetDescText(url));
-  if (!path) return kAECoercionFailErr;
-  return action.perform({.url = std::string(AEGetDescText(url)), .path = *path});
+  const auto standard_url = path ? FileURLFromPath(*path) : std::nullopt;
+  if (!standard_url) return kAECoercionFailErr;
+  return action.perform({.url = *standard_url, .path = *path});
 }
 
 OSErr PerformOnEach(const Action& action, const AEDesc& files) {

@@ -1,6 +1,7 @@
 #include "platform/system/Forks.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/system/CompanionFile.h"
 #include "platform/system/FileNodes.h"
@@ -30,6 +32,8 @@ class ForkStore {
   virtual OSErr GetSize(int64_t& size) = 0;
   virtual OSErr SetSize(int64_t size) = 0;
   virtual OSErr Close() = 0;
+  // Gives up the fork without storing anything, in a child process.
+  virtual void Abandon() {}
 };
 
 class DataFork final : public ForkStore {
@@ -50,6 +54,8 @@ class DataFork final : public ForkStore {
   }
   OSErr SetSize(int64_t size) override { return Check(ftruncate(file_.Get(), size)); }
   OSErr Close() override { return file_.Close(); }
+  // The descriptor would keep its parent's claim to write alive.
+  void Abandon() override { file_.Close(); }
 
  private:
   Descriptor file_;
@@ -91,7 +97,11 @@ class ResourceFork final : public ForkStore {
   bool changed_ = false;
 };
 
+// Each call on an open fork holds its lock, so that threads that share a fork see each call done
+// whole, and a fork is never closed under a call.
 struct OpenFork {
+  std::mutex mutex;
+  // Null once the fork is closed.
   std::unique_ptr<ForkStore> store;
   Permission permission = 0;
   int64_t mark = 0;
@@ -99,20 +109,48 @@ struct OpenFork {
 
 struct ForkTable {
   std::mutex mutex;
-  std::map<ForkRefNum, OpenFork> forks;
+  std::map<ForkRefNum, std::shared_ptr<OpenFork>> forks;
   ForkRefNum last_ref = kNoFork;
+  // What a child process gave up of its parent's forks. Another thread of the parent may have been
+  // in one of them, so they are never destroyed.
+  std::vector<std::shared_ptr<OpenFork>> left_to_parent;
 };
+
+ForkTable& Table();
+
+// A child process has none of its parent's open forks, and so holds none of its claims to write.
+void LeaveForksToParent() {
+  ForkTable& table = Table();
+  for (auto& entry : table.forks) {
+    entry.second->store->Abandon();
+    table.left_to_parent.push_back(std::move(entry.second));
+  }
+  table.forks.clear();
+  table.mutex.unlock();
+}
 
 // Never destroyed: forks are still closed while the process exits.
 ForkTable& Table() {
-  static ForkTable* const table = new ForkTable;
+  static ForkTable* const table = [] {
+    pthread_atfork([] { Table().mutex.lock(); }, [] { Table().mutex.unlock(); },
+                   LeaveForksToParent);
+    return new ForkTable;
+  }();
   return *table;
 }
 
-OpenFork* FindFork(ForkRefNum fork_ref) {
-  const std::lock_guard lock(Table().mutex);
-  const auto found = Table().forks.find(fork_ref);
-  return found == Table().forks.end() ? nullptr : &found->second;
+// Runs `call` on the open fork with the fork's lock held.
+template <typename Call>
+OSErr WithFork(ForkRefNum fork_ref, const Call& call) {
+  std::shared_ptr<OpenFork> fork;
+  {
+    const std::lock_guard lock(Table().mutex);
+    const auto found = Table().forks.find(fork_ref);
+    if (found == Table().forks.end()) return kRefNumErr;
+    fork = found->second;
+  }
+  const std::lock_guard lock(fork->mutex);
+  return fork->store ? call(*fork) : kRefNumErr;
 }
 
 // The file's own permissions decide for both of its forks.
@@ -156,9 +194,12 @@ OSErr FSOpenFork(const FSRef& file, Fork fork, Permission permission, ForkRefNum
   fork_ref = kNoFork;
   std::unique_ptr<ForkStore> store;
   if (const OSErr error = OpenStore(file, fork, permission, store)) return error;
+  auto open = std::make_shared<OpenFork>();
+  open->store = std::move(store);
+  open->permission = permission;
   const std::lock_guard lock(Table().mutex);
   fork_ref = ++Table().last_ref;
-  Table().forks[fork_ref] = {std::move(store), permission};
+  Table().forks.emplace(fork_ref, std::move(open));
   return kNoErr;
 }
 
@@ -181,66 +222,71 @@ OSErr FSIterateForks(const FSRef& file, size_t& index, Fork& fork) {
 }
 
 OSErr FSCloseFork(ForkRefNum fork_ref) {
-  std::unique_lock lock(Table().mutex);
-  const auto entry = Table().forks.extract(fork_ref);
-  lock.unlock();
-  return entry ? entry.mapped().store->Close() : kRefNumErr;
+  std::shared_ptr<OpenFork> fork;
+  {
+    const std::lock_guard lock(Table().mutex);
+    auto entry = Table().forks.extract(fork_ref);
+    if (!entry) return kRefNumErr;
+    fork = std::move(entry.mapped());
+  }
+  const std::lock_guard lock(fork->mutex);
+  const OSErr error = fork->store->Close();
+  fork->store.reset();
+  return error;
 }
 
 OSErr FSReadFork(ForkRefNum fork_ref, std::span<uint8_t> buffer, size_t& bytes_read) {
   bytes_read = 0;
-  OpenFork* fork = FindFork(fork_ref);
-  if (!fork) return kRefNumErr;
-  if (!(fork->permission & kReadPermission)) return kPermissionErr;
-  const OSErr error = fork->store->Read(fork->mark, buffer, bytes_read);
-  fork->mark += static_cast<int64_t>(bytes_read);
-  return error;
+  return WithFork(fork_ref, [&](OpenFork& fork) {
+    if (!(fork.permission & kReadPermission)) return kPermissionErr;
+    const OSErr error = fork.store->Read(fork.mark, buffer, bytes_read);
+    fork.mark += static_cast<int64_t>(bytes_read);
+    return error;
+  });
 }
 
 OSErr FSWriteFork(ForkRefNum fork_ref, std::span<const uint8_t> bytes) {
-  OpenFork* fork = FindFork(fork_ref);
-  if (!fork) return kRefNumErr;
-  if (!(fork->permission & kWritePermission)) return kWritePermissionErr;
-  if (const OSErr error = fork->store->Write(fork->mark, bytes)) return error;
-  fork->mark += std::ssize(bytes);
-  return kNoErr;
+  return WithFork(fork_ref, [&](OpenFork& fork) {
+    if (!(fork.permission & kWritePermission)) return kWritePermissionErr;
+    if (const OSErr error = fork.store->Write(fork.mark, bytes)) return error;
+    fork.mark += std::ssize(bytes);
+    return kNoErr;
+  });
 }
 
 OSErr FSGetForkSize(ForkRefNum fork_ref, int64_t& size) {
-  OpenFork* fork = FindFork(fork_ref);
-  return fork ? fork->store->GetSize(size) : kRefNumErr;
+  return WithFork(fork_ref, [&](OpenFork& fork) { return fork.store->GetSize(size); });
 }
 
 OSErr FSSetForkSize(ForkRefNum fork_ref, int64_t size) {
-  OpenFork* fork = FindFork(fork_ref);
-  if (!fork) return kRefNumErr;
-  if (!(fork->permission & kWritePermission)) return kWritePermissionErr;
-  if (size < 0) return kPositionErr;
-  if (const OSErr error = fork->store->SetSize(size)) return error;
-  fork->mark = std::min(fork->mark, size);
-  return kNoErr;
+  return WithFork(fork_ref, [&](OpenFork& fork) {
+    if (!(fork.permission & kWritePermission)) return kWritePermissionErr;
+    if (size < 0) return kPositionErr;
+    if (const OSErr error = fork.store->SetSize(size)) return error;
+    fork.mark = std::min(fork.mark, size);
+    return kNoErr;
+  });
 }
 
 OSErr FSGetForkPosition(ForkRefNum fork_ref, int64_t& position) {
-  const OpenFork* fork = FindFork(fork_ref);
-  if (!fork) return kRefNumErr;
-  position = fork->mark;
-  return kNoErr;
+  return WithFork(fork_ref, [&](OpenFork& fork) {
+    position = fork.mark;
+    return kNoErr;
+  });
 }
 
 OSErr FSSetForkPosition(ForkRefNum fork_ref, PositionMode mode, int64_t offset) {
-  OpenFork* fork = FindFork(fork_ref);
-  if (!fork) return kRefNumErr;
-  int64_t size = 0;
-  if (const OSErr error = fork->store->GetSize(size)) return error;
-
-  const int64_t origin = mode == PositionMode::kFromEnd    ? size
-                         : mode == PositionMode::kFromMark ? fork->mark
-                                                           : 0;
-  if (offset < -origin) return kPositionErr;
-  const bool beyond_end = offset > size - origin;
-  fork->mark = beyond_end ? size : origin + offset;
-  return beyond_end ? kEndOfFileErr : kNoErr;
+  return WithFork(fork_ref, [&](OpenFork& fork) {
+    int64_t size = 0;
+    if (const OSErr error = fork.store->GetSize(size)) return error;
+    const int64_t origin = mode == PositionMode::kFromEnd    ? size
+                           : mode == PositionMode::kFromMark ? fork.mark
+                                                             : 0;
+    if (offset < -origin) return kPositionErr;
+    const bool beyond_end = offset > size - origin;
+    fork.mark = beyond_end ? size : origin + offset;
+    return beyond_end ? kEndOfFileErr : kNoErr;
+  });
 }
 
 OSErr FSReadWholeFork(const FSRef& file, Fork fork, std::vector<uint8_t>& bytes) {

@@ -1,4 +1,5 @@
 // Reading and writing the two forks of a file. The forks of an alias are those of its target.
+// Threads may share an open fork: each call on it is done whole, and closing waits for the call.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +29,8 @@ using ForkRefNum = int32_t;
 inline constexpr ForkRefNum kNoFork = 0;
 
 // A locked file refuses a writer with kPermissionErr, and a data fork that has a writer refuses
-// another with kOpenForWritingErr. `fork_ref` is kNoFork after a failure.
+// another with kOpenForWritingErr. `fork_ref` is kNoFork after a failure. A child process has
+// none of the forks that its parent has open, and keeps no writer's claim alive.
 OSErr FSOpenFork(const FSRef& file, Fork fork, Permission permission, ForkRefNum& fork_ref);
 
 // The changes to a resource fork are stored now, all of them or none.

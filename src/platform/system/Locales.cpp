@@ -108,9 +108,7 @@ std::string_view GetLanguageOfLocale(std::string_view locale) {
 }
 
 bool IsSameLocale(std::string_view a, std::string_view b) {
-  const auto folded = [](char c) {
-    return c == '-' ? '_' : c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
-  };
+  const auto folded = [](char c) { return c == '-' ? '_' : LowercaseASCII(c); };
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [&](char left, char right) { return folded(left) == folded(right); });
 }

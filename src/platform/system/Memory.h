@@ -24,7 +24,7 @@ Handle NewHandle(size_t size);
 Handle PtrToHand(const void* bytes, size_t size);
 Handle HandToHand(Handle handle);
 
-// The handle of a resource stays its file's: release or detach it instead.
+// The handle of a resource stays its file's: detach it first.
 void DisposeHandle(Handle handle);
 
 size_t GetHandleSize(Handle handle);

@@ -25,18 +25,41 @@ constexpr std::pair<int, OSErr> kErrors[] = {
     {EXDEV, kDifferentVolumeErr},    {EINVAL, kParamErr},
 };
 
-OSErr CreateTemporaryFile(const std::string& folder, mode_t mode, std::string& path,
-                          Descriptor& file) {
+// A hidden name in the folder that nothing else has taken, which `create` takes.
+template <typename Create>
+OSErr TakeTemporaryName(const std::string& folder, std::string& path, const Create& create) {
   static std::atomic<unsigned> counter = 0;
   const std::string stem = JoinPath(folder, kHiddenPrefix) + "new." + std::to_string(getpid());
   for (;;) {
     path = stem + '.' + std::to_string(counter++);
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor < 0 && errno == EEXIST) continue;
-    if (descriptor < 0) return ErrorFromErrno();
-    file = Descriptor(descriptor);
-    return kNoErr;
+    if (create(path) == 0) return kNoErr;
+    if (errno != EEXIST) return ErrorFromErrno();
   }
+}
+
+// A new file in the folder. Where the system allows, it has no name until NameTemporaryFile, so
+// that a writer that is killed before leaves nothing behind; else `path` is its hidden name.
+OSErr CreateTemporaryFile(const std::string& folder, mode_t mode, std::string& path,
+                          Descriptor& file) {
+  // An unnamed file is named through its descriptor's link.
+  static const bool can_name_unnamed = access("/proc/self/fd", X_OK) == 0;
+  path.clear();
+  if (can_name_unnamed) {
+    file = Descriptor(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (file.IsOpen()) return kNoErr;
+  }
+  return TakeTemporaryName(folder, path, [&](const std::string& name) {
+    file = Descriptor(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    return file.IsOpen() ? 0 : -1;
+  });
+}
+
+OSErr NameTemporaryFile(const std::string& folder, const Descriptor& file, std::string& path) {
+  if (!path.empty()) return kNoErr;
+  const std::string unnamed = "/proc/self/fd/" + std::to_string(file.Get());
+  return TakeTemporaryName(folder, path, [&](const std::string& name) {
+    return linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+  });
 }
 
 // Not every user may give a file away, and not every file system keeps permissions.
@@ -95,18 +118,20 @@ OSErr WriteAt(const Descriptor& file, int64_t offset, std::span<const uint8_t> b
 
 OSErr WriteAtomically(const std::string& path, std::span<const uint8_t> bytes,
                       const struct stat* model) {
+  const std::string folder = SplitPath(path).folder;
   std::string temporary;
   Descriptor file;
   const mode_t mode = model ? S_IRUSR | S_IWUSR : DEFFILEMODE;
-  OSErr error = CreateTemporaryFile(SplitPath(path).folder, mode, temporary, file);
+  OSErr error = CreateTemporaryFile(folder, mode, temporary, file);
   if (error) return error;
 
   if (model) Imitate(file, *model);
   error = WriteAt(file, 0, bytes);
   if (!error) error = Check(fdatasync(file.Get()));
+  if (!error) error = NameTemporaryFile(folder, file, temporary);
   if (!error) error = file.Close();
   if (!error) error = Check(rename(temporary.c_str(), path.c_str()));
-  if (error) unlink(temporary.c_str());
+  if (error && !temporary.empty()) unlink(temporary.c_str());
   return error;
 }
 

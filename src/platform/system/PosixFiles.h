@@ -47,8 +47,9 @@ OSErr OpenRegularFile(const std::string& path, int flags, Descriptor& file, stru
 OSErr ReadAt(const Descriptor& file, int64_t offset, std::span<uint8_t> buffer, size_t& bytes_read);
 OSErr WriteAt(const Descriptor& file, int64_t offset, std::span<const uint8_t> bytes);
 
-// Writes a temporary file and gives it the path. It takes the owner and the permissions of `model`,
-// or the usual ones without it.
+// Writes a temporary file and gives it the path, so that the old content stays whole until the new
+// is. A writer that is killed midway leaves nothing behind, where the file system can make a file
+// without a name. It takes the owner and the permissions of `model`, or the usual ones without it.
 OSErr WriteAtomically(const std::string& path, std::span<const uint8_t> bytes,
                       const struct stat* model);
 

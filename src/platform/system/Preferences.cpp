@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "platform/system/Bundles.h"
 #include "platform/system/Folders.h"
+#include "platform/system/PosixFiles.h"
 #include "platform/system/PropertyList.h"
 #include "platform/system/Unicode.h"
 
@@ -18,17 +18,12 @@ namespace {
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder)
-      : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  ~FolderLock() {
-    if (descriptor_ >= 0) close(descriptor_);
+      : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder_.IsOpen()) flock(folder_.Get(), LOCK_EX);
   }
 
  private:
-  int descriptor_;
+  internal::Descriptor folder_;
 };
 
 OSErr FindPreferencesFolder(bool create, std::string& path) {
@@ -43,7 +38,7 @@ std::string GetPreferencesPath(const std::string& folder) {
   if (name.empty())
     name = CFBundleGetValueForInfoDictionaryKey(application, kCFBundleExecutableKey);
   std::replace(name.begin(), name.end(), u'/', u':');
-  return folder + "/" + UTF16ToUTF8(name) + ".plist";
+  return internal::JoinPath(folder, UTF16ToUTF8(name) + ".plist");
 }
 
 }  // namespace

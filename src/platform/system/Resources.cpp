@@ -9,6 +9,7 @@
 
 #include "platform/system/Memory.h"
 #include "platform/system/ResourceFormat.h"
+#include "platform/system/TextUtilities.h"
 
 namespace platform {
 
@@ -106,12 +107,6 @@ Handle SearchChain(ResType type, const Predicate& matches) {
   }
   Report(kResNotFoundErr);
   return nullptr;
-}
-
-bool EqualIgnoringASCIICase(std::string_view a, std::string_view b) {
-  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // Tells why the fork cannot be opened, without reading all of a large file of another kind.
@@ -227,10 +222,6 @@ std::optional<ResInfo> GetResInfo(Handle resource) {
   const StoredResource* stored = ResourceOf(resource);
   if (!stored) return std::nullopt;
   return ResInfo{State().homes.at(resource).type, stored->id, stored->name};
-}
-
-void ReleaseResource(Handle resource) {
-  if (StoredResource* stored = ResourceOf(resource)) DisposeHandle(Disown(*stored));
 }
 
 void DetachResource(Handle resource) {

@@ -62,8 +62,8 @@ class CurResFileScope {
   const ResFileRefNum saved_ = CurResFile();
 };
 
-// Reading. The handle belongs to the file, and is the same each time until it is released or
-// detached. A missing resource gives null and kResNotFoundErr.
+// Reading. The handle belongs to the file, and is the same each time until it is detached. A
+// missing resource gives null and kResNotFoundErr.
 
 Handle GetResource(ResType type, ResID id);
 Handle Get1Resource(ResType type, ResID id);
@@ -80,8 +80,6 @@ struct ResInfo {
 };
 std::optional<ResInfo> GetResInfo(Handle resource);
 
-// Disposes of the handle. The resource stays in its file.
-void ReleaseResource(Handle resource);
 // Makes the handle the caller's. The resource stays in its file.
 void DetachResource(Handle resource);
 

@@ -2,7 +2,6 @@
 
 #include <syslog.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -26,12 +25,13 @@ void WriteSystemLog(std::string_view identifier, std::string_view message) {
   // The identifier goes into the line, since openlog would change it for the whole process.
   const std::string line = std::string(identifier) + ": " + WithoutLineEnd(message);
   syslog(LOG_USER | LOG_DEBUG, "%s", line.c_str());
-  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void DebugStr(std::string_view message) {
   if (const LogHook hook = InstalledHook()) return hook({}, message);
-  std::fprintf(stderr, "%s\n", WithoutLineEnd(message).c_str());
+  // A library inside someone else's program prints nothing: without a debugger, the system log is
+  // where a developer finds these lines.
+  syslog(LOG_USER | LOG_DEBUG, "%s", WithoutLineEnd(message).c_str());
 }
 
 LogHook SetLogHook(LogHook hook) { return std::exchange(InstalledHook(), std::move(hook)); }

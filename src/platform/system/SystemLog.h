@@ -6,11 +6,11 @@
 
 namespace platform {
 
-// Writes to the system log at debug priority under the identifier, with a copy on standard error.
-// The host's own openlog settings are left as they are.
+// Writes to the system log at debug priority under the identifier. The host's own openlog settings
+// are left as they are, and nothing is printed on the host's standard output or error.
 void WriteSystemLog(std::string_view identifier, std::string_view message);
 
-// Writes a line to the debugger's output, which is standard error.
+// Writes a line to the debugger's output, which is the system log at debug priority.
 void DebugStr(std::string_view message);
 
 // Receives the messages of both calls in place of their usual destinations. The identifier is

@@ -153,6 +153,11 @@ bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, st
   return true;
 }
 
+bool EqualIgnoringASCIICase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowercaseASCII(x) == LowercaseASCII(y); });
+}
+
 int TextOrder(std::string_view a, std::string_view b) {
   const int order =
       UCCompareTextDefault(kCollateWithCase, MacRomanToUTF16(a), MacRomanToUTF16(b)).value_or(0);

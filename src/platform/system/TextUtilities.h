@@ -33,6 +33,12 @@ std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16s
 // appended, when there is no collator.
 bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, std::string& keys);
 
+// For names and codes that are compared without regard to ASCII case, whatever the locale.
+constexpr char LowercaseASCII(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool EqualIgnoringASCIICase(std::string_view a, std::string_view b);
+
 // -1, 0 or 1 for two texts in the application's encoding; 0 only for the same bytes.
 int TextOrder(std::string_view a, std::string_view b);
 

@@ -37,28 +37,6 @@ constexpr std::array<char16_t, 128> kMacRomanUpperHalf = {
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,  // 0xF8
 };
 
-struct Sequence {
-  char32_t code_point;
-  size_t length;
-};
-
-std::optional<Sequence> DecodeUTF8(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  if (lead < kFirstNonASCII) return Sequence{lead, 1};
-  const size_t length = std::countl_one(lead);
-  if (length < 2 || length > kSmallestOfLength.size() || length > text.size()) return std::nullopt;
-
-  char32_t code_point = lead & (0x7F >> length);
-  for (const char byte : text.substr(1, length - 1)) {
-    if ((byte & 0xC0) != 0x80) return std::nullopt;
-    code_point = code_point << 6 | (byte & 0x3F);
-  }
-  if (code_point < kSmallestOfLength[length - 1] || code_point > kLastCodePoint) {
-    return std::nullopt;
-  }
-  return Sequence{code_point, length};
-}
-
 void AppendUTF8(std::string& text, char32_t code_point) {
   if (code_point < kFirstNonASCII) return text.push_back(static_cast<char>(code_point));
   const int length = code_point < kSmallestOfLength[2]   ? 2
@@ -93,6 +71,23 @@ std::string NearestMacRoman(std::u16string_view character) {
 
 }  // namespace
 
+std::optional<UTF8Sequence> DecodeUTF8Sequence(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  if (lead < kFirstNonASCII) return UTF8Sequence{lead, 1};
+  const size_t length = std::countl_one(lead);
+  if (length < 2 || length > kSmallestOfLength.size() || length > text.size()) return std::nullopt;
+
+  char32_t code_point = lead & (0x7F >> length);
+  for (const char byte : text.substr(1, length - 1)) {
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    code_point = code_point << 6 | (byte & 0x3F);
+  }
+  if (code_point < kSmallestOfLength[length - 1] || code_point > kLastCodePoint) {
+    return std::nullopt;
+  }
+  return UTF8Sequence{code_point, length};
+}
+
 char32_t NextCodePoint(std::u16string_view text, size_t& index) {
   const char32_t unit = text[index++];
   if (!IsHighSurrogate(unit) || index == text.size() || !IsLowSurrogate(text[index])) return unit;
@@ -110,7 +105,7 @@ std::u16string UTF8ToUTF16(std::string_view text, char16_t replacement) {
   std::u16string result;
   result.reserve(text.size());
   while (!text.empty()) {
-    const Sequence sequence = DecodeUTF8(text).value_or(Sequence{replacement, 1});
+    const UTF8Sequence sequence = DecodeUTF8Sequence(text).value_or(UTF8Sequence{replacement, 1});
     AppendCodePoint(result, sequence.code_point);
     text.remove_prefix(sequence.length);
   }
@@ -119,7 +114,7 @@ std::u16string UTF8ToUTF16(std::string_view text, char16_t replacement) {
 
 bool IsValidUTF8(std::string_view text) {
   while (!text.empty()) {
-    const std::optional<Sequence> sequence = DecodeUTF8(text);
+    const std::optional<UTF8Sequence> sequence = DecodeUTF8Sequence(text);
     if (!sequence) return false;
     text.remove_prefix(sequence->length);
   }

@@ -4,6 +4,7 @@
 // paths and third-party calls, and Mac Roman in 8-bit strings.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,14 @@ constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 
 // The character that starts at `index`, which moves past it. A lone surrogate stands for itself.
 char32_t NextCodePoint(std::u16string_view text, size_t& index);
 void AppendCodePoint(std::u16string& text, char32_t code_point);
+
+struct UTF8Sequence {
+  char32_t code_point;
+  size_t length;
+};
+// The character at the start of a text that is not empty. Nothing for a malformed, overlong or
+// out-of-range sequence; surrogates that were encoded one by one are accepted.
+std::optional<UTF8Sequence> DecodeUTF8Sequence(std::string_view text);
 
 // Each byte of a malformed, overlong or out-of-range sequence becomes `replacement`. Surrogates
 // that were encoded one by one are accepted.

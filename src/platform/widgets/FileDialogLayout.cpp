@@ -53,7 +53,7 @@ std::u16string TextOr(const std::u16string& text, std::u16string_view usual) {
 
 std::u16string WindowTitle(const NavDialog& request) {
   std::u16string usual(WordingOf(request).title);
-  if (!request.options.client_name.empty()) usual += u" – " + request.options.client_name;
+  if (!request.options.client_name.empty()) usual += u" - " + request.options.client_name;
   return TextOr(request.options.window_title, usual);
 }
 

@@ -13,6 +13,14 @@ struct NavMenuItemArray {
 
 namespace platform {
 
+// A rectangle as the host's header has it, and back.
+inline ToolboxRect ToHost(const Rect& rect) {
+  return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
+}
+inline Rect FromHost(const ToolboxRect& rect) {
+  return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
+}
+
 // A descriptor that the host sees is the toolbox's own.
 inline const ToolboxDescriptor* ToHost(const AEDesc* descriptor) {
   return reinterpret_cast<const ToolboxDescriptor*>(descriptor);

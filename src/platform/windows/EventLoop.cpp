@@ -59,8 +59,7 @@ OSStatus WaitUntil(const WaitOptions& options, const std::function<bool()>& is_r
     if (!is_ready() && !HasNotice()) {
       BlockUntil(wake_time, GetWatchedDescriptors(), options.for_input);
     }
-    const EventTime now = GetCurrentEventTime();
-    timed_out = now >= deadline || (options.ends_on_wakeup && now < wake_time);
+    timed_out = options.ends_on_wakeup || GetCurrentEventTime() >= deadline;
     RunReadyFileWatchers();
   }
 }
@@ -70,8 +69,10 @@ OSStatus WaitUntil(const WaitOptions& options, const std::function<bool()>& is_r
 using internal::WaitUntil;
 
 bool WaitNextEvent(EventMask mask, EventRecord& record, uint32_t sleep_ticks) {
-  const OSStatus status = WaitUntil(
-      {.timeout = TicksToEventTime(sleep_ticks), .ends_on_wakeup = true}, internal::HasEvent);
+  const EventTime timeout =
+      sleep_ticks == kSleepUntilWoken ? kEventDurationForever : TicksToEventTime(sleep_ticks);
+  const OSStatus status =
+      WaitUntil({.timeout = timeout, .ends_on_wakeup = true}, internal::HasEvent);
   if (const OwnedEvent event = internal::TakeEvent(internal::AnyEvent)) {
     if (SendEventToEventTarget(event.get(), GetEventDispatcherTarget()) == kEventNotHandledErr) {
       if (const auto classic = internal::ConvertEventInMask(event.get(), mask)) {

@@ -14,7 +14,8 @@ struct WaitOptions {
   bool for_input = true;
   // Tracking loops leave updates alone, since a redraw would spoil their feedback.
   bool serves_updates = true;
-  // Times out as soon as anything has woken the program, so that the caller can look around.
+  // Times out once whatever has woken the program is served (input, a timer, a file watcher), so
+  // that the caller can look around.
   bool ends_on_wakeup = false;
 };
 

@@ -167,9 +167,13 @@ bool IsShowContextualMenuClick(const EventRecord& event);
 
 // ---- The event loop ----
 
+// A sleep that ends only when something wakes the program.
+inline constexpr uint32_t kSleepUntilWoken = UINT32_MAX;
+
 // Waits up to `sleep_ticks` for an event and sends it to the handlers. If none takes it and it is
 // in the mask, the answer is true and the record describes it; else the record is a null event.
-// Timers run, and drawing reaches the screen, while it waits.
+// Timers run, and drawing reaches the screen, while it waits. Input that makes no event, a timer
+// and a file watcher end the wait early, so that the caller can look around.
 bool WaitNextEvent(EventMask mask, EventRecord& record, uint32_t sleep_ticks);
 
 // Waits for the next event and removes it from the queue without dispatching it. Fails with

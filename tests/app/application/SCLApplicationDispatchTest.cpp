@@ -88,6 +88,7 @@ TEST_F(DispatchTest, FiltersSeeEventsInOrderAndMayLeaveMeanwhile) {
   for (test::Recorder* filter : {&a, &b, &c}) app().AddEventFilter(filter);
   const auto next_is_consumed = [this] {
     log.clear();
+    user.Waits(0.1);
     platform::EventRecord event;
     return app().GetNextEvent(event);
   };

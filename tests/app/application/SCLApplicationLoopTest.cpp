@@ -28,7 +28,9 @@ class LoopTest : public test::ToolkitTest {
   test::Log log;
 };
 
-TEST_F(LoopTest, SleepsLongerWhenTheUserIsQuietAndInTheBackground) {
+TEST_F(LoopTest, WhileIdleTimeIsWantedSleepsLongerWhenTheUserIsQuietAndInTheBackground) {
+  test::Recorder idler(log);
+  app().AddIdleHandler(&idler);
   const auto window = test::MakeWindow({100, 100, 200, 100}, /*visible=*/true);
   window->Select();
   user.Acts();
@@ -47,6 +49,34 @@ TEST_F(LoopTest, SleepsLongerWhenTheUserIsQuietAndInTheBackground) {
   user.SwitchesToAnotherProgram().Acts();
   EXPECT_FALSE(SCLApplication::IsFrontProcess());
   EXPECT_EQ(TicksOfOnePass(), 10);
+}
+
+TEST_F(LoopTest, WithNothingToDoSleepsUntilTheNextTimerOrEvent) {
+  const auto window = test::MakeWindow({100, 100, 200, 100}, /*visible=*/true);
+  window->Select();
+  user.Acts();
+  const platform::EventLoopTimerRef timer = platform::InstallEventLoopTimer(1.5, 1.5, [] {});
+  EXPECT_EQ(TicksOfOnePass(), 90);
+  user.Waits(0.5).Types(u"x");
+  EXPECT_EQ(TicksOfOnePass(), 30);
+  user.Acts();
+  platform::RemoveEventLoopTimer(timer);
+
+  // What the next pass is to do keeps the wait short.
+  platform::EventRecord event;
+  const auto ticks_of_a_wait = [&] { return TicksTakenBy([&] { app().GetNextEvent(event); }); };
+  test::Recorder target(log);
+  app().PostMessage(std::make_unique<SCLControlMsg>(nullptr, FourCC("late")), &target);
+  EXPECT_EQ(ticks_of_a_wait(), 2);
+  app().DispatchPostedMessages();
+  const SCLModalSession session = app().BeginModalSession(window.get());
+  app().EndModal(1);
+  EXPECT_EQ(ticks_of_a_wait(), 2);
+  app().EndModalSession(session);
+  struct Receiver : SCLMessageHandler {
+  } receiver;
+  app().RegisterMessageQueue(&receiver);
+  EXPECT_EQ(ticks_of_a_wait(), 2);
 }
 
 TEST_F(LoopTest, IdleHandlersAreServedInOrderUntilRemovedOrDeleted) {
@@ -140,7 +170,7 @@ TEST_F(ModalTest, RunsNestAndHoldPostedMessagesBack) {
   EXPECT_FALSE(app().GetModalWindow());
   EXPECT_EQ(app().GetState(), SCLRunState::kRunning);
   EXPECT_THAT(log, ElementsAre("SNUL"));
-  app().RunLoopPass();
+  user.Acts();
   EXPECT_THAT(log, ElementsAre("SNUL", "late"));
 }
 

@@ -67,6 +67,17 @@ TEST_F(LarskTalkFormatTest, ReadsBackWithTheCustomHeadersReversed) {
                           LarskTalkHeader{"Sender-ID", sender_id}));
 }
 
+TEST_F(LarskTalkFormatTest, AMessageSentOnNamesOnlyThisProcessAsItsSender) {
+  std::string_view block =
+      "Target:larsk\nSender-ID:localhost:mac12\nError-Code:5\nSerial-Number:9\n\n";
+  const auto received = ParseMessageBlock(block);
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->GetHeader("Sender-ID"), "localhost:mac12");
+  const std::string text = *WriteMessageText(*received, "me");
+  EXPECT_EQ(text, "Target:larsk\nSender:me\nSender-ID:" + sender_id +
+                      "\nError-Code:5\nSerial-Number:9\nContent-Length:0\n\n");
+}
+
 TEST_F(LarskTalkFormatTest, ACopyKeepsEveryFieldAndReversesTheCustomHeaders) {
   FillEveryField();
   message.response_context = 5;

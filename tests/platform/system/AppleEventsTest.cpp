@@ -159,8 +159,13 @@ TEST(FinderTest, OpensAndRevealsByURL) {
   EXPECT_EQ(TellFinder(kCoreEventClass, kAEOpenDocuments,
                        AECreateTextDesc(kTypeFileURL, "mailto:someone")),
             kAECoercionFailErr);
-  EXPECT_EQ(finder.requests, (std::vector{"open " + HomeURL() + "/-a%20b",
-                                          "reveal " + HomeURL() + "/-a%20b", "open " + HomeURL()}));
+  // The desktop's services take URLs that are ASCII, whatever the sender put in.
+  EXPECT_EQ(TellFinder(kCoreEventClass, kAEOpenDocuments,
+                       AECreateTextDesc(kTypeFileURL, HomeURL() + "/caf\xE9 \xC3\xA9")),
+            kNoErr);
+  EXPECT_EQ(finder.requests,
+            (std::vector{"open " + HomeURL() + "/-a%20b", "reveal " + HomeURL() + "/-a%20b",
+                         "open " + HomeURL(), "open " + HomeURL() + "/caf%E9%20%C3%A9"}));
 }
 
 TEST(FinderTest, TheDesktopsTrashTakesAFileWithItsCompanion) {

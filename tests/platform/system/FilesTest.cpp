@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/system/Aliases.h"
 #include "platform/system/Files.h"
@@ -334,6 +336,87 @@ TEST(ForksTest, OnlyWritersWhoShareAdmitEachOther) {
   }
 }
 
+// Each thread reads numbers from the mark of one shared fork: each number must come once.
+TEST(ForksTest, ThreadsThatShareAForkSeeEachCallWhole) {
+  constexpr uint32_t kCount = 20'000;
+  std::string numbers;
+  for (uint32_t number = 0; number < kCount; ++number) {
+    numbers.append(reinterpret_cast<const char*>(&number), sizeof number);
+  }
+  const FSRef file = RefTo(MakeFile("numbers", numbers));
+  for (const Fork which : {Fork::kData, Fork::kResource}) {
+    ASSERT_EQ(FSReplaceFork(file, which, ByteSpan(numbers)), kNoErr);
+    ForkRefNum fork = kNoFork;
+    ASSERT_EQ(FSOpenFork(file, which, kReadPermission, fork), kNoErr);
+    std::vector<uint32_t> seen[4];
+    {
+      std::vector<std::jthread> readers;
+      for (auto& mine : seen) {
+        readers.emplace_back([&] {
+          uint32_t number = 0;
+          size_t count = 0;
+          const std::span bytes(reinterpret_cast<uint8_t*>(&number), sizeof number);
+          while (FSReadFork(fork, bytes, count) == kNoErr) mine.push_back(number);
+        });
+      }
+    }
+    std::vector<uint32_t> all;
+    for (const auto& mine : seen) all.insert(all.end(), mine.begin(), mine.end());
+    EXPECT_EQ(all.size(), kCount);
+    EXPECT_EQ(std::set(all.begin(), all.end()).size(), kCount);
+
+    // A fork closed under a reader's feet ends its reading, and nothing else.
+    FSSetForkPosition(fork, PositionMode::kFromStart, 0);
+    OSErr last = kNoErr;
+    std::jthread reader([&] {
+      std::array<uint8_t, 1> byte;
+      size_t count = 0;
+      while ((last = FSReadFork(fork, byte, count)) != kRefNumErr) {
+        FSSetForkPosition(fork, PositionMode::kFromStart, 0);
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(FSCloseFork(fork), kNoErr);
+    reader.join();
+    EXPECT_EQ(last, kRefNumErr);
+  }
+}
+
+// A child that has not yet started its program, or goes on without one.
+TEST(ForksTest, AChildProcessHoldsNoneOfItsParentsClaimsToWrite) {
+  const FSRef file = RefTo(MakeFile("a"));
+  ForkRefNum writer = kNoFork;
+  ASSERT_EQ(FSOpenFork(file, Fork::kData, kWritePermission, writer), kNoErr);
+  int to_child[2];
+  int to_parent[2];
+  ASSERT_EQ(pipe(to_child), 0);
+  ASSERT_EQ(pipe(to_parent), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    ForkRefNum second = kNoFork;
+    const char refused =
+        FSOpenFork(file, Fork::kData, kWritePermission, second) == kOpenForWritingErr;
+    const char inherited = FSWriteFork(writer, ByteSpan("x")) != kRefNumErr;
+    const char answers[] = {refused, inherited};
+    char go;
+    _exit(write(to_parent[1], answers, 2) == 2 && read(to_child[0], &go, 1) == 1 ? 0 : 1);
+  }
+  char answers[2] = {};
+  ASSERT_EQ(read(to_parent[0], answers, 2), 2);
+  EXPECT_TRUE(answers[0]) << "the parent's claim holds in the child";
+  EXPECT_FALSE(answers[1]) << "the child can use its parent's fork";
+
+  // The child lives on while its parent writes again.
+  ASSERT_EQ(FSCloseFork(writer), kNoErr);
+  EXPECT_EQ(FSOpenFork(file, Fork::kData, kWritePermission, writer), kNoErr);
+  FSCloseFork(writer);
+  ASSERT_EQ(write(to_child[1], "!", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (const int end : {to_child[0], to_child[1], to_parent[0], to_parent[1]}) close(end);
+}
+
 TEST(ForksTest, AWriteThatFailsMidwayLeavesTheOldContent) {
   const FSRef file = RefTo(MakeFile("a", "old data"));
   FSReplaceFork(file, Fork::kResource, ByteSpan("old resources"));
@@ -356,7 +439,7 @@ TEST(ForksTest, AWriteThatFailsMidwayLeavesTheOldContent) {
 }
 
 // The file size limit ends the writer with a signal in the middle of its write.
-TEST(ForksTest, AWriterKilledMidwayLeavesTheOldContentAndNoVisibleLeftovers) {
+TEST(ForksTest, AWriterKilledMidwayLeavesTheOldContentAndNoLeftovers) {
   const FSRef file = RefTo(MakeFile("a", "old data"));
   FSReplaceFork(file, Fork::kResource, ByteSpan("old resources"));
   for (const Fork which : {Fork::kData, Fork::kResource}) {
@@ -374,10 +457,7 @@ TEST(ForksTest, AWriterKilledMidwayLeavesTheOldContentAndNoVisibleLeftovers) {
   }
   EXPECT_EQ(ForkOf(file, Fork::kData), "old data");
   EXPECT_EQ(ForkOf(file, Fork::kResource), "old resources");
-  std::vector<FolderEntry> entries;
-  ASSERT_EQ(ListFolder(PathTo(), entries), kNoErr);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].name, "a");
+  EXPECT_THAT(NamesIn(PathTo()), ElementsAre(".~tessary.of.a", "a"));
 }
 
 TEST(ForksTest, ReplacingThroughAnAliasKeepsTheAliasAndThePermissions) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/system/CriticalRegions.h"
 #include "platform/system/Exit.h"
@@ -60,11 +62,22 @@ TEST(GestaltTest, AnswersCanBeReplacedAndRestored) {
   EXPECT_GT(FreeMem(), 100'000'000);
 }
 
-TEST(SystemLogTest, MessagesReachStandardErrorAsPlainLines) {
+TEST(SystemLogTest, MessagesGoToTheHookAndNeverToTheHostsOutput) {
+  std::vector<std::string> lines;
+  LogHook previous = SetLogHook([&](std::string_view identifier, std::string_view message) {
+    lines.push_back(std::string(identifier) + "|" + std::string(message));
+  });
+  WriteSystemLog("Demo", "100%s %n\n");
+  DebugStr("stopped\r");
+  EXPECT_EQ(lines, (std::vector<std::string>{"Demo|100%s %n\n", "|stopped\r"}));
+
+  SetLogHook(std::move(previous));
+  testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   WriteSystemLog("Demo", "100%s %n\n");
   DebugStr("stopped\r");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Demo: 100%s %n\nstopped\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 }  // namespace

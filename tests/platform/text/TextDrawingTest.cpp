@@ -151,6 +151,28 @@ TEST(DrawTextTest, StandsOnThePenAndMovesIt) {
   EXPECT_NEAR(canvas.Ink().right, GetPen().h, 2);
 }
 
+TEST(DrawTextTest, SmoothingCanBeSwitchedOffAndKeepsSmallTextHard) {
+  const TextSmoothing usual = GetAntiAliasedTextEnabled();
+  // How many pixels of a black text are neither black nor white.
+  const auto edge_pixels = [](TextSmoothing smoothing) {
+    SetAntiAliasedTextEnabled(smoothing);
+    const test::Canvas canvas(100, 30);
+    TETextBox(u"Sways", MakeRect(0, 0, 100, 30), Justification::kFlushLeft);
+    int count = 0;
+    for (int v = 0; v < 30; ++v) {
+      for (int h = 0; h < 100; ++h) count += GetCPixel(h, v) != kWhite && GetCPixel(h, v) != kBlack;
+    }
+    return count;
+  };
+  for (const auto& [smoothing, is_smooth] : {std::pair{TextSmoothing{}, true},
+                                             {{.minimum_size = 7}, true},
+                                             {{.enabled = false}, false},
+                                             {{.minimum_size = 14}, false}}) {
+    EXPECT_EQ(edge_pixels(smoothing) > 0, is_smooth) << smoothing.minimum_size;
+  }
+  EXPECT_GT(edge_pixels(usual), 0);  // and puts the usual setting back
+}
+
 TEST(DrawTextTest, EveryFaceLooksDifferent) {
   std::vector<uint64_t> seen;
   for (int face = 0; face <= kFaceExtend; face = std::max(face * 2, 1)) {

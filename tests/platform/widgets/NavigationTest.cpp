@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "platform/system/FileURLs.h"
 #include "platform/widgets/Alerts.h"
@@ -43,6 +46,36 @@ test::Place Item(DialogItemIndex item) {
     return Global(GetDialogItem(GetDialogFromWindow(FrontNonFloatingWindow()), item)->box);
   };
 }
+
+// A folder that cannot be written. Root may write anywhere but on a read-only mount, so for root
+// it is a read-only view of itself in a mount namespace of this process's own.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
+    std::filesystem::create_directories(path_);
+    std::filesystem::permissions(path_, std::filesystem::perms(0555));
+    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      return;
+    }
+    is_bound_ = mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (is_bound_) {
+      mount(nullptr, path_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+    }
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  ~ReadOnlyFolder() {
+    if (is_bound_) umount2(path_.c_str(), MNT_DETACH);
+    std::filesystem::permissions(path_, std::filesystem::perms(0755));
+  }
+
+  bool IsReadOnly() const { return access(path_.c_str(), W_OK) != 0; }
+
+ private:
+  std::string path_;
+  bool is_bound_ = false;
+};
 
 class NavigationTest : public testing::Test {
  protected:
@@ -171,6 +204,8 @@ TEST_F(NavigationTest, ChoosesTheSelectedFolderOrTheOneShown) {
 
 TEST_F(NavigationTest, AsksBeforeReplacing) {
   options.save_file_name = u"Untitled.txt";
+  options.client_name = u"Host";
+  user.Does([] { EXPECT_EQ(GetWindowTitle(FrontNonFloatingWindow()), u"Save - Host"); });
   user.Types(u"B9\n").Types(u"\n").Types(u"fresh\n");  // Return alone never replaces.
   EXPECT_EQ(Save(), Names{"."});
   EXPECT_EQ(reply.save_file_name, u"B9fresh.txt");
@@ -180,6 +215,38 @@ TEST_F(NavigationTest, AsksBeforeReplacing) {
   EXPECT_EQ(Save(), Names{"."});
   EXPECT_EQ(reply.save_file_name, u"b10.txt");
   EXPECT_TRUE(reply.replacing);
+}
+
+TEST_F(NavigationTest, SavingWhereNothingCanBeWrittenSaysWhyAndStaysOpen) {
+  options.save_file_name = u"Untitled.txt";
+  std::string folder = test::PathTo("Gone");
+  std::filesystem::create_directory(folder);
+  on_event = [&folder](NavEventCallbackMessage message, NavCBRec& record) {
+    if (message != kNavCBStart) return;
+    const AEDesc location = AECreateTextDesc(kTypeFileURL, *FileURLFromPath(folder));
+    EXPECT_EQ(NavCustomControl(record.context, kNavCtlSetLocation, &location), kNoErr);
+  };
+  const auto expect_problem = [this](std::u16string explanation) {
+    user.Does([explanation] {
+      const DialogRef alert = GetDialogFromWindow(FrontNonFloatingWindow());
+      EXPECT_EQ(GetDialogItemText(alert, kAlertStdAlertMessage),
+                u"“Untitled.txt” cannot be saved.");
+      EXPECT_EQ(GetDialogItemText(alert, kAlertStdAlertExplanation), explanation);
+    });
+    // The dialog stays.
+    user.Types(u"\n").Does([] { EXPECT_EQ(Rows(), Names{}); }).Presses(Key::kEscape);
+  };
+
+  user.Does([&folder] { std::filesystem::remove(folder); }).Types(u"\n");
+  expect_problem(u"The folder cannot be written to.");
+  EXPECT_EQ(Save(), Names{});
+
+  folder = test::PathTo("Locked");
+  const ReadOnlyFolder locked(folder);
+  if (!locked.IsReadOnly()) GTEST_SKIP() << "No folder here can be made read-only.";
+  user.Types(u"\n");
+  expect_problem(u"You do not have permission to write here.");
+  EXPECT_EQ(Save(), Names{});
 }
 
 TEST_F(NavigationTest, FollowsFoldersInTheNameAndKeepsTheExtension) {

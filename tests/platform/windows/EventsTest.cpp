@@ -175,6 +175,18 @@ TEST_F(EventsTest, AnEmptyWaitLastsItsTicksAndReportsTheMouse) {
   EXPECT_EQ(record.modifiers, kShiftKey | kButtonState);
 }
 
+TEST_F(EventsTest, AWaitEndsOnceATimerHasRun) {
+  for (const uint32_t sleep : {uint32_t{60}, kSleepUntilWoken}) {
+    const uint32_t start = TickCount();
+    int runs = 0;
+    InstallEventLoopTimer(0.25, 0, [&] { ++runs; });
+    EventRecord record;
+    EXPECT_FALSE(WaitNextEvent(kEveryEvent, record, sleep));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(record.when, start + 15) << sleep;
+  }
+}
+
 TEST_F(EventsTest, TimersFireOnScheduleAndMayRemoveThemselves) {
   const uint32_t start = TickCount();
   std::vector<uint32_t> ticks;
