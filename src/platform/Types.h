@@ -1,6 +1,7 @@
 // The plain values that every layer shares.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,12 @@ constexpr OSType FourCC(const char (&code)[5]) {
   OSType value = 0;
   for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(code[i]);
   return value;
+}
+
+// The four characters of a code, the most significant byte first.
+constexpr std::array<char, 4> FourCCChars(OSType code) {
+  return {static_cast<char>(code >> 24), static_cast<char>(code >> 16),
+          static_cast<char>(code >> 8), static_cast<char>(code)};
 }
 
 // Converts toward zero. Values out of range give the nearest limit, and NaN gives 0. Every

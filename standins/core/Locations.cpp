@@ -7,6 +7,7 @@
 
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
+#include "platform/system/TextUtilities.h"
 #include "standins/core/Values.h"
 #include "tessaryui/core/value_interfaces.h"
 #include "tessaryui/core/web_access.h"
@@ -14,6 +15,7 @@
 namespace standins {
 namespace {
 
+using platform::LowercaseASCII;
 using platform::PathFromText;
 using platform::TextFromPath;
 
@@ -24,13 +26,6 @@ constexpr std::string_view kFileProtocol = "file";
 
 bool IsLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  }
-  return text;
 }
 
 std::string Escape(std::string_view path) {
@@ -131,12 +126,12 @@ URL* URL::Parse(std::u16string_view wide_text) {
   const std::string text = PathFromText(wide_text);
   const size_t protocol_end = text.find(kAfterProtocol);
   if (protocol_end == 0 || protocol_end == std::string::npos) return nullptr;
-  const std::string protocol = LowerCase(text.substr(0, protocol_end));
+  const std::string protocol = LowercaseASCII(text.substr(0, protocol_end));
   if (!std::ranges::all_of(protocol, IsLetterOrDigit)) return nullptr;
 
   const std::string rest = text.substr(protocol_end + kAfterProtocol.size());
   const size_t host_end = rest.find('/');
-  std::string host = LowerCase(rest.substr(0, host_end));
+  std::string host = LowercaseASCII(rest.substr(0, host_end));
   if (protocol == kFileProtocol && host == "localhost") host.clear();
   return Intern(protocol, host,
                 host_end == std::string::npos ? "/" : Unescape(rest.substr(host_end)));

@@ -336,10 +336,14 @@ TEST_F(AlertTest, AMessageOfManyLinesIsShownWhole) {
   KTL_CUI_MultiPurposeAlert_Internal(h.alert, h.Text("Missing:\none\ntwo\rthree\rfour"), h.client);
 }
 
-TEST_F(AlertTest, ButtonsMakeRoomForTheirTranslations) {
+TEST_F(AlertTest, ButtonsAndHeadingsMakeRoomForTheirTranslations) {
+  // Longer than the room that the layout keeps for translations, which widens the window.
   const std::u16string_view dictionary =
       u"\uFEFF\"$$$/ConflictAlert/control/Cancel=Vorgang abbrechen\"\n"
-      u"\"$$$/ConflictAlert/control/Use Project Version=Projektversion übernehmen\"\n";
+      u"\"$$$/ConflictAlert/control/Use Project Version=Version des Projekts übernehmen\"\n"
+      u"\"$$$/ConflictAlert/control/Use Mine=Meine eigene Version verwenden\"\n"
+      u"\"$$$/ConflictAlert/control/Your changes conflict with a newer version="
+      u"Ihre Änderungen stehen im Konflikt mit einer neueren Version\"\n";
   const std::filesystem::path folder = std::getenv("HOME");
   std::ofstream(folder / "tessaryui_de_de.zstrings")
       .write(reinterpret_cast<const char*>(dictionary.data()), dictionary.size() * 2);
@@ -347,7 +351,7 @@ TEST_F(AlertTest, ButtonsMakeRoomForTheirTranslations) {
   StandInSetLocale(core.session(), "de_de");
 
   Host h;
-  user.Does(ExpectEverythingFits).Clicks(OnLabel(u"Projektversion übernehmen"));
+  user.Does(ExpectEverythingFits).Clicks(OnLabel(u"Version des Projekts übernehmen"));
   EXPECT_EQ(KTL_CUI_ConflictAlert_Internal(h.alert, h.file, h.user, h.client), 5);
 }
 

@@ -258,9 +258,9 @@ TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {
           text);
     });
   };
-  user.Clicks(On(u"Alerts", u"Caution")).Presses(Key::kReturn);
+  user.Clicks(On(u"Alerts", u"Show Caution")).Presses(Key::kReturn);
   expect_answer(u"You chose the default button.");
-  user.Clicks(On(u"Alerts", u"Stop"))
+  user.Clicks(On(u"Alerts", u"Show Stop"))
       .Does([this] { user.desktop().beeps = 0; })
       .Clicks(On(u"Gallery", u"drawing"))
       .Presses(Key::kEscape);

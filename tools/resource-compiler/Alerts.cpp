@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kMargin = 24;
 constexpr int kGap = 12;
+// Between the message and what follows it in the column, which the message's fitted height may not
+// leave room for.
+constexpr int kParagraphGap = 8;
 constexpr int kUsualWidth = 500;
 constexpr int kIconSize = 48;
 constexpr int kTextLeft = kMargin + kIconSize + 16;
@@ -96,6 +99,8 @@ class AlertLayout {
     YAML::Node heading = AddRow("SCLStaticText", kHeadingHeight, text->AsString(), "fixed");
     heading["font"] = "title";
     heading["truncate"] = "end";
+    // A translation that needs more room on its line widens the window.
+    heading["resize"] = std::vector<std::string>{"fixed", "fixed"};
   }
 
   void AddMessage() {
@@ -110,6 +115,7 @@ class AlertLayout {
     if (!text && !id) return;
     const std::optional<Item> given_lines = alert_.Find("detail-lines");
     const int lines = given_lines ? given_lines->AsID() : 1;
+    bottom_ += kParagraphGap;
     YAML::Node detail = AddRow("SCLStaticText", lines * kLineHeight, StringOr(text, ""), "move");
     detail["id"] = StringOr(id, "TEX2");
     if (lines > 1) return;
@@ -120,6 +126,7 @@ class AlertLayout {
   void AddCheckBox() {
     const std::optional<Item> text = alert_.Find("check-box");
     if (!text) return;
+    bottom_ += kParagraphGap;
     YAML::Node check_box = AddRow("SCLButton", kCheckBoxHeight, text->AsString(), "move");
     check_box["kind"] = "check";
     check_box["id"] = "CHEK";

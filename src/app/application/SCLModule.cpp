@@ -88,6 +88,7 @@ std::unique_ptr<SCLModule> SCLModule::LoadFromResource(int16_t id,
   description.objects.RemoveIf(
       [&](SCLObject* object) { return !stream.IsUnclaimed(object) || !stream.Claim(object); });
   stream.CallAfterRead();
+  for (SCLWindow* window : description.windows) window->KeepStoredMargins();
 
   module->SetContents(description.windows, description.menus, description.objects, std::move(file));
   for (SCLWindow* window : module->GetWindows()) window->SetOwnerModule(module.get());

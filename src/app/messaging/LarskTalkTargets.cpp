@@ -6,6 +6,7 @@
 #include "app/messaging/LarskTalk.h"
 #include "app/messaging/LaunchText.h"
 #include "app/messaging/TargetSpecifier.h"
+#include "platform/system/TextUtilities.h"
 
 namespace Vexobjects {
 namespace {
@@ -69,12 +70,12 @@ LarskTalkString LarskTalk::GetInstalledTarget(int32_t index) {
   UniBuffer name;
   std::array<char, kMaxUniLength + 1> text;
   if (!LaunchGetTarget(index, name) || !UniToUTF8(name.data(), text)) return {};
-  return LowercaseCopy(text.data());
+  return platform::LowercaseASCII(text.data());
 }
 
 LarskTalkString LarskTalk::ResolveTarget(std::string_view specifier, bool resolve) {
   if (specifier.size() > kMaxSpecifierLength) return {};
-  LarskTalkString lowercase = LowercaseCopy(specifier);
+  LarskTalkString lowercase = platform::LowercaseASCII(specifier);
   if (!resolve || !TargetLocalePart(lowercase).empty()) return lowercase;
 
   const LarskTalkString installed = FindInstalledTarget(lowercase);

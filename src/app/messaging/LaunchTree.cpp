@@ -5,6 +5,7 @@
 #include "app/messaging/TargetSpecifier.h"
 #include "platform/system/Aliases.h"
 #include "platform/system/Folders.h"
+#include "platform/system/TextUtilities.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ FolderListing ListItems(const std::string& folder, size_t limit = kMaxListedItem
   FolderListing items;
   platform::ListFolder(folder, items);
   std::sort(items.begin(), items.end(), [](const FolderEntry& a, const FolderEntry& b) {
-    return std::pair(LowercaseCopy(a.name), a.name) < std::pair(LowercaseCopy(b.name), b.name);
+    return std::pair(platform::LowercaseASCII(a.name), a.name) <
+           std::pair(platform::LowercaseASCII(b.name), b.name);
   });
   if (items.size() > limit) items.resize(limit);
   return items;
@@ -47,7 +49,7 @@ const FolderEntry* FindLaunchAlias(const std::string& folder, const FolderListin
                                    std::string_view override_name) {
   const auto found = std::find_if(items.begin(), items.end(), [&](const FolderEntry& item) {
     return override_name.empty() ? IsLaunchAlias(folder, item)
-                                 : LowercaseCopy(item.name) == LowercaseCopy(override_name);
+                                 : platform::EqualIgnoringASCIICase(item.name, override_name);
   });
   return found == items.end() ? nullptr : &*found;
 }
@@ -107,9 +109,10 @@ std::optional<std::string> FindLaunchRoot() {
 
 // Only what the listing holds can be found, so no name leads out of the parent.
 std::optional<std::string> FindLaunchFolder(const std::string& parent, std::string_view name) {
-  const std::string wanted = LowercaseCopy(name);
   for (const FolderEntry& item : ListItems(parent, SIZE_MAX)) {
-    if (item.is_folder && LowercaseCopy(item.name) == wanted) return parent + "/" + item.name;
+    if (item.is_folder && platform::EqualIgnoringASCIICase(item.name, name)) {
+      return parent + "/" + item.name;
+    }
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/system/Locales.h"
+#include "platform/system/TextUtilities.h"
 
 namespace {
 
@@ -45,4 +46,4 @@ LarskTalkString CurrentLocaleTag() {
   return platform::GetUserLocale(platform::LocaleCategory::kMessages);
 }
 
-LarskTalkString CurrentLocaleName() { return LowercaseCopy(CurrentLocaleTag()); }
+LarskTalkString CurrentLocaleName() { return platform::LowercaseASCII(CurrentLocaleTag()); }

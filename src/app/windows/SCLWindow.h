@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ inline constexpr int32_t kModalResultOK = 1;
 inline constexpr int32_t kModalResultOther = 2;
 
 enum class SCLDialogButton { kCancel = 0, kDefault = 1 };
+
+// From the left edge of the leftmost of some views to the right edge of the rightmost.
+struct SCLHorizontalReach {
+  float left = 0;
+  float right = 0;
+};
 
 // Of the content.
 struct SCLSizeLimits {
@@ -128,6 +135,8 @@ class SCLWindow : public SCLMessageHandler {
   void Write(SCLObjStream& stream) override;
   // A window that is read as visible is not on the screen yet; its loader places and shows it.
   void Read(SCLObjStream& stream) override;
+  // Comes before the views' own, in which they lay themselves out.
+  void AfterReadAll() override;
 
   // Null when the window could not be made.
   virtual platform::WindowRef GetWindowRef() const { return window_; }
@@ -221,6 +230,10 @@ class SCLWindow : public SCLMessageHandler {
 
   virtual SCLSizeLimits GetSizeLimits() const { return limits_; }
   virtual void SetSizeLimits(SCLSize minimum, SCLSize maximum);
+  // Once the views of a window that was read have laid themselves out: widens the window by as much
+  // as they have grown beyond the margins that they had before, so that a long translation keeps
+  // them.
+  void KeepStoredMargins();
   // While set, the root view does not follow the changes that the toolbox reports.
   void SetSuppressBoundsRelayout(bool suppress) { suppress_relayout_ = suppress; }
 
@@ -388,6 +401,7 @@ class SCLWindow : public SCLMessageHandler {
   void WriteMinimumWidth(SCLObjStream& stream) const;
   void ReadWindowRef(const platform::Rect& bounds);
   void ReadObjects(SCLObjStream& stream);
+  void NoteStoredMargins();
   bool ReadVisibility(SCLObjStream& stream, bool visible);
   void ReadKeyFields(SCLObjStream& stream);
   void ReadMinimumWidth(SCLObjStream& stream);
@@ -419,6 +433,8 @@ class SCLWindow : public SCLMessageHandler {
 
   intptr_t user_value_ = 0;
   SCLRect stored_rect_;
+  // Of the root view's views before they laid themselves out, until KeepStoredMargins.
+  std::optional<SCLHorizontalReach> stored_reach_;
 
   bool visible_ = false;
   bool initially_visible_ = true;

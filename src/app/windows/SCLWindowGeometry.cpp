@@ -30,6 +30,17 @@ OwnedGWorld& SharedOffscreenMap() {
   return map;
 }
 
+std::optional<SCLHorizontalReach> FindReach(const SCLView& root) {
+  std::optional<SCLHorizontalReach> reach;
+  for (const SCLView* view : root.GetSubviews()) {
+    const SCLRect frame = view->GetFrame();
+    if (!reach) reach.emplace(frame.x, frame.Right());
+    reach->left = std::min(reach->left, frame.x);
+    reach->right = std::max(reach->right, frame.Right());
+  }
+  return reach;
+}
+
 bool IsFinite(const SCLRect& rect) {
   return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
          std::isfinite(rect.height);
@@ -106,6 +117,29 @@ void SCLWindow::ResizeBy(SCLSize delta) {
 void SCLWindow::ResizeRootView(SCLSize size) {
   const LiveResizeScope collect_damage;
   root_view_->ResizeTo(size);
+}
+
+void SCLWindow::NoteStoredMargins() {
+  stored_reach_ = root_view_ ? FindReach(*root_view_) : std::nullopt;
+}
+
+void SCLWindow::KeepStoredMargins() {
+  const std::optional<SCLHorizontalReach> stored = std::exchange(stored_reach_, std::nullopt);
+  const std::optional<SCLHorizontalReach> reach =
+      root_view_ ? FindReach(*root_view_) : std::nullopt;
+  if (!stored || !reach) return;
+  // Views that grew to the left pushed right-aligned ones out, which follow the window's right edge
+  // back in; those that grew to the right keep their place while the edge makes way.
+  const float growth =
+      std::max(stored->left - reach->left, 0.0f) + std::max(reach->right - stored->right, 0.0f);
+  if (growth <= 0) return;
+  const float width = GetContentRect().width + growth;
+  SCLSize minimum = limits_.minimum;
+  SCLSize maximum = limits_.maximum;
+  minimum.width = std::min(minimum.width + growth, width);
+  maximum.width = std::max(maximum.width, width);
+  SetSizeLimits(minimum, maximum);
+  ResizeBy({growth, 0});
 }
 
 void SCLWindow::SetSizeLimits(SCLSize minimum, SCLSize maximum) {

@@ -115,6 +115,11 @@ void SCLWindow::Read(SCLObjStream& stream) {
   if (!window_) stream.MarkDamaged();
 }
 
+void SCLWindow::AfterReadAll() {
+  Inherited::AfterReadAll();
+  NoteStoredMargins();
+}
+
 void SCLWindow::ReadWindowRef(const Rect& bounds) {
   const SCLWindowStyle style = SettleStyle();
   if (GetID() == kHiddenHostID && IsReadForUse()) {

@@ -15,14 +15,6 @@ constexpr float kTrackEndsLength = 2;
 
 bool IsSpinner(const SCLRect& bounds) { return bounds.width == bounds.height; }
 
-platform::ThemeTrackKind TrackKindFor(int thickness, bool indeterminate) {
-  using Kind = platform::ThemeTrackKind;
-  if (thickness > platform::GetThemeMetric(platform::ThemeMetric::kLargeProgressBarThickness)) {
-    return indeterminate ? Kind::kLargeIndeterminateBar : Kind::kLargeProgressBar;
-  }
-  return indeterminate ? Kind::kIndeterminateBar : Kind::kProgressBar;
-}
-
 }  // namespace
 
 SCL_DEFINE_CLASS(SCLTimeBarCell);
@@ -62,7 +54,7 @@ void SCLTimeBarCell::DrawTrack(platform::Rect rect, bool horizontal, bool active
     rect = platform::MakeRect(rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom);
   }
   platform::EraseRect(rect);
-  platform::DrawThemeTrack({.kind = TrackKindFor(thickness, indeterminate_),
+  platform::DrawThemeTrack({.kind = platform::GetThemeProgressTrackKind(thickness, indeterminate_),
                             .bounds = rect,
                             .max = kTrackMaximum,
                             .value = ScaleValue(GetFloatValue(), kTrackMaximum),

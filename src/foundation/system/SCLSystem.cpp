@@ -74,9 +74,8 @@ int32_t SCLGetAppearanceLevel() {
 }
 
 SCLString SCLOSTypeToString(OSType code) {
-  const auto at = [code](int shift) { return static_cast<char>(code >> shift); };
-  const char characters[] = {at(24), at(16), at(8), at(0)};
-  return SCLString(std::string_view(characters, std::size(characters)));
+  const auto characters = FourCCChars(code);
+  return SCLString(std::string_view(characters.data(), characters.size()));
 }
 
 bool SCLSysLogString(std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/draw/Port.h"
 #include "platform/draw/PortCanvas.h"
@@ -13,7 +12,6 @@ namespace platform {
 struct CGContext {
   struct State {
     cairo_matrix_t to_local{};  // to the port's own coordinates
-    float alpha = 1;
     float line_width = 1;
   };
 
@@ -27,7 +25,6 @@ struct CGContext {
 
   GrafPtr port = nullptr;
   State state;
-  std::vector<State> saved_states;
   internal::OwnedCairo path = internal::Bitmap().NewCairo();
 };
 
@@ -69,7 +66,7 @@ CGRect Measure(cairo_t* path, decltype(cairo_path_extents) extents) {
 void SetStrokeStyle(cairo_t* cairo, const CGContext::State& state) {
   cairo_set_line_width(cairo, state.line_width);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-  internal::SetSourceColor(cairo, kBlack, state.alpha);
+  internal::SetSourceColor(cairo, kBlack);
 }
 
 }  // namespace
@@ -86,14 +83,6 @@ void CGContextFlush(CGContextRef context) {
   if (GrafPtr port = context->LivePort()) QDFlushPortBuffer(port);
 }
 
-void CGContextSaveGState(CGContextRef context) { context->saved_states.push_back(context->state); }
-
-void CGContextRestoreGState(CGContextRef context) {
-  if (context->saved_states.empty()) return;
-  context->state = context->saved_states.back();
-  context->saved_states.pop_back();
-}
-
 void CGContextTranslateCTM(CGContextRef context, float dx, float dy) {
   cairo_matrix_translate(&context->state.to_local, dx, dy);
 }
@@ -101,8 +90,6 @@ void CGContextTranslateCTM(CGContextRef context, float dx, float dy) {
 void CGContextScaleCTM(CGContextRef context, float sx, float sy) {
   cairo_matrix_scale(&context->state.to_local, sx, sy);
 }
-
-void CGContextSetAlpha(CGContextRef context, float alpha) { context->state.alpha = alpha; }
 
 void CGContextSetLineWidth(CGContextRef context, float width) { context->state.line_width = width; }
 
@@ -153,7 +140,7 @@ void CGContextClearRect(CGContextRef context, const CGRect& rect) {
 
 void CGContextDrawImage(CGContextRef context, const CGRect& rect, const CGImage* image) {
   const PortScope in_port(context->port);
-  DrawCGImage(NearestPixels(ToLocal(*context, rect)), image, context->state.alpha);
+  DrawCGImage(NearestPixels(ToLocal(*context, rect)), image);
 }
 
 }  // namespace platform

@@ -25,12 +25,8 @@ void CGContextRelease(CGContextRef context);
 // Sends what has been drawn to the screen.
 void CGContextFlush(CGContextRef context);
 
-// The state is the transform, the alpha and the line width.
-void CGContextSaveGState(CGContextRef context);
-void CGContextRestoreGState(CGContextRef context);
 void CGContextTranslateCTM(CGContextRef context, float dx, float dy);
 void CGContextScaleCTM(CGContextRef context, float sx, float sy);
-void CGContextSetAlpha(CGContextRef context, float alpha);
 void CGContextSetLineWidth(CGContextRef context, float width);
 
 void CGContextBeginPath(CGContextRef context);

@@ -108,11 +108,6 @@ void CopyDeepMask(GrafPtr source, GrafPtr mask, GrafPtr destination, const Rect&
   WriteDestination(*destination, pixels, destination_rect, mode, clip);
 }
 
-void CopyMask(GrafPtr source, GrafPtr mask, GrafPtr destination, const Rect& source_rect,
-              const Rect& mask_rect, const Rect& destination_rect) {
-  CopyDeepMask(source, mask, destination, source_rect, mask_rect, destination_rect, kSrcCopy);
-}
-
 OSErr BitMapToRegion(RgnHandle region, GrafPtr map) {
   const Bitmap& pixels = map->surface.Pixels();
   *region = map->ToLocal(internal::DarkRegion(pixels));

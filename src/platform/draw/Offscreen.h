@@ -46,8 +46,6 @@ void CopyBits(GrafPtr source, GrafPtr destination, const Rect& source_rect,
 void CopyDeepMask(GrafPtr source, GrafPtr mask, GrafPtr destination, const Rect& source_rect,
                   const Rect& mask_rect, const Rect& destination_rect, int16_t mode,
                   const Region* clip = nullptr);
-void CopyMask(GrafPtr source, GrafPtr mask, GrafPtr destination, const Rect& source_rect,
-              const Rect& mask_rect, const Rect& destination_rect);
 
 // Stores the dark pixels of a port as a region. A parameter error for a port without pixels.
 OSErr BitMapToRegion(RgnHandle region, GrafPtr map);

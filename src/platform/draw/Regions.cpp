@@ -28,10 +28,6 @@ void PolyRgn(RgnHandle region, std::span<const Point> corners) {
   *region = internal::PolygonRegion(corners);
 }
 
-void RoundRectRgn(RgnHandle region, const Rect& rect, int oval_width, int oval_height) {
-  *region = internal::RoundRectRegion(rect, oval_width, oval_height);
-}
-
 void CopyRgn(const Region* source, RgnHandle destination) { *destination = *source; }
 
 void UnionRgn(const Region* a, const Region* b, RgnHandle destination) { *destination = *a | *b; }
@@ -39,10 +35,6 @@ void UnionRgn(const Region* a, const Region* b, RgnHandle destination) { *destin
 void SectRgn(const Region* a, const Region* b, RgnHandle destination) { *destination = *a & *b; }
 
 void DiffRgn(const Region* a, const Region* b, RgnHandle destination) { *destination = *a - *b; }
-
-void XorRgn(const Region* a, const Region* b, RgnHandle destination) {
-  *destination = Region(*a) ^= *b;
-}
 
 void OffsetRgn(RgnHandle region, int dh, int dv) {
   *region = WithinPlane(region->Offset(LimitDistance(dh), LimitDistance(dv)));

@@ -19,14 +19,12 @@ void RectRgn(RgnHandle region, const Rect& rect);
 // The inside of a closed polygon, by the even-odd rule. Corners lie between pixels, so the corners
 // of a rectangle give that rectangle.
 void PolyRgn(RgnHandle region, std::span<const Point> corners);
-void RoundRectRgn(RgnHandle region, const Rect& rect, int oval_width, int oval_height);
 void CopyRgn(const Region* source, RgnHandle destination);
 
 void UnionRgn(const Region* a, const Region* b, RgnHandle destination);
 void SectRgn(const Region* a, const Region* b, RgnHandle destination);
 // What lies in `a` and not in `b`.
 void DiffRgn(const Region* a, const Region* b, RgnHandle destination);
-void XorRgn(const Region* a, const Region* b, RgnHandle destination);
 
 void OffsetRgn(RgnHandle region, int dh, int dv);
 // Moves the outline inwards; negative distances move it outwards.

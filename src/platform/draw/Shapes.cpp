@@ -106,17 +106,6 @@ void DrawArc(const Rect& rect, int start_angle, int arc_angle, const Brush& brus
   });
 }
 
-void DrawPoly(std::span<const Point> corners, const Brush& brush) {
-  DrawShape(internal::PolygonRegion(corners), brush, [&](Point pen) {
-    // As one area, so that an inverting pen does not undo the corners.
-    Region lines;
-    for (size_t i = 1; i < corners.size(); ++i) {
-      lines |= internal::LineRegion(corners[i - 1], corners[i], pen);
-    }
-    return lines;
-  });
-}
-
 void DrawRgn(const Region* region, const Brush& brush) {
   DrawShape(*region, brush, [&](Point pen) { return *region - region->Inset(pen.h, pen.v); });
 }

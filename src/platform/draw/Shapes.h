@@ -30,8 +30,6 @@ void DrawRoundRect(const Rect& rect, int oval_width, int oval_height, const Brus
 // Frames an arc of the oval, or covers its wedge. Degrees run clockwise from twelve o'clock, and 45
 // points at the rectangle's top right corner whatever its proportions.
 void DrawArc(const Rect& rect, int start_angle, int arc_angle, const Brush& brush);
-// Framing draws lines from corner to corner, and does not close the polygon.
-void DrawPoly(std::span<const Point> corners, const Brush& brush);
 void DrawRgn(const Region* region, const Brush& brush);
 
 inline void FrameRect(const Rect& rect) { DrawRect(rect, Verb::kFrame); }

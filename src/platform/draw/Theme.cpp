@@ -144,11 +144,6 @@ void DrawThemePrimaryGroup(const Rect& bounds, ThemeDrawState state) {
   ThemePainter(bounds).Frame(bounds, OutlineFor(state), style::kSmallRadius);
 }
 
-void DrawThemePlacard(const Rect& bounds, ThemeDrawState state) {
-  const RGBColor fill = state == ThemeDrawState::kPressed ? style::kButtonPressed : style::kBar;
-  ThemePainter(bounds).Box(bounds, fill, OutlineFor(state));
-}
-
 void DrawThemeSeparator(const Rect& bounds, ThemeDrawState state) {
   const Rect line = bounds.Width() > bounds.Height() ? CenterRect(bounds.Width(), 1, bounds)
                                                      : CenterRect(1, bounds.Height(), bounds);

@@ -158,9 +158,8 @@ void DrawThemeListBoxFrame(const Rect& bounds, ThemeDrawState state);
 // background.
 void DrawThemeFocusRect(const Rect& bounds, bool has_focus);
 
-// These draw inside `bounds`. A group is only a frame; a placard is filled.
+// These draw inside `bounds`. A group is only a frame.
 void DrawThemePrimaryGroup(const Rect& bounds, ThemeDrawState state);
-void DrawThemePlacard(const Rect& bounds, ThemeDrawState state);
 void DrawThemeSeparator(const Rect& bounds, ThemeDrawState state);
 
 // The grip of a window that grows to the right and down, kGrowBoxSize square.
@@ -219,8 +218,6 @@ void DrawThemeTitleBar(const Rect& bounds, const ThemeTitleBarInfo& info);
 // Empty for a widget that the bar does not have.
 Rect GetThemeTitleBarWidgetBounds(const Rect& bounds, const ThemeTitleBarInfo& info,
                                   ThemeTitleBarWidget widget);
-ThemeTitleBarWidget HitTestThemeTitleBar(const Rect& bounds, const ThemeTitleBarInfo& info,
-                                         Point where);
 
 // The line just inside the outer bounds of a window whose frame we draw.
 void DrawThemeWindowFrame(const Rect& bounds, ThemeDrawState state);

@@ -196,6 +196,14 @@ void DrawProgressBar(ThemePainter& painter, const Info& info) {
 
 }  // namespace
 
+ThemeTrackKind GetThemeProgressTrackKind(int thickness, bool indeterminate) {
+  using Kind = ThemeTrackKind;
+  if (thickness > GetThemeMetric(ThemeMetric::kLargeProgressBarThickness)) {
+    return indeterminate ? Kind::kLargeIndeterminateBar : Kind::kLargeProgressBar;
+  }
+  return indeterminate ? Kind::kIndeterminateBar : Kind::kProgressBar;
+}
+
 void DrawThemeTrack(const ThemeTrackDrawInfo& info) {
   if (info.bounds.IsEmpty()) return;
   ThemePainter painter(info.bounds);

@@ -44,6 +44,9 @@ struct ThemeTrackDrawInfo {
   int tick_marks = 0;
 };
 
+// The progress bar that fits a track this thick: a large one above kLargeProgressBarThickness.
+ThemeTrackKind GetThemeProgressTrackKind(int thickness, bool indeterminate);
+
 // Draws inside the bounds. An indeterminate bar takes its position from the clock, so it moves
 // whenever it is drawn again.
 void DrawThemeTrack(const ThemeTrackDrawInfo& info);

@@ -78,14 +78,6 @@ Rect GetThemeTitleBarWidgetBounds(const Rect& bounds, const ThemeTitleBarInfo& i
   return {};
 }
 
-ThemeTitleBarWidget HitTestThemeTitleBar(const Rect& bounds, const ThemeTitleBarInfo& info,
-                                         Point where) {
-  for (const Widget widget : kWidgetOrder) {
-    if (GetThemeTitleBarWidgetBounds(bounds, info, widget).Contains(where)) return widget;
-  }
-  return Widget::kNone;
-}
-
 void DrawThemeTitleBar(const Rect& bounds, const ThemeTitleBarInfo& info) {
   ThemePainter(bounds).Fill(bounds, info.active ? style::kTitleBar : style::kWindow);
   DrawThemeSeparator(

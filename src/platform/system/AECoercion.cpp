@@ -109,9 +109,8 @@ std::optional<std::string> TextOf(const AEDesc& desc) {
   if (const auto number = NumberOf(desc)) return FormatNumber(*number);
   const auto code = IsCode(desc.type) ? AEGetDescValue<OSType>(desc) : std::nullopt;
   if (!code) return std::nullopt;
-  std::string text;
-  for (const int shift : {24, 16, 8, 0}) text += static_cast<char>(*code >> shift);
-  return text;
+  const auto characters = FourCCChars(*code);
+  return std::string(characters.begin(), characters.end());
 }
 
 Coerced CoerceToText(const AEDesc& desc, DescType type) {

@@ -127,12 +127,6 @@ std::optional<int> UCCompareTextDefault(UCCollateOptions options, std::u16string
   return ICU_I18N(ucol_strcoll)(collator, a.data(), ICULength(a), b.data(), ICULength(b));
 }
 
-std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16string_view text) {
-  std::string key;
-  if (!UCAppendCollationKey(options, text, key)) return std::nullopt;
-  return key;
-}
-
 bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, std::string& keys) {
   const UCollator* collator = GetCollator(options);
   if (!collator) return false;
@@ -151,6 +145,12 @@ bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, st
   if (size > expected) size = fill(size);
   keys.resize(start + size);
   return true;
+}
+
+std::string LowercaseASCII(std::string_view text) {
+  std::string lowercase(text);
+  for (char& c : lowercase) c = LowercaseASCII(c);
+  return lowercase;
 }
 
 bool EqualIgnoringASCIICase(std::string_view a, std::string_view b) {

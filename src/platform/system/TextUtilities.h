@@ -27,16 +27,16 @@ inline constexpr UCCollateOptions kCollateIgnoringCase =
 // -1, 0 or 1 in the order of the user's locale; nothing when there is no collator.
 std::optional<int> UCCompareTextDefault(UCCollateOptions options, std::u16string_view a,
                                         std::u16string_view b);
-// Bytes that compare (as std::string) the way their texts do: much faster for sorting long lists.
-std::optional<std::string> UCGetCollationKey(UCCollateOptions options, std::u16string_view text);
-// The same key, appended to `keys`, where many keys can share one block. False, with nothing
-// appended, when there is no collator.
+// Appends bytes that compare (as std::string) the way the text does, which is much faster for
+// sorting long lists; many keys can share one block. False, with nothing appended, when there is
+// no collator.
 bool UCAppendCollationKey(UCCollateOptions options, std::u16string_view text, std::string& keys);
 
 // For names and codes that are compared without regard to ASCII case, whatever the locale.
 constexpr char LowercaseASCII(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+std::string LowercaseASCII(std::string_view text);
 bool EqualIgnoringASCIICase(std::string_view a, std::string_view b);
 
 // -1, 0 or 1 for two texts in the application's encoding; 0 only for the same bytes.

@@ -148,9 +148,4 @@ void DrawText(std::u16string_view text) {
   Move(width, 0);
 }
 
-void TETextBox(std::u16string_view text, const Rect& box, Justification justification) {
-  EraseRect(box);
-  DrawLines(text, internal::CurrentPortFont(), PortInk(), true, box, justification);
-}
-
 }  // namespace platform

@@ -60,9 +60,6 @@ void DrawTextLabel(std::u16string_view text, const FontSpec& font, const RGBColo
 // Draws in the port's font with the baseline at the pen, and moves the pen past the text.
 void DrawText(std::u16string_view text);
 
-// Erases the box, then draws the text wrapped in the port's font.
-void TETextBox(std::u16string_view text, const Rect& box, Justification justification);
-
 // Text smaller than `minimum_size`, and all text while this is off, is drawn with hard edges.
 struct TextSmoothing {
   bool enabled = true;

@@ -76,7 +76,6 @@ void SetDialogItem(DialogRef dialog, DialogItemIndex item, const DialogItem& set
 ControlRef GetDialogItemAsControl(DialogRef dialog, DialogItemIndex item);
 
 void HideDialogItem(DialogRef dialog, DialogItemIndex item);
-void ShowDialogItem(DialogRef dialog, DialogItemIndex item);
 
 // The frontmost item that shows at a point of the window, or kNoDialogItem.
 DialogItemIndex FindDialogItem(DialogRef dialog, Point where);

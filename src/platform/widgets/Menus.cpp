@@ -9,7 +9,6 @@
 #include "platform/system/Unicode.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuBar.h"
-#include "platform/widgets/MenuItemLayout.h"
 #include "platform/windows/Support.h"
 
 namespace platform {
@@ -123,10 +122,6 @@ void ChangeMenuAttributes(MenuRef menu, MenuAttributes set, MenuAttributes clear
 
 void SetMenuFont(MenuRef menu, int16_t family, int16_t size) {
   if (IsValidMenu(menu)) menu->font = {.family = family, .size = size};
-}
-
-int GetMenuWidth(MenuRef menu) {
-  return IsValidMenu(menu) ? internal::MenuItemLayout(*menu).MeasureMenuWidth() : 0;
 }
 
 void SetMenuWidth(MenuRef menu, int width) {

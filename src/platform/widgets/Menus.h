@@ -54,7 +54,6 @@ void SetMenuFont(MenuRef menu, int16_t family, int16_t size);
 
 // A menu is as wide as its items need, or as SetMenuWidth says if that is more. CalcMenuSize takes
 // that width back.
-int GetMenuWidth(MenuRef menu);
 void SetMenuWidth(MenuRef menu, int width);
 void CalcMenuSize(MenuRef menu);
 

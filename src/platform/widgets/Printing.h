@@ -32,9 +32,6 @@ struct PMPaper {
   int16_t height;
 };
 
-// The sizes that the page-setup dialog offers, the default first.
-std::span<const PMPaper> PMGetPaperSizes();
-
 struct PMPageFormat {
   int16_t paper_width = 0;  // Upright. Zero until the format is set to the defaults.
   int16_t paper_height = 0;
@@ -71,7 +68,7 @@ OSStatus PMSessionError(PMPrintSession session);
 
 // Page formats
 
-// The first paper size of PMGetPaperSizes, upright.
+// The first paper size that the page-setup dialog offers, upright.
 OSStatus PMSessionDefaultPageFormat(PMPrintSession session, PMPageFormat& format);
 // Mends a format that cannot be printed; `changed` tells whether it had to.
 OSStatus PMSessionValidatePageFormat(PMPrintSession session, PMPageFormat& format,

@@ -189,14 +189,9 @@ void ProgressBar::Draw() {
 }
 
 ThemeTrackDrawInfo ProgressBar::Look() const {
-  using Kind = ThemeTrackKind;
   ThemeTrackDrawInfo look = TrackControlBase::Look();
-  const int thickness = std::min(bounds.Width(), bounds.Height());
-  if (thickness > GetThemeMetric(ThemeMetric::kLargeProgressBarThickness)) {
-    look.kind = is_indeterminate ? Kind::kLargeIndeterminateBar : Kind::kLargeProgressBar;
-  } else {
-    look.kind = is_indeterminate ? Kind::kIndeterminateBar : Kind::kProgressBar;
-  }
+  look.kind =
+      GetThemeProgressTrackKind(std::min(bounds.Width(), bounds.Height()), is_indeterminate);
   return look;
 }
 

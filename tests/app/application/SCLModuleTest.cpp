@@ -3,6 +3,7 @@
 #include "app/application/ApplicationFixtures.h"
 #include "app/application/SCLLibrary.h"
 #include "app/application/SCLModule.h"
+#include "controls/cells/SCLButton.h"
 #include "controls/menus/SCLMenu.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "foundation/localisation/SCLLocStrings.h"
@@ -210,6 +211,74 @@ TEST_F(ModuleTest, ShowsItsVisibleWindowsFindsItsObjectsAndOwnsThem) {
   }
   module.reset();
   for (const auto& object : found) EXPECT_FALSE(object);
+}
+
+// Puts the first view of its window out of sight once it is read, as a handler does with a line
+// that it shows only later.
+class ParkingModule : public SCLModule {
+  SCL_CLASS(ParkingModule, SCLModule);
+
+ public:
+  void AfterRead() override {
+    Inherited::AfterRead();
+    auto* window = SCLCast<SCLWindow>(GetMainObject());
+    if (window) window->GetRootView()->GetSubviews().GetFirst()->SetPosition({-1000, 0});
+  }
+};
+SCL_DEFINE_CLASS(ParkingModule);
+
+TEST_F(ModuleTest, AWindowWidensAsFarAsItsViewsOutgrowTheirMargins) {
+  // A label beside a picture, and a row of buttons that lines up on the right.
+  struct Texts {
+    const char16_t* label;
+    const char16_t* last_button;
+  };
+  const auto load = [](const Texts& texts,
+                       std::unique_ptr<SCLModule> module = SCLNew<SCLModule>()) {
+    const auto window = std::make_unique<SCLWindow>();
+    window->Create({100, 100, 400, 100}, "Dialog", /*visible=*/false, kWindowKindMovableDialog);
+    window->SetSizeLimits({400, 100}, {400, 100});
+    SCLView& root = *window->GetRootView();
+    root.AddSubview(SCLNewView<SCLView>({20, 20, 40, 40}));
+    auto* label = root.AddSubview(SCLNewView<SCLButton>({80, 20, 100, 20}));
+    label->SetText(texts.label);
+    for (const auto& [x, text] : {std::pair{200.0f, u"No"}, {292.0f, texts.last_button}}) {
+      auto* button = root.AddSubview(SCLNewView<SCLButton>({x, 60, x == 200 ? 80 : 88, 20}));
+      button->SetText(text);
+      button->SetResizeModes(SCLResizeMode::kMove, SCLResizeMode::kFixed);
+    }
+    root.SetLayoutLines({{{199, 60}, {199, 80}, true}, {{291, 60}, {291, 80}, true}});
+    module->SetMainObject(window.get());
+    const AddedBundle bundle = AddBundle(
+        "Dialogs", {Descriptor(1, {.name = "Dialog"}),
+                    {kObjectDescriptionType, 1, test::Describe(module.get(), {window.get()})}});
+    return SCLModule::CreateObject("Dialog");
+  };
+
+  const Texts fitting = {u"Name", u"Yes"};
+  EXPECT_EQ(load(fitting, SCLNew<ParkingModule>())->GetWindows().front()->GetContentRect().width,
+            400);
+  const Texts cases[] = {
+      {u"A name far too long for this label, which runs on past the buttons", u"Yes"},
+      {u"Name", u"Yes, and forget everything that was there before, for good"}};
+  const std::unique_ptr<SCLModule> plain = load(fitting);
+  EXPECT_EQ(plain->GetWindows().front()->GetContentRect().width, 400);
+  for (const Texts& texts : cases) {
+    const std::unique_ptr<SCLModule> module = load(texts);
+    SCLWindow& window = *module->GetWindows().front();
+    const float width = window.GetContentRect().width;
+    EXPECT_GT(width, 400);
+    EXPECT_EQ(window.GetSizeLimits().minimum.width, width);
+    EXPECT_EQ(window.GetSizeLimits().maximum.width, width);
+    float left = width;
+    float right = 0;
+    for (const SCLView* view : window.GetRootView()->GetSubviews()) {
+      left = std::min(left, view->GetFrame().x);
+      right = std::max(right, view->GetFrame().Right());
+    }
+    EXPECT_EQ(left, 20);
+    EXPECT_EQ(right, width - 20);
+  }
 }
 
 TEST_F(ModuleTest, AScriptLoadsAModuleThatLivesUntilShutdown) {

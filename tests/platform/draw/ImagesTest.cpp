@@ -66,17 +66,13 @@ TEST(ImagesTest, DamagedAndOversizedPNGsGiveNoImage) {
   EXPECT_EQ(CGImageCreateWithPNGFile(test::PathTo()), nullptr);
 }
 
-TEST(ContextTest, CountsUpwardsAndRestoresItsAlpha) {
+TEST(ContextTest, CountsUpwards) {
   const test::Canvas canvas(4, 3);
   CGContextRef context = CreateCGContextForPort(canvas.port());
-  CGContextSaveGState(context);
-  CGContextSetAlpha(context, 0.5);
   CGContextDrawImage(context, {0, 1, 2, 2}, SampleImage().get());
-  CGContextRestoreGState(context);
   CGContextDrawImage(context, {2, 0, 2, 2}, SampleImage().get());
   CGContextRelease(context);
-  EXPECT_EQ(PortRows(), (Rows{"??..", "?.rb", "..?."}));
-  EXPECT_EQ(PixelAt(0, 0), 0xFF7F7Fu);
+  EXPECT_EQ(PortRows(), (Rows{"rb..", "?.rb", "..?."}));
 }
 
 TEST(ContextTest, AStrokeGoesWithItsBoxGrownByHalfTheWidth) {
@@ -119,8 +115,8 @@ TEST_F(ImageResourcesTest, AColourIconKeepsItsAlphaPlottedOrCopied) {
   CIconHandle icon = GetCIcon(1);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(GetCIconBounds(icon), kSampleRect);
-  CopyMask(GetCIconPixels(icon), GetCIconMask(icon), GetPort(), kSampleRect, kSampleRect,
-           kSampleRect);
+  CopyDeepMask(GetCIconPixels(icon), GetCIconMask(icon), GetPort(), kSampleRect, kSampleRect,
+               kSampleRect, kSrcCopy);
   ExpectSampleOnWhite();
   for (const auto& [transform, red] : {std::pair{kTransformNone, 0xFF0000u},
                                        {kTransformDisabled, 0xFF7F7Fu},

@@ -18,8 +18,6 @@ TEST(RegionsTest, SetOperationsMayOverwriteAnOperand) {
       {UnionRgn, {MakeRect(0, 0, 4, 2), MakeRect(0, 2, 6, 4), MakeRect(2, 4, 6, 6)}},
       {SectRgn, {MakeRect(2, 2, 4, 4)}},
       {DiffRgn, {MakeRect(0, 0, 4, 2), MakeRect(0, 2, 2, 4)}},
-      {XorRgn,
-       {MakeRect(0, 0, 4, 2), MakeRect(0, 2, 2, 4), MakeRect(4, 2, 6, 4), MakeRect(2, 4, 6, 6)}},
   };
   for (const auto& [operation, expected] : cases) {
     const ScopedRgn a(MakeRect(0, 0, 4, 4));

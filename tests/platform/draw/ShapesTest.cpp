@@ -46,11 +46,6 @@ TEST(ShapesTest, EachCoversTheRightPixels) {
          DrawArc(kSquare, 270, -90, Verb::kFrame);
        },
        {"...##.", "...###", "...###", "#.....", "##....", ".##..."}},
-      {"polygon",
-       [] {
-         DrawPoly(std::array{MakePoint(0, 0), MakePoint(6, 3), MakePoint(0, 6)}, Verb::kPaint);
-       },
-       {"#.....", "###...", "#####.", "#####.", "###...", "#....."}},
       {"the clip and patterns move with the origin",
        [] {
          SetOrigin(-1, -2);

@@ -98,7 +98,6 @@ void DrawFrames() {
                       State::kActive);
   DrawThemePrimaryGroup(At(590, 456, 60, 30), State::kActive);
   DrawThemeListBoxFrame(At(660, 457, 60, 28), State::kActive);
-  DrawThemePlacard(At(730, 456, 60, 30), State::kActive);
   DrawThemeChasingArrows(At(800, 462, 16, 16), 2, State::kActive);
   DrawThemeChasingArrows(At(830, 454, 32, 32), 2, State::kActive);
   DrawThemeSeparator(At(20, 496, 860, 3), State::kActive);

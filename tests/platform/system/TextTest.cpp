@@ -88,11 +88,14 @@ TEST(TextTest, CollationAndItsKeysGiveTheSameOrder) {
     for (const auto& [options, order] :
          {std::pair{kCollateWithCase, c.with_case}, {kCollateIgnoringCase, c.ignoring_case}}) {
       EXPECT_EQ(UCCompareTextDefault(options, c.a, c.b), order) << &c - cases;
-      EXPECT_EQ(*UCGetCollationKey(options, c.a) <=> *UCGetCollationKey(options, c.b), order <=> 0)
-          << &c - cases;
+      std::string a_key;
+      std::string b_key;
+      ASSERT_TRUE(UCAppendCollationKey(options, c.a, a_key));
+      ASSERT_TRUE(UCAppendCollationKey(options, c.b, b_key));
+      EXPECT_EQ(a_key <=> b_key, order <=> 0) << &c - cases;
       std::string keys = "k";  // Appended keys leave what stands before them.
       EXPECT_TRUE(UCAppendCollationKey(options, c.a, keys));
-      EXPECT_EQ(keys, "k" + *UCGetCollationKey(options, c.a)) << &c - cases;
+      EXPECT_EQ(keys, "k" + a_key) << &c - cases;
     }
   }
 }

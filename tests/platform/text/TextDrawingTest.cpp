@@ -157,7 +157,8 @@ TEST(DrawTextTest, SmoothingCanBeSwitchedOffAndKeepsSmallTextHard) {
   const auto edge_pixels = [](TextSmoothing smoothing) {
     SetAntiAliasedTextEnabled(smoothing);
     const test::Canvas canvas(100, 30);
-    TETextBox(u"Sways", MakeRect(0, 0, 100, 30), Justification::kFlushLeft);
+    MoveTo(2, 20);
+    DrawText(u"Sways");
     int count = 0;
     for (int v = 0; v < 30; ++v) {
       for (int h = 0; h < 100; ++h) count += GetCPixel(h, v) != kWhite && GetCPixel(h, v) != kBlack;
@@ -178,7 +179,8 @@ TEST(DrawTextTest, EveryFaceLooksDifferent) {
   for (int face = 0; face <= kFaceExtend; face = std::max(face * 2, 1)) {
     const test::Canvas canvas(100, 30);
     TextFace(static_cast<int16_t>(face));
-    TETextBox(u"Face", MakeRect(0, 0, 100, 30), Justification::kFlushLeft);
+    MoveTo(2, 20);
+    DrawText(u"Face");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), canvas.Fingerprint()), 0) << face;
     seen.push_back(canvas.Fingerprint());
   }

@@ -120,13 +120,7 @@ TEST_F(DialogsTest, AppendsHidesAndMovesItems) {
 
   HideDialogItem(dialog, 7);
   EXPECT_EQ(FindDialogItem(dialog, MakePoint(20, 20)), 3);
-  DialogItem item = *GetDialogItem(dialog, 7);
-  EXPECT_EQ(item.box.left, 15 + 16384);
-  item.box = OffsetRect(item.box, 0, 40);
-  SetDialogItem(dialog, 7, item);
-  ShowDialogItem(dialog, 7);
-  EXPECT_EQ(GetControlBounds(popup), MakeRect(15, 55, 115, 75));
-  EXPECT_EQ(FindDialogItem(dialog, MakePoint(20, 60)), 7);
+  EXPECT_EQ(GetDialogItem(dialog, 7)->box.left, 15 + 16384);
 }
 
 TEST_F(DialogsTest, StandardAlertAnswersItsButtons) {

@@ -50,8 +50,10 @@ TEST(FolderListingTest, ManyNamesSortAsTheirKeysDo) {
     expected.push_back(name);
   }
   const auto key = [](const std::string& name) {
-    return UCGetCollationKey(kCollateIgnoringCase | kUCCollateDigitsAsNumberMask, UTF8ToUTF16(name))
-        .value();
+    std::string key;
+    EXPECT_TRUE(UCAppendCollationKey(kCollateIgnoringCase | kUCCollateDigitsAsNumberMask,
+                                     UTF8ToUTF16(name), key));
+    return key;
   };
   std::ranges::sort(expected, [&](const std::string& a, const std::string& b) {
     const int order = key(a).compare(key(b));
