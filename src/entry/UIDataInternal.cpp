@@ -23,11 +23,7 @@ int32_t file_dialog_mode = kSystemFileMode;
 
 int32_t GetFileDialogMode() { return file_dialog_mode; }
 
-FileDialogModeScope::FileDialogModeScope(int32_t mode) : saved_(file_dialog_mode) {
-  file_dialog_mode = mode;
-}
-
-FileDialogModeScope::~FileDialogModeScope() { file_dialog_mode = saved_; }
+FileDialogModeScope::FileDialogModeScope(int32_t mode) : mode_(file_dialog_mode, mode) {}
 
 UIDataInternal::UIDataInternal(bool system_only) : system_only_(system_only) {
   managed_allowed_ = q::GlobalSession().GetPreferenceState() == kPreferenceManagedAllowed;

@@ -7,6 +7,7 @@
 #include "client/core/QDocument.h"
 #include "client/gen/CARM.h"
 #include "client/gen/FileSpecPlus.h"
+#include "platform/ScopedValue.h"
 #include "platform/Types.h"
 #include "tessaryui/tessaryui.h"
 #include "tessaryui/toolbox.h"
@@ -26,12 +27,9 @@ int32_t GetFileDialogMode();
 class FileDialogModeScope {
  public:
   explicit FileDialogModeScope(int32_t mode);
-  ~FileDialogModeScope();
-  FileDialogModeScope(const FileDialogModeScope&) = delete;
-  FileDialogModeScope& operator=(const FileDialogModeScope&) = delete;
 
  private:
-  int32_t saved_;
+  platform::ScopedValue<int32_t> mode_;
 };
 
 // One file dialog of the host: what it configures before the run, the run itself, and the results

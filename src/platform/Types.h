@@ -5,21 +5,21 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+
+#include "platform/ByteOrder.h"
 
 // A four-character code. The first character is the most significant byte.
 using OSType = uint32_t;
 
 // Makes a code from its characters: FourCC("QUIT").
 constexpr OSType FourCC(const char (&code)[5]) {
-  OSType value = 0;
-  for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(code[i]);
-  return value;
+  return static_cast<OSType>(platform::ReadBigEndian(std::string_view(code, sizeof(OSType))));
 }
 
 // The four characters of a code, the most significant byte first.
 constexpr std::array<char, 4> FourCCChars(OSType code) {
-  return {static_cast<char>(code >> 24), static_cast<char>(code >> 16),
-          static_cast<char>(code >> 8), static_cast<char>(code)};
+  return platform::BigEndianBytes<char>(code);
 }
 
 // Converts toward zero. Values out of range give the nearest limit, and NaN gives 0. Every

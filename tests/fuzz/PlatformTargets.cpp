@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "fuzz/FuzzTargets.h"
+#include "platform/ByteOrder.h"
 #include "platform/draw/Icons.h"
 #include "platform/draw/ImageData.h"
 #include "platform/draw/ImageResources.h"
@@ -81,7 +82,7 @@ std::vector<Bytes> PictureSeeds() {
 // The resource's type leads its bytes, so the input says which reader it is for.
 void ReadImageResource(std::span<const uint8_t> input) {
   if (input.size() < sizeof(OSType)) return;
-  const OSType type = OSType{input[0]} << 24 | input[1] << 16 | input[2] << 8 | input[3];
+  const auto type = static_cast<OSType>(ReadBigEndian(input.first(sizeof(OSType))));
   if (type == kIconFamilyResourceType) {
     const IconRef icon = GetIconRefFromIconFamily(input);
     const test::Canvas canvas(20, 20);

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <type_traits>
-#include <utility>
 
+#include "platform/ScopedValue.h"
 #include "platform/windows/EventCodes.h"
 
 class SCLWindow;
@@ -56,17 +56,10 @@ struct SCLAppExtras {
 //
 //   const SCLAppExtra save_extra(&SCLAppExtras::save_palettes, &SavePalettes);
 template <typename Function>
-class SCLAppExtra {
+class SCLAppExtra : public platform::ScopedValue<Function> {
  public:
   SCLAppExtra(Function SCLAppExtras::*entry, std::type_identity_t<Function> function)
-      : entry_(SCLAppExtras::Get().*entry), previous_(std::exchange(entry_, function)) {}
-  ~SCLAppExtra() { entry_ = previous_; }
-  SCLAppExtra(const SCLAppExtra&) = delete;
-  SCLAppExtra& operator=(const SCLAppExtra&) = delete;
-
- private:
-  Function& entry_;
-  Function previous_;
+      : platform::ScopedValue<Function>(SCLAppExtras::Get().*entry, function) {}
 };
 
 inline SCLAppExtras& SCLAppExtras::Get() {

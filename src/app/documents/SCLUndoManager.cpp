@@ -7,6 +7,7 @@
 #include "foundation/localisation/Localize.h"
 #include "foundation/object/SCLBroadcast.h"
 #include "foundation/object/SCLCommands.h"
+#include "platform/ScopedValue.h"
 
 SCL_DEFINE_CLASS(SCLUndoManager);
 
@@ -24,16 +25,6 @@ SCLWeakRef<SCLUndoManager>& Current() {
   static SCLWeakRef<SCLUndoManager> current;
   return current;
 }
-
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag), previous_(std::exchange(flag, true)) {}
-  ~FlagScope() { flag_ = previous_; }
-
- private:
-  bool& flag_;
-  bool previous_;
-};
 
 void LetApplicationCatchUp() {
   if (SCLApplication* application = SCLApplication::Get()) {
@@ -78,7 +69,7 @@ void SCLUndoManager::Read(SCLObjStream& stream) {
 
 void SCLUndoManager::Do(Action action, SCLMessageHandler* receiver) {
   if (receiver) action->SetReceiver(receiver);
-  const FlagScope busy(is_busy_);
+  const platform::ScopedValue busy(is_busy_, true);
   if (is_replaying_) {
     Perform(*action);
     return DisposeAction(std::move(action), false);
@@ -140,8 +131,8 @@ void SCLUndoManager::RedoAction(SCLUserMessage& action) {
 }
 
 void SCLUndoManager::Replay(SCLUserMessage& action, State state, OSType broadcast) {
-  const FlagScope busy(is_busy_);
-  const FlagScope replaying(is_replaying_);
+  const platform::ScopedValue busy(is_busy_, true);
+  const platform::ScopedValue replaying(is_replaying_, true);
   last_action_ = &action;
   action.SetState(state);
   if (action.GetReceiver()) action.GetReceiver()->HandleMessage(action);

@@ -4,41 +4,34 @@
 
 #include "foundation/streams/SCLStream.h"
 #include "foundation/text/SCLString.h"
+#include "platform/ByteOrder.h"
 #include "platform/system/Memory.h"
-
-namespace {
-
-uint32_t FromBigEndian(std::string_view bytes) {
-  uint32_t value = 0;
-  for (const char byte : bytes) value = value << 8 | static_cast<uint8_t>(byte);
-  return value;
-}
-
-}  // namespace
 
 void SCLStream::WriteLong(int32_t value) { WriteULong(static_cast<uint32_t>(value)); }
 
 int32_t SCLStream::ReadLong() { return static_cast<int32_t>(ReadULong()); }
 
 void SCLStream::WriteULong(uint32_t value) {
-  const uint32_t stored = SCLStreamNeedsSwap() ? SCLSwap32(value) : value;
-  WriteData(&stored, sizeof(stored));
+  const auto stored = platform::BigEndianBytes(value);
+  WriteData(stored.data(), stored.size());
 }
 
-uint32_t SCLStream::ReadULong() { return FromBigEndian(Take(sizeof(uint32_t))); }
+uint32_t SCLStream::ReadULong() {
+  return static_cast<uint32_t>(platform::ReadBigEndian(Take(sizeof(uint32_t))));
+}
 
 void SCLStream::WriteShort(int16_t value) {
-  const uint16_t stored = SCLStreamNeedsSwap() ? SCLSwap16(value) : value;
-  WriteData(&stored, sizeof(stored));
+  const auto stored = platform::BigEndianBytes(value);
+  WriteData(stored.data(), stored.size());
 }
 
 int16_t SCLStream::ReadShort() {
-  return static_cast<int16_t>(FromBigEndian(Take(sizeof(int16_t))));
+  return static_cast<int16_t>(platform::ReadBigEndian(Take(sizeof(int16_t))));
 }
 
 void SCLStream::WriteByte(uint8_t value) { WriteData(&value, sizeof(value)); }
 
-uint8_t SCLStream::ReadByte() { return static_cast<uint8_t>(FromBigEndian(Take(1))); }
+uint8_t SCLStream::ReadByte() { return static_cast<uint8_t>(platform::ReadBigEndian(Take(1))); }
 
 void SCLStream::WriteBool(bool value) { WriteByte(value ? 1 : 0); }
 

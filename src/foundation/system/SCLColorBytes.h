@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/ByteOrder.h"
 #include "platform/Types.h"
 
 // Red, green, blue.
@@ -15,7 +16,7 @@ constexpr SCLColorBytes SCLRGBColorToBytes(const platform::RGBColor& color) {
 }
 
 constexpr platform::RGBColor SCLBytesToRGBColor(const SCLColorBytes& bytes) {
-  return platform::MakeColor(static_cast<uint32_t>(bytes[0] << 16 | bytes[1] << 8 | bytes[2]));
+  return platform::MakeColor(static_cast<uint32_t>(platform::ReadBigEndian(bytes)));
 }
 
 // The nearest colour whose components are each one of six evenly spaced levels.

@@ -105,7 +105,10 @@ SCLWString& FoldFullWidth(SCLWString& text) {
 
 SCLString FourCharCodeToString(OSType code) {
   SCLString text;
-  for (; code >> 24 != 0; code <<= 8) text.Append(static_cast<char>(code >> 24));
+  for (const char character : FourCCChars(code)) {
+    if (character == '\0') break;
+    text.Append(character);
+  }
   return text;
 }
 

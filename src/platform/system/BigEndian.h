@@ -1,4 +1,4 @@
-// Big-endian integers in blocks of bytes, for the platform's own file formats.
+// Reading and writing big-endian blocks of bytes in sequence, for the platform's own file formats.
 #pragma once
 
 #include <cstddef>
@@ -6,11 +6,9 @@
 #include <span>
 #include <vector>
 
-namespace platform::internal {
+#include "platform/ByteOrder.h"
 
-inline void AppendBigEndian(std::vector<uint8_t>& bytes, uint64_t value, size_t width) {
-  while (width-- > 0) bytes.push_back(static_cast<uint8_t>(value >> (8 * width)));
-}
+namespace platform::internal {
 
 // Writes in sequence.
 class BigEndianWriter {
@@ -51,9 +49,7 @@ class BigEndianReader {
 
   template <typename Integer>
   Integer Read(size_t width = sizeof(Integer)) {
-    uint64_t value = 0;
-    for (const uint8_t byte : Take(width)) value = value << 8 | byte;
-    return static_cast<Integer>(value);
+    return static_cast<Integer>(ReadBigEndian(Take(width)));
   }
 
   // A 32-bit length, then the bytes.

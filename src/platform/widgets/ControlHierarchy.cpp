@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/ScopedValue.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/SimpleControls.h"
 #include "platform/widgets/WindowControls.h"
@@ -43,9 +44,8 @@ void Attach(Control& control, Control& container) {
 // Takes the focus from a control that leaves its window, without drawing it there once more.
 void GiveUpFocus(Control& control) {
   if (!Encloses(control, GetKeyboardFocus(control.window))) return;
-  const bool was_visible = std::exchange(control.visible, false);
+  const ScopedValue hidden(control.visible, false);
   ClearKeyboardFocus(control.window);
-  control.visible = was_visible;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/ScopedValue.h"
 #include "platform/system/PosixFiles.h"
 #include "platform/widgets/DialogData.h"
 #include "platform/widgets/EditTextControl.h"

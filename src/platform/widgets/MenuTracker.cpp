@@ -26,14 +26,10 @@ bool IsInput(const Event& event) {
 }  // namespace
 
 MenuTracker::MenuTracker(uint32_t context)
-    : context_(context),
-      outer_(std::exchange(Global<Tracking>().current, this)),
-      mouse_(GetInputState().mouse) {
+    : context_(context), mouse_(GetInputState().mouse), current_(Global<Tracking>().current, this) {
   if (IsPressOpen()) opening_press_ = mouse_;
   HMHideTag();
 }
-
-MenuTracker::~MenuTracker() { Global<Tracking>().current = outer_; }
 
 const MenuPanel* MenuTracker::GetFrontPanel() {
   const MenuTracker* tracker = Global<Tracking>().current;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ScopedValue.h"
 #include "platform/widgets/MenuBar.h"
 #include "platform/widgets/MenuPanel.h"
 
@@ -21,7 +22,6 @@ class MenuTracker {
   explicit MenuTracker(uint32_t context);
   MenuTracker(const MenuTracker&) = delete;
   MenuTracker& operator=(const MenuTracker&) = delete;
-  ~MenuTracker();
 
   // A tracker serves for one of these. Its menus close when it ends.
   MenuChoice TrackPopUp(MenuRef menu, const Placer& show);
@@ -68,7 +68,6 @@ class MenuTracker {
   void TypeSelect(const std::u16string& text);
 
   uint32_t context_;
-  MenuTracker* outer_;
   std::vector<std::unique_ptr<MenuPanel>> panels_;  // Each is a submenu of the one before.
   std::shared_ptr<Menu> first_menu_;
   std::vector<MenuBarTitle> titles_;  // Only for the menu bar.
@@ -83,6 +82,9 @@ class MenuTracker {
 
   std::u16string typed_;
   EventTime typed_time_ = 0;
+
+  // Last, so that the tracker stops being the current one before its menus close.
+  const ScopedValue<MenuTracker*> current_;
 };
 
 }  // namespace platform::internal

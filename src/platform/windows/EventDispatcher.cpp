@@ -1,4 +1,5 @@
 // Where an event from the queue goes.
+#include "platform/ScopedValue.h"
 #include "platform/windows/EventData.h"
 #include "platform/windows/HelpTags.h"
 #include "platform/windows/Hover.h"

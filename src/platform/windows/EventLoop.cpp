@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ScopedValue.h"
 #include "platform/windows/DisplayConnection.h"
 #include "platform/windows/EventQueue.h"
 #include "platform/windows/Support.h"

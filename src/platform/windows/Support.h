@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 namespace platform::internal {
 
@@ -20,20 +19,5 @@ Ref NewToken() {
   static uintptr_t count = 0;
   return reinterpret_cast<Ref>(++count);
 }
-
-// Gives a variable another value for a scope.
-template <typename Value>
-class ScopedValue {
- public:
-  ScopedValue(Value& variable, Value value)
-      : variable_(variable), saved_(std::exchange(variable, std::move(value))) {}
-  ScopedValue(const ScopedValue&) = delete;
-  ScopedValue& operator=(const ScopedValue&) = delete;
-  ~ScopedValue() { variable_ = std::move(saved_); }
-
- private:
-  Value& variable_;
-  Value saved_;
-};
 
 }  // namespace platform::internal

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/ScopedValue.h"
 #include "platform/draw/Ports.h"
 #include "platform/windows/DisplayConnection.h"
 #include "platform/windows/EventLoop.h"
@@ -19,7 +20,7 @@ constexpr double kTickTolerance = 1e-3;
 
 struct Task {
   void Run() {
-    const internal::ScopedValue<bool> running(is_running, true);
+    const ScopedValue<bool> running(is_running, true);
     const PortScope same_port(GetPort());
     action();
   }

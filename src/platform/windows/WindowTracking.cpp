@@ -1,6 +1,7 @@
 // The loops in which the user drags and resizes a window and presses its boxes.
 #include <algorithm>
 
+#include "platform/ScopedValue.h"
 #include "platform/draw/Shapes.h"
 #include "platform/windows/MouseTracking.h"
 #include "platform/windows/Support.h"
@@ -74,7 +75,7 @@ bool ResizeWindow(WindowRef ref, Point start, const std::optional<Rect>& limits)
 bool TrackBox(WindowRef ref, Point start, WindowPartCode part) {
   const auto window = LockWindow(ref);
   if (!window) return false;
-  const internal::ScopedValue<WindowPartCode> pressed(window->pressed_part, kInDesk);
+  const ScopedValue<WindowPartCode> pressed(window->pressed_part, kInDesk);
   MouseTrackingStep step{.global = start};
   for (;; step = TrackMouseLocation()) {
     if (window->disposed || step.result == kMouseTrackingUserCancelled) return false;

@@ -1,6 +1,7 @@
 // Which parts of a window are to be drawn again, and the events that ask for it.
 #include <algorithm>
 
+#include "platform/ScopedValue.h"
 #include "platform/windows/EventQueue.h"
 #include "platform/windows/Support.h"
 #include "platform/windows/WindowData.h"
