@@ -33,6 +33,24 @@ std::optional<float> MeasureWrappedHeight(SCLStaticText& text) {
   return static_cast<float>(platform::GetThemeTextDimensions(text.GetText(), font, width).height);
 }
 
+// Gives a view another vertical resize mode for as long as it lives.
+class VerticalResizeScope {
+ public:
+  VerticalResizeScope(SCLView* view, SCLResizeMode mode)
+      : view_(view), saved_(view ? view->GetResizeModes() : SCLResizeModes()) {
+    if (view_) view_->SetResizeModes(saved_.horizontal, mode);
+  }
+  VerticalResizeScope(const VerticalResizeScope&) = delete;
+  VerticalResizeScope& operator=(const VerticalResizeScope&) = delete;
+  ~VerticalResizeScope() {
+    if (view_) view_->SetResizeModes(saved_.horizontal, saved_.vertical);
+  }
+
+ private:
+  SCLView* view_;
+  SCLResizeModes saved_;
+};
+
 }  // namespace
 
 void FitWindowToText(SCLWindow& window, SCLStaticText& text) {
@@ -44,19 +62,25 @@ void FitWindowToText(SCLWindow& window, SCLStaticText& text) {
 void FitWindowToText(SCLWindow& window, SCLStaticText& text, SCLView* keep) {
   const std::optional<float> height = MeasureWrappedHeight(text);
   if (!height) return;
-  const SCLResizeModes keep_modes = keep ? keep->GetResizeModes() : SCLResizeModes();
-  const SCLResizeModes text_modes = text.GetResizeModes();
-  if (keep) keep->SetResizeModes(keep_modes.horizontal, SCLResizeMode::kFixed);
-  text.SetResizeModes(text_modes.horizontal, SCLResizeMode::kGrow);
+  const VerticalResizeScope fixed(keep, SCLResizeMode::kFixed);
+  const VerticalResizeScope growing(&text, SCLResizeMode::kGrow);
   text.SetTruncation(SCLTruncation::kNone);
   window.ResizeBy({0, *height - text.GetSize().height});
-  if (keep) keep->SetResizeModes(keep_modes.horizontal, keep_modes.vertical);
-  text.SetResizeModes(text_modes.horizontal, text_modes.vertical);
 }
 
 void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep) {
   const std::optional<float> height = MeasureWrappedHeight(text);
   if (height && *height > text.GetSize().height) FitWindowToText(window, text, keep);
+}
+
+void TakeViewOutOfWindow(SCLWindow& window, SCLView& view, SCLView& above) {
+  const float room = view.GetFrame().Bottom() - above.GetFrame().Bottom();
+  if (room <= 0) return;
+  const VerticalResizeScope fixed(&above, SCLResizeMode::kFixed);
+  const VerticalResizeScope moving(&view, SCLResizeMode::kMove);
+  view.SetVisible(false);
+  view.SetSize({view.GetSize().width, 0});
+  window.ResizeBy({0, -room});
 }
 
 platform::WindowRef GetWindowRef(const SCLWindow* window) {

@@ -27,6 +27,10 @@ void FitWindowToText(SCLWindow& window, SCLStaticText& text, SCLView* keep);
 // Fits the window to the text as above, but only when the text needs more than its height.
 void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep);
 
+// Hides the view and closes up the window over it and the space between it and the view above:
+// what follows moves up by as much. `above` keeps its size.
+void TakeViewOutOfWindow(SCLWindow& window, SCLView& view, SCLView& above);
+
 // Null for null.
 platform::WindowRef GetWindowRef(const SCLWindow* window);
 

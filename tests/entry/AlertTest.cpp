@@ -187,6 +187,7 @@ void ExpectEverythingFits() {
   const SCLSize window = test::ModalWindow().GetRootView()->GetSize();
   const std::vector<SCLControl*> controls = test::ModalViews<SCLControl>();
   for (SCLControl* control : controls) {
+    if (!control->IsShown()) continue;
     const SCLWString text = control->GetText();
     SCOPED_TRACE(text.ToUTF8());
     EXPECT_EQ(text.Find(u'$'), kTextNotFound);
@@ -200,7 +201,8 @@ void ExpectEverythingFits() {
     EXPECT_TRUE(frame.x > 0 && frame.Right() < window.width && frame.Bottom() < window.height);
     for (SCLControl* other : controls) {
       SCLRect overlap;
-      EXPECT_TRUE(other == control || !SCLSectRect(frame, other->GetFrame(), overlap));
+      EXPECT_TRUE(other == control || !other->IsShown() ||
+                  !SCLSectRect(frame, other->GetFrame(), overlap));
     }
   }
 }
@@ -215,7 +217,11 @@ float MeasureGapBelowMessage(OSType id) {
                                        Truncate(frame.width))
           .height;
   float next = test::ModalWindow().GetRootView()->GetSize().height;
-  for (const SCLControl* control : test::ModalViews<SCLControl>()) {
+  for (SCLControl* control : test::ModalViews<SCLControl>()) {
+    // An empty text shows nothing.
+    if (!control->IsShown() || (SCLCast<SCLStaticText>(control) && control->GetText().IsEmpty())) {
+      continue;
+    }
     // A default button's frame holds the ring around it.
     const float top = control->GetFrame().y + control->GetLayoutInset();
     if (control != message && top >= frame.y + lines) next = std::min(next, top);
@@ -282,9 +288,11 @@ TEST_F(AlertTest, WhatFollowsTheMessageIsAsFarBelowItInEveryAlert) {
     user.Presses(Key::kReturn);
     KTL_CUI_MultiPurposeAlert_Internal(h.alert, h.Text(message), h.client);
   }
-  measure(FourCC("PRIM"), "an error window");
-  user.Presses(Key::kReturn);
-  KTL_CUI_ExpectedErrorAlert_Internal(h.alert, h.client, -6665, -6658);
+  for (const int32_t code : {-6658, 0}) {
+    measure(FourCC("PRIM"), "an error window with the code " + std::to_string(code));
+    user.Presses(Key::kReturn);
+    KTL_CUI_ExpectedErrorAlert_Internal(h.alert, h.client, 403, code);
+  }
 
   ASSERT_FALSE(gaps.empty());
   EXPECT_EQ(gaps.size(), 1) << gaps.begin()->first << " below " << gaps.begin()->second << ", "
