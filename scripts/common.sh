@@ -21,7 +21,14 @@ install_packages() {
   ((${#missing[@]})) || return 0
 
   local as_root=(env DEBIAN_FRONTEND=noninteractive)
-  ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages; as root, run:" \
+        "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo "${as_root[@]}")
+  fi
   echo "Installing: ${missing[*]}" >&2
   "${as_root[@]}" apt-get update -qq >&2
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
@@ -37,5 +44,8 @@ build() {
   elif [[ ! -f build/$preset/build.ninja ]]; then
     cmake --preset "$preset" >&2
   fi
-  cmake --build --preset "$preset" ${1:+--target "$@"} >&2
+  # Says nothing when nothing is to be done: of ninja's words, only those two lines go.
+  cmake --build --preset "$preset" ${1:+--target "$@"} 2>&1 |
+    sed -e '/^\[0\/[0-9]*\] Re-checking globbed directories\.\.\.$/d' \
+      -e '/^ninja: no work to do\.$/d' >&2
 }

@@ -1,8 +1,10 @@
 #include "standins/binder/Registry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 struct OfferedInterface {
   const QEF_T_NMT::InterfaceInfo* info = nullptr;
   std::vector<void*> addresses;
+  std::vector<size_t> slots_by_name;
 };
 
 struct Registry {
@@ -47,6 +50,18 @@ void OfferEverything() {
   }
 }
 
+// Compares without building the name, since a framework looks up every procedure as it starts.
+bool HasTypeName(const QEF_T_NMT::InterfaceInfo& info, size_t slot, std::string_view type_name) {
+  const QEF_T_NMT::ProcName& proc = info.procs[slot];
+  if (proc.irregular_type_name) return type_name == proc.irregular_type_name;
+  for (const std::string_view part : {std::string_view(info.type_prefix),
+                                      std::string_view(proc.name), std::string_view("Proc")}) {
+    if (!type_name.starts_with(part)) return false;
+    type_name.remove_prefix(part.size());
+  }
+  return type_name.empty();
+}
+
 void* LookUp(std::string_view interface_name, std::string_view proc_name,
              std::string_view type_name) {
   Registry& registry = Immortal<Registry>();
@@ -55,15 +70,17 @@ void* LookUp(std::string_view interface_name, std::string_view proc_name,
 
   const auto found = registry.interfaces.find(interface_name);
   if (found == registry.interfaces.end()) return nullptr;
-  if (Immortal<Interference>().withheld.contains(FullName(interface_name, proc_name))) {
-    return nullptr;
-  }
-  const auto& [info, addresses] = found->second;
-  for (size_t slot = 0; slot < addresses.size(); ++slot) {
-    if (info->procs[slot].name != proc_name) continue;
-    return info->TypeName(slot) == type_name ? addresses[slot] : nullptr;
-  }
-  return nullptr;
+  const std::set<std::string>& withheld = Immortal<Interference>().withheld;
+  if (!withheld.empty() && withheld.contains(FullName(interface_name, proc_name))) return nullptr;
+  const OfferedInterface& offered = found->second;
+  const auto name_of = [&](size_t slot) {
+    return std::string_view(offered.info->procs[slot].name);
+  };
+  const auto slot = std::lower_bound(
+      offered.slots_by_name.begin(), offered.slots_by_name.end(), proc_name,
+      [&](size_t candidate, std::string_view name) { return name_of(candidate) < name; });
+  if (slot == offered.slots_by_name.end() || name_of(*slot) != proc_name) return nullptr;
+  return HasTypeName(*offered.info, *slot, type_name) ? offered.addresses[*slot] : nullptr;
 }
 
 }  // namespace
@@ -71,7 +88,13 @@ void* LookUp(std::string_view interface_name, std::string_view proc_name,
 int LiveObject::count = 0;
 
 void AddInterface(const QEF_T_NMT::InterfaceInfo& interface, std::vector<void*> addresses) {
-  Immortal<Registry>().interfaces[interface.name] = {&interface, std::move(addresses)};
+  std::vector<size_t> slots_by_name(addresses.size());
+  std::iota(slots_by_name.begin(), slots_by_name.end(), 0);
+  std::sort(slots_by_name.begin(), slots_by_name.end(), [&](size_t left, size_t right) {
+    return std::string_view(interface.procs[left].name) < interface.procs[right].name;
+  });
+  Immortal<Registry>().interfaces[interface.name] = {&interface, std::move(addresses),
+                                                     std::move(slots_by_name)};
 }
 
 const uint32_t* GetUnregisterCountAddress() { return &Immortal<Registry>().unregister_count; }

@@ -28,7 +28,18 @@ bool SettingsStore::Get(std::u16string_view section, std::u16string_view key,
 
 bool SettingsStore::Set(std::u16string_view section, std::u16string_view key,
                         std::u16string_view value) {
-  return Run("INSERT OR REPLACE INTO settings VALUES (?, ?, ?)", {section, key, value});
+  // A value that is stored already is only read, so that storing it again neither waits for
+  // another process that is writing nor for the disk.
+  std::u16string is_stored;
+  if (Run("SELECT value IS ?3 FROM settings WHERE section = ?1 AND key = ?2", {section, key, value},
+          &is_stored) &&
+      is_stored == u"1") {
+    return true;
+  }
+  return Run(
+      "INSERT INTO settings VALUES (?1, ?2, ?3) ON CONFLICT (section, key)"
+      " DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value",
+      {section, key, value});
 }
 
 bool SettingsStore::Open() {

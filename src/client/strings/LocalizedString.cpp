@@ -30,7 +30,6 @@ class StringDictionary {
     if (is_translated_) return;
     const bool has_session = HasLocaleSession();
     if (!has_session && has_defaults_) return;
-    if (index_.empty()) BuildLocalizedKeyIndex();
     if (has_session) {
       ApplyTranslations(LoadLocaleStringsFile().buffer);
       is_translated_ = true;
@@ -46,7 +45,10 @@ class StringDictionary {
     }
   }
 
-  const LocalizedString* Find(std::u16string_view key) const {
+  // The index is made when a text is first looked up by its key: a program in the language of the
+  // literals has no translations to apply, and its windows read their texts directly.
+  const LocalizedString* Find(std::u16string_view key) {
+    if (index_.empty()) BuildLocalizedKeyIndex();
     const auto entry = index_.find(key);
     return entry == index_.end() ? nullptr : entry->second;
   }

@@ -1,6 +1,7 @@
 // A button cell's settings, its stored form and its toolbox control.
 #include "controls/cells/SCLButtonCell.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/windows/SCLWindow.h"
@@ -143,10 +144,15 @@ void SCLButtonCell::ReadIcons(SCLObjStream& stream) {
     }
     return;
   }
-  for (auto& icon : icons_) {
+  // A button often shows one icon in several places. It is loaded once, and the places share it.
+  for (auto place = icons_.begin(); place != icons_.end(); ++place) {
     SCLWString name;
     name.ReadFrom(stream);
-    if (!name.IsEmpty()) icon = std::make_unique<SCLIcon>(name);
+    if (name.IsEmpty()) continue;
+    const auto same = std::find_if(icons_.begin(), place, [&name](const auto& icon) {
+      return icon && icon->GetName() == name;
+    });
+    *place = same != place ? std::make_unique<SCLIcon>(**same) : std::make_unique<SCLIcon>(name);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/system/SCLByteOrder.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "foundation/text/SCLDebugPrintf.h"
 #include "platform/system/Unicode.h"
@@ -103,7 +104,7 @@ void ParseZStringsBuffer(std::u16string_view buffer) {
   if (buffer.starts_with(kByteOrderMark)) return AddLiterals(buffer.substr(1));
   if (!buffer.starts_with(kSwappedByteOrderMark)) return;
   std::u16string text(buffer.substr(1));
-  for (char16_t& unit : text) unit = static_cast<char16_t>(unit << 8 | unit >> 8);
+  for (char16_t& unit : text) unit = SCLSwap16(unit);
   AddLiterals(text);
 }
 

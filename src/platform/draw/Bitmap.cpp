@@ -1,5 +1,7 @@
 #include "platform/draw/Bitmap.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 
 #include "platform/draw/PNGHeader.h"
@@ -38,6 +40,15 @@ cairo_status_t AppendToVector(void* closure, const unsigned char* data,
   } catch (const std::bad_alloc&) {
     return CAIRO_STATUS_NO_MEMORY;
   }
+}
+
+void Bitmap::Fill(const Box& box, Pixel pixel) const {
+  const int width = box.x2 - box.x1;
+  const int height = box.y2 - box.y1;
+  if (!pixels_ || width <= 0 || height <= 0) return;
+  // pixman fills a window's worth of pixels many times faster than a loop of ours.
+  if (pixman_fill(pixels_, width_, 32, box.x1, box.y1, width, height, pixel)) return;
+  for (int y = box.y1; y < box.y2; ++y) std::fill_n(Row(y) + box.x1, width, pixel);
 }
 
 Bitmap::Bitmap(int width, int height) {

@@ -71,6 +71,8 @@ class Bitmap {
   // All rows, one after the other with no gap.
   std::span<Pixel> Pixels() const { return {pixels_, static_cast<size_t>(width_) * height_}; }
   Pixel* Row(int y) const { return pixels_ + static_cast<size_t>(y) * width_; }
+  // Sets every pixel of a box that lies inside the bitmap.
+  void Fill(const Box& box, Pixel pixel) const;
   // Null when the bitmap is empty.
   cairo_surface_t* cairo_surface() const { return surface_.get(); }
   // A context that draws into the pixels, or nowhere when there are none. Its device coordinates

@@ -84,12 +84,12 @@ void FillPixels(Port& port, const Region& area, const Ink& ink) {
   const std::optional<Pixel> solid = SolidColor(ink);
   const PixelInker inker(ink);
   for (const Box& box : area.Boxes()) {
+    if (solid) {
+      pixels.Fill(box, *solid);
+      continue;
+    }
     for (int y = box.y1; y < box.y2; ++y) {
       Pixel* const row = pixels.Row(y);
-      if (solid) {
-        std::fill(row + box.x1, row + box.x2, *solid);
-        continue;
-      }
       for (int x = box.x1; x < box.x2; ++x) {
         row[x] = inker(row[x], x + port.origin.h, y + port.origin.v);
       }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/draw/PDFDocument.h"
+#include "platform/system/BigEndian.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "platform/system/PosixFiles.h"
@@ -79,15 +80,6 @@ std::pair<int, int> PaperSize(const PMPageFormat& format) {
     return {format.paper_height, format.paper_width};
   }
   return {format.paper_width, format.paper_height};
-}
-
-void PutBig16(std::vector<uint8_t>& bytes, int value) {
-  bytes.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
-  bytes.push_back(static_cast<uint8_t>(value & 0xFF));
-}
-
-int16_t GetBig16(std::span<const uint8_t> bytes, size_t at) {
-  return static_cast<int16_t>((bytes[at] << 8) | bytes[at + 1]);
 }
 
 // ---- Dialog items ----
@@ -372,26 +364,26 @@ Rect PMGetAdjustedPaperRect(const PMPageFormat& format) {
 }
 
 std::vector<uint8_t> PMFlattenPageFormat(const PMPageFormat& format) {
-  std::vector<uint8_t> bytes;
-  PutBig16(bytes, static_cast<int>(kFlatFormatTag >> 16));
-  PutBig16(bytes, static_cast<int>(kFlatFormatTag & 0xFFFF));
-  bytes.push_back(kFlatFormatVersion);
-  PutBig16(bytes, format.paper_width);
-  PutBig16(bytes, format.paper_height);
-  bytes.push_back(static_cast<uint8_t>(format.orientation));
-  PutBig16(bytes, format.margin);
-  return bytes;
+  internal::BigEndianWriter out;
+  out.Write(kFlatFormatTag);
+  out.Write(kFlatFormatVersion);
+  out.Write(format.paper_width);
+  out.Write(format.paper_height);
+  out.Write(static_cast<uint8_t>(format.orientation));
+  out.Write(format.margin);
+  return out.bytes();
 }
 
 std::optional<PMPageFormat> PMUnflattenPageFormat(std::span<const uint8_t> bytes) {
   if (bytes.size() != kFlatFormatSize) return std::nullopt;
-  const auto tag = static_cast<OSType>((static_cast<uint16_t>(GetBig16(bytes, 0)) << 16) |
-                                       static_cast<uint16_t>(GetBig16(bytes, 2)));
-  if (tag != kFlatFormatTag || bytes[4] != kFlatFormatVersion) return std::nullopt;
-  const PMPageFormat format = {.paper_width = GetBig16(bytes, 5),
-                               .paper_height = GetBig16(bytes, 7),
-                               .orientation = static_cast<PMOrientation>(bytes[9]),
-                               .margin = GetBig16(bytes, 10)};
+  internal::BigEndianReader in(bytes);
+  if (in.Read<OSType>() != kFlatFormatTag || in.Read<uint8_t>() != kFlatFormatVersion) {
+    return std::nullopt;
+  }
+  const PMPageFormat format = {.paper_width = in.Read<int16_t>(),
+                               .paper_height = in.Read<int16_t>(),
+                               .orientation = static_cast<PMOrientation>(in.Read<uint8_t>()),
+                               .margin = in.Read<int16_t>()};
   if (!IsSane(format)) return std::nullopt;
   return format;
 }

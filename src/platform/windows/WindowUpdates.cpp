@@ -36,10 +36,7 @@ void EraseContent(Window& window, const Region& area) {
   const Region erased = area & Region(pixels.Bounds());
   const bool is_clear = surface.format() == Surface::Format::kColorWithAlpha;
   const Pixel pixel = is_clear ? 0 : ToPixel(window.content_color);
-  for (const Box& box : erased.Boxes()) {
-    for (int y = box.y1; y < box.y2; ++y)
-      std::fill_n(pixels.Row(y) + box.x1, box.x2 - box.x1, pixel);
-  }
+  for (const Box& box : erased.Boxes()) pixels.Fill(box, pixel);
   surface.Changed(erased);
 }
 

@@ -243,7 +243,7 @@ TEST_F(ModuleTest, AWindowWidensAsFarAsItsViewsOutgrowTheirMargins) {
     auto* label = root.AddSubview(SCLNewView<SCLButton>({80, 20, 100, 20}));
     label->SetText(texts.label);
     for (const auto& [x, text] : {std::pair{200.0f, u"No"}, {292.0f, texts.last_button}}) {
-      auto* button = root.AddSubview(SCLNewView<SCLButton>({x, 60, x == 200 ? 80 : 88, 20}));
+      auto* button = root.AddSubview(SCLNewView<SCLButton>({x, 60, x == 200 ? 80.0f : 88.0f, 20}));
       button->SetText(text);
       button->SetResizeModes(SCLResizeMode::kMove, SCLResizeMode::kFixed);
     }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -54,6 +56,30 @@ TEST_F(SessionTest, SettingsOutliveTheSessionThatStoredThem) {
   EXPECT_EQ(Setting(other, "ui", "it's"), "größe'); --");
   EXPECT_EQ(Setting(other, "ui", "cleared"), "");
   EXPECT_EQ(Setting(other, "network", "it's"), "default");
+}
+
+TEST_F(SessionTest, StoringAnUnchangedSettingWritesNothing) {
+  ASSERT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  const auto log = test::TemporaryHome() / ".local/share/tessary/core.db-wal";
+  const auto written = std::filesystem::file_size(log);
+
+  EXPECT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  EXPECT_EQ(std::filesystem::file_size(log), written);
+  EXPECT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("13")));
+  EXPECT_GT(std::filesystem::file_size(log), written);
+  EXPECT_EQ(Setting(session, "ui", "size"), "13");
+}
+
+TEST_F(SessionTest, StoringAnUnchangedSettingWaitsForNoWriter) {
+  ASSERT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  sqlite3* writer = nullptr;
+  const auto file = test::TemporaryHome() / ".local/share/tessary/core.db";
+  ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_TRUE(session.SetSettingsValue(Text("ui"), Text("size"), Text("12")));
+  sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
 }
 
 TEST_F(SessionTest, ADamagedStoreMakesSettingsFail) {

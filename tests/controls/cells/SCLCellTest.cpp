@@ -90,6 +90,20 @@ TEST(SCLCellTest, AButtonCellStoresWhatEachVersionHolds) {
   }
 }
 
+TEST(SCLCellTest, PlacesThatShowOneIconShareItWhenReadBack) {
+  const auto cell = NewButtonCell(SCLButtonKind::kIcon);
+  cell->SetIcon(u"go", SCLIconPlace::kNormal);
+  cell->SetIcon(u"go", SCLIconPlace::kPressed);
+  cell->SetIcon(u"stop", SCLIconPlace::kRollover);
+  const auto read = Restored<SCLButtonCell>(Stored(cell.get(), 26));
+  const auto handle = [&read](SCLIconPlace place) { return read->GetIcon(place)->GetHandle(); };
+  EXPECT_EQ(read->GetIconName(SCLIconPlace::kPressed), u"go");
+  EXPECT_EQ(read->GetIconName(SCLIconPlace::kRollover), u"stop");
+  ASSERT_NE(handle(SCLIconPlace::kNormal), nullptr);
+  EXPECT_EQ(handle(SCLIconPlace::kPressed), handle(SCLIconPlace::kNormal));
+  EXPECT_NE(handle(SCLIconPlace::kRollover), handle(SCLIconPlace::kNormal));
+}
+
 TEST(SCLCellTest, ACloneSharesNothing) {
   const auto cell = NewButtonCell(SCLButtonKind::kBevel);
   cell->SetText(u"Go");

@@ -63,6 +63,7 @@ TEST_F(PrintingTest, PageFormatsKeepTheirByteFormAndAreMended) {
   EXPECT_EQ(PMGetAdjustedPaperRect(format), MakeRect(-36, -36, 806, 559));
 
   const std::vector<uint8_t> bytes = PMFlattenPageFormat(format);
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{'P', 'M', 'p', 'f', 1, 0x02, 0x53, 0x03, 0x4A, 2, 0, 36}));
   EXPECT_EQ(PMUnflattenPageFormat(bytes), format);
   for (size_t size = 0; size < bytes.size(); ++size) {
     EXPECT_FALSE(PMUnflattenPageFormat(std::span(bytes).first(size))) << size;

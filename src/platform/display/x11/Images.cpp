@@ -91,25 +91,37 @@ void ServerImage::CopyFrom(const ServerImage& other) {
 void ServerImage::Put(const PixelView& pixels, Point origin, const Rect& area, AlphaUse alpha) {
   if (area.IsEmpty()) return;
   const int rows_per_request = std::max<int>(pixels_per_request_ / area.Width(), 1);
+  const bool sets_alpha = alpha == AlphaUse::kIgnore && depth_ == kAlphaDepth;
+  // Whole rows that need no change are sent from where they lie; else a strip at a time is copied.
+  const bool sends_in_place = alpha != AlphaUse::kFlatten && !sets_alpha && !swaps_bytes_ &&
+                              area.left == 0 && area.Width() == pixels.stride;
   std::vector<uint32_t> strip;
+  if (!sends_in_place) {
+    strip.reserve(static_cast<size_t>(std::min(rows_per_request, area.Height())) * area.Width());
+  }
   for (int top = area.top; top < area.bottom; top += rows_per_request) {
     const int rows = std::min(rows_per_request, area.bottom - top);
-    strip.clear();
-    for (int y = top; y < top + rows; ++y) {
-      const uint32_t* row = pixels.pixels + static_cast<size_t>(y) * pixels.stride;
-      strip.insert(strip.end(), row + area.left, row + area.right);
-    }
-    if (alpha == AlphaUse::kFlatten) {
-      for (uint32_t& pixel : strip) pixel = Flatten(pixel);
-    } else if (alpha == AlphaUse::kIgnore && depth_ == kAlphaDepth) {
-      for (uint32_t& pixel : strip) pixel |= internal::kAlphaBits;
-    }
-    if (swaps_bytes_) {
-      for (uint32_t& pixel : strip) pixel = __builtin_bswap32(pixel);
+    const uint32_t* first = pixels.pixels + static_cast<size_t>(top) * pixels.stride;
+    const size_t count = static_cast<size_t>(rows) * area.Width();
+    if (!sends_in_place) {
+      strip.clear();
+      for (int y = top; y < top + rows; ++y) {
+        const uint32_t* row = pixels.pixels + static_cast<size_t>(y) * pixels.stride;
+        strip.insert(strip.end(), row + area.left, row + area.right);
+      }
+      if (alpha == AlphaUse::kFlatten) {
+        for (uint32_t& pixel : strip) pixel = Flatten(pixel);
+      } else if (sets_alpha) {
+        for (uint32_t& pixel : strip) pixel |= internal::kAlphaBits;
+      }
+      if (swaps_bytes_) {
+        for (uint32_t& pixel : strip) pixel = __builtin_bswap32(pixel);
+      }
+      first = strip.data();
     }
     xcb_put_image(xcb_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap_, context_, area.Width(), rows,
-                  origin.h + area.left, origin.v + top, 0, depth_, strip.size() * sizeof(uint32_t),
-                  reinterpret_cast<const uint8_t*>(strip.data()));
+                  origin.h + area.left, origin.v + top, 0, depth_, count * sizeof(uint32_t),
+                  reinterpret_cast<const uint8_t*>(first));
   }
 }
 
