@@ -123,9 +123,9 @@ void FillMessages(SCLWindow& window, const AlertContent& alert) {
   const SCLWString* text = GetSecondMessageText(alert);
   if (second_message && text) {
     second_message->SetText(ReplacePlaceholders(second_message->GetText(), *text));
-    // A long name may need more lines than the second message has. They come below it, and the
-    // first message keeps its size.
-    CUIQUtilities::GrowWindowForText(window, *second_message, message);
+    // The second message takes as many lines as its text, say for a long name, and the first
+    // keeps its size.
+    CUIQUtilities::FitWindowToText(window, *second_message, message);
   }
 }
 

@@ -51,11 +51,16 @@ void ShowErrorWindow(const SCLWString& title, const SCLWString& message, const S
 
   window->SetTitle(MakeErrorWindowTitle(window->GetTitle(), title));
   SCLView& root = *window->GetRootView();
-  if (auto* text = root.FindViewByID<SCLStaticText>(kMessageViewID)) {
-    text->SetText(message);
-    FitWindowToText(*window, *text);
+  auto* message_text = root.FindViewByID<SCLStaticText>(kMessageViewID);
+  if (message_text) {
+    message_text->SetText(message);
+    FitWindowToText(*window, *message_text);
   }
-  if (auto* text = root.FindViewByID<SCLStaticText>(kDetailViewID)) text->SetText(detail);
+  if (auto* text = root.FindViewByID<SCLStaticText>(kDetailViewID)) {
+    text->SetText(detail);
+    // Without a code line, what follows stands below the message as it does below the code.
+    if (detail.IsEmpty() && message_text) TakeViewOutOfWindow(*window, *text, *message_text);
+  }
   RunWindowAppModal(owner, window, nullptr);
 }
 

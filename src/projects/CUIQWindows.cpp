@@ -1,6 +1,6 @@
 #include "projects/CUIQWindows.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "app/application/SCLSystemUtilities.h"
 #include "app/windows/SCLWindow.h"
@@ -23,38 +23,64 @@ int32_t RunWindowAppModal(platform::WindowRef /*owner*/, SCLWindow* window, SCLV
   return window->RunModal();
 }
 
-void FitWindowToText(SCLWindow& window, SCLStaticText& text) {
-  const SCLSize size = text.GetSize();
-  const int width = Truncate(size.width);
-  if (width <= 0) return;
+namespace {
 
-  const SCLWString message = text.GetText();
+// The height that the text takes when drawn at its width, or nothing for a text without width.
+std::optional<float> MeasureWrappedHeight(SCLStaticText& text) {
+  const int width = Truncate(text.GetSize().width);
+  if (width <= 0) return std::nullopt;
   const platform::FontSpec font = text.GetFont().GetATSUStyle();
-  const int line_height = platform::GetThemeTextDimensions(u"", font).height;
-  const int lines = platform::TextWidth(message, font) / width + 2;
-  // Line breaks and long words can take more than the line that this leaves to spare.
-  const int wrapped_height = platform::GetThemeTextDimensions(message, font, width).height;
-  const auto height = static_cast<float>(std::max(lines * line_height, wrapped_height));
-  window.ResizeBy({0, height - size.height});
+  return static_cast<float>(platform::GetThemeTextDimensions(text.GetText(), font, width).height);
+}
+
+// Gives a view another vertical resize mode for as long as it lives.
+class VerticalResizeScope {
+ public:
+  VerticalResizeScope(SCLView* view, SCLResizeMode mode)
+      : view_(view), saved_(view ? view->GetResizeModes() : SCLResizeModes()) {
+    if (view_) view_->SetResizeModes(saved_.horizontal, mode);
+  }
+  VerticalResizeScope(const VerticalResizeScope&) = delete;
+  VerticalResizeScope& operator=(const VerticalResizeScope&) = delete;
+  ~VerticalResizeScope() {
+    if (view_) view_->SetResizeModes(saved_.horizontal, saved_.vertical);
+  }
+
+ private:
+  SCLView* view_;
+  SCLResizeModes saved_;
+};
+
+}  // namespace
+
+void FitWindowToText(SCLWindow& window, SCLStaticText& text) {
+  if (const std::optional<float> height = MeasureWrappedHeight(text)) {
+    window.ResizeBy({0, *height - text.GetSize().height});
+  }
+}
+
+void FitWindowToText(SCLWindow& window, SCLStaticText& text, SCLView* keep) {
+  const std::optional<float> height = MeasureWrappedHeight(text);
+  if (!height) return;
+  const VerticalResizeScope fixed(keep, SCLResizeMode::kFixed);
+  const VerticalResizeScope growing(&text, SCLResizeMode::kGrow);
+  text.SetTruncation(SCLTruncation::kNone);
+  window.ResizeBy({0, *height - text.GetSize().height});
 }
 
 void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep) {
-  const SCLSize size = text.GetSize();
-  const int width = Truncate(size.width);
-  if (width <= 0) return;
-  const platform::FontSpec font = text.GetFont().GetATSUStyle();
-  const auto needed =
-      static_cast<float>(platform::GetThemeTextDimensions(text.GetText(), font, width).height);
-  if (needed <= size.height) return;
+  const std::optional<float> height = MeasureWrappedHeight(text);
+  if (height && *height > text.GetSize().height) FitWindowToText(window, text, keep);
+}
 
-  const SCLResizeModes keep_modes = keep ? keep->GetResizeModes() : SCLResizeModes();
-  const SCLResizeModes text_modes = text.GetResizeModes();
-  if (keep) keep->SetResizeModes(keep_modes.horizontal, SCLResizeMode::kFixed);
-  text.SetResizeModes(text_modes.horizontal, SCLResizeMode::kGrow);
-  text.SetTruncation(SCLTruncation::kNone);
-  window.ResizeBy({0, needed - size.height});
-  if (keep) keep->SetResizeModes(keep_modes.horizontal, keep_modes.vertical);
-  text.SetResizeModes(text_modes.horizontal, text_modes.vertical);
+void TakeViewOutOfWindow(SCLWindow& window, SCLView& view, SCLView& above) {
+  const float room = view.GetFrame().Bottom() - above.GetFrame().Bottom();
+  if (room <= 0) return;
+  const VerticalResizeScope fixed(&above, SCLResizeMode::kFixed);
+  const VerticalResizeScope moving(&view, SCLResizeMode::kMove);
+  view.SetVisible(false);
+  view.SetSize({view.GetSize().width, 0});
+  window.ResizeBy({0, -room});
 }
 
 platform::WindowRef GetWindowRef(const SCLWindow* window) {

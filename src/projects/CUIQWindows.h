@@ -15,14 +15,21 @@ namespace CUIQUtilities {
 // modal result: 0 for a null window. The focus view may be null.
 int32_t RunWindowAppModal(platform::WindowRef owner, SCLWindow* window, SCLView* focus);
 
-// Changes the window's height by what the text needs more, or less, than it has. The text must
-// grow with the window.
+// Changes the window's height by what the text needs more, or less, than it has at its width, so
+// that the text is as tall as its lines. The text must grow with the window.
 void FitWindowToText(SCLWindow& window, SCLStaticText& text);
 
-// Makes the window taller by what the text needs beyond its height at its width, if it needs more:
-// the text grows by that much, and `keep`, which may be null, keeps its height. The text is no
-// longer cut short. Both keep their resize modes.
+// The same for a text that need not grow with the window: the text takes the change in height, and
+// `keep`, which may be null, keeps its height. The text is no longer cut short. Both keep their
+// resize modes.
+void FitWindowToText(SCLWindow& window, SCLStaticText& text, SCLView* keep);
+
+// Fits the window to the text as above, but only when the text needs more than its height.
 void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep);
+
+// Hides the view and closes up the window over it and the space between it and the view above:
+// what follows moves up by as much. `above` keeps its size.
+void TakeViewOutOfWindow(SCLWindow& window, SCLView& view, SCLView& above);
 
 // Null for null.
 platform::WindowRef GetWindowRef(const SCLWindow* window);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "entry/AlertDataInternal.h"
 #include "graphics/basic-controls/SCLStaticText.h"
@@ -186,6 +187,7 @@ void ExpectEverythingFits() {
   const SCLSize window = test::ModalWindow().GetRootView()->GetSize();
   const std::vector<SCLControl*> controls = test::ModalViews<SCLControl>();
   for (SCLControl* control : controls) {
+    if (!control->IsShown()) continue;
     const SCLWString text = control->GetText();
     SCOPED_TRACE(text.ToUTF8());
     EXPECT_EQ(text.Find(u'$'), kTextNotFound);
@@ -199,9 +201,33 @@ void ExpectEverythingFits() {
     EXPECT_TRUE(frame.x > 0 && frame.Right() < window.width && frame.Bottom() < window.height);
     for (SCLControl* other : controls) {
       SCLRect overlap;
-      EXPECT_TRUE(other == control || !SCLSectRect(frame, other->GetFrame(), overlap));
+      EXPECT_TRUE(other == control || !other->IsShown() ||
+                  !SCLSectRect(frame, other->GetFrame(), overlap));
     }
   }
+}
+
+// From the last of the message's lines to the next control below it.
+float MeasureGapBelowMessage(OSType id) {
+  auto* message = test::ModalWindow().GetRootView()->FindViewByID<SCLStaticText>(id);
+  if (!message) return -1;
+  const SCLRect frame = message->GetFrame();
+  const int lines =
+      platform::GetThemeTextDimensions(message->GetText(), message->GetFont().GetATSUStyle(),
+                                       Truncate(frame.width))
+          .height;
+  float next = test::ModalWindow().GetRootView()->GetSize().height;
+  for (SCLControl* control : test::ModalViews<SCLControl>()) {
+    // An empty text shows nothing.
+    if (!control->IsShown() || (SCLCast<SCLStaticText>(control) && control->GetText().IsEmpty())) {
+      continue;
+    }
+    // A default button's frame holds the ring around it.
+    const float top = control->GetFrame().y + control->GetLayoutInset();
+    if (control != message && top >= frame.y + lines) next = std::min(next, top);
+  }
+  EXPECT_EQ(frame.height, lines) << "the message is as tall as its lines";
+  return next - frame.y - static_cast<float>(lines);
 }
 
 class AlertTest : public test::FrameworkTest {};
@@ -239,6 +265,40 @@ TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {
 
 INSTANTIATE_TEST_SUITE_P(, EachAlertTest, testing::ValuesIn(kAlerts),
                          testing::PrintToStringParamName());
+
+TEST_F(AlertTest, WhatFollowsTheMessageIsAsFarBelowItInEveryAlert) {
+  std::map<float, std::string> gaps;
+  const auto measure = [&](OSType id, const std::string& what) {
+    user.Does([&gaps, id, what] { gaps.emplace(MeasureGapBelowMessage(id), what); });
+  };
+  for (const Alert& alert : kAlerts) {
+    for (const std::string& name : {std::string("cover.tif"), std::string(80, 'W') + " w.tif"}) {
+      Host host(name);
+      measure(kMessage, alert.name + (": " + name));
+      user.Clicks(OnLabel(alert.buttons[0].first));
+      alert.show(host);
+    }
+  }
+  // Lines that break between words leave more or less of the last line's width empty.
+  Host h;
+  for (const char* message :
+       {"Done.", "All files of the project are up to date, and so are their links.",
+        "Missing:\none\ntwo\rthree"}) {
+    measure(kMessage, message);
+    user.Presses(Key::kReturn);
+    KTL_CUI_MultiPurposeAlert_Internal(h.alert, h.Text(message), h.client);
+  }
+  for (const int32_t code : {-6658, 0}) {
+    measure(FourCC("PRIM"), "an error window with the code " + std::to_string(code));
+    user.Presses(Key::kReturn);
+    KTL_CUI_ExpectedErrorAlert_Internal(h.alert, h.client, 403, code);
+  }
+
+  ASSERT_FALSE(gaps.empty());
+  EXPECT_EQ(gaps.size(), 1) << gaps.begin()->first << " below " << gaps.begin()->second << ", "
+                            << gaps.rbegin()->first << " below " << gaps.rbegin()->second;
+  EXPECT_GT(gaps.begin()->first, 8);
+}
 
 TEST(ThrowLogicErrorTest, TheMessageArrivesInUTF8) {
   EXPECT_THAT([] { ThrowLogicError(u"No module \u201CVersions\u201D"); },

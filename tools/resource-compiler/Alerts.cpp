@@ -1,5 +1,6 @@
 // The one layout that all alerts share: an icon, a column of texts, and a row of buttons below.
 #include <algorithm>
+#include <utility>
 
 #include "foundation/object/SCLCommands.h"
 #include "platform/system/Resources.h"
@@ -11,9 +12,9 @@ namespace {
 
 constexpr int kMargin = 24;
 constexpr int kGap = 12;
-// Between the message and what follows it in the column, which the message's fitted height may not
-// leave room for.
-constexpr int kParagraphGap = 8;
+// Below a paragraph of text, whatever follows it. The texts are fitted to their lines when they are
+// shown, so this is all the room there is.
+constexpr int kParagraphGap = 16;
 constexpr int kUsualWidth = 500;
 constexpr int kIconSize = 48;
 constexpr int kTextLeft = kMargin + kIconSize + 16;
@@ -107,6 +108,7 @@ class AlertLayout {
     YAML::Node message =
         AddRow("SCLStaticText", 2 * kLineHeight, StringOr(alert_.Find("message"), ""), "grow");
     message["id"] = StringOr(alert_.Find("message-id"), "TEXT");
+    gap_ = kParagraphGap;
   }
 
   void AddDetail() {
@@ -115,25 +117,23 @@ class AlertLayout {
     if (!text && !id) return;
     const std::optional<Item> given_lines = alert_.Find("detail-lines");
     const int lines = given_lines ? given_lines->AsID() : 1;
-    bottom_ += kParagraphGap;
+    bottom_ += gap_;
     YAML::Node detail = AddRow("SCLStaticText", lines * kLineHeight, StringOr(text, ""), "move");
     detail["id"] = StringOr(id, "TEX2");
-    if (lines > 1) return;
-    detail["truncate"] = "middle";
-    bottom_ += kGap;
+    if (lines == 1) detail["truncate"] = "middle";
   }
 
   void AddCheckBox() {
     const std::optional<Item> text = alert_.Find("check-box");
     if (!text) return;
-    bottom_ += kParagraphGap;
+    bottom_ += std::exchange(gap_, kGap);
     YAML::Node check_box = AddRow("SCLButton", kCheckBoxHeight, text->AsString(), "move");
     check_box["kind"] = "check";
     check_box["id"] = "CHEK";
   }
 
   void AddButtons() {
-    bottom_ += kGap;
+    bottom_ += gap_;
     int left = width_ - kMargin - row_width_;
     for (const Item& item : buttons_) {
       const int width = MeasureButton(item);
@@ -158,6 +158,7 @@ class AlertLayout {
   int row_width_ = 0;
   int width_ = 0;
   int bottom_ = kMargin;  // Of what has been placed so far.
+  int gap_ = kGap;        // Between that and the next row.
 };
 
 }  // namespace
