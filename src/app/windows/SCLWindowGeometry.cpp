@@ -34,7 +34,7 @@ std::optional<SCLHorizontalReach> FindReach(const SCLView& root) {
   std::optional<SCLHorizontalReach> reach;
   for (const SCLView* view : root.GetSubviews()) {
     const SCLRect frame = view->GetFrame();
-    if (!reach) reach.emplace(frame.x, frame.Right());
+    if (!reach) reach = SCLHorizontalReach{frame.x, frame.Right()};
     reach->left = std::min(reach->left, frame.x);
     reach->right = std::max(reach->right, frame.Right());
   }
