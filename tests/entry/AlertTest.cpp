@@ -271,8 +271,13 @@ TEST_F(AlertTest, WhatFollowsTheMessageIsAsFarBelowItInEveryAlert) {
   const auto measure = [&](OSType id, const std::string& what) {
     user.Does([&gaps, id, what] { gaps.emplace(MeasureGapBelowMessage(id), what); });
   };
+  const std::string short_name = "cover.tif";
+  std::string long_name(80, 'W');
+  long_name += " w.tif";
+  const std::string* const names[] = {&short_name, &long_name};
   for (const Alert& alert : kAlerts) {
-    for (const std::string& name : {std::string("cover.tif"), std::string(80, 'W') + " w.tif"}) {
+    for (const std::string* const name_of : names) {
+      const std::string& name = *name_of;
       Host host(name);
       measure(kMessage, alert.name + (": " + name));
       user.Clicks(OnLabel(alert.buttons[0].first));
