@@ -28,13 +28,17 @@ bool IsLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-std::string Escape(std::string_view path) {
-  constexpr std::string_view kPlainPunctuation = "/-._~!$&'()*+,;=:@";
+constexpr std::string_view kPlainPunctuation = "/-._~!$&'()*+,;=:@";
+// A query or fragment keeps its delimiters and escapes.
+constexpr std::string_view kPlainInSuffix = "/-._~!$&'()*+,;=:@?#%";
+
+// Escapes every byte but letters, digits and `plain`.
+std::string Escape(std::string_view text, std::string_view plain = kPlainPunctuation) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string escaped;
-  for (const char c : path) {
+  for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (IsLetterOrDigit(c) || kPlainPunctuation.find(c) != std::string_view::npos) {
+    if (IsLetterOrDigit(c) || plain.find(c) != std::string_view::npos) {
       escaped += c;
     } else {
       escaped += {'%', kHexDigits[byte / 16], kHexDigits[byte % 16]};
@@ -129,12 +133,17 @@ URL* URL::Parse(std::u16string_view wide_text) {
   const std::string protocol = LowercaseASCII(text.substr(0, protocol_end));
   if (!std::ranges::all_of(protocol, IsLetterOrDigit)) return nullptr;
 
-  const std::string rest = text.substr(protocol_end + kAfterProtocol.size());
-  const size_t host_end = rest.find('/');
-  std::string host = LowercaseASCII(rest.substr(0, host_end));
+  const std::string_view rest = std::string_view(text).substr(protocol_end + kAfterProtocol.size());
+  // The query and the fragment belong to no part of the path; they are kept as written, with
+  // only the bytes that no URL may hold escaped, so that the complete URL parses back to itself.
+  const size_t path_end = std::min(rest.find_first_of("?#"), rest.size());
+  const std::string suffix = Escape(rest.substr(path_end), kPlainInSuffix);
+  const std::string_view address = rest.substr(0, path_end);
+  const size_t host_end = std::min(address.find('/'), address.size());
+  std::string host = LowercaseASCII(std::string(address.substr(0, host_end)));
   if (protocol == kFileProtocol && host == "localhost") host.clear();
-  return Intern(protocol, host,
-                host_end == std::string::npos ? "/" : Unescape(rest.substr(host_end)));
+  const std::string_view path = address.substr(host_end);
+  return Intern(protocol, host, path.empty() ? "/" : Unescape(path), suffix);
 }
 
 URL* URL::ForFilePath(std::u16string_view wide_path) {
@@ -145,8 +154,9 @@ URL* URL::ForFilePath(std::u16string_view wide_path) {
   return Intern(std::string(kFileProtocol), "", path);
 }
 
-URL* URL::Intern(const std::string& protocol, const std::string& host, const std::string& path) {
-  const std::string text = protocol + std::string(kAfterProtocol) + host + Escape(path);
+URL* URL::Intern(const std::string& protocol, const std::string& host, const std::string& path,
+                 const std::string& suffix) {
+  const std::string text = protocol + std::string(kAfterProtocol) + host + Escape(path) + suffix;
   URL*& url = Immortal<InternedURLs>()[text];
   if (url) return url;
   url = new URL;

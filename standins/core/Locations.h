@@ -37,7 +37,9 @@ class URL : public Object {
   bool ExploreCanonicalPathURLs(QCContainer* urls);
 
  private:
-  static URL* Intern(const std::string& protocol, const std::string& host, const std::string& path);
+  // `suffix` is the query and fragment, as they stand in the URL's text.
+  static URL* Intern(const std::string& protocol, const std::string& host, const std::string& path,
+                     const std::string& suffix = "");
   URL() = default;
 
   std::string_view CoreType() const override { return "QCURL"; }
@@ -46,7 +48,7 @@ class URL : public Object {
   std::string text_;
   std::string protocol_;
   std::string host_;
-  // Free of escapes; it starts with "/".
+  // Free of escapes; it starts with "/" and ends before the query or fragment.
   std::string path_;
 };
 

@@ -152,6 +152,14 @@ TEST_F(WrapperTest, URLsAreTakenApart) {
       {"http://host", "http://host/", "", "", ""},
       {"file://localhost/tmp/.100%", "file:///tmp/.100%25", "", ".100%", ""},
       {"file:///a%00b%41", "file:///a%2500bA", "", "a%00bA", ""},
+      // A query or fragment is no part of the name; an escaped "?" or "#" is.
+      {"http://host/proj/cover final.tif?x=1 2", "http://host/proj/cover%20final.tif?x=1%202",
+       "proj", "cover final.tif", "tif"},
+      {"http://host/proj/a%3Fb%23.tif#p?q=50%", "http://host/proj/a%3Fb%23.tif#p?q=50%", "proj",
+       "a?b#.tif", "tif"},
+      {"http://host/My%20Book/v1.2/?view=a/b.c", "http://host/My%20Book/v1.2/?view=a/b.c",
+       "My Book", "v1.2", ""},
+      {"http://Host?q=/x.tif", "http://host/?q=/x.tif", "", "", ""},
   };
   for (const auto& [text, complete, project, name, extension] : cases) {
     const QURL url = URL(text);
@@ -161,6 +169,10 @@ TEST_F(WrapperTest, URLsAreTakenApart) {
     EXPECT_EQ(TextOf(url.GetFileExtension()), extension) << text;
     EXPECT_EQ(url, URL(complete));
   }
+  QURL parent;
+  EXPECT_TRUE(URL("http://host/proj/a.tif?up=/x/").GetParentURL(parent));
+  EXPECT_EQ(parent, URL("http://host/proj/"));
+  EXPECT_NE(URL("http://host/proj/a.tif?v=1"), URL("http://host/proj/a.tif?v=2"));
   EXPECT_FALSE(URL("no address"));
   EXPECT_FALSE(URL("://host/"));
 }
