@@ -1,6 +1,6 @@
+# shellcheck shell=bash
 # What the scripts of this folder share. Sourcing it moves to the project's root.
 set -euo pipefail
-caller_folder=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Installs what is missing of scripts/packages.txt.
