@@ -36,6 +36,9 @@ PangoContext* NewContext(bool smooth) {
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context, FALSE);
+  // Fonts are loaded for the language that layouts use, so that a font and its layouts share
+  // one font set, which is resolved only once.
+  pango_context_set_language(context, pango_language_get_default());
   return context;
 }
 
