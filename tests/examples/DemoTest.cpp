@@ -61,18 +61,45 @@ TEST(DemoTest, LoadsNoLibraryFromTheCurrentFolder) {
   EXPECT_THAT(demo.GetOutput(), HasSubstr("\nInUseAlert\n"));
 }
 
-TEST(DemoTest, RefusesAnUnknownAlert) {
+TEST(DemoTest, ABadArgumentIsAnError) {
+  for (const char* arguments : {"alert NoSuchAlert", "alert", "alert --list InUseAlert",
+                                "open --at /no/such/folder", "save --multiple", "nonsense"}) {
+    ChildProcess demo(Demo(arguments));
+    EXPECT_EQ(WaitForEnd(demo), 2) << arguments;
+  }
   ChildProcess demo(Demo("alert NoSuchAlert"));
-  EXPECT_NE(WaitForEnd(demo), 0);
+  WaitForEnd(demo);
   EXPECT_THAT(demo.GetOutput(), HasSubstr("NoSuchAlert"));
+}
+
+TEST(DemoTest, HelpStartsWithTheUsageLine) {
+  for (const char* command : {"", "alert", "save", "folder"}) {
+    ChildProcess demo(Demo(std::string(command) + " --help"));
+    EXPECT_EQ(WaitForEnd(demo), 0);
+    EXPECT_THAT(demo.GetOutput(),
+                testing::StartsWith("Usage: tessary-demo " + std::string(command)));
+  }
 }
 
 TEST(DemoTest, WithoutADisplayItSaysSoInOneLineAndFails) {
   const test::ScopedVariable nowhere("DISPLAY", ":65000");
-  for (const char* arguments : {"alert InUseAlert", "login", "errors"}) {
+  for (const char* arguments : {"alert InUseAlert", "login", "errors", "open", "save"}) {
     ChildProcess demo(Demo(arguments));
-    EXPECT_EQ(WaitForEnd(demo), 1) << arguments;
+    EXPECT_EQ(WaitForEnd(demo), 2) << arguments;
     EXPECT_EQ(demo.GetOutput(), "tessary-demo: cannot open a display\n") << arguments;
+  }
+}
+
+// An alert whose display goes away ends as cancelled, which the user never said.
+TEST(DemoTest, ALostDisplayIsAnErrorAndNoCancel) {
+  for (const char* arguments : {"alert InUseAlert", "open"}) {
+    XDesktop desktop(XDesktop::WindowManager::kNone);
+    ChildProcess demo(Demo(arguments));
+    desktop.FindWindow("Tessary|Open");
+    desktop.StopServer();
+    EXPECT_EQ(WaitForEnd(demo), 2) << arguments;
+    EXPECT_THAT(demo.GetOutput(), HasSubstr("tessary-demo: lost the connection to the display\n"))
+        << arguments;
   }
 }
 
@@ -80,18 +107,20 @@ struct Answer {
   const char* arguments;
   const char* keys;  // what the user presses, as xdotool names them
   const char* printed;
+  int status = 0;
 };
 
 // Each window comes up with the keyboard, and the demo prints what its key answers.
 TEST(DemoTest, PrintsWhatTheUserAnswers) {
   const Answer answers[] = {
-      {"alert InUseAlert", "Return", "0 (cancel)\n"},
-      {"alert EditAlert", "Escape", "0 (cancel)\n"},
+      {"alert InUseAlert", "Return", "0 (cancel)\n", 1},
+      {"alert InUseAlert", "Escape", "0 (cancel)\n", 1},
+      {"alert EditAlert", "Escape", "0 (cancel)\n", 1},
       {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
       {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
-      {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n"},
+      {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n", 1},
       {"errors", "Return", "1 (ok)\n"},
-      {"login", "Escape", "cancelled\n"},
+      {"login", "Escape", "cancelled\n", 1},
   };
   XDesktop desktop(XDesktop::WindowManager::kNone);
   for (const Answer& answer : answers) {
@@ -101,7 +130,7 @@ TEST(DemoTest, PrintsWhatTheUserAnswers) {
     ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
     desktop.Do(std::string("key ") + answer.keys);
     ASSERT_TRUE(desktop.WaitUntil([&] { return demo.GetStatus().has_value(); }));
-    EXPECT_EQ(demo.GetStatus(), 0);
+    EXPECT_EQ(demo.GetStatus(), answer.status);
     EXPECT_EQ(demo.GetOutput(), answer.printed);
   }
 }
@@ -148,8 +177,10 @@ class DemoAlertTest : public testing::TestWithParam<XDesktop::WindowManager> {
     EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
     answer(window);
     EXPECT_TRUE(desktop.WaitUntil([&] { return demo.GetStatus().has_value(); }));
-    EXPECT_EQ(demo.GetStatus(), 0);
-    return std::atoi(demo.GetOutput().c_str());
+    const int printed = std::atoi(demo.GetOutput().c_str());
+    // The demo fails only when the user cancels.
+    EXPECT_EQ(demo.GetStatus(), printed == 0 ? 1 : 0);
+    return printed;
   }
 
   // With a window manager, a click on the close button of its frame; without one, the request
