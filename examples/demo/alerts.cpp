@@ -6,6 +6,8 @@
 #include <iostream>
 #include <map>
 
+#include "exit_codes.h"
+
 namespace {
 
 constexpr int kNetworkFailure = -6658;
@@ -72,9 +74,10 @@ const std::map<int32_t, const char*> kAnswers = {
     {kTessaryAlertRevertToVersion, "revert to the last version"},
 };
 
-void PrintAnswer(int32_t answer, const Call& call) {
+int PrintAnswer(int32_t answer, const Call& call) {
   std::cout << answer << " (" << kAnswers.at(answer) << ')'
             << (call.show_again ? "" : ", don't show again") << '\n';
+  return answer == kTessaryAlertCancel ? kCancelled : kChosen;
 }
 
 }  // namespace
@@ -85,13 +88,13 @@ std::vector<std::string> GetAlertNames() {
   return names;
 }
 
-void ShowAlert(const std::string& name) {
+int ShowAlert(const std::string& name) {
   Call call;
-  PrintAnswer(kAlerts.at(name)(call), call);
+  return PrintAnswer(kAlerts.at(name)(call), call);
 }
 
-void ShowErrorList() {
+int ShowErrorList() {
   Call call;
-  PrintAnswer(
+  return PrintAnswer(
       KTL_CUI_ExpectedErrorAlert_Internal(call.alert, call.client, kTessaryErrorListCode, 0), call);
 }

@@ -1,4 +1,5 @@
-// The demo's alerts, with sample texts. Each prints its answer.
+// The demo's alerts, with sample texts. Each prints its answer, and answers the exit code:
+// kCancelled when the user cancelled, else kChosen.
 #pragma once
 
 #include <string>
@@ -7,5 +8,5 @@
 inline constexpr char kClientName[] = "Demo";
 
 std::vector<std::string> GetAlertNames();
-void ShowAlert(const std::string& name);
-void ShowErrorList();
+int ShowAlert(const std::string& name);
+int ShowErrorList();

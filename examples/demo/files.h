@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "exit_codes.h"
+
 enum class FileDialogKind { kOpen, kFolder, kSave };
 
 struct FileDialogOptions {
@@ -11,10 +13,5 @@ struct FileDialogOptions {
   bool custom = false;  // The demo's check box and type menu.
   std::string at;       // The folder to start in, if not empty.
 };
-
-// The exit codes.
-inline constexpr int kChosen = 0;
-inline constexpr int kCancelled = 1;
-inline constexpr int kError = 2;
 
 int ShowFileDialog(FileDialogKind kind, const FileDialogOptions& options);

@@ -4,7 +4,6 @@
 #include <tessaryui/toolbox.h>
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -25,12 +24,11 @@ const fs::path& ProgramFolder() {
 }
 
 // Runs `show` between the framework's initialisation and its termination, and answers what it
-// answers, or `failure` when the framework cannot start.
-int RunWithFramework(const std::string& locale, int failure,
-                     const std::function<int(void* session)>& show) {
+// answers, or kError when the framework cannot start or the display was lost on the way.
+int RunWithFramework(const std::string& locale, const std::function<int(void* session)>& show) {
   if (!ToolboxOpenDisplay()) {
     std::cerr << "tessary-demo: cannot open a display\n";
-    return failure;
+    return kError;
   }
 
   const std::unique_ptr<void, void (*)(void*)> session(StandInNewSession(kClientName),
@@ -38,20 +36,25 @@ int RunWithFramework(const std::string& locale, int failure,
   StandInSetDictionaryFolder(session.get(), (ProgramFolder() / DEMO_DICTIONARIES).c_str());
   if (!locale.empty()) StandInSetLocale(session.get(), locale.c_str());
 
-  int status = failure;
+  int status = kError;
   if (TYUI_Initialize(StandInLookUp, nullptr, session.get())) {
     status = show(session.get());
   } else {
     std::cerr << "tessary-demo: cannot initialise TessaryUI\n";
   }
   TYUI_Terminate();
+  // A window whose display has gone ends as if it had been cancelled; that was no answer.
+  if (ToolboxIsDisplayLost()) {
+    std::cerr << "tessary-demo: lost the connection to the display\n";
+    return kError;
+  }
   return status;
 }
 
 int LogIn(void* session) {
   const bool logged_in = StandInLogIn(session, nullptr, "Design Studio", "ann", "secret");
   std::cout << (logged_in ? "logged in" : "cancelled") << '\n';
-  return EXIT_SUCCESS;
+  return logged_in ? kChosen : kCancelled;
 }
 
 // Opens the file with the demo's own dialog items for the length of the file dialog.
@@ -68,22 +71,54 @@ int ShowWithItems(FileDialogKind kind, const FileDialogOptions& options) {
   return status;
 }
 
-CLI::App* AddFileDialog(CLI::App& app, const char* name, const char* description,
-                        FileDialogOptions& options) {
-  CLI::App* command = app.add_subcommand(name, description);
-  command->footer(
-      "It prints the chosen paths, one a line, and exits with 0, with 1 when the user cancels, and "
-      "with 2 on an error.");
+// Help that starts with the usage line, as a command's help does on this system.
+class UsageFirst : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string name,
+                        CLI::AppFormatMode mode) const override {
+    if (mode == CLI::AppFormatMode::Sub) return Formatter::make_help(app, name, mode);
+    std::string help = make_usage(app, name) + '\n' + app->get_description() + "\n";
+    help += make_positionals(app) + make_groups(app, mode) + make_subcommands(app, mode);
+    return help + '\n' + make_footer(app);
+  }
+};
+
+struct FileDialogHelp {
+  const char* name;
+  const char* description;
+  const char* custom;
+  const char* printed;
+};
+
+constexpr FileDialogHelp kFileDialogs[] = {
+    {"open", "Open files.",
+     "Add a check box, and a type menu that chooses which files are listed; print what they show "
+     "at the end",
+     "It prints the chosen paths, one a line"},
+    {"folder", "Choose a folder.", "Add a check box; print whether it was ticked at the end",
+     "It prints the chosen paths, one a line"},
+    {"save", "Save a file.",
+     "Add a check box, and a type menu that changes the name's extension; print what they show at "
+     "the end",
+     "It prints the chosen path"},
+};
+
+CLI::App* AddFileDialog(CLI::App& app, const FileDialogHelp& help, FileDialogOptions& options) {
+  CLI::App* command = app.add_subcommand(help.name, help.description);
+  command->footer(std::string(help.printed) +
+                  ", and exits with 0, with 1 when the user cancels, and with 2 on an error.");
   // A file is saved under one name.
-  if (std::string_view(name) != "save") {
+  if (std::string_view(help.name) != "save") {
     command->add_flag("--multiple", options.multiple, "Let the user choose several");
   }
-  command->add_flag("--system-only", options.system_only, "Never offer TessaryUI's own dialog");
+  command->add_flag("--system-only", options.system_only,
+                    "Offer no button that switches to TessaryUI's own dialog, and leave the "
+                    "remembered choice between the two alone (the stand-in core never offers "
+                    "TessaryUI's own, so the dialog looks the same)");
   command->add_option("--at", options.at, "The folder to start in")
       ->type_name("FOLDER")
       ->check(CLI::ExistingDirectory.description(""));
-  command->add_flag("--custom", options.custom,
-                    "Add a check box, and a type menu for files; print what they show at the end");
+  command->add_flag("--custom", options.custom, help.custom);
   return command;
 }
 
@@ -91,46 +126,53 @@ CLI::App* AddFileDialog(CLI::App& app, const char* name, const char* description
 
 int main(int argc, char** argv) {
   CLI::App app("Shows TessaryUI's windows, and prints what the user answers.", "tessary-demo");
+  app.formatter(std::make_shared<UsageFirst>());
   app.require_subcommand(0, 1)->fallthrough();
   std::string locale;
-  app.add_option("--locale", locale, "The language of the texts, such as de_de");
+  app.add_option("--locale", locale,
+                 "The language of the texts, such as de_de; English where there is none");
 
-  CLI::App* alert = app.add_subcommand("alert", "Show a versioning alert")->require_option(1);
+  CLI::App* alert = app.add_subcommand("alert", "Show a versioning alert.");
+  alert->footer(
+      "It prints the answer's number and meaning, and exits with 0, with 1 when the user "
+      "cancels, and with 2 on an error.");
   std::string name;
   alert->add_option("NAME", name, "Such as InUseAlert")
       ->check(CLI::IsMember(GetAlertNames()).description(""));
   bool list = false;
-  alert->add_flag("--list", list, "Print the names of the alerts");
-  const CLI::App* login = app.add_subcommand("login", "Log in, as ann with the password secret");
-  const CLI::App* errors = app.add_subcommand("errors", "List the text of every error");
+  alert->add_flag("--list", list, "Print the names of the alerts instead");
+  const CLI::App* login = app.add_subcommand("login", "Log in, as ann with the password secret.");
+  const CLI::App* errors = app.add_subcommand("errors", "List the text of every error.");
   FileDialogOptions options;
-  AddFileDialog(app, "open", "Open files", options);
-  const CLI::App* folder = AddFileDialog(app, "folder", "Choose a folder", options);
-  const CLI::App* save = AddFileDialog(app, "save", "Save a file", options);
+  AddFileDialog(app, kFileDialogs[0], options);
+  const CLI::App* folder = AddFileDialog(app, kFileDialogs[1], options);
+  const CLI::App* save = AddFileDialog(app, kFileDialogs[2], options);
   app.footer(
       "Without a command it opens files. open, folder and save take --system-only, --at FOLDER "
-      "and --custom, and open and folder --multiple (see COMMAND --help).");
+      "and --custom, and open and folder --multiple (see COMMAND --help). Every command exits "
+      "with 1 when the user cancels, and with 2 on an error.");
   try {
     app.parse(argc, argv);
+    // An alert needs its name, or --list in its place.
+    if (*alert && name.empty() == !list) throw CLI::ValidationError("alert", "give NAME or --list");
   } catch (const CLI::ParseError& error) {
-    return app.exit(error) == 0 ? EXIT_SUCCESS : kError;
+    return app.exit(error) == 0 ? kChosen : kError;
   }
 
   if (list) {
     for (const std::string& known : GetAlertNames()) std::cout << known << '\n';
-    return EXIT_SUCCESS;
+    return kChosen;
   }
   if (*alert || *login || *errors) {
-    return RunWithFramework(locale, EXIT_FAILURE, [&](void* session) {
-      if (*alert) ShowAlert(name);
+    return RunWithFramework(locale, [&](void* session) {
+      if (*alert) return ShowAlert(name);
       if (*login) return LogIn(session);
-      if (*errors) ShowErrorList();
-      return EXIT_SUCCESS;
+      return ShowErrorList();
     });
   }
   const FileDialogKind kind = *folder ? FileDialogKind::kFolder
                               : *save ? FileDialogKind::kSave
                                       : FileDialogKind::kOpen;
   if (!options.at.empty()) options.at = fs::absolute(options.at);
-  return RunWithFramework(locale, kError, [&](void*) { return ShowWithItems(kind, options); });
+  return RunWithFramework(locale, [&](void*) { return ShowWithItems(kind, options); });
 }

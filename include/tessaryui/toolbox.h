@@ -13,6 +13,9 @@ extern "C" {
 /* Connects to the display, unless that has happened, and answers whether there is one. Without a
  * display every window ends at once, as if it had been cancelled. */
 int ToolboxOpenDisplay(void);
+/* Answers whether the display that was opened has been lost since, so that a window that ended as
+ * cancelled was not answered by the user. */
+int ToolboxIsDisplayLost(void);
 
 /* ---- Resources ---- */
 

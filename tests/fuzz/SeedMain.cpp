@@ -1,6 +1,7 @@
 // Runs the fuzz targets without libFuzzer, so that the normal build keeps them working.
 //
 //   fuzz_seeds                          every target over its seeds and its files in seeds/
+//   fuzz_seeds --list                   names the targets
 //   fuzz_seeds --write FOLDER [NAME...]  writes the seeds to FOLDER/NAME/, to start a corpus
 //   fuzz_seeds NAME FILE...              one target over some files, to replay a finding
 #include <cstdio>
@@ -74,12 +75,17 @@ int main(int argc, char** argv) {
   const std::span<char*> arguments(argv + 1, argc - 1);
   fuzz::PrepareProcess();
   if (arguments.empty()) return RunAll();
+  if (std::string_view(arguments[0]) == "--list") {
+    for (const Target& target : fuzz::AllTargets())
+      std::printf("%s\n", std::string(target.name).c_str());
+    return 0;
+  }
   if (std::string_view(arguments[0]) == "--write" && arguments.size() >= 2) {
     return WriteSeeds(arguments[1], arguments.subspan(2));
   }
   if (const Target* target = fuzz::FindTarget(arguments[0])) {
     return Replay(*target, arguments.subspan(1));
   }
-  std::fprintf(stderr, "usage: fuzz_seeds [--write FOLDER [NAME...] | NAME FILE...]\n");
+  std::fprintf(stderr, "usage: fuzz_seeds [--list | --write FOLDER [NAME...] | NAME FILE...]\n");
   return 2;
 }

@@ -3,3 +3,8 @@
 #include "tessaryui/toolbox.h"
 
 int ToolboxOpenDisplay() { return platform::GetDisplay() != nullptr; }
+
+int ToolboxIsDisplayLost() {
+  const platform::display::Display* display = platform::GetDisplayIfOpen();
+  return display && display->IsLost();
+}

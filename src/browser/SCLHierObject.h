@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "foundation/containers/SCLComparator.h"
+#include "foundation/object/SCLMessageHandler.h"
+#include "foundation/text/SCLWString.h"
+
+class SCLList;
+class SCLSortedList;
+class SCLString;
+
+// A node of a tree that an outline shows: a parent, an owned list of children kept sorted or in
+// the order of insertion, and the expanded and disabled flags. The display order is the order in
+// which an outline lists the nodes whose ancestors are all expanded.
+//
+// Large folders stay fast: each child knows its place in its parent's list, removals leave holes
+// that the next look at the list closes in one pass, names are found through an index of collation
+// keys, and a load adds its children unsorted and sorts them once at its end.
+class SCLHierObject : public SCLMessageHandler {
+  SCL_CLASS(SCLHierObject, SCLMessageHandler);
+
+ public:
+  static constexpr int32_t kStreamVersion = 1;
+
+  void Finalize() override;
+  void Write(SCLObjStream& stream) override;
+  void Read(SCLObjStream& stream) override;
+  void AfterRead() override;
+  bool HandleCommand(SCLControlMsg& message) override;
+  // The Clear command is no node's business.
+  bool DoClear(SCLControlMsg&) override { return false; }
+
+  // Init, InitFields, then SetParent(parent) last, which joins the parent's children.
+  void InitHierObject(SCLHierObject* parent, std::unique_ptr<SCLSortedList> children, bool expanded,
+                      bool disabled, bool extra_flag);
+
+  // Negative when this node comes first. Here every node is equal.
+  virtual int32_t Compare(SCLHierObject* other);
+
+  // The parent for a first child; null for a root or a node missing from its parent's list.
+  virtual SCLHierObject* GetPrevSibling();
+  virtual SCLHierObject* GetNextSibling();
+  virtual SCLHierObject* GetPrevVisible();
+  virtual SCLHierObject* GetNextVisible(bool descend);
+  virtual SCLHierObject* GetLastVisibleDescendant();
+
+  // With `reverse`, each level flips its direction first. The sort is stable.
+  virtual void SortChildren(bool reverse);
+  virtual void ReinsertChild(SCLHierObject* child);
+  virtual void ReinsertInParent();
+  // Null detaches.
+  virtual void SetParent(SCLHierObject* parent);
+  // Only the child list changes: the child's parent pointer is SetParent's to set.
+  virtual void AddChild(SCLHierObject* child);
+  // Leaves the child's parent pointer as it was.
+  virtual SCLHierObject* RemoveChild(SCLHierObject* child);
+  virtual int32_t IndexOfChild(const SCLHierObject* child);
+  virtual void Expand() { SetExpanded(true); }
+  virtual void Collapse() { SetExpanded(false); }
+  // Only a node with a child list changes; answers whether the flag changed.
+  virtual bool SetExpanded(bool expanded);
+  virtual void SetDisabled(bool disabled) { disabled_ = disabled; }
+  virtual bool IsDisabled() const { return disabled_; }
+  virtual bool HasChildren();
+  virtual bool IsSelfOrAncestorOf(const SCLHierObject* node);
+  // Direct children only, compared as names are: without regard to case, width and composition.
+  virtual bool FindChildByName(const SCLString& name, SCLHierObject*& child);
+  virtual bool FindChildByName(const SCLWString& name, SCLHierObject*& child);
+  virtual SCLWString GetName();
+  virtual void DeleteChildren();
+  virtual bool IsExpanded() const { return expanded_; }
+  // Answers the list that it replaces.
+  virtual std::unique_ptr<SCLSortedList> SetChildList(std::unique_ptr<SCLSortedList> children);
+  virtual void SetSorted(bool sorted) { sorted_ = sorted; }
+  virtual bool IsSorted() const { return sorted_; }
+  virtual SCLHierObject* RemoveChildAt(int32_t index);
+  // Depth first, each node before its children; answers whether the list holds anything.
+  virtual bool CollectDescendants(SCLList& list);
+  virtual SCLHierObject* GetHierObject() { return this; }
+  // Run by InitHierObject and by AfterRead.
+  virtual void InitFields() {}
+
+  SCLHierObject* GetParent() const { return parent_; }
+  SCLSortedList* GetChildList();
+  int32_t CountChildren();
+  SCLHierObject* GetChild(int32_t index);
+  bool HasChildList() const { return children_ != nullptr; }
+  bool GetExtraFlag() const { return extra_flag_; }
+
+  // Between these, new children are appended; the end sorts them once. Scopes nest.
+  void BeginBulkAdd();
+  void EndBulkAdd();
+
+  // The node's name as a collation key without regard to case, kept until NameChanged.
+  const std::string& GetNameKey();
+  // For a node whose name has changed.
+  void NameChanged();
+
+ protected:
+  // Which of the two sorts first, by the child list's comparator or the nodes' own answers, in the
+  // list's direction.
+  int32_t CompareChildren(SCLHierObject* a, SCLHierObject* b);
+
+ private:
+  void CloseHoles();
+  void Renumber();
+  void InsertSorted(SCLHierObject* child);
+  void SortChildList();
+  void ForgetNameIndex() { name_index_valid_ = false; }
+
+  SCLHierObject* parent_ = nullptr;
+  std::unique_ptr<SCLSortedList> children_;
+  bool sorted_ = true;
+  bool expanded_ = false;
+  bool disabled_ = false;
+  bool extra_flag_ = false;
+
+  // The place in the parent's list, right while the parent's numbering is.
+  int32_t index_in_parent_ = -1;
+  bool numbering_valid_ = true;
+  int32_t holes_ = 0;
+  int32_t bulk_add_depth_ = 0;
+  bool bulk_added_ = false;
+  std::string name_key_;
+  bool name_key_valid_ = false;
+  std::unordered_map<std::string, SCLHierObject*> name_index_;
+  bool name_index_valid_ = false;
+};
+
+// Orders nodes by their own Compare.
+class SCLHierObjectComparator : public SCLComparator {
+  SCL_CLASS(SCLHierObjectComparator, SCLComparator);
+
+ public:
+  int Compare(SCLObject* first, SCLObject* second, uint16_t sort_key) override;
+};
+
+// Orders nodes by name, without regard to case. Null sorts first on either side.
+class SCLFinderObjectComparator : public SCLComparator {
+  SCL_CLASS(SCLFinderObjectComparator, SCLComparator);
+
+ public:
+  static constexpr int16_t kStreamVersion = 1;
+
+  void Write(SCLObjStream& stream) override;
+  void Read(SCLObjStream& stream) override;
+  int Compare(SCLObject* first, SCLObject* second, uint16_t sort_key) override;
+};
