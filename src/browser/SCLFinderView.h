@@ -242,6 +242,10 @@ class SCLFinderView : public SCLView {
 
   // Settings
 
+  // ---- Column-header bar: help texts (titles) ----
+  // The help text of a column's title. The handler gives none, so it is empty.
+  virtual SCLWString GetColumnHelpText(int32_t /*column*/) const { return {}; }
+  // ---- end of the column-header bar's block ----
   virtual int32_t GetNameColumn() const { return name_column_; }
   virtual void SetNameColumn(int32_t column) { name_column_ = column; }
   void SetOption(uint32_t bit, bool on) { options_ = on ? options_ | bit : options_ & ~bit; }
