@@ -57,6 +57,7 @@ class SCLScrollView : public SCLView {
   bool HasInsetBorder() const { return inset_border_; }
   // Not stored.
   void SetFramesContent(bool frames) { frames_content_ = frames; }
+  bool FramesContent() const { return frames_content_; }
 
   // Gives the document a new origin, and redraws only what that uncovers. The bars stay.
   virtual void ScrollTo(SCLPoint origin);

@@ -183,6 +183,21 @@ std::u16string UppercaseText(std::u16string_view text) {
   return FillICUString<char16_t>(text.size(), upper).value_or(std::u16string(text));
 }
 
+std::u16string FoldCase(std::u16string_view text) {
+  if (IsASCII(text)) {
+    std::u16string folded(text);
+    for (char16_t& unit : folded) {
+      if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit - u'A' + u'a');
+    }
+    return folded;
+  }
+  const auto fold = [&](char16_t* out, int32_t room, UErrorCode* status) {
+    return ICU_COMMON(u_strFoldCase)(out, room, text.data(), ICULength(text), U_FOLD_CASE_DEFAULT,
+                                     status);
+  };
+  return FillICUString<char16_t>(text.size(), fold).value_or(std::u16string(text));
+}
+
 std::string UppercaseText(std::string_view text) {
   return MapMacRomanLetters(text, ICU_COMMON(u_toupper));
 }

@@ -47,6 +47,9 @@ int FastUnicodeCompare(std::u16string_view a, std::u16string_view b);
 
 // By the rules of no particular language. The length may change: "ß" gives "SS".
 std::u16string UppercaseText(std::u16string_view text);
+// Unicode case folding, for comparing texts without regard to case: "Straße" and "STRASSE" both
+// give "strasse". The length may change.
+std::u16string FoldCase(std::u16string_view text);
 // For text in the application's encoding; the length stays.
 std::string UppercaseText(std::string_view text);
 std::string LowercaseText(std::string_view text);

@@ -107,6 +107,14 @@ TEST(TextTest, MapsCaseAndComparesFileNames) {
   EXPECT_EQ(FastUnicodeCompare(u"a", u"AB"), -1);
 }
 
+TEST(TextTest, FoldsCaseForComparison) {
+  EXPECT_EQ(FoldCase(u"Report.TXT"), u"report.txt");
+  EXPECT_EQ(FoldCase(u"STRASSE"), FoldCase(u"Straße"));
+  EXPECT_EQ(FoldCase(u"ÜBER Ärger"), u"über ärger");
+  EXPECT_EQ(FoldCase(u"ΣΊΣΥΦΟΣ"), FoldCase(u"σίσυφος"));  // final and medial sigma fold alike
+  EXPECT_EQ(FoldCase(u""), u"");
+}
+
 TEST(LocalesTest, FollowTheEnvironment) {
   const test::ScopedVariable lang("LANG", "de_DE.UTF-8@euro");
   const test::ScopedVariable collation("LC_COLLATE", "C.UTF-8");
