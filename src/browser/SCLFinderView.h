@@ -19,7 +19,7 @@ class SCLFinderCountText;
 class SCLFinderObject;
 class SCLFinderViewHandler;
 class SCLFont;
-class SCLPixMap;
+class SCLIcon;
 class SCLTitle;
 class SCLTitleBar;
 
@@ -416,7 +416,7 @@ class SCLFinderView : public SCLView {
   virtual SCLRect GetColumnRect(int32_t column) const;
   // False when the handler gave nothing.
   virtual bool GetCellData(SCLFinderObject* row, int32_t column, SCLWString& text, SCLFont*& font,
-                           SCLPixMap*& icon);
+                           SCLIcon*& icon);
   virtual bool GetCellContentSize(SCLFinderObject* row, int32_t column, SCLSize& size);
   virtual bool GetTileCellData(SCLFinderObject* row, int32_t column);
 
@@ -472,7 +472,7 @@ class SCLFinderView : public SCLView {
   virtual bool DrawObjectBackground(SCLFinderObject* row, const SCLRect& rect);
   virtual bool DrawCellText(const SCLWString& text, const SCLRect& rect, float baseline,
                             bool selected, bool striped);
-  virtual void DrawObject(SCLPixMap* picture, const SCLRect& rect, const SCLPoint* source,
+  virtual void DrawObject(SCLIcon* picture, const SCLRect& rect, const SCLPoint* source,
                           int32_t column, SCLFinderObject* row);
   // Whether the row is striped; `band` gets its stripe, in the view.
   virtual bool IsStripedRow(SCLFinderObject* row, SCLRect& band) const;
