@@ -15,6 +15,8 @@ class SCLArray;
 class SCLBoxView;
 class SCLControl;
 class SCLControlMsg;
+class SCLCursor;
+class SCLEventMessage;
 class SCLFinderCountText;
 class SCLFinderObject;
 class SCLFinderViewHandler;
@@ -231,9 +233,10 @@ class SCLFinderView : public SCLView {
   SCLFinderObject* GetRootObject() const { return root_; }
   virtual void SetCountText(SCLFinderCountText* text) { count_text_ = text; }
   SCLFinderCountText* GetCountText() const { return count_text_; }
-  void SetPathPopup(SCLControl* popup) { path_popup_ = popup; }
+  // These also give the control its command and make the view its target.
+  virtual void SetPathPopup(SCLControl* popup);
   SCLControl* GetPathPopup() const { return path_popup_; }
-  void SetParentButton(SCLControl* button) { parent_button_ = button; }
+  virtual void SetParentButton(SCLControl* button);
   SCLControl* GetParentButton() const { return parent_button_; }
 
   // Settings
@@ -544,7 +547,178 @@ class SCLFinderView : public SCLView {
   void NoteCellWidth(int32_t column, float width);
 
   // ---- Display modes, root navigation, scrolling, keys and tracking ----
-  // (declared below by their own block)
+
+  // Display modes and the picture grid
+
+  // Stores the mode and nothing else.
+  virtual void SetDisplayModeValue(SCLFinderDisplayMode mode) { display_mode_ = mode; }
+  // ChangeDisplayMode(mode, the root, true).
+  virtual void SetDisplayMode(SCLFinderDisplayMode mode);
+  // Nothing when the mode is the current one.
+  virtual void ChangeDisplayMode(SCLFinderDisplayMode mode, SCLFinderObject* object, bool relayout);
+  // 'HVDD', 'HVDT', 'HVDL' and 'HVDM'; a status query marks the current mode's item.
+  virtual bool HandleDisplayModeCommand(SCLControlMsg& message);
+  // The fixed parameters of a picture mode; the list mode has none.
+  static const SCLFinderPictureGrid* GetGridParametersFor(SCLFinderDisplayMode mode);
+  virtual void SetGridParametersForMode(SCLFinderDisplayMode mode);
+  virtual void SetGridParameters(const SCLFinderPictureGrid& grid);
+  virtual void CollapseChildrenForPictureMode(SCLFinderObject* object);
+  // The picture modes hide the column-header bar behind a placeholder.
+  virtual void ShowTitleBarForMode(SCLFinderDisplayMode mode);
+  virtual void HideTitleBar();
+  virtual void ShowTitleBar();
+  SCLBoxView* GetHeaderPlaceholder() const { return header_placeholder_.get(); }
+
+  struct GridCell {
+    int32_t row = -1;
+    int32_t column = -1;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+  };
+  struct GridRange {
+    int32_t first = -1;
+    int32_t last = -1;
+    int32_t anchor = -1;  // The first selected child; -1 for none.
+  };
+  struct GridRowColRange {
+    int32_t row_min = 0;
+    int32_t row_max = 0;
+    int32_t column_min = 0;
+    int32_t column_max = 0;
+  };
+  virtual SCLSize GetGridPitch() const;
+  virtual SCLSize GetGridCellSize() const;
+  // Where the layout cursor of the picture modes starts.
+  virtual SCLPoint GetGridOrigin() const;
+  virtual void UpdateGridColumns();
+  virtual void ComputeGridColumns(SCLSize size);
+  virtual GridCell GetGridCellOfObject(const SCLFinderObject* object);
+  // In content coordinates.
+  virtual GridCell GetGridCellAtPoint(SCLPoint point) const;
+  // -1 outside the picture modes; past the last child, the last child's index.
+  virtual int32_t GetObjectIndexAt(int32_t row, int32_t column);
+  virtual SCLFinderObject* GetObjectAtGridCell(int32_t row, int32_t column);
+  virtual GridRange GetGridRangeInRect(const SCLRect& rect);
+  virtual GridRowColRange GetGridRowColRange(const SCLFinderObject* a, const SCLFinderObject* b);
+
+  // Places a picture cell's label; `rect` comes with the cell's origin and leaves as the label.
+  virtual void LayoutPictureLabel(SCLRect& rect, const SCLWString& text, SCLSize& cached,
+                                  SCLFont* font, bool relative_top, bool enlarge, int32_t hint,
+                                  bool full_width);
+  // Measures and wraps the text in at most `max_lines` lines of `width`.
+  virtual SCLSize MeasureLabel(const SCLWString& text, SCLFont* font, bool enlarged,
+                               int32_t truncation, int32_t width, int32_t max_lines);
+  virtual int32_t GetLabelTruncation(int32_t hint, bool enlarge, bool flag) const;
+  virtual bool CanEnlargeLabel(bool flag) const;
+  // The width of the in-place editor.
+  virtual int32_t GetLabelWidth(const SCLRect& rect, int32_t column) const;
+  // Empty unless a visible label of more than one line.
+  virtual SCLRect GetEnlargedLabelRect(SCLFinderObject* object);
+  virtual int32_t CountTileLines() const;
+  virtual int32_t GetTileLineOfColumn(int32_t column) const;
+  // A taller tile moves the columns other than the name column down.
+  virtual int32_t GetTileLineForColumn(int32_t column, const SCLRect* rect, SCLFont* font) const;
+  // `rect` comes with the cell's origin and leaves as the picture's place.
+  virtual void DrawPictureCellFrame(SCLRect& rect, bool selected, bool highlighted);
+  virtual void DrawTilePictureFrame(SCLRect& rect, bool selected, bool highlighted);
+  virtual void SetRegionToContentRect(platform::RgnHandle region, const SCLRect& rect) const;
+  virtual void PictureContentHeightChanged(SCLSize old_size, SCLSize new_size);
+
+  // Root navigation, the path popup and the parent button
+
+  // Answers whether the root changed; only with kOptionRootChange.
+  virtual bool SetRootObject(SCLFinderObject* object);
+  virtual bool NavigateTo(SCLFinderObject* object) { return SetRootObject(object); }
+  virtual bool GoToParent(bool query_only);
+  virtual bool GoToTop(bool query_only);
+  virtual bool HasRootObject() const { return root_ != nullptr; }
+  // The root's last ancestor; null without a root.
+  virtual SCLFinderObject* GetTopmostObject() const;
+  // What the handler's BuildPathText is given.
+  virtual void SetPathTarget(SCLObject* target) { path_target_ = target; }
+  SCLObject* GetPathTarget() const { return path_target_; }
+  virtual void RebuildPathPopup();
+  virtual void UpdateParentButton();
+  // 'SFld', 'HvSp', 'HvPM' and 'SwSp'.
+  virtual bool HandlePathCommand(SCLControlMsg& message);
+
+  // Scrolling and refreshing one row
+
+  // The vertical direction only.
+  virtual void ScrollObjectIntoView(SCLFinderObject* object);
+  virtual void ScrollToTopLeft();
+  // 'HVSo': the content moves by minus the delta.
+  virtual void ScrollContentBy(SCLPoint delta);
+  // After a row's name or data changed: re-sorted, laid out again and redrawn.
+  virtual void RefreshObject(SCLFinderObject* object, bool layout_only, bool scroll);
+  // The area that changed, in the view.
+  virtual SCLRect UpdateObjectLayout(SCLFinderObject* object, bool scroll);
+  virtual void RedrawAll();
+
+  // Keys, type-select and Tab
+
+  // With Command HandleCommandKey, else HandleKeyEvent.
+  bool HandleKey(SCLEventMessage& message) override;
+  virtual bool HandleKeyEvent(SCLEventMessage& message);
+  virtual bool HandleCommandKey(SCLEventMessage& message);
+  virtual bool HandleCharacterKey(SCLEventMessage& message);
+  virtual bool HandleNavigationKey(SCLEventMessage& message);
+  virtual bool HandleArrowKey(SCLEventMessage& message);
+  virtual void MoveSelectionByArrow(bool towards_start, SCLEventMessage& message);
+  // Home, End, Page Up and Page Down.
+  virtual void HandleScrollKey(char code);
+  virtual void TabToNextByName(bool backwards);
+  virtual void TabToNextInTree(bool backwards);
+  // Wraps through the root.
+  virtual SCLFinderObject* StepVisibleObject(bool forward, SCLFinderObject* root,
+                                             SCLFinderObject* object);
+  // Delete and forward delete shorten the text; other codes add `typed`, the key's own text.
+  virtual void TypeSelect(char code, const SCLWString& typed);
+  virtual void StartTypeSelectTimer();
+  // The first registered row whose name starts with the text, under Unicode case folding, or else
+  // the first that collates after it; `matches` gets every row that starts with it.
+  virtual SCLFinderObject* FindTypeSelectMatch(const SCLWString& text, SCLList* matches);
+  // Ends a type-select and any armed delayed rename.
+  virtual void ResetTypeSelect();
+  bool IsTypeSelecting() const { return type_select_tick_ != 0; }
+  const SCLWString& GetTypeSelectText() const { return type_select_text_; }
+  // The idle handling calls this; true when it ended a type-select that had timed out.
+  bool EndTypeSelectIfDue(uint32_t now);
+  // Whether a name starts with the text, under Unicode case folding.
+  static bool NameStartsWith(const SCLWString& name, const SCLWString& text);
+
+  // Mouse tracking, click selection and the rubber band
+
+  SCLCursor* GetCursorAt(SCLPoint point) override;
+  void BeginTracking(SCLPoint start, SCLEventMessage& event) override;
+  void ContinueTracking(SCLPoint start, SCLPoint current, SCLPoint previous, bool moved,
+                        SCLEventMessage& event) override;
+  void EndTracking(SCLPoint start, SCLPoint current, SCLPoint previous,
+                   SCLEventMessage& event) override;
+  // Selects the row under a context click.
+  virtual bool ClickObjectAt(SCLPoint point);
+  virtual void BeginMarquee(SCLPoint point);
+  virtual void ContinueMarquee(SCLPoint start, SCLPoint current, SCLPoint previous);
+  virtual void EndMarquee(SCLPoint start, SCLPoint current, SCLPoint previous);
+  virtual void UpdateMarqueeRect(bool scrolled, SCLPoint old_position);
+  virtual SCLPoint ClampPointToFrame(SCLPoint point) const;
+  virtual bool SelectObjectsInMarquee(bool report_only);
+  virtual void DrawMarquee();
+  // `inner` is the rect inset by the pen, `frame` the rest.
+  virtual void GetMarqueeOutlineRegion(platform::RgnHandle frame, platform::RgnHandle inner,
+                                       const SCLRect& rect) const;
+  const SCLRect& GetMarqueeRect() const { return band_rect_; }
+  // `point` comes global and leaves as the amount; false when the point is in no edge band.
+  virtual bool GetAutoScrollAmount(SCLPoint& point, bool& horizontal, bool& vertical);
+  virtual void ScrollByAutoScrollAmount(SCLPoint amount, bool horizontal, bool vertical);
+  bool IsDoubleClick() const { return double_click_; }
+  SCLPoint GetLastMousePoint() const { return last_mouse_point_; }
+
+  // The band along each edge where a drag or the rubber band scrolls.
+  static constexpr float kAutoScrollBand = 18;
+  // The mark of the current mode's menu item.
+  static constexpr char16_t kModeMark = 0xA5;
+  // The title bar moves this far out of sight in the picture modes.
+  static constexpr float kTitleBarHiddenOffset = 4321;
 
  protected:
   // Sets or clears the scroll position, for the scroll commands.
@@ -635,6 +809,9 @@ class SCLFinderView : public SCLView {
   SCLRect previous_band_rect_;
   SCLPoint band_start_;
   SCLPoint band_current_;
+  // Display modes, navigation, keys and tracking.
+  SCLObject* path_target_ = nullptr;
+  SCLPoint last_mouse_point_;
   bool column_resize_flag_ = true;
 
  private:
