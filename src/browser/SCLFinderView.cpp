@@ -9,7 +9,9 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderViewHandler.h"
 #include "browser/SCLGenericViewHandler.h"
+#include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
+#include "foundation/containers/SCLSortedList.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "foundation/containers/SCLArray.h"
 #include "foundation/object/SCLControlMsg.h"
@@ -281,7 +283,7 @@ void SCLFinderView::AfterRead() {
     owns_handler_ = true;
     handler_->SetFinderView(this);
   }
-  RefillPathPopup();
+  RebuildPathPopup();
   if (SCLFinderViewHandler::GetStyleOverride() != SCLFinderViewHandler::kNoStyleOverride) {
     SetBackColor(GetModeBackColor());
     SetThemeBackgroundBrush(GetModeBrush());
@@ -351,7 +353,7 @@ void SCLFinderView::AttachRootObject(SCLFinderObject* root) {
   RegisterObject(root, false);
   registered_.Remove(root);
   RefreshCounter();
-  RefillPathPopup();
+  RebuildPathPopup();
 }
 
 void SCLFinderView::SetDisplayFlags(bool selectable, bool deletable, bool single_selection,
@@ -462,7 +464,7 @@ SCLPoint SCLFinderView::GetLocalMouseDownPoint() const {
 // In-place editing
 
 void SCLFinderView::BeginEditing(SCLFinderObject* row, int32_t column) {
-  HideToolTip();
+  HideToolTip(tool_tip_object_);
   editing_object_ = row;
   edit_column_ = column;
 }
@@ -478,7 +480,7 @@ bool SCLFinderView::CanEditColumn(int32_t column) const {
   if (!title_bar_ || !AllowsRenaming() || column == -1) return false;
   if (column == GetNameColumn()) return true;
   const SCLTitle* title = title_bar_->TitleWithID(column, false);
-  return title && title->IsEditable();
+  return title && title->GetSpareFlag();
 }
 
 bool SCLFinderView::CanStartDrag() {
@@ -495,3 +497,13 @@ SCLView* SCLFinderView::FindScrollView() const {
   }
   return nullptr;
 }
+
+// The process-wide style word that views take in place of their own.
+
+namespace {
+int32_t g_style_override = SCLFinderViewHandler::kNoStyleOverride;
+}  // namespace
+
+void SCLFinderViewHandler::SetStyleOverride(int32_t word) { g_style_override = word; }
+
+int32_t SCLFinderViewHandler::GetStyleOverride() { return g_style_override; }

@@ -516,10 +516,12 @@ class SCLFinderView : public SCLView {
   bool IsFinalizing() const { return finalizing_; }
   // The finder scroll view that hosts the view; null for none.
   SCLView* FindScrollView() const;
-  // Sends a scroll command to the scroll view, with the amount as its sender.
-  void SendScrollCommand(OSType command, int32_t amount);
   // Starts the idle handling of the rename and type-select timers.
   void StartIdleTimers();
+
+  // Tool tips: the handler shows one for the row under the resting mouse.
+  virtual void TrackToolTip();
+  virtual void HideToolTip(SCLFinderObject* row);
 
   // The column-header bar and the content geometry
 
@@ -543,8 +545,8 @@ class SCLFinderView : public SCLView {
   virtual void ClearColumnRefresh();
   // A new region of the rect's size at the dirty origin, in the window.
   [[nodiscard]] virtual platform::RgnHandle GetMarkRegion(const SCLRect& rect) const;
-  // The rows lay out the fit widths as they go; GetColumnFitWidth reads them.
-  void NoteCellWidth(int32_t column, float width);
+  // Sends a scroll command to the finder scroll view, with the argument as its sender.
+  void SendScrollCommand(OSType command, SCLSender argument);
 
   // ---- Display modes, root navigation, scrolling, keys and tracking ----
 
@@ -826,6 +828,10 @@ class SCLFinderView : public SCLView {
   void HandleContextMenuClick(SCLControlMsg& message);
   bool HandleFontCommand(SCLControlMsg& message);
   void ApplyReadFontSize();
+  void InitWithFrameDefaults();
+  void PostLayoutChanged();
+  void EndIdleTimer(bool rename_waits_whole_time);
+  void RedrawFocusFrame();
 
   mutable std::vector<SCLFinderObject*> selection_;  // Null where a row left.
   mutable std::unordered_map<const SCLFinderObject*, size_t> selection_places_;
@@ -834,6 +840,6 @@ class SCLFinderView : public SCLView {
   mutable bool selection_list_valid_ = true;
   std::vector<SCLFinderObject*> working_list_;
   std::unordered_set<const SCLFinderObject*> working_set_;
-  std::unordered_map<int32_t, float> fit_widths_;  // Per column, from the last layout.
+  std::unordered_map<int32_t, int32_t> fit_widths_;  // Per column, until the next layout.
   int32_t rows_drawn_ = 0;
 };
