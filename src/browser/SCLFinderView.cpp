@@ -11,9 +11,9 @@
 #include "browser/SCLGenericViewHandler.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
-#include "foundation/containers/SCLSortedList.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "foundation/containers/SCLArray.h"
+#include "foundation/containers/SCLSortedList.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLByteOrder.h"
@@ -364,9 +364,7 @@ void SCLFinderView::SetDisplayFlags(bool selectable, bool deletable, bool single
   SetOption(kOptionRubberBand, rubber_band);
 }
 
-SCLSize SCLFinderView::GetCellSize() const {
-  return IsListMode() ? list_cell_size_ : grid_.cell;
-}
+SCLSize SCLFinderView::GetCellSize() const { return IsListMode() ? list_cell_size_ : grid_.cell; }
 
 void SCLFinderView::SetBusy(bool on) {
   if (on == busy_) return;
@@ -386,7 +384,7 @@ bool SCLFinderView::AcceptsType(OSType type) const {
 uint32_t SCLFinderView::GetStyleWord() const {
   const int32_t override = SCLFinderViewHandler::GetStyleOverride();
   return override != SCLFinderViewHandler::kNoStyleOverride ? static_cast<uint32_t>(override)
-                                                             : style_word_;
+                                                            : style_word_;
 }
 
 // Questions that go to the handler
@@ -457,8 +455,8 @@ void SCLFinderView::ForgetObject(SCLFinderObject* row) {
 }
 
 SCLPoint SCLFinderView::GetLocalMouseDownPoint() const {
-  return WindowToLocal({Truncate<int16_t>(mouse_down_point_.x),
-                        Truncate<int16_t>(mouse_down_point_.y)});
+  return WindowToLocal(
+      {Truncate<int16_t>(mouse_down_point_.x), Truncate<int16_t>(mouse_down_point_.y)});
 }
 
 // In-place editing

@@ -95,8 +95,7 @@ void SCLFinderView::DrawClipRect(const SCLRect& clip, const SCLRect& /*bounds*/)
   const platform::GrafPtr port = platform::GetPort();
   const platform::Rect port_bounds = platform::GetPortBounds(port);
   SCLPixMap& buffer = SCLOffscreen::Acquire(
-      SCLSize{static_cast<float>(port_bounds.right), static_cast<float>(port_bounds.bottom)},
-      this);
+      SCLSize{static_cast<float>(port_bounds.right), static_cast<float>(port_bounds.bottom)}, this);
   g_buffer_owner = this;
   const platform::Rect target = clip.ToQDRect();
   const SCLRect rect = GetDrawRect();
@@ -122,7 +121,6 @@ void SCLFinderView::DrawClipRect(const SCLRect& clip, const SCLRect& /*bounds*/)
   SCLOffscreen::ReleaseOwner();
 }
 
-
 void SCLFinderView::DrawContents(const SCLRect& rect) {
   if (root_) {
     BuildColumnLayoutsForRect(rect);
@@ -136,8 +134,8 @@ SCLRect SCLFinderView::GetDrawRect() const {
   platform::GetClip(clip);
   const platform::Rect bounds = platform::GetRegionBounds(clip);
   const SCLCoord& to_window = GetWindowCoord();
-  const SCLPoint top_left = to_window.ParentToLocal(
-      {static_cast<float>(bounds.left), static_cast<float>(bounds.top)});
+  const SCLPoint top_left =
+      to_window.ParentToLocal({static_cast<float>(bounds.left), static_cast<float>(bounds.top)});
   const SCLPoint bottom_right = to_window.ParentToLocal(
       {static_cast<float>(bounds.right), static_cast<float>(bounds.bottom)});
   SCLRect rect = SCLRectFromPoints(top_left, bottom_right);
@@ -214,7 +212,9 @@ void SCLFinderView::PrepareCellText(int32_t column, SCLFinderObject* row) {
   if (brush != kNoBrush) draw.SetThemeBackground(brush);
   const bool dimmed = row && row->IsDimmed();
   const bool selected = row && row->IsSelected() && key_focus_;
-  draw.SetThemeTextColor(dimmed ? kTextColorDimmed : selected ? kTextColorSelected : kTextColorList);
+  draw.SetThemeTextColor(dimmed     ? kTextColorDimmed
+                         : selected ? kTextColorSelected
+                                    : kTextColorList);
 }
 
 void SCLFinderView::DrawRowBackground(const SCLRect& rect, int32_t /*column*/, bool striped) {
@@ -310,8 +310,7 @@ void SCLFinderView::DrawObject(SCLIcon* picture, const SCLRect& rect, const SCLP
     SCLRect destination = {rect.x, rect.y, grid_.cell.width, grid_.cell.height};
     SCLRect source_rect;
     if (source) source_rect = {source->x, source->y, grid_.cell.width, grid_.cell.height};
-    if (handler_ &&
-        handler_->DrawObjectThumbnail(this, row, picture, destination, source_rect)) {
+    if (handler_ && handler_->DrawObjectThumbnail(this, row, picture, destination, source_rect)) {
       return;
     }
   }
@@ -407,7 +406,7 @@ void SCLFinderView::SetStyleWord(uint32_t word, bool relayout) {
 platform::RGBColor SCLFinderView::GetBackColor() const {
   if (!IsEditing()) return SCLView::GetBackColor();
   return platform::GetThemeBrushAsColor(edit_column_ == GetSortColumn() ? kBrushSortColumn
-                                                                         : kBrushListBackground);
+                                                                        : kBrushListBackground);
 }
 
 int16_t SCLFinderView::GetThemeBackgroundBrush() const {

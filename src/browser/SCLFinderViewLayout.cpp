@@ -132,8 +132,9 @@ void SCLFinderView::BuildColumnLayoutFor(int32_t column) {
 }
 
 bool SCLFinderView::GetColumnGeometry(int32_t column, ColumnGeometry& geometry) const {
-  const auto found = std::find_if(layouts_.begin(), layouts_.end(),
-                                  [&](const SCLFinderColumnLayout& l) { return l.column == column; });
+  const auto found =
+      std::find_if(layouts_.begin(), layouts_.end(),
+                   [&](const SCLFinderColumnLayout& l) { return l.column == column; });
   if (found == layouts_.end()) return false;
   const auto margin = static_cast<float>(found->margin);
   geometry.rect = found->rect;
@@ -221,8 +222,7 @@ float SCLFinderView::GetRowHeight() const {
   return GetGridCellSize().height;
 }
 
-void SCLFinderView::MeasureExpandedDepth(SCLFinderObject* row, int16_t& level,
-                                         int16_t& max_level) {
+void SCLFinderView::MeasureExpandedDepth(SCLFinderObject* row, int16_t& level, int16_t& max_level) {
   // A stack of our own, so that a deep tree cannot exhaust the call stack.
   struct Step {
     SCLFinderObject* row;
@@ -284,7 +284,9 @@ void SCLFinderView::Relayout() {
   UpdateCounter();
 }
 
-void SCLFinderView::PostRelayout() { PostDeferredMessage(relayout_posted_, kCommandFinderRelayout); }
+void SCLFinderView::PostRelayout() {
+  PostDeferredMessage(relayout_posted_, kCommandFinderRelayout);
+}
 
 void SCLFinderView::RelayoutFromTop(bool post) {
   const SCLPoint offset = GetContentOffset();
@@ -469,7 +471,8 @@ int32_t SCLFinderView::GetColumnFitWidth(int32_t column) {
   float widest = 0;
   for (int32_t i = 0; i < registered_.GetCount(); ++i) {
     SCLFinderObject* row = registered_.GetItem(i);
-    widest = std::max(widest, row->GetCellContentWidth(column, this) + row->GetColumnIndent(column));
+    widest =
+        std::max(widest, row->GetCellContentWidth(column, this) + row->GetColumnIndent(column));
   }
   layouts_ = saved;
   const SCLTitle* title = title_bar_ ? title_bar_->TitleWithID(column, true) : nullptr;
@@ -499,8 +502,8 @@ void SCLFinderView::ColumnResized(SCLTitleBar* bar, SCLTitle* title, bool live) 
     const int32_t width_before = title->GetWidth();
     handler_->ColumnTitleChanged(this, title, bar, rect);
     if (live && title->GetWidth() != width_before) {
-      const int32_t fit = std::min(std::max(GetColumnFitWidth(id), title->GetMinWidth()),
-                                   kMaxFitWidth);
+      const int32_t fit =
+          std::min(std::max(GetColumnFitWidth(id), title->GetMinWidth()), kMaxFitWidth);
       title->SetFittedWidth(fit);
       const SCLPoint offset = GetTitleBarOffset();
       SCLRect area = title->GetFrame();
