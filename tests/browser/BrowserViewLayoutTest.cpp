@@ -1,9 +1,9 @@
 #include "foundation/object/SCLControlMsg.h"
-#include "tests/browser/FinderViewFixture.h"
+#include "tests/browser/BrowserViewFixture.h"
 
 namespace {
 
-using test::FinderViewTest;
+using test::BrowserViewTest;
 
 std::vector<int32_t> Columns(const SCLFinderView& view) {
   std::vector<int32_t> columns;
@@ -11,7 +11,7 @@ std::vector<int32_t> Columns(const SCLFinderView& view) {
   return columns;
 }
 
-TEST_F(FinderViewTest, HitTestOrderPutsTheFirstAndTheGrowingColumnsInFront) {
+TEST_F(BrowserViewTest, HitTestOrderPutsTheFirstAndTheGrowingColumnsInFront) {
   bar->AddTitle(u"Kind", 60, -2, 0);
   bar->AddTitle(u"Date", 60, -2, 0);
   view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kDisplay);
@@ -26,7 +26,7 @@ TEST_F(FinderViewTest, HitTestOrderPutsTheFirstAndTheGrowingColumnsInFront) {
   EXPECT_EQ(Columns(*view), (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
-TEST_F(FinderViewTest, ColumnGeometryStartsAfterTheMarginAndEndsBeforeThePadding) {
+TEST_F(BrowserViewTest, ColumnGeometryStartsAfterTheMarginAndEndsBeforeThePadding) {
   SCLTitle* size = bar->TitleWithID(1, false);
   size->SetAlignment(SCLFinderColumnLayout::kJustifyRight, false);
   view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kDisplay);
@@ -44,7 +44,7 @@ TEST_F(FinderViewTest, ColumnGeometryStartsAfterTheMarginAndEndsBeforeThePadding
   EXPECT_EQ(untouched.rect, (SCLRect{1, 2, 3, 4}));
 }
 
-TEST_F(FinderViewTest, TheColumnAtAPointIsNoneBeyondTheLastAndTheNameInPictures) {
+TEST_F(BrowserViewTest, TheColumnAtAPointIsNoneBeyondTheLastAndTheNameInPictures) {
   const SCLRect name = view->GetColumnRect(0);
   const SCLRect size = view->GetColumnRect(1);
   EXPECT_EQ(view->GetColumnAtPoint({name.x + 1, 50}), 0);
@@ -56,7 +56,7 @@ TEST_F(FinderViewTest, TheColumnAtAPointIsNoneBeyondTheLastAndTheNameInPictures)
   view->SetDisplayModeValue(SCLFinderDisplayMode::kList);
 }
 
-TEST_F(FinderViewTest, RelayoutsCoalesceAndRedrawFromTheTopmostLeftmostChange) {
+TEST_F(BrowserViewTest, RelayoutsCoalesceAndRedrawFromTheTopmostLeftmostChange) {
   Attach({u"a", u"b"});
   const int before = view->relayouts;
   view->RelayoutFrom({100, 40}, true);
@@ -69,7 +69,7 @@ TEST_F(FinderViewTest, RelayoutsCoalesceAndRedrawFromTheTopmostLeftmostChange) {
   EXPECT_EQ(view->GetDirtyOrigin(), (SCLPoint{}));
 }
 
-TEST_F(FinderViewTest, TheExpandedDepthFollowsTheDeepestOpenFolder) {
+TEST_F(BrowserViewTest, TheExpandedDepthFollowsTheDeepestOpenFolder) {
   SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
   SCLFinderObject* outer = Row(root, u"outer", 0, true);
   SCLFinderObject* inner = Row(outer, u"inner", 0, true);
@@ -86,7 +86,7 @@ TEST_F(FinderViewTest, TheExpandedDepthFollowsTheDeepestOpenFolder) {
   EXPECT_EQ(view->GetExpandedDepth(), 1);
 }
 
-TEST_F(FinderViewTest, RowsAreFoundByTheirContentPoints) {
+TEST_F(BrowserViewTest, RowsAreFoundByTheirContentPoints) {
   SCLFinderObject* root = Attach({u"a", u"b", u"c"});
   const SCLRect second = Child(root, 1)->GetItemRect();
   const SCLPoint inside = {second.x + 2, second.y + second.height / 2};
@@ -95,7 +95,7 @@ TEST_F(FinderViewTest, RowsAreFoundByTheirContentPoints) {
   EXPECT_EQ(view->FindObjectAt({inside.x, last.y + last.height + 40}), nullptr);
 }
 
-TEST_F(FinderViewTest, SortingByAColumnAndBackKeepsTheRegistryInNameOrder) {
+TEST_F(BrowserViewTest, SortingByAColumnAndBackKeepsTheRegistryInNameOrder) {
   SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
   Row(root, u"b", 1);
   Row(root, u"c", 3);
@@ -113,7 +113,7 @@ TEST_F(FinderViewTest, SortingByAColumnAndBackKeepsTheRegistryInNameOrder) {
   EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"a", u"b", u"c"}));
 }
 
-TEST_F(FinderViewTest, TheContentIsAsWideAsTheBarInTheList) {
+TEST_F(BrowserViewTest, TheContentIsAsWideAsTheBarInTheList) {
   Attach({u"a"});
   EXPECT_EQ(view->GetContentSize().width, static_cast<float>(bar->GetTotalWidth()));
   view->SetTitleBar(nullptr);
@@ -122,7 +122,7 @@ TEST_F(FinderViewTest, TheContentIsAsWideAsTheBarInTheList) {
   view->SetTitleBar(bar);
 }
 
-TEST_F(FinderViewTest, TheFitWidthCoversTheWidestCellAndIsAnsweredToTheBar) {
+TEST_F(BrowserViewTest, TheFitWidthCoversTheWidestCellAndIsAnsweredToTheBar) {
   Attach({u"a", u"a much longer name than the others", u"b"});
   const int32_t fit = view->GetColumnFitWidth(0);
   EXPECT_GT(fit, 100);
@@ -132,7 +132,7 @@ TEST_F(FinderViewTest, TheFitWidthCoversTheWidestCellAndIsAnsweredToTheBar) {
   EXPECT_EQ(query.GetSenderNumber(), fit);
 }
 
-TEST_F(FinderViewTest, TheHeaderFollowsAHorizontalScroll) {
+TEST_F(BrowserViewTest, TheHeaderFollowsAHorizontalScroll) {
   bar->AddTitle(u"Kind", 300, -2, 0);
   view->SetOption(SCLFinderView::kOptionHeaderFollowsScroll, true);
   Attach({u"a"});

@@ -83,9 +83,9 @@ struct TestFinderView : SCLFinderView {
 
 // A browser view in a finder scroll view under a bar with the columns Name (0) and Size (1), with
 // a count text below, in an active window.
-class FinderViewTest : public ControlsTest {
+class BrowserViewTest : public ControlsTest {
  protected:
-  FinderViewTest() {
+  BrowserViewTest() {
     window->ResizeTo({320, 260});
     SCLView* root_view = window->GetRootView();
     bar = root_view->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 300, 18}));
@@ -100,7 +100,7 @@ class FinderViewTest : public ControlsTest {
     view->SetCountText(count);
   }
 
-  ~FinderViewTest() override {
+  ~BrowserViewTest() override {
     if (view) view->SetHandler(nullptr);
   }
 

@@ -1,9 +1,9 @@
 #include "foundation/object/SCLControlMsg.h"
-#include "tests/browser/FinderViewFixture.h"
+#include "tests/browser/BrowserViewFixture.h"
 
 namespace {
 
-using test::FinderViewTest;
+using test::BrowserViewTest;
 
 inline constexpr OSType kPing = FourCC("PiNg");
 
@@ -20,7 +20,7 @@ struct PingedRow : SCLFinderObject {
   SCLFinderObject* deselects = nullptr;
 };
 
-TEST_F(FinderViewTest, TheFirstSelectedRowIsTheRootWhenNoneIs) {
+TEST_F(BrowserViewTest, TheFirstSelectedRowIsTheRootWhenNoneIs) {
   EXPECT_EQ(view->GetFirstSelectedObject(), nullptr);
   SCLFinderObject* root = Attach({u"a", u"b"});
   EXPECT_EQ(view->GetFirstSelectedObject(), root);
@@ -31,7 +31,7 @@ TEST_F(FinderViewTest, TheFirstSelectedRowIsTheRootWhenNoneIs) {
   EXPECT_EQ(view->GetSelectedObject(1), nullptr);
 }
 
-TEST_F(FinderViewTest, TheHandlerHearsOfSeveralChangesOnceInSelectionOrder) {
+TEST_F(BrowserViewTest, TheHandlerHearsOfSeveralChangesOnceInSelectionOrder) {
   SCLFinderObject* root = Attach({u"a", u"b", u"c"});
   for (int32_t i : {2, 0, 1}) Child(root, i)->SetSelected(true, false, true);
   EXPECT_TRUE(handler.selections.empty());
@@ -43,7 +43,7 @@ TEST_F(FinderViewTest, TheHandlerHearsOfSeveralChangesOnceInSelectionOrder) {
   EXPECT_FALSE(view->IsSelectionChangePending());
 }
 
-TEST_F(FinderViewTest, RowsLeaveTheSelectionFromAnyPlaceAndKeepTheOrderOfTheRest) {
+TEST_F(BrowserViewTest, RowsLeaveTheSelectionFromAnyPlaceAndKeepTheOrderOfTheRest) {
   SCLFinderObject* root = Attach({u"a", u"b", u"c", u"d", u"e"});
   for (int32_t i = 0; i < 5; ++i) Child(root, i)->SetSelected(true, false, true);
   for (int32_t i : {1, 3, 0}) Child(root, i)->SetSelected(false, false, true);
@@ -61,7 +61,7 @@ TEST_F(FinderViewTest, RowsLeaveTheSelectionFromAnyPlaceAndKeepTheOrderOfTheRest
   EXPECT_FALSE(Child(root, 4)->IsSelected());
 }
 
-TEST_F(FinderViewTest, DeletingTheSelectionAsksOnceForTheTopmostRowsOnly) {
+TEST_F(BrowserViewTest, DeletingTheSelectionAsksOnceForTheTopmostRowsOnly) {
   SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
   SCLFinderObject* folder = Row(root, u"folder", 0, true);
   SCLFinderObject* inner = Row(folder, u"inner");
@@ -91,7 +91,7 @@ TEST_F(FinderViewTest, DeletingTheSelectionAsksOnceForTheTopmostRowsOnly) {
   EXPECT_TRUE(view->GetHandlerFlag());
 }
 
-TEST_F(FinderViewTest, ALockedRowRefusesToBeDeleted) {
+TEST_F(BrowserViewTest, ALockedRowRefusesToBeDeleted) {
   SCLFinderObject* root = Attach({u"a"});
   SCLFinderObject* row = Child(root, 0);
   row->SetOptions(SCLFinderObject::kOptionLocked);
@@ -103,7 +103,7 @@ TEST_F(FinderViewTest, ALockedRowRefusesToBeDeleted) {
   EXPECT_TRUE(Registered().empty());
 }
 
-TEST_F(FinderViewTest, AMessageToTheSelectionSkipsRowsThatLeftItOnTheWay) {
+TEST_F(BrowserViewTest, AMessageToTheSelectionSkipsRowsThatLeftItOnTheWay) {
   SCLControlMsg ping(SCLSender(view), kPing);
   EXPECT_FALSE(view->SendMessageToSelection(ping));
 
@@ -126,7 +126,7 @@ TEST_F(FinderViewTest, AMessageToTheSelectionSkipsRowsThatLeftItOnTheWay) {
   EXPECT_FALSE(view->SendCommandToSelection(kPing));
 }
 
-TEST_F(FinderViewTest, TheCounterShowsWhatIsSelectedOfTheRegisteredRows) {
+TEST_F(BrowserViewTest, TheCounterShowsWhatIsSelectedOfTheRegisteredRows) {
   SCLFinderObject* root = Attach({u"a", u"b", u"c"});
   user.Acts();
   EXPECT_EQ(count->GetText().View(), u"3 items");

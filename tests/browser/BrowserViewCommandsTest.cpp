@@ -4,18 +4,18 @@
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Theme.h"
-#include "tests/browser/FinderViewFixture.h"
+#include "tests/browser/BrowserViewFixture.h"
 
 namespace {
 
-using test::FinderViewTest;
+using test::BrowserViewTest;
 
 bool Send(SCLFinderView& view, OSType command, SCLSender sender = {}, bool flag = false) {
   SCLControlMsg message(sender, command, flag);
   return view.HandleMessage(message);
 }
 
-TEST_F(FinderViewTest, ATypeSelectEndsAfterOneAndAHalfSecondsAndRefreshesTheCounter) {
+TEST_F(BrowserViewTest, ATypeSelectEndsAfterOneAndAHalfSecondsAndRefreshesTheCounter) {
   SCLFinderObject* root = Attach({u"apple", u"banana"});
   user.Acts();
   view->TypeSelect('b', u"b");
@@ -31,7 +31,7 @@ TEST_F(FinderViewTest, ATypeSelectEndsAfterOneAndAHalfSecondsAndRefreshesTheCoun
   EXPECT_FALSE(app().HasIdleHandler(view));
 }
 
-TEST_F(FinderViewTest, TheEndOfOneTimerLeavesTheOtherRunning) {
+TEST_F(BrowserViewTest, TheEndOfOneTimerLeavesTheOtherRunning) {
   Attach({u"apple", u"banana"});
   view->StartIdleTimers();
   // A rename is armed while a type-select runs; the type-select ends first.
@@ -45,7 +45,7 @@ TEST_F(FinderViewTest, TheEndOfOneTimerLeavesTheOtherRunning) {
   EXPECT_FALSE(app().HasIdleHandler(view));
 }
 
-TEST_F(FinderViewTest, DeferredMessagesAreQueuedOnceAndDroppedWithTheView) {
+TEST_F(BrowserViewTest, DeferredMessagesAreQueuedOnceAndDroppedWithTheView) {
   Attach({u"a"});
   const int before = view->relayouts;
   view->PostRelayout();
@@ -60,7 +60,7 @@ TEST_F(FinderViewTest, DeferredMessagesAreQueuedOnceAndDroppedWithTheView) {
   user.Acts();
 }
 
-TEST_F(FinderViewTest, SortCommandsWithoutAHandlerKeepTheDirectionOfTheBar) {
+TEST_F(BrowserViewTest, SortCommandsWithoutAHandlerKeepTheDirectionOfTheBar) {
   view->SetHandler(nullptr);
   SCLFinderObject* root = Attach({u"a", u"b", u"c"});
   bar->SetDirectionChanged(false);
@@ -71,7 +71,7 @@ TEST_F(FinderViewTest, SortCommandsWithoutAHandlerKeepTheDirectionOfTheBar) {
   view->SetHandler(&handler);
 }
 
-TEST_F(FinderViewTest, TheFontIsAnsweredOnlyInAWindowWithAParent) {
+TEST_F(BrowserViewTest, TheFontIsAnsweredOnlyInAWindowWithAParent) {
   SCLControlMsg query(SCLSender(view), kCommandFont, true);
   EXPECT_FALSE(view->HandleCommand(query));
   SCLFont bigger;
@@ -81,7 +81,7 @@ TEST_F(FinderViewTest, TheFontIsAnsweredOnlyInAWindowWithAParent) {
   EXPECT_EQ(view->GetFont()->GetSize(), 14);
 }
 
-TEST_F(FinderViewTest, QueriesOfTheWindowAnswerTheOptions) {
+TEST_F(BrowserViewTest, QueriesOfTheWindowAnswerTheOptions) {
   EXPECT_TRUE(Send(*view, kCommandFinderCanSelect));
   view->SetOption(SCLFinderView::kOptionSelectable, false);
   EXPECT_FALSE(Send(*view, kCommandFinderCanSelect));
@@ -90,7 +90,7 @@ TEST_F(FinderViewTest, QueriesOfTheWindowAnswerTheOptions) {
 
 // Drawing
 
-TEST_F(FinderViewTest, StripesFallOnEveryOtherRow) {
+TEST_F(BrowserViewTest, StripesFallOnEveryOtherRow) {
   view->SetStyleWord(SCLFinderView::kDefaultStyleWord | SCLFinderView::kStyleFlagStripes << 16,
                      false);
   SCLFinderObject* root = Attach({u"a", u"b", u"c", u"d"});
@@ -108,7 +108,7 @@ TEST_F(FinderViewTest, StripesFallOnEveryOtherRow) {
   EXPECT_EQ(striped[0], static_cast<int>(first.y) % 36 != 0);
 }
 
-TEST_F(FinderViewTest, CellColoursFollowTheModeAndTheRow) {
+TEST_F(BrowserViewTest, CellColoursFollowTheModeAndTheRow) {
   SCLFinderObject* root = Attach({u"a"});
   platform::RGBColor back;
   platform::RGBColor fore;
@@ -127,7 +127,7 @@ TEST_F(FinderViewTest, CellColoursFollowTheModeAndTheRow) {
   view->SetDisplayModeValue(SCLFinderDisplayMode::kList);
 }
 
-TEST_F(FinderViewTest, ASelectedRowShowsTheFocusInItsHighlight) {
+TEST_F(BrowserViewTest, ASelectedRowShowsTheFocusInItsHighlight) {
   view->SetOption(SCLFinderView::kOptionWholeRowHighlight, true);
   SCLFinderObject* root = Attach({u"a", u"b"});
   Child(root, 1)->SetSelected(true, true, true);
@@ -147,7 +147,7 @@ TEST_F(FinderViewTest, ASelectedRowShowsTheFocusInItsHighlight) {
   EXPECT_EQ(focused, packed(platform::GetThemeBrushAsColor(SCLFinderView::kBrushPrimaryHighlight)));
 }
 
-TEST_F(FinderViewTest, AnUpdateOfManyPiecesPaintsEveryOne) {
+TEST_F(BrowserViewTest, AnUpdateOfManyPiecesPaintsEveryOne) {
   Attach({});
   user.Acts();
   const uint32_t background = Picture({150, 200, 1, 1})[0];

@@ -5,11 +5,11 @@
 #include "browser/SCLGenericViewHandler.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/Fonts.h"
-#include "tests/browser/FinderViewFixture.h"
+#include "tests/browser/BrowserViewFixture.h"
 
 namespace {
 
-using test::FinderViewTest;
+using test::BrowserViewTest;
 using test::Restored;
 using test::Stored;
 
@@ -39,7 +39,7 @@ std::string WithVersion(const std::string& bytes, uint32_t version, bool keep_au
   return changed;
 }
 
-TEST_F(FinderViewTest, ANewViewStartsWithItsDocumentedValues) {
+TEST_F(BrowserViewTest, ANewViewStartsWithItsDocumentedValues) {
   auto fresh = SCLNewView<SCLFinderView>({0, 0, 100, 100});
   EXPECT_EQ(fresh->GetOptions(), SCLFinderView::kDefaultOptions);
   EXPECT_EQ(fresh->GetStyleWord(), SCLFinderView::kDefaultStyleWord);
@@ -58,7 +58,7 @@ TEST_F(FinderViewTest, ANewViewStartsWithItsDocumentedValues) {
   EXPECT_TRUE(fresh->AllowsRenaming());
 }
 
-TEST_F(FinderViewTest, ItsSettingsSurviveTheStream) {
+TEST_F(BrowserViewTest, ItsSettingsSurviveTheStream) {
   auto original = MarkedView();
   original->SetOption(SCLFinderView::kOptionRootChange, true);
   original->SetDragFlavorType(FourCC("TeSt"));
@@ -82,7 +82,7 @@ TEST_F(FinderViewTest, ItsSettingsSurviveTheStream) {
   EXPECT_FALSE(read->AcceptsType(FourCC("TIFF")));
 }
 
-TEST_F(FinderViewTest, AReadWordWithoutStripesBecomesThePlainBackgroundWord) {
+TEST_F(BrowserViewTest, AReadWordWithoutStripesBecomesThePlainBackgroundWord) {
   const auto read = Restored<SCLFinderView>(Stored(MarkedView().get(), 0));
   EXPECT_EQ(read->GetStyleWord(), SCLFinderView::kReadStyleWord);
   EXPECT_EQ(read->GetModeBrush(), 0);
@@ -90,7 +90,7 @@ TEST_F(FinderViewTest, AReadWordWithoutStripesBecomesThePlainBackgroundWord) {
   EXPECT_EQ(read->GetThemeBackgroundBrush(), SCLView::kNoThemeValue);
 }
 
-TEST_F(FinderViewTest, AVersionOneStreamHasNoAuxFlagAndLeavesItOn) {
+TEST_F(BrowserViewTest, AVersionOneStreamHasNoAuxFlagAndLeavesItOn) {
   auto original = MarkedView();
   original->SetAuxFlag(false);
   const auto read =
@@ -100,7 +100,7 @@ TEST_F(FinderViewTest, AVersionOneStreamHasNoAuxFlagAndLeavesItOn) {
   EXPECT_TRUE(read->GetAuxFlag());
 }
 
-TEST_F(FinderViewTest, AnUnknownVersionLeavesAWorkingNewView) {
+TEST_F(BrowserViewTest, AnUnknownVersionLeavesAWorkingNewView) {
   auto original = MarkedView();
   original->SetDefaultItemSize({40, 40});
   const std::string bytes = WithVersion(Stored(original.get(), 0), 3, /*keep_aux_flag=*/true);
@@ -116,7 +116,7 @@ TEST_F(FinderViewTest, AnUnknownVersionLeavesAWorkingNewView) {
   read->Relayout();
 }
 
-TEST_F(FinderViewTest, TheIdOfAReadViewChoosesItsFontSize) {
+TEST_F(BrowserViewTest, TheIdOfAReadViewChoosesItsFontSize) {
   const int16_t views = platform::GetThemeFont(platform::ThemeFont::kViews).size;
   const int16_t small = platform::GetThemeFont(platform::ThemeFont::kSmallSystem).size;
   for (const auto& [id, size] : {std::pair{kFinderSmallFontID, int16_t{9}},
@@ -130,7 +130,7 @@ TEST_F(FinderViewTest, TheIdOfAReadViewChoosesItsFontSize) {
   }
 }
 
-TEST_F(FinderViewTest, AHandlerAndADelegateExcludeEachOther) {
+TEST_F(BrowserViewTest, AHandlerAndADelegateExcludeEachOther) {
   test::RecordingHandler other;
   view->SetHandler(&handler);
   EXPECT_EQ(view->GetHandler(), &handler);
@@ -144,7 +144,7 @@ TEST_F(FinderViewTest, AHandlerAndADelegateExcludeEachOther) {
   view->SetHandler(&handler);
 }
 
-TEST_F(FinderViewTest, AViewGoesBeforeItsTreeWithoutTouchingItsOwnHandler) {
+TEST_F(BrowserViewTest, AViewGoesBeforeItsTreeWithoutTouchingItsOwnHandler) {
   SCLFinderObject* root = Attach({u"a", u"b", u"c"});
   view->DeselectAll(true, false);
   ASSERT_EQ(view->CountSelected(), 3);
@@ -157,7 +157,7 @@ TEST_F(FinderViewTest, AViewGoesBeforeItsTreeWithoutTouchingItsOwnHandler) {
   EXPECT_TRUE(handler.GetHandlerFlag());
 }
 
-TEST_F(FinderViewTest, AttachingARootRegistersTheVisibleRowsInNameOrder) {
+TEST_F(BrowserViewTest, AttachingARootRegistersTheVisibleRowsInNameOrder) {
   SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
   Row(root, u"delta");
   SCLFinderObject* folder = Row(root, u"Bravo", 0, true);
