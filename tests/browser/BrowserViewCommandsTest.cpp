@@ -4,7 +4,7 @@
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Theme.h"
-#include "tests/browser/BrowserViewFixture.h"
+#include "browser/BrowserViewFixture.h"
 
 namespace {
 

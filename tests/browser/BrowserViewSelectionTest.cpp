@@ -1,5 +1,5 @@
 #include "foundation/object/SCLControlMsg.h"
-#include "tests/browser/BrowserViewFixture.h"
+#include "browser/BrowserViewFixture.h"
 
 namespace {
 

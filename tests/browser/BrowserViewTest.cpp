@@ -5,7 +5,7 @@
 #include "browser/SCLGenericViewHandler.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/Fonts.h"
-#include "tests/browser/BrowserViewFixture.h"
+#include "browser/BrowserViewFixture.h"
 
 namespace {
 
