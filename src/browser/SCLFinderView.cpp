@@ -172,7 +172,6 @@ void SCLFinderView::Finalize() {
   font_.reset();
   layouts_.clear();
   scroll_message_.reset();
-  header_placeholder_.reset();
   SCLView::Finalize();
 }
 

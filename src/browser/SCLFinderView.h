@@ -545,8 +545,8 @@ class SCLFinderView : public SCLView {
   virtual void ClearColumnRefresh();
   // A new region of the rect's size at the dirty origin, in the window.
   [[nodiscard]] virtual platform::RgnHandle GetMarkRegion(const SCLRect& rect) const;
-  // Sends a scroll command to the finder scroll view, with the argument as its sender.
-  void SendScrollCommand(OSType command, SCLSender argument);
+  // Sends a scroll command to the scroll view, with the amount as its sender.
+  void SendScrollCommand(OSType command, int32_t amount);
 
   // ---- Display modes, root navigation, scrolling, keys and tracking ----
 

@@ -315,21 +315,13 @@ void SCLFinderView::CorrectScrollForShrink(SCLSize old_size, SCLSize new_size) {
   const SCLPoint origin = GetContentOffset();
   const SCLSize visible = GetSize();
   if (new_size.width < old_size.width && origin.x < 0) {
-    auto amount = Truncate<int32_t>(old_size.width + origin.x - new_size.width);
-    if (amount < 0) {
-      SendScrollCommand(kCommandScrollToValueX, SCLSender::Data(&amount));
-    } else {
-      SendScrollCommand(kCommandScrollToLeft, SCLSender(this));
-    }
+    const auto amount = Truncate<int32_t>(old_size.width + origin.x - new_size.width);
+    SendScrollCommand(amount < 0 ? kCommandScrollToValueX : kCommandScrollToLeft, amount);
   }
   if (new_size.height < old_size.height && new_size.height < visible.height - origin.y &&
       origin.y < 0) {
-    auto amount = Truncate<int32_t>(old_size.height + origin.y - new_size.height);
-    if (amount < 0) {
-      SendScrollCommand(kCommandScrollToValueY, SCLSender::Data(&amount));
-    } else {
-      SendScrollCommand(kCommandScrollToTop, SCLSender(this));
-    }
+    const auto amount = Truncate<int32_t>(old_size.height + origin.y - new_size.height);
+    SendScrollCommand(amount < 0 ? kCommandScrollToValueY : kCommandScrollToTop, amount);
   }
 }
 
@@ -402,15 +394,6 @@ SCLFinderObject* SCLFinderView::FindObjectInRow(SCLPoint point, SCLFinderObject*
 }
 
 // The column-header bar and the content geometry
-
-SCLPoint SCLFinderView::GetContentOffset() const {
-  return {static_cast<float>(horizontal_position_), static_cast<float>(vertical_position_)};
-}
-
-void SCLFinderView::SetScrollPosition(int32_t horizontal, int32_t vertical) {
-  horizontal_position_ = horizontal;
-  vertical_position_ = vertical;
-}
 
 SCLSize SCLFinderView::GetContentExtent() const {
   if (!root_) return {};
@@ -588,12 +571,4 @@ platform::RgnHandle SCLFinderView::GetMarkRegion(const SCLRect& rect) const {
   const SCLRect area = {dirty_origin_.x, dirty_origin_.y, rect.width, rect.height};
   platform::RectRgn(region, LocalToWindow(area));
   return region;
-}
-
-// Scroll commands go to the finder scroll view that hosts the view.
-void SCLFinderView::SendScrollCommand(OSType command, SCLSender argument) {
-  SCLView* scroll_view = FindScrollView();
-  if (!scroll_view || !scroll_message_) return;
-  scroll_message_->Set(argument, command);
-  scroll_view->HandleMessage(*scroll_message_);
 }
