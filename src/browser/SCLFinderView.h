@@ -798,7 +798,7 @@ class SCLFinderView : public SCLView {
   float shading_height_ = 0;
   SCLFinderDisplayMode display_mode_ = SCLFinderDisplayMode::kList;
   SCLFinderPictureGrid grid_;
-  std::unique_ptr<SCLBoxView> header_placeholder_;
+  SCLWeakRef<SCLBoxView> header_placeholder_;  // Its parent owns it.
   bool click_hit_unselected_ = true;  // The rename waits a whole double-click time.
   uint32_t type_select_tick_ = 0;
   uint32_t rename_tick_ = 0;
