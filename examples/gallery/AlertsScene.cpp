@@ -1,6 +1,6 @@
 // The standard alerts, and what they answer.
 #include "app/windows/SCLAlertWindow.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 
 namespace {
@@ -32,9 +32,11 @@ class AlertsScene : public SCLMessageHandler {
   SCL_CLASS(AlertsScene, SCLMessageHandler);
 
  public:
+  static inline const SCLReferences<SCLStaticText> kReferences{GetClassInfo(), {"answer"}};
+
   void Read(SCLObjStream& stream) override {
     Inherited::Read(stream);
-    answer_ = stream.ReadObject<SCLStaticText>();
+    kReferences.Read(stream, answer_);
   }
 
   bool HandleCommand(SCLControlMsg& message) override {

@@ -2,7 +2,7 @@
 #include "controls/cells/SCLRadioButtonBar.h"
 #include "controls/cells/SCLRadioList.h"
 #include "controls/menus/SCLMenuItem.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "graphics/draw/SCLDraw.h"
 
 namespace {
@@ -44,12 +44,12 @@ class ButtonsScene : public SCLMessageHandler {
   SCL_CLASS(ButtonsScene, SCLMessageHandler);
 
  public:
+  static inline const SCLReferences<SCLControl, SCLControl, SCLControl, SCLRadioButtonBar>
+      kReferences{GetClassInfo(), {"status", "progress", "allow", "segments"}};
+
   void Read(SCLObjStream& stream) override {
     Inherited::Read(stream);
-    status_ = stream.ReadObject<SCLControl>();
-    progress_ = stream.ReadObject<SCLControl>();
-    allow_ = stream.ReadObject<SCLControl>();
-    segments_ = stream.ReadObject<SCLRadioButtonBar>();
+    kReferences.Read(stream, status_, progress_, allow_, segments_);
   }
 
   void AfterRead() override {

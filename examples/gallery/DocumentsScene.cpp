@@ -10,7 +10,7 @@
 #include "controls/cells/SCLButton.h"
 #include "controls/menus/SCLMenuBar.h"
 #include "foundation/object/SCLCommands.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "foundation/system/SCLFailure.h"
 #include "foundation/system/SCLFileSpec.h"
 #include "graphics/basic-controls/SCLStaticText.h"
@@ -156,9 +156,11 @@ class DocumentsScene : public SCLMessageHandler {
   SCL_CLASS(DocumentsScene, SCLMessageHandler);
 
  public:
+  static inline const SCLReferences<SCLMenu> kReferences{GetClassInfo(), {"menu"}};
+
   void Read(SCLObjStream& stream) override {
     Inherited::Read(stream);
-    menu_ = stream.ReadObject<SCLMenu>();
+    kReferences.Read(stream, menu_);
   }
 
   void AfterReadAll() override {

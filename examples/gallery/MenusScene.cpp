@@ -2,7 +2,7 @@
 #include "controls/cells/SCLPopup.h"
 #include "controls/menus/SCLContextMenuManager.h"
 #include "controls/menus/SCLMenuBar.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 
 namespace {
 
@@ -14,11 +14,12 @@ class MenusScene : public SCLMessageHandler {
   SCL_CLASS(MenusScene, SCLMessageHandler);
 
  public:
+  static inline const SCLReferences<SCLControl, SCLControl, SCLMenu> kReferences{
+      GetClassInfo(), {"status", "allow", "menu"}};
+
   void Read(SCLObjStream& stream) override {
     Inherited::Read(stream);
-    status_ = stream.ReadObject<SCLControl>();
-    allow_ = stream.ReadObject<SCLControl>();
-    menu_ = stream.ReadObject<SCLMenu>();
+    kReferences.Read(stream, status_, allow_, menu_);
   }
 
   void AfterReadAll() override {

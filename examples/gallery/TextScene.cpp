@@ -2,7 +2,7 @@
 // a view of styled text.
 #include "controls/cells/SCLFinderCountText.h"
 #include "controls/cells/SCLTextField.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "graphics/basic-controls/SCLTextView.h"
 #include "platform/windows/Events.h"
 
@@ -15,12 +15,12 @@ class TextScene : public SCLMessageHandler {
   SCL_CLASS(TextScene, SCLMessageHandler);
 
  public:
+  static inline const SCLReferences<SCLTextField, SCLTextField, SCLTextView, SCLFinderCountText>
+      kReferences{GetClassInfo(), {"number", "password", "notes", "count"}};
+
   void Read(SCLObjStream& stream) override {
     Inherited::Read(stream);
-    number_ = stream.ReadObject<SCLTextField>();
-    password_ = stream.ReadObject<SCLTextField>();
-    notes_ = stream.ReadObject<SCLTextView>();
-    count_ = stream.ReadObject<SCLFinderCountText>();
+    kReferences.Read(stream, number_, password_, notes_, count_);
   }
 
   void AfterReadAll() override {

@@ -1,6 +1,6 @@
 // Floating windows that snap, and windows that remember their places.
 #include "app/windows/SCLWindow.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 
 namespace {
 
@@ -10,9 +10,12 @@ class WindowsScene : public SCLMessageHandler {
   SCL_CLASS(WindowsScene, SCLMessageHandler);
 
  public:
+  static inline const SCLReferences<SCLWindow, SCLWindow> kReferences{GetClassInfo(),
+                                                                      {"first", "second"}};
+
   void Read(SCLObjStream& stream) override {
     Inherited::Read(stream);
-    for (SCLWindow*& window : floating_) window = stream.ReadObject<SCLWindow>();
+    kReferences.Read(stream, floating_[0], floating_[1]);
   }
 
   bool HandleCommand(SCLControlMsg& message) override {

@@ -1,7 +1,7 @@
 #include "dialogs/CUISaveAlertMessageHandler.h"
 
 #include "app/windows/SCLWindow.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "platform/windows/Events.h"
 
@@ -19,9 +19,11 @@ constexpr Shortcut kShortcuts[] = {
 
 SCL_DEFINE_CLASS(CUISaveAlertMessageHandler);
 
+const SCLReferences<SCLWindow> kReferences(CUISaveAlertMessageHandler::GetClassInfo(), {"window"});
+
 void CUISaveAlertMessageHandler::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
-  window_ = stream.ReadObject<SCLWindow>();
+  kReferences.Read(stream, window_);
 }
 
 void CUISaveAlertMessageHandler::AfterRead() {

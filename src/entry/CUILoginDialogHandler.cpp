@@ -3,7 +3,7 @@
 #include "app/windows/SCLWindow.h"
 #include "client/strings/UIStrings.h"
 #include "controls/cells/SCLTextField.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "graphics/basic-controls/SCLControl.h"
 
 SCL_DEFINE_CLASS(CUILoginDialogHandler);
@@ -19,14 +19,14 @@ constexpr float kErrorLineHeight = 34;
 
 }  // namespace
 
+const SCLReferences<SCLWindow, SCLControl, SCLControl, SCLTextField, SCLTextField, SCLControl>
+    kReferences(CUILoginDialogHandler::GetClassInfo(),
+                {"window", "persist", "prompt", "user", "password", "error"});
+
 void CUILoginDialogHandler::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
-  window_ = stream.ReadObject<SCLWindow>();
-  persist_box_ = stream.ReadObject<SCLControl>();
-  prompt_text_ = stream.ReadObject<SCLControl>();
-  user_field_ = stream.ReadObject<SCLTextField>();
-  password_field_ = stream.ReadObject<SCLTextField>();
-  error_text_ = stream.ReadObject<SCLControl>();
+  kReferences.Read(stream, window_, persist_box_, prompt_text_, user_field_, password_field_,
+                   error_text_);
   if (!window_ || !persist_box_ || !prompt_text_ || !user_field_ || !password_field_ ||
       !error_text_) {
     stream.MarkDamaged();

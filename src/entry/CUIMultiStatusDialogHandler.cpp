@@ -4,7 +4,7 @@
 #include "client/core/QContainer.h"
 #include "client/strings/UIStrings.h"
 #include "entry/CUIMultiStatusView.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLIcon.h"
 #include "projects/CUIQErrors.h"
@@ -24,11 +24,12 @@ SCL_DEFINE_CLASS(CUIMultiStatusDialogHandler);
 
 CUIMultiStatusDialogHandler::CUIMultiStatusDialogHandler() = default;
 
+const SCLReferences<SCLWindow, CUIMultiStatusView, SCLControl> kReferences(
+    CUIMultiStatusDialogHandler::GetClassInfo(), {"window", "list", "message"});
+
 void CUIMultiStatusDialogHandler::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
-  window_ = stream.ReadObject<SCLWindow>();
-  list_ = stream.ReadObject<CUIMultiStatusView>();
-  message_ = stream.ReadObject<SCLControl>();
+  kReferences.Read(stream, window_, list_, message_);
 }
 
 void CUIMultiStatusDialogHandler::AfterRead() {

@@ -4,23 +4,22 @@
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLTimeBar.h"
 #include "controls/cells/SCLTimeBarCell.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 
 SCL_DEFINE_CLASS(ProgressMessageHandler);
 
+// The spare places are read and not used.
+const SCLReferences<SCLControl, SCLTimeBar, SCLControl, SCLObject, SCLObject, SCLObject, SCLObject,
+                    SCLWindow, SCLObject, SCLControl, SCLObject>
+    kReferences(ProgressMessageHandler::GetClassInfo(),
+                {"message", "bar", "detail", "spare-1", "spare-2", "spare-3", "spare-4", "window",
+                 "spare-5", "cancel", "spare-6"});
+
 void ProgressMessageHandler::Read(SCLObjStream& stream) {
-  const auto skip_unused = [&stream](int count) {
-    while (count-- > 0) stream.ReadObject();
-  };
   Inherited::Read(stream);
-  message_text_ = stream.ReadObject<SCLControl>();
-  bar_ = stream.ReadObject<SCLTimeBar>();
-  second_text_ = stream.ReadObject<SCLControl>();
-  skip_unused(4);
-  window_ = stream.ReadObject<SCLWindow>();
-  skip_unused(1);
-  cancel_button_ = stream.ReadObject<SCLControl>();
-  skip_unused(1);
+  SCLObject* spare = nullptr;
+  kReferences.Read(stream, message_text_, bar_, second_text_, spare, spare, spare, spare, window_,
+                   spare, cancel_button_, spare);
   if (!message_text_ || !bar_ || !second_text_ || !window_ || !cancel_button_) stream.MarkDamaged();
 }
 

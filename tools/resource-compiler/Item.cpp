@@ -71,6 +71,16 @@ std::vector<Item> Item::AsList() const {
   return items;
 }
 
+std::vector<std::pair<Item, Item>> Item::AsEntries() const {
+  if (!node_.IsMap()) Fail("expected keys and values");
+  std::vector<std::pair<Item, Item>> entries;
+  for (const auto& entry : node_) {
+    source_->used_keys.insert(entry.first.Mark().pos);
+    entries.emplace_back(Item(entry.first, source_), Item(entry.second, source_));
+  }
+  return entries;
+}
+
 bool Item::Flag(const std::string& key, bool otherwise) const {
   const std::optional<Item> value = Find(key);
   return value ? value->AsOneOf<bool>({{"true", true}, {"false", false}}) : otherwise;

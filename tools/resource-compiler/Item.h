@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/system/SCLGeometry.h"
@@ -39,6 +40,8 @@ class Item {
   // A missing list is empty, and a single value is a list of one.
   std::vector<Item> List(const std::string& key) const;
   std::vector<Item> AsList() const;
+  // The keys and values of a mapping, in the order of the file.
+  std::vector<std::pair<Item, Item>> AsEntries() const;
   bool Flag(const std::string& key, bool otherwise = false) const;
 
   std::string AsString() const;

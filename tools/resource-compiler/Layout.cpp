@@ -4,6 +4,7 @@
 
 #include "controls/cells/SCLButtonTypes.h"
 #include "foundation/object/SCLCommands.h"
+#include "foundation/streams/SCLReferences.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Theme.h"
@@ -61,6 +62,14 @@ void AddLineLeftOf(const SCLRect& frame, SCLView& parent) {
 
 void AddLineRightOf(const SCLRect& frame, SCLView& parent) {
   AddLine(parent, frame.Right() + 1, frame, /*for_right_aligned=*/false);
+}
+
+std::string NamesOf(std::span<const SCLReference> references) {
+  std::string names;
+  for (const SCLReference& reference : references) {
+    names += (names.empty() ? "\"" : ", \"") + std::string(reference.name) + "\"";
+  }
+  return names;
 }
 
 }  // namespace
@@ -135,6 +144,49 @@ SCLObject* Layout::Look(const Item& name) const {
   const auto entry = objects_.find(name.AsString());
   if (entry == objects_.end()) name.Fail("nothing is named \"" + name.AsString() + "\"");
   return entry->second;
+}
+
+void Layout::ConnectReferences(const Item& item, const SCLObject& owner,
+                               std::vector<SCLObject*>& references) const {
+  const std::string class_name = owner.GetClassName();
+  const std::optional<Item> given = item.Find("references");
+  const SCLClassInfo* owner_class = SCLClassInfo::Find(class_name);
+  if (!owner_class) {
+    if (given) given->Fail("the class " + class_name + " is unknown, so what it reads is too");
+    return;
+  }
+  const std::vector<SCLReference> declared = SCLReferenceList::Of(owner_class);
+  if (!given) {
+    if (!declared.empty()) {
+      item.Fail(class_name + " reads " + NamesOf(declared) + ": give them as \"references\"");
+    }
+    return;
+  }
+  const std::vector<std::pair<Item, Item>> entries = given->AsEntries();
+  for (const auto& [name, value] : entries) {
+    const size_t index = references.size();
+    if (index == declared.size()) {
+      name.Fail(class_name + " reads no more than " + NamesOf(declared));
+    }
+    const SCLReference& wanted = declared[index];
+    if (name.AsString() != wanted.name) {
+      name.Fail(class_name + " reads \"" + wanted.name + "\" here, not \"" + name.AsString() +
+                "\"");
+    }
+    SCLObject* object = Look(value);
+    if (object) {
+      const SCLClassInfo* object_class = SCLClassInfo::Find(object->GetClassName());
+      if (!object_class || !object_class->IsKindOf(wanted.class_info)) {
+        value.Fail("\"" + name.AsString() + "\" must be of the class " +
+                   wanted.class_info->GetName() + ", and " + object->GetClassName() + " is not");
+      }
+    }
+    references.push_back(object);
+  }
+  if (references.size() < declared.size()) {
+    given->Fail(class_name + " also reads " +
+                NamesOf(std::span(declared).subspan(references.size())));
+  }
 }
 
 void Layout::Finish() {

@@ -43,9 +43,8 @@ class Layout {
     auto object = std::make_unique<StandIn<Base>>();
     if (const auto name = item.Find("class")) object->class_name = name->AsString();
     if (const auto name = item.Find("name")) Name(*name, object.get());
-    Later([this, item, &references = object->references] {
-      for (const Item& name : item.List("references")) references.push_back(Resolve(name));
-    });
+    Later(
+        [this, item, built = object.get()] { ConnectReferences(item, *built, built->references); });
     return object;
   }
 
@@ -82,6 +81,9 @@ class Layout {
  private:
   void Name(const Item& name, SCLObject* object);
   SCLObject* Look(const Item& name) const;
+  // Checks the item's "references" against those that its class declares, and resolves them.
+  void ConnectReferences(const Item& item, const SCLObject& owner,
+                         std::vector<SCLObject*>& references) const;
   void SetUpControl(const Item& item, SCLControl& control);
 
   std::map<std::string, SCLObject*> objects_ = {{"none", nullptr}, {"routed", kRoutedTarget}};

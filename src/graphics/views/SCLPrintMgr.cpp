@@ -12,7 +12,7 @@
 #include "foundation/localisation/Localize.h"
 #include "foundation/object/SCLCommands.h"
 #include "foundation/object/SCLControlMsg.h"
-#include "foundation/streams/SCLObjStream.h"
+#include "foundation/streams/SCLReferences.h"
 #include "foundation/system/SCLPrefSpace.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLDraw.h"
@@ -99,16 +99,20 @@ void SCLPrintMgr::Finalize() {
   Inherited::Finalize();
 }
 
+const SCLReferences<SCLWindow, SCLControl, SCLControl, SCLControl, SCLControl, SCLControl,
+                    SCLControl, SCLView, SCLView, SCLView, SCLWindow, SCLControl>
+    kReferences(SCLPrintMgr::GetClassInfo(),
+                {"page", "header-left", "header-middle", "header-right", "footer-left",
+                 "footer-middle", "footer-right", "header-line", "footer-line", "content",
+                 "progress", "progress-text"});
+
 void SCLPrintMgr::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
-  page_window_ = stream.ReadObject<SCLWindow>();
-  for (Item& item : header_) item.view = stream.ReadObject<SCLControl>();
-  for (Item& item : footer_) item.view = stream.ReadObject<SCLControl>();
-  SCLView* header_line = stream.ReadObject<SCLView>();
-  SCLView* footer_line = stream.ReadObject<SCLView>();
-  content_view_ = stream.ReadObject<SCLView>();
-  progress_window_ = stream.ReadObject<SCLWindow>();
-  progress_text_ = stream.ReadObject<SCLControl>();
+  SCLView* header_line = nullptr;
+  SCLView* footer_line = nullptr;
+  kReferences.Read(stream, page_window_, header_[0].view, header_[1].view, header_[2].view,
+                   footer_[0].view, footer_[1].view, footer_[2].view, header_line, footer_line,
+                   content_view_, progress_window_, progress_text_);
   // Taken out of the page once the views know their parents.
   lines_ = {header_line, footer_line};
 }

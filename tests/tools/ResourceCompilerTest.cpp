@@ -1,0 +1,93 @@
+// A layout names the objects that its handler reads, and the build fails where they do not fit.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "support/TestFiles.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+Outcome Compile(const std::string& layout) {
+  const std::string bundle = test::PathTo("Checked.bundle");
+  const std::string command = std::string("'") + COMPILER_PATH + "' '" + bundle +
+                              "' org.tessary.checked '" + layout + "' 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[512];
+  while (const size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
+    outcome.errors.append(buffer, count);
+  }
+  const int status = pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+// The line, counted from 1, that holds the text first.
+int LineOf(const std::string& text, const std::string& part) {
+  const size_t at = text.find(part);
+  EXPECT_NE(at, std::string::npos) << part;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+class ResourceCompilerTest : public ::testing::Test {
+ protected:
+  const std::string login = test::ContentOf(LAYOUTS_PATH "/framework/login.yaml");
+};
+
+TEST_F(ResourceCompilerTest, TheLoginDialogCompilesAsItIs) {
+  const Outcome outcome = Compile(test::MakeFile("login.yaml", login));
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST_F(ResourceCompilerTest, ReferencesThatDoNotFitTheHandlerFailWithFileAndLine) {
+  const struct {
+    const char* what;
+    std::string from, to;
+    const char* found;  // Where the mistake is.
+    const char* error;
+  } cases[] = {
+      {"a swapped pair of one class", "user: user, password: password",
+       "password: password, user: user", "password: password, user: user",
+       "CUILoginDialogHandler reads \"user\" here, not \"password\""},
+      {"a view of the wrong class", "user: user", "user: persist", "user: persist",
+       "\"user\" must be of the class SCLTextField, and SCLButton is not"},
+      {"one left out", ", error: error}", "}", "{window: window",
+       "CUILoginDialogHandler also reads \"error\""},
+      {"one too many", "error: error}", "error: error, extra: none}", "error: error, extra",
+       "CUILoginDialogHandler reads no more than"},
+      {"the references unnamed",
+       "{window: window, persist: persist, prompt: prompt, user: user, "
+       "password: password, error: error}",
+       "[window, persist, prompt, user, password, error]", "[window", "expected keys and values"},
+      {"none at all",
+       "  references:\n    {window: window, persist: persist, prompt: prompt, user: user, "
+       "password: password, error: error}\n",
+       "", "class: CUILoginDialogHandler", "CUILoginDialogHandler reads \"window\", \"persist\""},
+  };
+  for (const auto& mistake : cases) {
+    SCOPED_TRACE(mistake.what);
+    const std::string text = Replaced(login, mistake.from, mistake.to);
+    const std::string file = test::MakeFile("mistaken/login.yaml", text);
+    const Outcome outcome = Compile(file);
+    EXPECT_EQ(outcome.status, 1);
+    const std::string place = file + ":" + std::to_string(LineOf(text, mistake.found)) + ": ";
+    EXPECT_EQ(outcome.errors.rfind(place + mistake.error, 0), 0u) << outcome.errors;
+  }
+}
+
+}  // namespace
