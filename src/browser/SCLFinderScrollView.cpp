@@ -155,7 +155,7 @@ void SCLFinderScrollView::ScrollBy(SCLPoint delta) {
   static platform::RgnHandle update = platform::NewRgn();
   platform::SetEmptyRgn(update);
   if (!clip->GetWindow()) return;
-  const platform::Rect rect = SCLRectToQDRect(clip->LocalToWindow(clip->GetBounds()));
+  const platform::Rect rect = clip->LocalToWindow(clip->GetBounds());
   const int dh = -WholePixels(delta.x);
   const int dv = -WholePixels(delta.y);
   // A jump past the clip's size leaves no pixel to keep.

@@ -5,7 +5,9 @@
 #include "browser/SCLFinderScrollView.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLFinderViewHandler.h"
+#include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
+#include "app/application/SCLSystemUtilities.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "foundation/containers/SCLSortedList.h"
 #include "foundation/object/SCLControlMsg.h"
@@ -361,10 +363,10 @@ int32_t SCLFinderView::GetLabelWidth(const SCLRect& rect, int32_t column) const 
     return Truncate(width - kLabelSlack);
   }
   if (!title_bar_) return Truncate(rect.width);
-  SCLTitle* title = title_bar_->TitleWithID(column);
+  SCLTitle* title = title_bar_->TitleWithID(column, false);
   if (!title) return Truncate(rect.width);
   const SCLRect frame = title->GetFrame();
-  const platform::Rect title_rect = title->GetParent()->LocalToWindow(frame);
+  const platform::Rect title_rect = title_bar_->LocalToWindow(frame);
   const platform::Rect own = LocalToWindow(rect);
   return title_rect.right - own.left - 7;
 }
