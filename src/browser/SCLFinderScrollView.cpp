@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderView.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/draw/SCLDraw.h"
-#include "app/windows/SCLWindow.h"
 #include "graphics/views/SCLAutoScrollTarget.h"
 #include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"
@@ -139,8 +139,8 @@ std::optional<SCLFinderScrollView::ScrollRange> SCLFinderScrollView::GetScrollRa
   range.origin = document->GetContentOrigin();
   const std::optional<Axis> axis = FindAxis(axis_code);
   if (!axis) return range;
-  range.end_limit =
-      WholePixels(Along(GetContentView()->GetSize(), *axis) - Along(document->GetContentSize(), *axis));
+  range.end_limit = WholePixels(Along(GetContentView()->GetSize(), *axis) -
+                                Along(document->GetContentSize(), *axis));
   return range;
 }
 

@@ -797,7 +797,7 @@ class SCLFinderView : public SCLView {
   SCLFinderDisplayMode display_mode_ = SCLFinderDisplayMode::kList;
   SCLFinderPictureGrid grid_;
   SCLWeakRef<SCLView> header_placeholder_;  // Its parent owns it.
-  bool click_hit_unselected_ = true;  // The rename waits a whole double-click time.
+  bool click_hit_unselected_ = true;        // The rename waits a whole double-click time.
   uint32_t type_select_tick_ = 0;
   uint32_t rename_tick_ = 0;
   bool idle_end_posted_ = false;

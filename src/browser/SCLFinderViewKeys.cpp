@@ -63,10 +63,6 @@ platform::EventModifiers ModifiersOf(const SCLEventMessage& message) {
   return message.GetEventRecord().modifiers;
 }
 
-bool HasShift(const SCLEventMessage& message) {
-  return (ModifiersOf(message) & platform::kShiftKey) != 0;
-}
-
 // What the key typed, as the keyboard gave it; the event's own character when it gave nothing.
 SCLWString TypedText(const SCLEventMessage& message) {
   const std::u16string text =
@@ -108,8 +104,7 @@ bool SCLFinderView::HandleCharacterKey(SCLEventMessage& message) {
   const auto code = static_cast<unsigned char>(SCLGetKeyCharCode(message));
   const bool deleting = IsDeleteKey(static_cast<char>(code));
   // Forward delete comes here, and only ever shortens the type-select text.
-  if (code > kSpaceKey ||
-      (IsTypeSelecting() && (code == kSpaceKey || code == kBackspaceKey))) {
+  if (code > kSpaceKey || (IsTypeSelecting() && (code == kSpaceKey || code == kBackspaceKey))) {
     TypeSelect(static_cast<char>(code), deleting ? SCLWString() : TypedText(message));
     return true;
   }

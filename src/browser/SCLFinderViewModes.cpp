@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/application/SCLSystemUtilities.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderScrollView.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLFinderViewHandler.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
-#include "app/application/SCLSystemUtilities.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "foundation/containers/SCLSortedList.h"
 #include "foundation/object/SCLControlMsg.h"
@@ -273,7 +273,7 @@ SCLFinderView::GridRange SCLFinderView::GetGridRangeInRect(const SCLRect& rect) 
 }
 
 SCLFinderView::GridRowColRange SCLFinderView::GetGridRowColRange(const SCLFinderObject* a,
-                                                                  const SCLFinderObject* b) {
+                                                                 const SCLFinderObject* b) {
   const GridCell first = GetGridCellOfObject(a);
   const GridCell second = GetGridCellOfObject(b);
   GridRowColRange range;
@@ -320,10 +320,10 @@ void SCLFinderView::LayoutPictureLabel(SCLRect& rect, const SCLWString& text, SC
   const bool enlarged = !text.IsEmpty() && CanEnlargeLabel(enlarge);
   const int32_t max_lines = beside ? 1 : 2;
   const int32_t width = Truncate(!beside && full_width ? available - kFullWidthSlack : available);
-  const SCLSize size = MeasureLabel(text, used, enlarged, GetLabelTruncation(hint, enlarge, true),
-                                    width, max_lines);
-  const auto lines_height =
-      static_cast<float>(Truncate(static_cast<float>(max_lines * (used ? used->GetLineHeight() : 0))));
+  const SCLSize size =
+      MeasureLabel(text, used, enlarged, GetLabelTruncation(hint, enlarge, true), width, max_lines);
+  const auto lines_height = static_cast<float>(
+      Truncate(static_cast<float>(max_lines * (used ? used->GetLineHeight() : 0))));
   const float height = enlarged ? size.height : std::min(lines_height, size.height);
   cached = {size.width, height};
   rect.height = height;
@@ -335,15 +335,15 @@ SCLSize SCLFinderView::MeasureLabel(const SCLWString& text, SCLFont* font, bool 
                                     int32_t /*truncation*/, int32_t width, int32_t max_lines) {
   SCLFont* used = font ? font : font_.get();
   const int line = used ? used->GetLineHeight() : Truncate(line_height_);
-  if (!used || width <= 0) return {static_cast<float>(std::max(width, 0)), static_cast<float>(line)};
+  if (!used || width <= 0)
+    return {static_cast<float>(std::max(width, 0)), static_cast<float>(line)};
   const platform::TextDimensions wrapped =
       platform::GetThemeTextDimensions(text.View(), used->GetATSUStyle(), width);
   // An enlarged label shows every line; else at most `max_lines`.
   const int lines = std::max(1, (wrapped.height + line - 1) / std::max(line, 1));
   const int shown = enlarged ? lines : std::min(lines, max_lines);
-  const int measured_width = max_lines == 1
-                                 ? platform::TextWidth(text.View(), used->GetATSUStyle())
-                                 : wrapped.width;
+  const int measured_width =
+      max_lines == 1 ? platform::TextWidth(text.View(), used->GetATSUStyle()) : wrapped.width;
   return {static_cast<float>(std::min(measured_width, width)), static_cast<float>(shown * line)};
 }
 
@@ -359,7 +359,8 @@ int32_t SCLFinderView::GetLabelWidth(const SCLRect& rect, int32_t column) const 
   if (IsPictureMode()) {
     const SCLSize pitch = GetGridPitch();
     float width = pitch.width - static_cast<float>(2 * grid_.margin);
-    if (IsTileMode()) width -= grid_.tile_picture.width + static_cast<float>(grid_.margin) + grid_.text_gap;
+    if (IsTileMode())
+      width -= grid_.tile_picture.width + static_cast<float>(grid_.margin) + grid_.text_gap;
     return Truncate(width - kLabelSlack);
   }
   if (!title_bar_) return Truncate(rect.width);
@@ -398,7 +399,7 @@ int32_t SCLFinderView::GetTileLineOfColumn(int32_t column) const {
 }
 
 int32_t SCLFinderView::GetTileLineForColumn(int32_t column, const SCLRect* rect,
-                                           SCLFont* font) const {
+                                            SCLFont* font) const {
   int32_t line = GetTileLineOfColumn(column);
   if (column == name_column_ || !rect) return line;
   const SCLFont* used = font ? font : font_.get();
@@ -451,8 +452,8 @@ void SCLFinderView::DrawTilePictureFrame(SCLRect& rect, bool selected, bool high
 
 void SCLFinderView::SetRegionToContentRect(platform::RgnHandle region, const SCLRect& rect) const {
   const SCLPoint offset = GetContentOffset();
-  platform::RectRgn(region, LocalToWindow(SCLRect{rect.x + offset.x, rect.y + offset.y,
-                                                   rect.width, rect.height}));
+  platform::RectRgn(region, LocalToWindow(SCLRect{rect.x + offset.x, rect.y + offset.y, rect.width,
+                                                  rect.height}));
 }
 
 void SCLFinderView::PictureContentHeightChanged(SCLSize old_size, SCLSize new_size) {

@@ -21,8 +21,8 @@ constexpr int kZoomSteps = 10;
 platform::Rect GlobalRect(const SCLView& view, const SCLRect& local) {
   const SCLPoint top_left = view.LocalToGlobal(local.Origin());
   const SCLPoint bottom_right = view.LocalToGlobal({local.x + local.width, local.y + local.height});
-  return SCLRectToQDRect(SCLRect{top_left.x, top_left.y, bottom_right.x - top_left.x,
-                                 bottom_right.y - top_left.y});
+  return SCLRectToQDRect(
+      SCLRect{top_left.x, top_left.y, bottom_right.x - top_left.x, bottom_right.y - top_left.y});
 }
 
 SCLMenu* MenuOf(SCLObject* control) {
@@ -234,6 +234,8 @@ void SCLFinderView::ScrollToTopLeft() {
 // Refreshing one row
 
 SCLRect SCLFinderView::UpdateObjectLayout(SCLFinderObject* object, bool scroll) {
+  // The name may have changed, and with it the row's key.
+  object->NameChanged();
   SCLHierObject* parent = object->GetParent();
   if (parent && parent->IsSorted()) parent->ReinsertChild(object);
   if (IsRegisteredObject(object)) ReregisterObject(object);

@@ -67,13 +67,13 @@ TEST_F(FinderScrollViewTest, ScrollCommandsStayBetweenStartAndEnd) {
     float to;
   };
   const Case vertical[] = {
-      {FourCC("SqSy"), 50, -20, 0},         {FourCC("SqSy"), -2000, -20, -917},
-      {FourCC("SqSy"), -30, -20, -50},      {FourCC("SpSy"), 40, -20, 40},
-      {FourCC("SpSy"), -5000, 0, -917},     {FourCC("SaSy"), 0, -100, -17},
-      {FourCC("SaSy"), 0, -50, 0},          {FourCC("SbSy"), 0, -100, -183},
-      {FourCC("SbSy"), 0, -900, -917},      {FourCC("SiSy"), 0, -10, 0},
-      {FourCC("Sisy"), 0, -10, 0},          {FourCC("SjSy"), 0, -900, -917},
-      {FourCC("SmSy"), 0, -300, 0},         {FourCC("SnSy"), 0, 0, -917},
+      {FourCC("SqSy"), 50, -20, 0},     {FourCC("SqSy"), -2000, -20, -917},
+      {FourCC("SqSy"), -30, -20, -50},  {FourCC("SpSy"), 40, -20, 40},
+      {FourCC("SpSy"), -5000, 0, -917}, {FourCC("SaSy"), 0, -100, -17},
+      {FourCC("SaSy"), 0, -50, 0},      {FourCC("SbSy"), 0, -100, -183},
+      {FourCC("SbSy"), 0, -900, -917},  {FourCC("SiSy"), 0, -10, 0},
+      {FourCC("Sisy"), 0, -10, 0},      {FourCC("SjSy"), 0, -900, -917},
+      {FourCC("SmSy"), 0, -300, 0},     {FourCC("SnSy"), 0, 0, -917},
       {FourCC("sqsy"), -30, -20, -50},
   };
   for (const Case& c : vertical) {
@@ -151,8 +151,8 @@ TEST_F(FinderScrollViewTest, TheFrameTakesAPixelAndLightsUpWithTheFocus) {
   scroll->SetFocusFrame(true);
   const platform::RGBColor highlight = platform::GetThemeHighlightColor();
   EXPECT_EQ(PictureNow({0, 0, 1, 1}).front(), (uint32_t{highlight.red} >> 8) << 16 |
-                                               (uint32_t{highlight.green} >> 8) << 8 |
-                                               highlight.blue >> 8);
+                                                  (uint32_t{highlight.green} >> 8) << 8 |
+                                                  highlight.blue >> 8);
   scroll->SetFramed(false);
   EXPECT_EQ(scroll->GetContentView()->GetSize(), (SCLSize{183, 83}));
 }
