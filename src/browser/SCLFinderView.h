@@ -569,7 +569,7 @@ class SCLFinderView : public SCLView {
   virtual void ShowTitleBarForMode(SCLFinderDisplayMode mode);
   virtual void HideTitleBar();
   virtual void ShowTitleBar();
-  SCLBoxView* GetHeaderPlaceholder() const { return header_placeholder_.get(); }
+  SCLView* GetHeaderPlaceholder() const { return header_placeholder_.get(); }
 
   struct GridCell {
     int32_t row = -1;
@@ -635,9 +635,9 @@ class SCLFinderView : public SCLView {
   virtual bool HasRootObject() const { return root_ != nullptr; }
   // The root's last ancestor; null without a root.
   virtual SCLFinderObject* GetTopmostObject() const;
-  // What the handler's BuildPathText is given.
-  virtual void SetPathTarget(SCLObject* target) { path_target_ = target; }
-  SCLObject* GetPathTarget() const { return path_target_; }
+  // The control in which the handler's BuildPathText shows the path.
+  virtual void SetPathTarget(SCLControl* target) { path_target_ = target; }
+  SCLControl* GetPathTarget() const { return path_target_; }
   virtual void RebuildPathPopup();
   virtual void UpdateParentButton();
   // 'SFld', 'HvSp', 'HvPM' and 'SwSp'.
@@ -683,8 +683,6 @@ class SCLFinderView : public SCLView {
   virtual void ResetTypeSelect();
   bool IsTypeSelecting() const { return type_select_tick_ != 0; }
   const SCLWString& GetTypeSelectText() const { return type_select_text_; }
-  // The idle handling calls this; true when it ended a type-select that had timed out.
-  bool EndTypeSelectIfDue(uint32_t now);
   // Whether a name starts with the text, under Unicode case folding.
   static bool NameStartsWith(const SCLWString& name, const SCLWString& text);
 
@@ -800,8 +798,8 @@ class SCLFinderView : public SCLView {
   float shading_height_ = 0;
   SCLFinderDisplayMode display_mode_ = SCLFinderDisplayMode::kList;
   SCLFinderPictureGrid grid_;
-  std::unique_ptr<SCLBoxView> header_placeholder_;
-  bool click_hit_unselected_ = true;  // The rename waits a whole double-click time.
+  SCLWeakRef<SCLView> header_placeholder_;  // Its parent owns it.
+  bool click_hit_unselected_ = true;        // The rename waits a whole double-click time.
   uint32_t type_select_tick_ = 0;
   uint32_t rename_tick_ = 0;
   bool idle_end_posted_ = false;
@@ -812,8 +810,11 @@ class SCLFinderView : public SCLView {
   SCLPoint band_start_;
   SCLPoint band_current_;
   // Display modes, navigation, keys and tracking.
-  SCLObject* path_target_ = nullptr;
+  SCLControl* path_target_ = nullptr;
   SCLPoint last_mouse_point_;
+  SCLPoint content_offset_;  // Zero or negative.
+  // The row of the last mouse-down, for the whole-row option's double clicks. Only compared.
+  const SCLFinderObject* previous_click_row_ = nullptr;
   bool column_resize_flag_ = true;
 
  private:

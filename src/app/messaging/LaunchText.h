@@ -17,5 +17,6 @@ bool UniStrCat(std::span<char16_t> buffer, std::u16string_view text);
 bool UniStrDiffer(const char16_t* a, const char16_t* b);
 
 bool UniToUTF8(std::u16string_view text, std::span<char> buffer);
-// False also for malformed input. A character above U+10FFFF becomes U+FFFD.
+// False also for input that a file name would not take as characters: malformed, overlong, encoded
+// surrogates, or past U+10FFFF.
 bool UTF8ToUni(std::string_view text, std::span<char16_t> buffer);

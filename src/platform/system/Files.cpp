@@ -61,8 +61,7 @@ std::u16string TextFromPath(std::string_view path) {
   text.reserve(path.size());
   while (!path.empty()) {
     // A surrogate would be taken for a raw byte on the way back.
-    const auto sequence = DecodeUTF8Sequence(path);
-    if (sequence && !IsSurrogate(sequence->code_point)) {
+    if (const auto sequence = DecodeUTF8Character(path)) {
       AppendCodePoint(text, sequence->code_point);
       path.remove_prefix(sequence->length);
     } else {

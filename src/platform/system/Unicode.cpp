@@ -88,6 +88,24 @@ std::optional<UTF8Sequence> DecodeUTF8Sequence(std::string_view text) {
   return UTF8Sequence{code_point, length};
 }
 
+std::optional<UTF8Sequence> DecodeUTF8Character(std::string_view text) {
+  const std::optional<UTF8Sequence> sequence = DecodeUTF8Sequence(text);
+  if (!sequence || IsSurrogate(sequence->code_point)) return std::nullopt;
+  return sequence;
+}
+
+std::optional<std::u16string> DecodeUTF8Characters(std::string_view text) {
+  std::u16string result;
+  result.reserve(text.size());
+  while (!text.empty()) {
+    const std::optional<UTF8Sequence> sequence = DecodeUTF8Character(text);
+    if (!sequence) return std::nullopt;
+    AppendCodePoint(result, sequence->code_point);
+    text.remove_prefix(sequence->length);
+  }
+  return result;
+}
+
 char32_t NextCodePoint(std::u16string_view text, size_t& index) {
   const char32_t unit = text[index++];
   if (!IsHighSurrogate(unit) || index == text.size() || !IsLowSurrogate(text[index])) return unit;

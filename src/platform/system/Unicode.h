@@ -27,6 +27,11 @@ struct UTF8Sequence {
 // The character at the start of a text that is not empty. Nothing for a malformed, overlong or
 // out-of-range sequence; surrogates that were encoded one by one are accepted.
 std::optional<UTF8Sequence> DecodeUTF8Sequence(std::string_view text);
+// The same for a sequence that must stand for a character, as in a file name: nothing also for an
+// encoded surrogate.
+std::optional<UTF8Sequence> DecodeUTF8Character(std::string_view text);
+// The whole text, or nothing when any of its sequences is refused by DecodeUTF8Character.
+std::optional<std::u16string> DecodeUTF8Characters(std::string_view text);
 
 // Each byte of a malformed, overlong or out-of-range sequence becomes `replacement`. Surrogates
 // that were encoded one by one are accepted.

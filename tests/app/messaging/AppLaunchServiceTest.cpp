@@ -6,6 +6,7 @@
 #include "app/messaging/LarskTalk.h"
 #include "app/messaging/LaunchText.h"
 #include "app/messaging/LaunchTreeFixture.h"
+#include "platform/system/Files.h"
 
 namespace {
 
@@ -119,8 +120,47 @@ TEST(LaunchTextTest, DecodesOnlyWellFormedTextThatFits) {
   for (const char* bad : {"\x80", "a\xE2\x82", "\xC3(", "\xC0\xAF", "four"}) {
     EXPECT_FALSE(UTF8ToUni(bad, buffer)) << bad;
   }
-  ASSERT_TRUE(UTF8ToUni("\xF0\x9F\x98\x80\xF8\x88\x80\x80\x80", buffer));
-  EXPECT_FALSE(UniStrDiffer(buffer, u"\U0001F600\uFFFD"));
+  ASSERT_TRUE(UTF8ToUni("\xF0\x9F\x98\x80\xC3\xA9", buffer));
+  EXPECT_FALSE(UniStrDiffer(buffer, u"\U0001F600\u00E9"));
+}
+
+// The same bytes name the same thing in a launch text and in a file name: what a file name keeps
+// as raw bytes, the launch text refuses.
+TEST(LaunchTextTest, AgreesWithFileNames) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool characters;
+  } cases[] = {
+      {"two bytes", "\xC3\xA9", true},
+      {"three bytes", "\xE2\x82\xAC", true},
+      {"four bytes", "\xF0\x9F\x98\x80", true},
+      {"the last character", "\xF4\x8F\xBF\xBF", true},
+      {"overlong in two bytes", "\xC0\xAF", false},
+      {"overlong in three bytes", "\xE0\x80\xAF", false},
+      {"overlong in four bytes", "\xF0\x80\x80\xAF", false},
+      {"a high surrogate", "\xED\xA0\xBD", false},
+      {"a low surrogate", "\xED\xB8\x80", false},
+      {"a pair of surrogates", "\xED\xA0\xBD\xED\xB8\x80", false},
+      {"past U+10FFFF in four bytes", "\xF4\x90\x80\x80", false},
+      {"five bytes", "\xF8\x88\x80\x80\x80", false},
+      {"six bytes", "\xFC\x84\x80\x80\x80\x80", false},
+  };
+  for (const auto& [what, bytes, characters] : cases) {
+    SCOPED_TRACE(what);
+    const std::string name = "a" + bytes + "z";
+    const std::u16string file_name = platform::TextFromPath(name);
+    char16_t buffer[16] = {};
+    EXPECT_EQ(UTF8ToUni(name, buffer), characters);
+    if (characters) {
+      EXPECT_EQ(std::u16string_view(buffer), file_name);
+    } else {
+      // One raw byte for each.
+      EXPECT_EQ(file_name.size(), name.size());
+      EXPECT_EQ(platform::PathFromText(file_name), name);
+      EXPECT_EQ(buffer[0], 0);
+    }
+  }
 }
 
 TEST(LaunchTextTest, CopiesStayInsideTheirBuffer) {
