@@ -168,7 +168,8 @@ void SCLFinderView::Finalize() {
     delete std::exchange(handler_, nullptr);
   }
   handler_ = nullptr;
-  if (title_bar_) std::exchange(title_bar_, nullptr)->SetListView(nullptr);
+  if (title_bar_ && title_bar_alive_) title_bar_->SetListView(nullptr);
+  title_bar_ = nullptr;
   font_.reset();
   layouts_.clear();
   scroll_message_.reset();
@@ -262,6 +263,7 @@ void SCLFinderView::AfterRead() {
     if (SCLFinderObject* initial = handler_->GetRootObject(this)) root = initial;
   }
   if (root) AttachRootObject(root);
+  title_bar_alive_ = SCLWeakRef<SCLObject>(title_bar_);
   if (title_bar_) title_bar_->SetListView(this);
   ApplyReadFontSize();
   if ((GetStyleFlags() & kStyleFlagStripes) == 0) style_word_ = kReadStyleWord;
@@ -330,8 +332,9 @@ void SCLFinderView::SetDelegate(SCLObject* delegate) {
 
 void SCLFinderView::SetTitleBar(SCLTitleBar* bar) {
   if (bar == title_bar_) return;
-  if (title_bar_) title_bar_->SetListView(nullptr);
+  if (title_bar_ && title_bar_alive_) title_bar_->SetListView(nullptr);
   title_bar_ = bar;
+  title_bar_alive_ = SCLWeakRef<SCLObject>(bar);
   if (bar) bar->SetListView(this);
 }
 

@@ -730,6 +730,7 @@ class SCLFinderView : public SCLView {
   SCLFinderViewHandler* handler_ = nullptr;
   SCLObject* delegate_ = nullptr;
   SCLTitleBar* title_bar_ = nullptr;
+  SCLWeakRef<SCLObject> title_bar_alive_;  // The bar may go first, with the window's views.
   std::unique_ptr<SCLFont> font_;
   float line_height_ = 0;
   uint32_t options_ = kDefaultOptions;

@@ -3,6 +3,7 @@
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Ports.h"
+#include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"
 #include "browser/BrowserViewFixture.h"
 
@@ -140,7 +141,8 @@ TEST_F(BrowserViewTest, ASelectedRowShowsTheFocusInItsHighlight) {
   view->KeyFocusGained();
   const uint32_t focused = Picture(in_window)[0];
   const auto packed = [](platform::RGBColor c) {
-    return uint32_t{c.red >> 8} << 16 | uint32_t{c.green >> 8} << 8 | uint32_t{c.blue >> 8};
+    return static_cast<uint32_t>(c.red >> 8) << 16 | static_cast<uint32_t>(c.green >> 8) << 8 |
+           static_cast<uint32_t>(c.blue >> 8);
   };
   EXPECT_EQ(unfocused,
             packed(platform::GetThemeBrushAsColor(SCLFinderView::kBrushSecondaryHighlight)));

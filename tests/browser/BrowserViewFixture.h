@@ -13,7 +13,9 @@
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
 #include "controls/cells/SCLFinderCountText.h"
+#include "foundation/containers/SCLArray.h"
 #include "foundation/containers/SCLList.h"
+#include "foundation/containers/SCLSortedList.h"
 #include "support/toolkit/ControlsTest.h"
 
 namespace test {
@@ -28,6 +30,9 @@ struct RowData : SCLObject {
 // A handler that names rows by their data, sorts by name (column 0) or size (column 1), and notes
 // what the view tells it.
 struct RecordingHandler : SCLFinderViewHandler {
+  using SCLFinderViewHandler::GetCellData;
+  using SCLFinderViewHandler::GetObjectName;
+
   SCLWString GetObjectName(SCLFinderView*, SCLFinderObject* row) override {
     const auto* data = row ? SCLCast<RowData>(row->GetData()) : nullptr;
     return data ? data->name : SCLWString();
@@ -86,7 +91,7 @@ struct TestFinderView : SCLFinderView {
 class BrowserViewTest : public ControlsTest {
  protected:
   BrowserViewTest() {
-    window->ResizeTo({320, 260});
+    window = NewWindow({100, 100, 320, 260});
     SCLView* root_view = window->GetRootView();
     bar = root_view->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 300, 18}));
     bar->AddTitle(u"Name", 180, -2, 0);
