@@ -311,7 +311,6 @@ void SCLFinderView::ApplyReadFontSize() {
   }
   font_->InitStandard(kStandardFontKind, kPlainFace, kExplicitFontMode);
   font_->SetSize(size);
-  font_->SetStandardKind(kStandardFontKind);
 }
 
 void SCLFinderView::SetHandler(SCLFinderViewHandler* handler) {

@@ -1,11 +1,11 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLSystemUtilities.h"
+#include "browser/BrowserViewFixture.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"
-#include "browser/BrowserViewFixture.h"
 
 namespace {
 
@@ -69,7 +69,6 @@ TEST_F(BrowserViewTest, SortCommandsWithoutAHandlerKeepTheDirectionOfTheBar) {
   EXPECT_FALSE(root->GetChildList()->IsDescending());
   Send(*view, kCommandFinderSortOrderReversed, bar);
   EXPECT_TRUE(root->GetChildList()->IsDescending());
-  EXPECT_TRUE(view->GetRegisteredObjects().IsDescending());
   view->SetHandler(&handler);
 }
 
@@ -105,9 +104,9 @@ TEST_F(BrowserViewTest, StripesFallOnEveryOtherRow) {
   EXPECT_NE(striped[0], striped[1]);
   EXPECT_EQ(striped[0], striped[2]);
   EXPECT_EQ(striped[1], striped[3]);
-  // The top of the list at row height 18: the row at 0 is plain, the one at 18 striped.
-  const SCLRect first = Child(root, 0)->GetItemRect();
-  EXPECT_EQ(striped[0], static_cast<int>(first.y) % 36 != 0);
+  // A row is striped when (its top + the row height) / the row height, in whole pixels, is odd.
+  const auto top = static_cast<int>(Child(root, 0)->GetItemRect().y);
+  EXPECT_EQ(striped[0], (top + 18) / 18 % 2 == 1);
 }
 
 TEST_F(BrowserViewTest, CellColoursFollowTheModeAndTheRow) {

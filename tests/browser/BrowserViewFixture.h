@@ -113,8 +113,11 @@ class BrowserViewTest : public ControlsTest {
   SCLFinderObject* Row(SCLFinderObject* parent, std::u16string name, int32_t size = 0,
                        bool container = false) {
     auto* row = new SCLFinderObject;
-    row->InitItem(new RowData(std::move(name), size), parent, container, nullptr, false, container,
-                  false, 0, false, false);
+    // Rows made before their root is shown take the view's size as they would in it. Only a root
+    // starts expanded.
+    const SCLSize row_size = view->GetDefaultItemSize();
+    row->InitItem(new RowData(std::move(name), size), parent, container, &row_size, false,
+                  container && !parent, false, 0, false, false);
     return row;
   }
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/BrowserViewFixture.h"
 #include "browser/SCLFinderRegistry.h"
 #include "browser/SCLGenericViewHandler.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/Fonts.h"
-#include "browser/BrowserViewFixture.h"
 
 namespace {
 
@@ -30,12 +30,18 @@ std::unique_ptr<SCLFinderView> MarkedView() {
 
 // The stored view with its version word and what follows it up to the name column replaced.
 std::string WithVersion(const std::string& bytes, uint32_t version, bool keep_aux_flag) {
-  const std::string marker = Long(SCLFinderView::kStreamVersion) + '\1' + Long(kMarkedColumn);
-  const size_t at = bytes.find(marker);
+  // The version, the aux flag's byte and the name column.
+  const std::string version_word = Long(SCLFinderView::kStreamVersion);
+  const std::string column = Long(kMarkedColumn);
+  size_t at = std::string::npos;
+  for (const char aux : {'\0', '\1'}) {
+    if (at == std::string::npos) at = bytes.find(version_word + aux + column);
+  }
   EXPECT_NE(at, std::string::npos);
   std::string changed = bytes;
-  changed.replace(at, marker.size(),
-                  Long(version) + (keep_aux_flag ? std::string("\1") : "") + Long(kMarkedColumn));
+  const std::string aux(1, bytes[at + version_word.size()]);
+  changed.replace(at, version_word.size() + 1 + column.size(),
+                  Long(version) + (keep_aux_flag ? aux : "") + column);
   return changed;
 }
 
