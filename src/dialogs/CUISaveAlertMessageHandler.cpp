@@ -47,8 +47,10 @@ void CUISaveAlertMessageHandler::HandleWindowKey() {
   const SCLEventMessage* message = window_->GetKeyEvent();
   if (!message) return;
   const platform::EventRecord& event = message->GetEventRecord();
-  if (event.what != platform::kKeyDown || !(event.modifiers & platform::kCmdKey)) return;
-  for (const Shortcut& shortcut : kShortcuts) {
-    if (shortcut.key == event.CharCode()) return window_->EndModal(shortcut.modal_result);
+  if (event.what == platform::kKeyDown && (event.modifiers & platform::kCmdKey)) {
+    for (const Shortcut& shortcut : kShortcuts) {
+      if (shortcut.key == event.CharCode()) return window_->EndModal(shortcut.modal_result);
+    }
   }
+  SendControlMessageNoFlag(this, window_.get(), kCommandWindowKey);
 }

@@ -60,9 +60,9 @@ struct Alert {
   // What its message must say. "F" stands for the file's name.
   std::vector<std::string> phrases;
   std::vector<std::pair<const char16_t*, int32_t>> buttons;
-  // Nothing for a key that the alert ignores.
-  std::optional<int32_t> on_return;
-  std::optional<int32_t> on_escape;
+  int32_t on_return;
+  // Also what the desktop's close button gives.
+  int32_t on_escape;
 };
 
 void PrintTo(const Alert& alert, std::ostream* out) { *out << alert.name; }
@@ -74,13 +74,13 @@ const Alert kAlerts[] = {
     {EXPORTED(InUseAlert, h.file, h.user, h.client, nullptr),
      {"Ann Berg is editing", "F"},
      {{u"Open Anyway", 1}, {u"Cancel", 0}},
-     1,
+     0,
      0},
     {EXPORTED(EditAlert, h.file, h.user, h.client),
      {"Ann Berg is already", "F"},
      {{u"Keep Editing", 3}, {u"Discard Edit", 2}},
      3,
-     2},
+     0},
     {EXPORTED(ConflictAlert, h.file, h.user, h.client),
      {"Ann Berg saved", "F"},
      {{u"Use Project Version", 5}, {u"Use Mine", 6}, {u"Cancel", 0}},
@@ -95,8 +95,8 @@ const Alert kAlerts[] = {
     {EXPORTED(SaveAlert, h.file, h.user, h.client),
      {"Paint", "F"},
      {{u"Save", 4}, {u"Save Version", 7}, {u"Don’t Save", 8}, {u"Cancel", 0}},
-     {},
-     {}},
+     4,
+     0},
     {EXPORTED(SaveVersionAlert, h.file, h.client, nullptr),
      {"F"},
      {{u"Save Version", 7}, {u"Not Now", 8}, {u"Cancel", 0}},
@@ -108,12 +108,12 @@ const Alert kAlerts[] = {
      {"F"},
      {{u"Discard and Update", 2}, {u"Keep Editing", 3}},
      3,
-     3},
+     0},
     {EXPORTED(ServerVersionDeletedAlert, h.file, h.client),
      {"F"},
      {{u"Discard Changes", 2}, {u"Save Version", 7}},
      7,
-     7},
+     0},
     {EXPORTED(ServerVersionMovedAlert, h.file, h.client),
      {"F"},
      {{u"Save Version", 7}, {u"Cancel", 0}},
@@ -240,12 +240,12 @@ TEST_P(EachAlertTest, EachButtonAndKeyGivesItsResult) {
     user.Clicks(OnLabel(label));
     EXPECT_EQ(alert.show(host), result) << SCLWString(label);
   }
-  for (const auto& [key, result] :
-       {std::pair{Key::kReturn, alert.on_return}, {Key::kEscape, alert.on_escape}}) {
-    if (!result) continue;
-    user.Presses(key);
-    EXPECT_EQ(alert.show(host), *result);
-  }
+  user.Presses(Key::kReturn);
+  EXPECT_EQ(alert.show(host), alert.on_return) << "Return";
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(alert.show(host), alert.on_escape) << "Escape";
+  user.ClosesWindow();
+  EXPECT_EQ(alert.show(host), alert.on_escape) << "the close button";
 }
 
 TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {

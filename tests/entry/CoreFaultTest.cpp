@@ -110,7 +110,7 @@ std::vector<Flow> AlertFlows() {
       ALERT(DisconnectInMiddleAlert, 1, url, file, client),
       ALERT(EditAlert, 3, file, user, client),
       ALERT(ExpectedErrorAlert, 1, client, 0, kNetworkFailure),
-      ALERT(InUseAlert, 1, file, user, client, again),
+      ALERT(InUseAlert, 0, file, user, client, again),
       ALERT(MultiPurposeAlert, 1, message, client),
       ALERT(NewVersionReplacingCurrentAlert, 1, file, client),
       ALERT(OutOfDateAlert, 1, file, client),
