@@ -21,7 +21,7 @@ class SCLFinderCountText;
 class SCLFinderObject;
 class SCLFinderViewHandler;
 class SCLFont;
-class SCLPixMap;
+class SCLIcon;
 class SCLTitle;
 class SCLTitleBar;
 
@@ -419,7 +419,7 @@ class SCLFinderView : public SCLView {
   virtual SCLRect GetColumnRect(int32_t column) const;
   // False when the handler gave nothing.
   virtual bool GetCellData(SCLFinderObject* row, int32_t column, SCLWString& text, SCLFont*& font,
-                           SCLPixMap*& icon);
+                           SCLIcon*& icon);
   virtual bool GetCellContentSize(SCLFinderObject* row, int32_t column, SCLSize& size);
   virtual bool GetTileCellData(SCLFinderObject* row, int32_t column);
 
@@ -475,7 +475,7 @@ class SCLFinderView : public SCLView {
   virtual bool DrawObjectBackground(SCLFinderObject* row, const SCLRect& rect);
   virtual bool DrawCellText(const SCLWString& text, const SCLRect& rect, float baseline,
                             bool selected, bool striped);
-  virtual void DrawObject(SCLPixMap* picture, const SCLRect& rect, const SCLPoint* source,
+  virtual void DrawObject(SCLIcon* picture, const SCLRect& rect, const SCLPoint* source,
                           int32_t column, SCLFinderObject* row);
   // Whether the row is striped; `band` gets its stripe, in the view.
   virtual bool IsStripedRow(SCLFinderObject* row, SCLRect& band) const;
@@ -516,10 +516,12 @@ class SCLFinderView : public SCLView {
   bool IsFinalizing() const { return finalizing_; }
   // The finder scroll view that hosts the view; null for none.
   SCLView* FindScrollView() const;
-  // Sends a scroll command to the scroll view, with the amount as its sender.
-  void SendScrollCommand(OSType command, int32_t amount);
   // Starts the idle handling of the rename and type-select timers.
   void StartIdleTimers();
+
+  // Tool tips: the handler shows one for the row under the resting mouse.
+  virtual void TrackToolTip();
+  virtual void HideToolTip(SCLFinderObject* row);
 
   // The column-header bar and the content geometry
 
@@ -543,8 +545,8 @@ class SCLFinderView : public SCLView {
   virtual void ClearColumnRefresh();
   // A new region of the rect's size at the dirty origin, in the window.
   [[nodiscard]] virtual platform::RgnHandle GetMarkRegion(const SCLRect& rect) const;
-  // The rows lay out the fit widths as they go; GetColumnFitWidth reads them.
-  void NoteCellWidth(int32_t column, float width);
+  // Sends a scroll command to the scroll view, with the amount as its sender.
+  void SendScrollCommand(OSType command, int32_t amount);
 
   // ---- Display modes, root navigation, scrolling, keys and tracking ----
 
@@ -728,6 +730,7 @@ class SCLFinderView : public SCLView {
   SCLFinderViewHandler* handler_ = nullptr;
   SCLObject* delegate_ = nullptr;
   SCLTitleBar* title_bar_ = nullptr;
+  SCLWeakRef<SCLObject> title_bar_alive_;  // The bar may go first, with the window's views.
   std::unique_ptr<SCLFont> font_;
   float line_height_ = 0;
   uint32_t options_ = kDefaultOptions;
@@ -827,6 +830,10 @@ class SCLFinderView : public SCLView {
   void HandleContextMenuClick(SCLControlMsg& message);
   bool HandleFontCommand(SCLControlMsg& message);
   void ApplyReadFontSize();
+  void InitWithFrameDefaults();
+  void PostLayoutChanged();
+  void EndIdleTimer(bool rename_waits_whole_time);
+  void RedrawFocusFrame();
 
   mutable std::vector<SCLFinderObject*> selection_;  // Null where a row left.
   mutable std::unordered_map<const SCLFinderObject*, size_t> selection_places_;
@@ -835,6 +842,6 @@ class SCLFinderView : public SCLView {
   mutable bool selection_list_valid_ = true;
   std::vector<SCLFinderObject*> working_list_;
   std::unordered_set<const SCLFinderObject*> working_set_;
-  std::unordered_map<int32_t, float> fit_widths_;  // Per column, from the last layout.
+  std::unordered_map<int32_t, int32_t> fit_widths_;  // Per column, until the next layout.
   int32_t rows_drawn_ = 0;
 };
