@@ -132,7 +132,8 @@ void BrowserSelectAll(benchmark::State& state) {
   browser.view->AttachRootObject(browser.folder);
   browser.view->Relayout();
   auto* first = SCLCast<SCLFinderObject>(browser.folder->GetChild(0));
-  auto* last = SCLCast<SCLFinderObject>(browser.folder->GetChild(browser.folder->CountChildren() - 1));
+  auto* last =
+      SCLCast<SCLFinderObject>(browser.folder->GetChild(browser.folder->CountChildren() - 1));
   const SCLRect last_rect = last->GetItemRect();
   for (auto _ : state) {
     browser.view->DeselectAll(true, true);

@@ -1,11 +1,11 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLSystemUtilities.h"
+#include "browser/BrowserViewFixture.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"
-#include "browser/BrowserViewFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "foundation/object/SCLControlMsg.h"
 #include "browser/BrowserViewFixture.h"
+#include "foundation/object/SCLControlMsg.h"
 
 namespace {
 

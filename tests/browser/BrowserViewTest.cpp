@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/BrowserViewFixture.h"
 #include "browser/SCLFinderRegistry.h"
 #include "browser/SCLGenericViewHandler.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/Fonts.h"
-#include "browser/BrowserViewFixture.h"
 
 namespace {
 
