@@ -46,22 +46,6 @@ SCLFinderObject* SCLFinderView::GetFirstSelectedObject() const {
   return first ? first : root_;
 }
 
-SCLFinderObject* SCLFinderView::GetSelectionAnchor(bool towards_start) const {
-  // The selected row that comes first, or last, in the visible order of the tree.
-  if (CountSelected() == 0 || !root_) return nullptr;
-  CompactSelection();
-  SCLFinderObject* best = nullptr;
-  float best_top = 0;
-  for (SCLFinderObject* row : selection_) {
-    const float top = row->GetItemRect().y;
-    if (!best || (towards_start ? top < best_top : top > best_top)) {
-      best = row;
-      best_top = top;
-    }
-  }
-  return best;
-}
-
 bool SCLFinderView::IsInSelection(const SCLFinderObject* row) const {
   return selection_places_.contains(row);
 }
