@@ -22,6 +22,7 @@ class SCLFinderObject;
 class SCLFinderViewHandler;
 class SCLFont;
 class SCLIcon;
+class SCLPixMap;
 class SCLTitle;
 class SCLTitleBar;
 
@@ -241,6 +242,10 @@ class SCLFinderView : public SCLView {
 
   // Settings
 
+  // ---- Column-header bar: help texts (titles) ----
+  // The help text of a column's title. The handler gives none, so it is empty.
+  virtual SCLWString GetColumnHelpText(int32_t /*column*/) const { return {}; }
+  // ---- end of the column-header bar's block ----
   virtual int32_t GetNameColumn() const { return name_column_; }
   virtual void SetNameColumn(int32_t column) { name_column_ = column; }
   void SetOption(uint32_t bit, bool on) { options_ = on ? options_ | bit : options_ & ~bit; }
@@ -548,6 +553,16 @@ class SCLFinderView : public SCLView {
   [[nodiscard]] virtual platform::RgnHandle GetMarkRegion(const SCLRect& rect) const;
   // Sends a scroll command to the scroll view, with the amount as its sender.
   void SendScrollCommand(OSType command, int32_t amount);
+
+  // ---- Promised drag data and drag state, for the rows (items) ----
+  // The send-data routine of the view's drags: asks the handler for the flavour's data and puts
+  // its records into the drag item. A non-zero error of the handler goes back unchanged.
+  int16_t SupplyDragData(OSType flavor, uintptr_t item, platform::DragRef drag);
+  // Whether a drag of the view's own rows, with their in-view flavour, is running.
+  bool IsRunningOwnDrag() const { return own_drag_ && internal_drag_; }
+  // Whether the present mouse press has run a drag.
+  bool WasDragDuringClick() const { return drag_during_click_; }
+  // ---- end of the rows' block ----
 
   // ---- Display modes, root navigation, scrolling, keys and tracking ----
 

@@ -6,6 +6,7 @@
 #include "browser/SCLFinderViewHandler.h"
 
 class SCLControlMsg;
+class SCLIcon;
 
 // Forwarded callbacks of a generic handler: the commands that its delegate answers.
 inline constexpr OSType kCommandViewAwoke = FourCC("Awok");
