@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -718,6 +719,9 @@ class SCLFinderView : public SCLView {
   virtual void UpdateMarqueeRect(bool scrolled, SCLPoint old_position);
   virtual SCLPoint ClampPointToFrame(SCLPoint point) const;
   virtual bool SelectObjectsInMarquee(bool report_only);
+  // Calls `take` for each row below the parent whose frame meets the rect, in list order.
+  static void CollectRowsMeeting(SCLFinderObject& parent, const SCLRect& rect,
+                                 const std::function<void(SCLFinderObject*)>& take);
   virtual void DrawMarquee();
   // `inner` is the rect inset by the pen, `frame` the rest.
   virtual void GetMarqueeOutlineRegion(platform::RgnHandle frame, platform::RgnHandle inner,
