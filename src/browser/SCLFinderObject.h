@@ -77,6 +77,8 @@ class SCLFinderObject : public SCLHierObject {
   static constexpr int32_t kTransformDisabled = 1;
   static constexpr int32_t kTransformSelected = 0x4000;
 
+  SCLFinderObject();
+
   using SCLHierObject::FindChildByName;
   using SCLMessageHandler::HandleMouseDown;
   using SCLMessageHandler::HandleMouseUp;

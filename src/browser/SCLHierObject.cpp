@@ -12,6 +12,8 @@ SCL_DEFINE_CLASS(SCLHierObject);
 SCL_DEFINE_CLASS(SCLHierObjectComparator);
 SCL_DEFINE_CLASS(SCLFinderObjectComparator);
 
+SCLHierObject::SCLHierObject() = default;
+
 void SCLHierObject::InitHierObject(SCLHierObject* parent, std::unique_ptr<SCLSortedList> children,
                                    bool expanded, bool disabled, bool extra_flag) {
   Init();

@@ -101,7 +101,7 @@ void SCLInPlaceEdit::Run(const SCLWString& text, const SCLRect& text_rect, int32
   field->SetPrevFocus(focus_holder.get());
   field->SetNextFocus(focus_holder.get());
   window->SetKeyFocus(field);
-  field->SetText(text);
+  field->SetTitle(text);
   field->SetVisible(true);
   field->Redraw();
 
@@ -111,7 +111,7 @@ void SCLInPlaceEdit::Run(const SCLWString& text, const SCLRect& text_rect, int32
     if (!field_alive || !window || Commit()) break;
     // Refused: the edit goes on with the text that it started with.
     current_text_ = starting_text_;
-    field->SetText(starting_text_);
+    field->SetTitle(starting_text_);
     field->SetVisible(true);
     window->SetKeyFocus(field);
     field->Redraw();
@@ -145,7 +145,7 @@ void SCLInPlaceEdit::SelectInitialText() {
   if (name_end > 0) {
     field_->SetSelection({0, static_cast<platform::TXNOffset>(name_end)});
   } else {
-    field_->SetSelection({0, static_cast<platform::TXNOffset>(field_->GetText().GetLength())});
+    field_->SetSelection({0, static_cast<platform::TXNOffset>(field_->GetTitle().GetLength())});
   }
 }
 
@@ -201,7 +201,11 @@ bool SCLInPlaceEdit::Commit() {
   if (current_text_ == starting_text_) return true;
   const SCLWeakRef<SCLMessageHandler> target(target_);
   SCLControlMsg query(SCLSender(this), kCommandChangeName, /*flag=*/true);
-  if (!query.Send(target.get())) return true;
+  if (!query.Send(target.get())) {
+    // The target does not take this text, so the edit ends with the one that it started with.
+    current_text_ = starting_text_;
+    return true;
+  }
   SCLControlMsg commit(SCLSender(this), kCommandChangeName);
   return commit.Send(target.get());
 }
@@ -214,7 +218,7 @@ void SCLInPlaceEdit::Cancel() {
 }
 
 void SCLInPlaceEdit::TakeFieldText() {
-  if (field_) current_text_ = field_->GetText();
+  if (field_) current_text_ = field_->GetTitle();
 }
 
 void SCLInPlaceEdit::AutoGrow() {
@@ -306,7 +310,7 @@ bool SCLInPlaceEdit::HandleUnicodeKey(SCLCarbonEvent& event) {
   if (IsCommandKey(platform::GetEventKeyModifiers(event.GetEventRef()))) {
     if (unit == u'z' || unit == u'Z') {
       current_text_ = starting_text_;
-      if (field_) field_->SetText(starting_text_);
+      if (field_) field_->SetTitle(starting_text_);
       AutoGrow();
       return true;
     }
@@ -342,36 +346,37 @@ bool SCLInPlaceEdit::GetChangedPart(const SCLWString& text, const SCLWString& ot
                                     SCLWString& part, int32_t& start, int32_t& count) const {
   const std::u16string_view units = text.View();
   const std::u16string_view others = other.View();
-  start = 0;
-  count = static_cast<int32_t>(units.size());
-  part = text;
+  const auto length = static_cast<int32_t>(units.size());
+  int32_t first = 0;
+  int32_t end = length;
   if (!others.empty()) {
+    // The longest start of `other` that `text` starts with.
     for (size_t n = 1;; ++n) {
       const size_t found = units.find(others.substr(0, n));
       if (found == std::u16string_view::npos || found > n - 1) {
-        start = static_cast<int32_t>(n - 1);
+        first = static_cast<int32_t>(n - 1);
         break;
       }
       if (n >= others.size()) {
-        start = static_cast<int32_t>(n);
+        first = static_cast<int32_t>(n);
         break;
       }
     }
+    // The longest end of `other` that `text` has after that.
     for (size_t k = 1;; ++k) {
-      const size_t found =
-          units.empty() ? std::u16string_view::npos : units.rfind(others.substr(others.size() - k));
-      if (found == std::u16string_view::npos || static_cast<int32_t>(found) < start) {
-        count = static_cast<int32_t>(units.size() - k + 1);
+      const size_t found = units.rfind(others.substr(others.size() - k));
+      if (found == std::u16string_view::npos || static_cast<int32_t>(found) < first) {
+        end = length - static_cast<int32_t>(k) + 1;
         break;
       }
       if (k >= others.size()) {
-        count = static_cast<int32_t>(found);
+        end = static_cast<int32_t>(found);
         break;
       }
     }
   }
-  const auto first = std::min(static_cast<size_t>(std::max(start, 0)), units.size());
-  const auto length = std::min(static_cast<size_t>(std::max(count, 0)), units.size() - first);
-  part = SCLWString(units.substr(first, length));
+  start = std::min(first, length);
+  count = std::max(std::min(end, length) - start, 0);
+  part = SCLWString(units.substr(static_cast<size_t>(start), static_cast<size_t>(count)));
   return !part.IsEmpty();
 }

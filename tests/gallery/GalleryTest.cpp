@@ -7,6 +7,7 @@
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/views/SCLPrintMgr.h"
 #include "platform/widgets/Controls.h"
@@ -267,6 +268,33 @@ TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {
   expect_answer(u"You chose the cancel button.");
   Run("alerts");
   EXPECT_EQ(user.desktop().beeps, 1);
+}
+
+// The buttons keep the widths that the layout gives them, at even gaps, and what the window shows
+// lies at the same margin from each of its edges.
+TEST_F(GalleryTest, TheAlertsSceneHasEvenMargins) {
+  user.Does([] {
+    SCLWindow* window = FindWindow(u"Alerts");
+    ASSERT_TRUE(window);
+    const SCLSize size = window->GetRootView()->GetSize();
+    SCLRect shown;
+    std::vector<SCLRect> buttons;
+    for (SCLView* view : window->GetRootView()->GetSubviews()) {
+      const SCLRect frame = view->GetFrame();
+      shown = shown.IsEmpty() ? frame : SCLUnionRect(shown, frame);
+      if (SCLCast<SCLStaticText>(view) == nullptr) buttons.push_back(frame);
+    }
+    EXPECT_EQ(shown.x, 20);
+    EXPECT_EQ(shown.y, 20);
+    EXPECT_EQ(size.width - shown.Right(), 20);
+    EXPECT_EQ(size.height - shown.Bottom(), 20);
+    ASSERT_EQ(buttons.size(), 3u);
+    for (size_t i = 1; i < buttons.size(); ++i) {
+      EXPECT_EQ(buttons[i].width, buttons[0].width);
+      EXPECT_EQ(buttons[i].x - buttons[i - 1].Right(), 12);
+    }
+  });
+  Run("alerts");
 }
 
 TEST_F(GalleryTest, FloatingWindowsSnapAndReopenWhereTheyWereLeft) {

@@ -54,9 +54,14 @@ struct Control : std::enable_shared_from_this<Control> {
   // These two take the enclosing controls into account.
   bool IsShowing() const;
   bool IsActive() const;
-  // False also while the window is dimmed, which does not stop clicks.
+  // Whether to draw the control as enabled. A window that is not in front leaves its controls as
+  // they are, and dims only its selection and its focus ring.
   bool LooksActive() const;
+  // False while the window is dimmed, which does not stop clicks.
+  bool IsInFrontWindow() const;
   bool HasFocus() const;
+  // Whether to draw the focus ring.
+  bool ShowsFocus() const;
 
   // The part to draw as pressed.
   ControlPartCode PressedPart() const;

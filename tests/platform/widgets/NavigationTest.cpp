@@ -211,7 +211,9 @@ TEST_F(NavigationTest, AsksBeforeReplacing) {
   EXPECT_EQ(reply.save_file_name, u"B9fresh.txt");
   EXPECT_FALSE(reply.replacing);
 
-  user.Clicks(Row(2)).Types(u"\n").Clicks(Item(kAlertStdAlertOKButton));
+  user.Clicks(Row(2)).Types(u"\n");
+  user.Does([] { EXPECT_EQ(GetWindowTitle(FrontNonFloatingWindow()), u"Replace File"); });
+  user.Clicks(Item(kAlertStdAlertOKButton));
   EXPECT_EQ(Save(), Names{"."});
   EXPECT_EQ(reply.save_file_name, u"b10.txt");
   EXPECT_TRUE(reply.replacing);

@@ -11,10 +11,13 @@
 namespace platform::display::x11 {
 namespace {
 
-// The fields of the Motif hints that count, and the functions that they can allow.
+// The fields of the Motif hints that count, the functions that they can allow, and the parts of the
+// frame that they can ask for. Some window managers take the buttons only from the parts.
 constexpr uint32_t kMotifHasFunctions = 1, kMotifHasDecorations = 2;
 constexpr uint32_t kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16,
                    kMotifClose = 32;
+constexpr uint32_t kMotifBorder = 2, kMotifResizeHandles = 4, kMotifTitle = 8, kMotifMenu = 16,
+                   kMotifMinimizeButton = 32, kMotifMaximizeButton = 64;
 
 Atom WindowTypeOf(WindowRole role) {
   switch (role) {
@@ -111,11 +114,20 @@ void X11Window::SendInputHints() {
 
 void X11Window::SendMotifHints() {
   uint32_t functions = kMotifMove | kMotifClose;
-  if (hints_.minimum_size != hints_.maximum_size) functions |= kMotifResize | kMotifMaximize;
-  if (hints_.minimizable) functions |= kMotifMinimize;
-  const uint32_t fields = IsDecorated() ? kMotifHasFunctions : kMotifHasDecorations;
+  uint32_t decorations = kMotifBorder | kMotifTitle | kMotifMenu;
+  if (hints_.minimum_size != hints_.maximum_size) {
+    functions |= kMotifResize | kMotifMaximize;
+    decorations |= kMotifResizeHandles | kMotifMaximizeButton;
+  }
+  if (hints_.minimizable) {
+    functions |= kMotifMinimize;
+    decorations |= kMotifMinimizeButton;
+  }
+  const uint32_t fields =
+      IsDecorated() ? kMotifHasFunctions | kMotifHasDecorations : kMotifHasDecorations;
+  if (!IsDecorated()) decorations = 0;
   const xcb_atom_t name = atom(Atom::kMotifHints);
-  connection_.SetWords(xid_, name, name, {fields, functions, 0, 0, 0});
+  connection_.SetWords(xid_, name, name, {fields, functions, decorations, 0, 0});
 }
 
 // The state is ours to write only until the window is mapped.
