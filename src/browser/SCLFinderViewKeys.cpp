@@ -189,46 +189,6 @@ void SCLFinderView::MoveSelectionByArrow(bool towards_start, SCLEventMessage& me
   if (SCLFinderObject* anchor = GetSelectionAnchor(towards_start)) anchor->HandleMessage(message);
 }
 
-SCLFinderObject* SCLFinderView::GetSelectionAnchor(bool towards_start) const {
-  const int32_t count = CountSelected();
-  if (count == 0) return nullptr;
-  SCLFinderObject* first = GetSelectedObject(0);
-  SCLFinderObject* last = GetSelectedObject(count - 1);
-  if (!SCLIsShiftKeyDown()) return towards_start ? first : last;
-  if (IsListMode()) {
-    // On equal tops the one selected earlier wins.
-    SCLFinderObject* best = first;
-    for (int32_t i = 1; i < count; ++i) {
-      SCLFinderObject* row = GetSelectedObject(i);
-      const float top = row->GetItemRect().y;
-      const float best_top = best->GetItemRect().y;
-      if (towards_start ? top < best_top : top > best_top) best = row;
-    }
-    return best;
-  }
-  if (count < 2) return first;
-  const GridCell start = GetGridCellOfObject(first);
-  const GridCell end = GetGridCellOfObject(last);
-  const bool after = end.row > start.row || (end.row == start.row && end.column > start.column);
-  const bool before = end.row < start.row || (end.row == start.row && end.column < start.column);
-  if ((after && towards_start) || (before && !towards_start)) return last;
-  // The extreme cell of the selection on that side, which need not hold a selected row.
-  GridCell cell = start;
-  for (int32_t i = 1; i < count; ++i) {
-    const GridCell other = GetGridCellOfObject(GetSelectedObject(i));
-    const bool row_beyond = towards_start ? other.row < cell.row : other.row > cell.row;
-    const bool column_beyond =
-        towards_start ? other.column < cell.column : other.column > cell.column;
-    if (row_beyond) {
-      cell.row = other.row;
-      if (column_beyond) cell.column = other.column;
-    } else if (other.row == cell.row && column_beyond) {
-      cell.column = other.column;
-    }
-  }
-  return GetObjectAtGridCell(cell.row, cell.column);
-}
-
 void SCLFinderView::HandleScrollKey(char code) {
   const float y = GetContentOffset().y;
   const int32_t bottom = Truncate(GetSize().height - GetContentSize().height);

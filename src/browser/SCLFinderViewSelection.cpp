@@ -9,6 +9,7 @@
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/system/SCLFailure.h"
 #include "graphics/draw/SCLCursor.h"
+#include "platform/windows/Events.h"
 
 // The selection is kept in selection order with a place for each row, so that a row leaves it in
 // constant time; its places close up when they are next counted.
@@ -44,6 +45,49 @@ SCLFinderObject* SCLFinderView::GetSelectedObject(int32_t index) const {
 SCLFinderObject* SCLFinderView::GetFirstSelectedObject() const {
   SCLFinderObject* first = GetSelectedObject(0);
   return first ? first : root_;
+}
+
+SCLFinderObject* SCLFinderView::GetSelectionAnchor(bool towards_start) const {
+  if (CountSelected() == 0) return nullptr;
+  CompactSelection();
+  const bool shift = (platform::GetCurrentEventKeyModifiers() & platform::kShiftKey) != 0;
+  if (!shift) return towards_start ? selection_.front() : selection_.back();
+  if (IsListMode()) {
+    // On equal tops the row selected earlier wins.
+    SCLFinderObject* best = selection_.front();
+    for (SCLFinderObject* row : selection_) {
+      const float top = row->GetItemRect().y;
+      const float best_top = best->GetItemRect().y;
+      if (towards_start ? top < best_top : top > best_top) best = row;
+    }
+    return best;
+  }
+  if (selection_.size() < 2) return selection_.front();
+  auto& self = const_cast<SCLFinderView&>(*this);
+  const GridCell first = self.GetGridCellOfObject(selection_.front());
+  const GridCell last = self.GetGridCellOfObject(selection_.back());
+  const auto order = [](const GridCell& a, const GridCell& b) {
+    return a.row != b.row ? (a.row < b.row ? -1 : 1)
+                          : (a.column < b.column ? -1 : a.column > b.column ? 1 : 0);
+  };
+  const int last_against_first = order(last, first);
+  if ((last_against_first > 0 && towards_start) || (last_against_first < 0 && !towards_start)) {
+    return selection_.back();
+  }
+  // The corner of the selection at the moving end: a row further that way replaces the row, and
+  // its column too only when that lies further that way as well.
+  GridCell extreme = first;
+  const auto further = [towards_start](int32_t a, int32_t b) { return towards_start ? a < b : a > b; };
+  for (SCLFinderObject* row : selection_) {
+    const GridCell cell = self.GetGridCellOfObject(row);
+    if (further(cell.row, extreme.row)) {
+      extreme.row = cell.row;
+      if (further(cell.column, extreme.column)) extreme.column = cell.column;
+    } else if (cell.row == extreme.row && further(cell.column, extreme.column)) {
+      extreme.column = cell.column;
+    }
+  }
+  return self.GetObjectAtGridCell(extreme.row, extreme.column);
 }
 
 bool SCLFinderView::IsInSelection(const SCLFinderObject* row) const {

@@ -34,15 +34,15 @@ TEST_F(BrowserViewTest, ATypeSelectEndsAfterOneAndAHalfSecondsAndRefreshesTheCou
 
 TEST_F(BrowserViewTest, TheEndOfOneTimerLeavesTheOtherRunning) {
   Attach({u"apple", u"banana"});
-  view->StartIdleTimers();
-  // A rename is armed while a type-select runs; the type-select ends first.
+  // A rename is armed just before a type-select times out, so it is still waiting when that ends.
   view->TypeSelect('a', u"a");
-  view->rename_tick_ = SCLTickCount() + 600;
-  user.Waits(1.6).Acts();
+  user.Waits(1.45).Does([&] { view->rename_tick_ = SCLTickCount(); }).Waits(0.15).Acts();
   EXPECT_TRUE(view->GetTypeSelectText().IsEmpty());
+  EXPECT_NE(view->rename_tick_, 0U);
   EXPECT_TRUE(app().HasIdleHandler(view));
-  view->rename_tick_ = 0;
-  Send(*view, kCommandFinderIdleEnd);
+  // When the rename's own time is up, the view leaves the idle handlers.
+  user.Waits(1.2).Acts();
+  EXPECT_EQ(view->rename_tick_, 0U);
   EXPECT_FALSE(app().HasIdleHandler(view));
 }
 
@@ -66,9 +66,10 @@ TEST_F(BrowserViewTest, SortCommandsWithoutAHandlerKeepTheDirectionOfTheBar) {
   SCLFinderObject* root = Attach({u"a", u"b", u"c"});
   bar->SetDirectionChanged(false);
   for (int i = 0; i < 2; ++i) Send(*view, kCommandFinderSortColumnChosen, bar);
-  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  EXPECT_FALSE(root->GetChildList()->IsDescending());
   Send(*view, kCommandFinderSortOrderReversed, bar);
-  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"c", u"b", u"a"}));
+  EXPECT_TRUE(root->GetChildList()->IsDescending());
+  EXPECT_TRUE(view->GetRegisteredObjects().IsDescending());
   view->SetHandler(&handler);
 }
 

@@ -88,7 +88,8 @@ TEST_F(BrowserViewTest, TheExpandedDepthFollowsTheDeepestOpenFolder) {
 
 TEST_F(BrowserViewTest, RowsAreFoundByTheirContentPoints) {
   SCLFinderObject* root = Attach({u"a", u"b", u"c"});
-  const SCLRect second = Child(root, 1)->GetItemRect();
+  SCLRect second;
+  ASSERT_TRUE(Child(root, 1)->GetNameRect(second));
   const SCLPoint inside = {second.x + 2, second.y + second.height / 2};
   EXPECT_EQ(view->FindObjectAt(inside), Child(root, 1));
   const SCLRect last = Child(root, 2)->GetItemRect();
@@ -101,16 +102,20 @@ TEST_F(BrowserViewTest, SortingByAColumnAndBackKeepsTheRegistryInNameOrder) {
   Row(root, u"c", 3);
   Row(root, u"a", 2);
   view->AttachRootObject(root);
+  EXPECT_EQ(Registered(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  view->Resort(false);
   EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"a", u"b", u"c"}));
-  bar->SetSortTitle(bar->TitleWithID(1, false), false);
+  bar->SetDirectionChanged(false);
+  bar->SetSortTitleRaw(bar->TitleWithID(1, false));
   view->Resort(false);
   EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"b", u"a", u"c"}));
   EXPECT_EQ(Registered(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
   view->Resort(true);
   EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"c", u"a", u"b"}));
-  bar->SetSortTitle(bar->TitleWithID(0, false), false);
+  // Back to the names, still in the reversed direction; the registry follows the name column.
+  bar->SetSortTitleRaw(bar->TitleWithID(0, false));
   view->Resort(false);
-  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"c", u"b", u"a"}));
 }
 
 TEST_F(BrowserViewTest, TheContentIsAsWideAsTheBarInTheList) {

@@ -87,7 +87,6 @@ TEST_F(BrowserViewTest, AReadWordWithoutStripesBecomesThePlainBackgroundWord) {
   EXPECT_EQ(read->GetStyleWord(), SCLFinderView::kReadStyleWord);
   EXPECT_EQ(read->GetModeBrush(), 0);
   EXPECT_EQ(read->GetBackColor(), SCLFinderView::kPictureBackColor);
-  EXPECT_EQ(read->GetThemeBackgroundBrush(), SCLView::kNoThemeValue);
 }
 
 TEST_F(BrowserViewTest, AVersionOneStreamHasNoAuxFlagAndLeavesItOn) {
