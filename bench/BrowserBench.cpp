@@ -1,4 +1,5 @@
-// The browser view with many rows in one folder: opening it, sorting it and selecting all of it.
+// The browser view with many rows in one folder: opening it, sorting it, selecting all of it,
+// scrolling through it and asking for the cursor over it.
 #include <memory>
 #include <string>
 
@@ -63,6 +64,7 @@ class Browser {
     auto* scroll = root_view->AddSubview(SCLNewView<SCLFinderScrollView>({0, 18, 400, 300}));
     scroll->SetDocumentView(SCLNewView<SCLFinderView>(scroll->GetContentView()->GetBounds()));
     view = static_cast<SCLFinderView*>(scroll->GetDocumentView());
+    scroll_view = scroll;
     view->SetHandler(&handler_);
     view->SetTitleBar(bar);
     folder = new SCLFinderObject;
@@ -83,6 +85,7 @@ class Browser {
 
   SCLTitleBar* bar = nullptr;
   SCLFinderView* view = nullptr;
+  SCLFinderScrollView* scroll_view = nullptr;
   SCLFinderObject* folder = nullptr;
 
  private:
@@ -147,5 +150,54 @@ void BrowserSelectAll(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BrowserSelectAll)->Apply(Growth);
+
+// The folder, open, laid out and painted, for the benchmarks that scroll over it.
+void Open(Browser& browser) {
+  browser.view->AttachRootObject(browser.folder);
+  browser.view->Relayout();
+  browser.scroll_view->FitScrollBars();
+  browser.Paint();
+}
+
+bool Scroll(Browser& browser, OSType command) {
+  return SCLControlMsg(browser.view, command).Send(browser.scroll_view);
+}
+
+void BrowserPage(benchmark::State& state) {
+  Browser browser(Count(state));
+  Open(browser);
+  for (auto _ : state) {
+    for (int page = 0; page < 10; ++page) Scroll(browser, kCommandScrollPageDown);
+    state.PauseTiming();
+    Scroll(browser, kCommandScrollToTop);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserPage)->Apply(Growth);
+
+void BrowserEnd(benchmark::State& state) {
+  Browser browser(Count(state));
+  Open(browser);
+  for (auto _ : state) {
+    Scroll(browser, kCommandScrollToBottom);
+    Scroll(browser, kCommandScrollToTop);
+  }
+  if (browser.view->GetContentOffset().y != 0) state.SkipWithError("not back at the top");
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserEnd)->Apply(Growth);
+
+// The cursor over a row in the middle of the list, scrolled there.
+void BrowserHover(benchmark::State& state) {
+  Browser browser(Count(state));
+  Open(browser);
+  int32_t middle = -Truncate(browser.view->GetContentSize().height / 2);
+  SCLControlMsg(SCLSender::Data(&middle), kCommandScrollToValueY).Send(browser.scroll_view);
+  const SCLPoint point = {40, browser.view->GetSize().height / 2};
+  for (auto _ : state) benchmark::DoNotOptimize(browser.view->GetCursorAt(point));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserHover)->Apply(Growth);
 
 }  // namespace

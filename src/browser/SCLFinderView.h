@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -336,7 +337,8 @@ class SCLFinderView : public SCLView {
   virtual SCLFinderObject* GetSelectedObject(int32_t index) const;
   // The root when nothing is selected.
   virtual SCLFinderObject* GetFirstSelectedObject() const;
-  // The selected row nearest the start of the list, or nearest its end.
+  // The selected row from which a key moves or extends the selection: the first or the last
+  // selected, or with Shift the one nearest that end of the list or the grid.
   virtual SCLFinderObject* GetSelectionAnchor(bool towards_start) const;
   bool IsInSelection(const SCLFinderObject* row) const;
   virtual bool IsSelectionChangePending() const { return selection_change_pending_; }
@@ -608,12 +610,12 @@ class SCLFinderView : public SCLView {
   virtual SCLPoint GetGridOrigin() const;
   virtual void UpdateGridColumns();
   virtual void ComputeGridColumns(SCLSize size);
-  virtual GridCell GetGridCellOfObject(const SCLFinderObject* object);
+  virtual GridCell GetGridCellOfObject(const SCLFinderObject* object) const;
   // In content coordinates.
   virtual GridCell GetGridCellAtPoint(SCLPoint point) const;
   // -1 outside the picture modes; past the last child, the last child's index.
-  virtual int32_t GetObjectIndexAt(int32_t row, int32_t column);
-  virtual SCLFinderObject* GetObjectAtGridCell(int32_t row, int32_t column);
+  virtual int32_t GetObjectIndexAt(int32_t row, int32_t column) const;
+  virtual SCLFinderObject* GetObjectAtGridCell(int32_t row, int32_t column) const;
   virtual GridRange GetGridRangeInRect(const SCLRect& rect);
   virtual GridRowColRange GetGridRowColRange(const SCLFinderObject* a, const SCLFinderObject* b);
 
@@ -717,6 +719,9 @@ class SCLFinderView : public SCLView {
   virtual void UpdateMarqueeRect(bool scrolled, SCLPoint old_position);
   virtual SCLPoint ClampPointToFrame(SCLPoint point) const;
   virtual bool SelectObjectsInMarquee(bool report_only);
+  // Calls `take` for each row below the parent whose frame meets the rect, in list order.
+  static void CollectRowsMeeting(SCLFinderObject& parent, const SCLRect& rect,
+                                 const std::function<void(SCLFinderObject*)>& take);
   virtual void DrawMarquee();
   // `inner` is the rect inset by the pen, `frame` the rest.
   virtual void GetMarqueeOutlineRegion(platform::RgnHandle frame, platform::RgnHandle inner,

@@ -228,7 +228,7 @@ void SCLFinderView::ComputeGridColumns(SCLSize size) {
   grid_.rows = (children + grid_.columns - 1) / grid_.columns;
 }
 
-SCLFinderView::GridCell SCLFinderView::GetGridCellOfObject(const SCLFinderObject* object) {
+SCLFinderView::GridCell SCLFinderView::GetGridCellOfObject(const SCLFinderObject* object) const {
   if (IsListMode() || !object || !root_) return {};
   if (object == root_) return {0, 0};
   if (object->GetParent() != root_) return {};
@@ -245,14 +245,14 @@ SCLFinderView::GridCell SCLFinderView::GetGridCellAtPoint(SCLPoint point) const 
           Truncate(std::max(point.x, 0.0f) / cell.width)};
 }
 
-int32_t SCLFinderView::GetObjectIndexAt(int32_t row, int32_t column) {
+int32_t SCLFinderView::GetObjectIndexAt(int32_t row, int32_t column) const {
   if (IsListMode() || row < 0 || column < 0 || !root_) return -1;
   const int32_t count = root_->CountChildren();
   const int64_t index = int64_t{row} * std::max(grid_.columns, 1) + column;
   return static_cast<int32_t>(std::min<int64_t>(index, count - 1));
 }
 
-SCLFinderObject* SCLFinderView::GetObjectAtGridCell(int32_t row, int32_t column) {
+SCLFinderObject* SCLFinderView::GetObjectAtGridCell(int32_t row, int32_t column) const {
   const int32_t index = GetObjectIndexAt(row, column);
   if (index < 0 || index >= root_->CountChildren()) return nullptr;
   return static_cast<SCLFinderObject*>(root_->GetChild(index));

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_set>
+#include <vector>
 
 #include "app/application/SCLSystemUtilities.h"
 #include "app/windows/SCLWindow.h"
@@ -225,10 +228,65 @@ SCLPoint SCLFinderView::ClampPointToFrame(SCLPoint point) const {
           std::max(0.0f, std::min(point.y, size.height - kBandPen))};
 }
 
+// Only rows that either rectangle meets, and rows selected already, can change: the others are
+// found by their frames, which hold their subtrees and follow each other down the list.
 bool SCLFinderView::SelectObjectsInMarquee(bool report_only) {
   if (!root_) return false;
   if (relayout_posted_) Relayout();
-  return root_->SelectInRect(previous_band_rect_, band_rect_, report_only, this);
+  const SCLRect& old_rect = previous_band_rect_;
+  const SCLRect& new_rect = band_rect_;
+  if (new_rect.IsEmpty()) return false;
+  std::vector<SCLFinderObject*> rows;
+  std::unordered_set<const SCLFinderObject*> seen;
+  const auto take = [&](SCLFinderObject* row) {
+    if (row && row != root_ && seen.insert(row).second) rows.push_back(row);
+  };
+  for (int32_t i = 0; i < CountSelected(); ++i) take(GetSelectedObject(i));
+  for (const SCLRect* rect : {&old_rect, &new_rect}) {
+    if (rect->IsEmpty()) continue;
+    if (IsPictureMode()) {
+      const GridRange range = GetGridRangeInRect(*rect);
+      for (int32_t i = range.first; i <= range.last && i < root_->CountChildren(); ++i) {
+        take(static_cast<SCLFinderObject*>(root_->GetChild(i)));
+      }
+    } else {
+      CollectRowsMeeting(*root_, *rect, take);
+    }
+  }
+  const bool toggling = SCLIsCommandKeyDown();
+  bool changed = false;
+  for (SCLFinderObject* row : rows) {
+    if (row->IsDisabled()) continue;
+    const bool hit = row->HitTestRect(new_rect);
+    const bool differs = toggling ? hit != row->HitTestRect(old_rect) : hit != row->IsSelected();
+    if (!differs) continue;
+    changed = true;
+    if (!report_only) row->SetSelected(!row->IsSelected(), true, true);
+  }
+  return changed;
+}
+
+void SCLFinderView::CollectRowsMeeting(SCLFinderObject& parent, const SCLRect& rect,
+                                       const std::function<void(SCLFinderObject*)>& take) {
+  if (!parent.IsExpanded()) return;
+  const int32_t count = parent.CountChildren();
+  int32_t low = 0;
+  int32_t high = count;
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    const auto* child = static_cast<SCLFinderObject*>(parent.GetChild(middle));
+    if (child->GetFrameRect().Bottom() <= rect.y) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  for (int32_t i = low; i < count; ++i) {
+    auto* child = static_cast<SCLFinderObject*>(parent.GetChild(i));
+    if (child->GetFrameRect().y >= rect.Bottom()) break;
+    take(child);
+    CollectRowsMeeting(*child, rect, take);
+  }
 }
 
 void SCLFinderView::DrawMarquee() {

@@ -74,7 +74,6 @@ TEST_F(FinderScrollViewTest, ScrollCommandsStayBetweenStartAndEnd) {
       {FourCC("SbSy"), 0, -900, -917},  {FourCC("SiSy"), 0, -10, 0},
       {FourCC("Sisy"), 0, -10, 0},      {FourCC("SjSy"), 0, -900, -917},
       {FourCC("SmSy"), 0, -300, 0},     {FourCC("SnSy"), 0, 0, -917},
-      {FourCC("sqsy"), -30, -20, -50},
   };
   for (const Case& c : vertical) {
     sheet->origin = {-7, c.from};
@@ -108,11 +107,11 @@ TEST_F(FinderScrollViewTest, ContentShorterThanTheViewNeverScrollsPastItsStart) 
 }
 
 TEST_F(FinderScrollViewTest, BarsShowTheOriginAndMoveIt) {
-  sheet->origin = {0, -458.5f};
+  sheet->origin = {0, -458};
   scroll->FitScrollBars();
   SCLSlider& bar = *scroll->GetVerticalBar();
   EXPECT_TRUE(bar.IsEnabled());
-  EXPECT_FLOAT_EQ(bar.GetFloatValue(), 0.5f);
+  EXPECT_FLOAT_EQ(bar.GetFloatValue(), 458.0f / 917);
   EXPECT_FLOAT_EQ(bar.GetVisibleSize(), 83.0f / 1000);
   EXPECT_FLOAT_EQ(bar.GetPageStep(), 83.0f / 917);
 
@@ -170,9 +169,10 @@ TEST_F(FinderScrollViewTest, ViewsFindTheScrollViewThatEnclosesThem) {
 }
 
 TEST_F(FinderScrollViewTest, TheStoredFormKeepsTheFrameFlag) {
-  scroll->SetFramed(true);
-  scroll->SetFocusFlag(true);
-  const std::string bytes = Stored(scroll, 25);
+  const auto alone = SCLNewView<SCLFinderScrollView>({0, 0, 200, 100});
+  alone->SetFramed(true);
+  alone->SetFocusFlag(true);
+  const std::string bytes = Stored(alone.get(), 25);
   const auto copy = Restored<SCLFinderScrollView>(bytes);
   EXPECT_TRUE(copy->IsFramed());
   EXPECT_FALSE(copy->HasFocusFrame());

@@ -75,10 +75,12 @@ TEST_F(FinderViewKeysTest, AResetTypeSelectStartsAfreshAndShowsTheCountAgain) {
   auto* counter =
       window->GetRootView()->AddSubview(SCLNewView<SCLFinderCountText>({0, 0, 200, 16}));
   view->SetCountText(counter);
-  Type(u"be");
+  view->TypeSelect('b', SCLWString(u"b"));
+  view->TypeSelect('e', SCLWString(u"e"));
   EXPECT_EQ(counter->GetText(), SCLWString(u"be"));
   view->ResetTypeSelect();
   EXPECT_TRUE(view->GetTypeSelectText().IsEmpty());
+  EXPECT_FALSE(view->IsTypeSelecting());
   EXPECT_NE(counter->GetText(), SCLWString(u"be"));
   Type(u"a");
   EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"apple"}));

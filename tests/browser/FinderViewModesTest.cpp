@@ -43,6 +43,8 @@ TEST_F(FinderViewModesTest, EachPictureModeHasItsGrid) {
     EXPECT_EQ(view->GetGridCellSize(),
               (SCLSize{c.cell_width, c.cell_height_without_labels + labels}));
     EXPECT_EQ(view->GetRowHeight(), view->GetGridCellSize().height);
+    // The scroll view steps by a row of the mode.
+    EXPECT_EQ(scroll->GetLineSteps().y, view->GetRowHeight());
   }
   view->SetDisplayMode(Mode::kList);
   EXPECT_TRUE(view->IsListMode());

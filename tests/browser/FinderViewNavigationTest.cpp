@@ -122,6 +122,15 @@ TEST_F(FinderViewScrollingTest, ARowIsBroughtIntoViewFromEitherSide) {
   EXPECT_EQ(view->GetContentOffset(), (SCLPoint{}));
 }
 
+TEST_F(FinderViewScrollingTest, AOneRowScrollPaintsOnlyWhatComesIntoView) {
+  const int32_t row = Truncate(view->GetRowHeight());
+  int32_t amount = -row;
+  EXPECT_TRUE(SCLControlMsg(SCLSender::Data(&amount), kCommandScrollByY).Send(scroll));
+  EXPECT_EQ(view->GetContentOffset(), (SCLPoint{0, static_cast<float>(-row)}));
+  EXPECT_GE(view->GetRowsDrawnCount(), 1);
+  EXPECT_LE(view->GetRowsDrawnCount(), 2);
+}
+
 TEST_F(FinderViewScrollingTest, ARenamedRowMovesToItsPlace) {
   handler.names[rows[0]] = SCLWString(u"Row 999");
   view->RefreshObject(rows[0], false, true);

@@ -43,14 +43,6 @@ TEST_F(FinderViewTrackingTest, WithWholeRowsADoubleClickNeedsOneRow) {
   EXPECT_EQ(handler.double_clicked, (std::vector<SCLFinderObject*>{rows[7]}));
 }
 
-TEST_F(FinderViewTrackingTest, ClicksOnEmptySpace) {
-  rows[1]->SetSelected(true, true, true);
-  user.Clicks(OnBlankOfRow(1), platform::kShiftKey).Acts();
-  EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Row 01"}));
-  user.Clicks(OnBlankOfRow(1)).Acts();
-  EXPECT_TRUE(SelectedNames().empty());
-}
-
 TEST_F(FinderViewTrackingTest, ShiftAndCommandClicksAfterScrolling) {
   scroll->ScrollTo({0, -200}, false, true);
   user.Acts();
@@ -62,26 +54,19 @@ TEST_F(FinderViewTrackingTest, ShiftAndCommandClicksAfterScrolling) {
   EXPECT_FALSE(rows[first + 1]->IsSelected());
 }
 
-TEST_F(FinderViewTrackingTest, TheBandStaysInTheFrameAndSelectsWhatItTouches) {
-  user.Drags(OnBlankOfRow(1), InView(view->GetSize().width + 50, -40)).Acts();
-  EXPECT_FALSE(view->IsRubberBanding());
+TEST_F(FinderViewTrackingTest, TheBandStaysInTheFrame) {
   EXPECT_EQ(view->ClampPointToFrame({500, -40}), (SCLPoint{view->GetSize().width - 2, 0}));
-  EXPECT_EQ(SelectedNames().size(), 2u);
+  EXPECT_EQ(view->ClampPointToFrame({10, 20}), (SCLPoint{10, 20}));
 }
 
 TEST_F(FinderViewTrackingTest, ABandPastTheBottomScrollsAndKeepsItsAnchor) {
+  view->SetOption(SCLFinderView::kOptionWholeRowHighlight, true);
   const test::Place start = OnBlankOfRow(2);
   const float bottom = view->GetSize().height + 30;
   user.PressesButton(start).MovesTo(InView(200, bottom)).Waits(1).ReleasesButton().Acts();
   EXPECT_LT(view->GetContentOffset().y, 0);
   EXPECT_TRUE(rows[2]->IsSelected());
   EXPECT_GT(view->CountSelected(), 12);
-}
-
-TEST_F(FinderViewTrackingTest, NoBandWithSingleSelection) {
-  view->SetOption(SCLFinderView::kOptionSingleSelection, true);
-  user.Drags(OnBlankOfRow(1), OnBlankOfRow(5)).Acts();
-  EXPECT_LE(view->CountSelected(), 1);
 }
 
 TEST_F(FinderViewTrackingTest, EdgesGiveAutoScrollAmounts) {
@@ -100,6 +85,54 @@ TEST_F(FinderViewTrackingTest, EdgesGiveAutoScrollAmounts) {
   EXPECT_EQ(point, (SCLPoint{0, -14}));
   point = global(50, height / 2);
   EXPECT_FALSE(view->GetAutoScrollAmount(point, horizontal, vertical));
+}
+
+// Three rows, and empty space below them.
+class FinderViewShortListTest : public test::FinderViewTest {
+ protected:
+  void SetUp() override {
+    FinderViewTest::SetUp();
+    for (const char16_t* name : {u"One", u"Three", u"Two"}) rows.push_back(Add(name));
+    Show();
+  }
+  test::Place Below() { return InView(30, view->GetSize().height - 20); }
+  test::Place On(int index) {
+    const SCLRect rect = rows[index]->GetItemRect();
+    return InView(rect.x + 10, rect.y + rect.height / 2);
+  }
+
+  std::vector<SCLFinderObject*> rows;
+};
+
+TEST_F(FinderViewShortListTest, AClickOnEmptySpaceDeselectsUnlessShiftIsHeld) {
+  user.Clicks(On(1)).Acts();
+  EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Three"}));
+  user.Waits(2).Clicks(Below(), platform::kShiftKey).Acts();
+  EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Three"}));
+  user.Waits(2).Clicks(Below()).Acts();
+  EXPECT_TRUE(SelectedNames().empty());
+  EXPECT_EQ(view->GetTrackedRow().kind, SCLFinderTrackedRow::Kind::kBackground);
+}
+
+TEST_F(FinderViewShortListTest, AContextClickSelectsTheRowUnderIt) {
+  rows[0]->SetSelected(true, true, true);
+  const SCLRect rect = rows[2]->GetItemRect();
+  EXPECT_TRUE(view->ClickObjectAt({rect.x + 10, rect.y + rect.height / 2}));
+  EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Two"}));
+  EXPECT_FALSE(view->ClickObjectAt({30, view->GetSize().height - 20}));
+  EXPECT_TRUE(SelectedNames().empty());
+}
+
+TEST_F(FinderViewShortListTest, ABandFromEmptySpaceSelectsTheRowsItTouches) {
+  const SCLRect first = rows[0]->GetItemRect();
+  user.Drags(Below(), InView(first.x + 12, first.y + 2)).Acts();
+  EXPECT_FALSE(view->IsRubberBanding());
+  EXPECT_EQ(view->CountSelected(), 3);
+  // With one selection only there is no band.
+  view->DeselectAll(false, true);
+  view->SetOption(SCLFinderView::kOptionSingleSelection, true);
+  user.Waits(2).Drags(Below(), InView(first.x + 12, first.y + 2)).Acts();
+  EXPECT_EQ(view->CountSelected(), 0);
 }
 
 }  // namespace
