@@ -243,7 +243,7 @@ SCLRect SCLFinderView::MakeRowRect(const SCLRect& rect) const {
 }
 
 bool SCLFinderView::DrawObjectBackground(SCLFinderObject* row, const SCLRect& rect) {
-  ++rows_drawn_;
+
   bool selected_look = false;
   if (row && (row->IsSelected() || row->IsHighlighted()) && HasOption(kOptionSelectable)) {
     PrepareCellText(GetNameColumn(), row);
