@@ -211,7 +211,10 @@ void SCLFinderView::PrepareCellText(int32_t column, SCLFinderObject* row) {
   const int16_t brush = GetCellBackgroundBrush(column);
   if (brush != kNoBrush) draw.SetThemeBackground(brush);
   const bool dimmed = row && row->IsDimmed();
-  const bool selected = row && row->IsSelected() && key_focus_;
+  // Only a highlighted cell takes the selected text colour; in another the text would vanish.
+  const bool highlighted =
+      IsPictureMode() || column == GetNameColumn() || HasOption(kOptionWholeRowHighlight);
+  const bool selected = row && row->IsSelected() && key_focus_ && highlighted;
   draw.SetThemeTextColor(dimmed     ? kTextColorDimmed
                          : selected ? kTextColorSelected
                                     : kTextColorList);
@@ -243,7 +246,6 @@ SCLRect SCLFinderView::MakeRowRect(const SCLRect& rect) const {
 }
 
 bool SCLFinderView::DrawObjectBackground(SCLFinderObject* row, const SCLRect& rect) {
-
   bool selected_look = false;
   if (row && (row->IsSelected() || row->IsHighlighted()) && HasOption(kOptionSelectable)) {
     PrepareCellText(GetNameColumn(), row);

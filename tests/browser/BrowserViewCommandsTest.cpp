@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLSystemUtilities.h"
 #include "browser/BrowserViewFixture.h"
@@ -169,6 +171,28 @@ TEST_F(BrowserViewTest, AnUpdateOfManyPiecesPaintsEveryOne) {
     const float y = static_cast<float>(18 + 4 + (i / 10) * 40 + 2);
     EXPECT_EQ(PictureNow({x, y, 1, 1})[0], background) << "square " << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, TheOtherCellsOfASelectedRowStayReadable) {
+  SCLFinderObject* root = Attach({u"a", u"b", u"c"});
+  Child(root, 1)->SetSelected(true, true, true);
+  window->SetKeyFocus(view);
+  view->Redraw();
+  // The Size column of the selected row, in the window.
+  const SCLRect row = Child(root, 1)->GetItemRect();
+  const SCLRect size = view->GetColumnRect(1);
+  const SCLPoint offset = view->GetContentOffset();
+  const std::vector<uint32_t> cell =
+      Picture({size.x + 1, 18 + row.y + offset.y, size.width - 2, row.height});
+  const uint32_t darkest = *std::min_element(cell.begin(), cell.end(), [](uint32_t a, uint32_t b) {
+    return (a & 0xFF) + (a >> 8 & 0xFF) + (a >> 16 & 0xFF) <
+           (b & 0xFF) + (b >> 8 & 0xFF) + (b >> 16 & 0xFF);
+  });
+  EXPECT_LT((darkest & 0xFF) + (darkest >> 8 & 0xFF) + (darkest >> 16 & 0xFF), 3U * 0x80);
 }
 
 }  // namespace
