@@ -1,5 +1,4 @@
 #include "browser/SCLFinderView.h"
-#include "browser/SCLFinderViewHandler.h"
 #include "browser/SCLTitleBar.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "foundation/containers/SCLArray.h"
@@ -54,9 +53,9 @@ std::unique_ptr<SCLView> BuildFinderView(const Item& item, Layout& layout) {
   if (const auto flavor = item.Find("drag-flavor")) view->SetDragFlavorType(flavor->AsCode());
   for (const Item& type : item.List("accepts")) view->GetAcceptedTypes()->Add(type.AsCode());
   layout.Later([item, &layout, &built = *view] {
-    if (const auto name = item.Find("handler")) {
-      built.SetHandler(layout.Resolve<SCLFinderViewHandler>(*name));
-    }
+    // A layout's handlers are message handlers, so the view gets its generic handler over one.
+    if (const auto name = item.Find("delegate"))
+      built.SetDelegate(layout.Resolve<SCLObject>(*name));
     if (const auto name = item.Find("title-bar")) {
       built.SetTitleBar(layout.Resolve<SCLTitleBar>(*name));
     }
