@@ -68,7 +68,9 @@ SCLFinderObject* SCLFinderView::GetSelectionAnchor(bool towards_start) const {
   const GridCell last = self.GetGridCellOfObject(selection_.back());
   const auto order = [](const GridCell& a, const GridCell& b) {
     return a.row != b.row ? (a.row < b.row ? -1 : 1)
-                          : (a.column < b.column ? -1 : a.column > b.column ? 1 : 0);
+                          : (a.column < b.column   ? -1
+                             : a.column > b.column ? 1
+                                                   : 0);
   };
   const int last_against_first = order(last, first);
   if ((last_against_first > 0 && towards_start) || (last_against_first < 0 && !towards_start)) {
@@ -77,7 +79,9 @@ SCLFinderObject* SCLFinderView::GetSelectionAnchor(bool towards_start) const {
   // The corner of the selection at the moving end: a row further that way replaces the row, and
   // its column too only when that lies further that way as well.
   GridCell extreme = first;
-  const auto further = [towards_start](int32_t a, int32_t b) { return towards_start ? a < b : a > b; };
+  const auto further = [towards_start](int32_t a, int32_t b) {
+    return towards_start ? a < b : a > b;
+  };
   for (SCLFinderObject* row : selection_) {
     const GridCell cell = self.GetGridCellOfObject(row);
     if (further(cell.row, extreme.row)) {
