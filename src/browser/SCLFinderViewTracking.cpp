@@ -253,7 +253,9 @@ bool SCLFinderView::SelectObjectsInMarquee(bool report_only) {
       CollectRowsMeeting(*root_, *rect, take);
     }
   }
-  const bool toggling = SCLIsCommandKeyDown();
+  // With Command, and with Shift (whose click on empty space kept the selection), rows toggle as
+  // they enter or leave the band; otherwise the selection follows the band.
+  const bool toggling = SCLIsCommandKeyDown() || SCLIsShiftKeyDown();
   bool changed = false;
   for (SCLFinderObject* row : rows) {
     if (row->IsDisabled()) continue;

@@ -9,6 +9,7 @@
 #include "browser/SCLFinderScrollView.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLFinderViewHandler.h"
+#include "browser/SCLTitleBar.h"
 #include "foundation/containers/SCLArray.h"
 #include "foundation/containers/SCLSortedList.h"
 #include "foundation/object/SCLControlMsg.h"
@@ -18,6 +19,7 @@ namespace test {
 
 // Names rows, sorts them by name, and notes what the view tells it.
 struct NamingHandler : SCLFinderViewHandler {
+  using SCLFinderViewHandler::GetCellData;
   using SCLFinderViewHandler::GetObjectName;
   SCLWString GetObjectName(SCLFinderView*, SCLFinderObject* object) override {
     const auto found = names.find(object);
@@ -25,6 +27,11 @@ struct NamingHandler : SCLFinderViewHandler {
   }
   int32_t CompareObjects(SCLFinderView*, SCLFinderObject* a, SCLFinderObject* b, int32_t) override {
     return GetObjectName(nullptr, a).CompareIgnoringCase(GetObjectName(nullptr, b).View());
+  }
+  bool GetCellData(SCLFinderView*, SCLFinderObject* object, int32_t column, SCLWString& text,
+                   SCLFont*&, SCLIcon*&) override {
+    text = column == 0 ? GetObjectName(nullptr, object) : SCLWString(u"-");
+    return true;
   }
   bool CanSetDisplayMode(SCLFinderView*, int32_t) override { return modes_allowed; }
   void ObjectDoubleClicked(SCLFinderView*, SCLFinderObject* object, SCLEventMessage*) override {
@@ -36,16 +43,20 @@ struct NamingHandler : SCLFinderViewHandler {
   bool modes_allowed = true;
 };
 
-// A browser view of 283 x 183 in its scroll view, which fills an active window of 300 x 200, over
-// a root whose rows the test adds.
+// A browser view of 283 x 165 in its scroll view under a bar with the columns Name (0) and Size
+// (1), in an active window of 300 x 200, over a root whose rows the test adds.
 class FinderViewTest : public ControlsTest {
  protected:
   void SetUp() override {
-    scroll = window->GetRootView()->AddSubview(SCLNewView<SCLFinderScrollView>({0, 0, 300, 200}));
+    bar = window->GetRootView()->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 300, 18}));
+    bar->AddTitle(u"Name", 180, -2, 0);
+    bar->AddTitle(u"Size", 80, -1, 0);
+    scroll = window->GetRootView()->AddSubview(SCLNewView<SCLFinderScrollView>({0, 18, 300, 182}));
     scroll->SetDocumentView(SCLNewView<SCLFinderView>(scroll->GetContentView()->GetBounds()));
     view = static_cast<SCLFinderView*>(scroll->GetDocumentView());
     view->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kGrow);
     view->SetHandler(&handler);
+    view->SetTitleBar(bar);
     view->SetRootChangeAllowed(true);
     root = NewRow(u"Top", nullptr, true);
     root->SetObjectType(kFinderObjectRoot);
@@ -96,6 +107,7 @@ class FinderViewTest : public ControlsTest {
   }
 
   NamingHandler handler;
+  SCLTitleBar* bar = nullptr;
   SCLFinderScrollView* scroll = nullptr;
   SCLFinderView* view = nullptr;
   SCLFinderObject* root = nullptr;

@@ -1,5 +1,7 @@
 #include "browser/FinderViewFixture.h"
 #include "browser/SCLFinderView.h"
+#include "browser/SCLTitle.h"
+#include "browser/SCLTitleBar.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "graphics/container-views/SCLBoxView.h"
 
@@ -101,15 +103,41 @@ TEST_F(FinderViewModesTest, RangesOfTheGrid) {
   EXPECT_EQ(range.anchor, 5);
 }
 
-TEST_F(FinderViewModesTest, ThePictureModesCollapseTheRootsChildrenAndHideNoBar) {
+TEST_F(FinderViewModesTest, ThePictureModesCollapseTheRootsChildrenAndCoverTheBar) {
   SCLFinderObject* folder = Add(u"Folder", nullptr, true);
   Add(u"Inside", folder);
   folder->SetExpanded(true);
+  const SCLRect bar_frame = bar->GetFrame();
   view->SetDisplayMode(Mode::kThumbnails);
   EXPECT_FALSE(folder->IsExpanded());
-  // Without a title bar there is nothing to cover.
-  EXPECT_EQ(view->GetHeaderPlaceholder(), nullptr);
+  ASSERT_NE(view->GetHeaderPlaceholder(), nullptr);
+  EXPECT_EQ(view->GetHeaderPlaceholder()->GetFrame(),
+            (SCLRect{0, 0, bar_frame.width + 3, bar_frame.height + 1}));
+  EXPECT_EQ(bar->GetFrame().y, bar_frame.y - SCLFinderView::kTitleBarHiddenOffset);
   EXPECT_EQ(view->GetBackColor(), SCLFinderView::kPictureBackColor);
+  view->SetDisplayMode(Mode::kIcons);
+  view->SetDisplayMode(Mode::kList);
+  EXPECT_EQ(view->GetHeaderPlaceholder(), nullptr);
+  EXPECT_EQ(bar->GetFrame(), bar_frame);
+}
+
+TEST_F(FinderViewModesTest, TilesWithSixLinesAreTwoLinesTallerThanWithFour) {
+  std::vector<SCLTitle*> titles = {bar->TitleAt(0), bar->TitleAt(1)};
+  for (const char16_t* name : {u"Kind", u"Date", u"Owner", u"Label"}) {
+    titles.push_back(bar->AddTitle(SCLWString(name), 60, -1, 0));
+  }
+  const auto tile_height = [&](size_t lines) {
+    for (size_t i = 0; i < titles.size(); ++i) titles[i]->SetShowsInPictureModes(i < lines);
+    bar->SnapshotInitialTitles();
+    view->SetDisplayMode(Mode::kList);
+    view->SetDisplayMode(Mode::kTiles);
+    EXPECT_EQ(view->CountTileLines(), static_cast<int32_t>(lines));
+    return view->GetGridCellSize().height;
+  };
+  const float four = tile_height(4);
+  EXPECT_EQ(four, 81);
+  EXPECT_EQ(tile_height(6), four + 2 * view->GetLineHeight());
+  EXPECT_EQ(view->GetTileLineOfColumn(titles[5]->GetColumnID()), 5);
 }
 
 TEST_F(FinderViewModesTest, TheCurrentModeAgainChangesNothing) {

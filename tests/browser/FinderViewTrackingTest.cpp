@@ -1,4 +1,7 @@
+#include "app/application/SCLSystemUtilities.h"
 #include "browser/FinderViewFixture.h"
+#include "foundation/system/SCLEventMessage.h"
+#include "platform/windows/Events.h"
 #include "platform/windows/Keys.h"
 
 namespace {
@@ -20,33 +23,55 @@ class FinderViewTrackingTest : public test::FinderViewTest {
     const SCLPoint offset = view->GetContentOffset();
     return InView(x, rect.y + offset.y + rect.height / 2);
   }
-  test::Place OnBlankOfRow(int index) { return OnRow(index, view->GetSize().width - 10); }
+  test::Place OnBlankOfRow(int index) { return OnRow(index, 150); }
 
   std::vector<SCLFinderObject*> rows;
 };
 
 TEST_F(FinderViewTrackingTest, TwoQuickClicksOnOneRowAreADoubleClick) {
-  user.Clicks(OnRow(3)).Clicks(OnRow(3)).Acts();
+  user.DoubleClicks(OnRow(3)).Acts();
   EXPECT_TRUE(view->IsDoubleClick());
   user.Waits(2).Clicks(OnRow(4)).Clicks(OnRow(5)).Acts();
   EXPECT_FALSE(view->IsDoubleClick());
   EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Row 05"}));
 }
 
+// Presses and releases at a point of the view at a given tick, as the tracking loop does.
+void ClickAt(SCLFinderView& view, SCLPoint point, uint32_t when) {
+  platform::EventRecord record;
+  record.what = platform::kMouseDown;
+  record.when = when;
+  const SCLPoint global = view.LocalToGlobal(point);
+  record.where = platform::MakePoint(Truncate(global.x), Truncate(global.y));
+  SCLEventMessage event(&view, record);
+  view.BeginTracking(point, event);
+  view.EndTracking(point, point, point, event);
+}
+
 TEST_F(FinderViewTrackingTest, WithWholeRowsADoubleClickNeedsOneRow) {
   view->SetOption(SCLFinderView::kOptionWholeRowHighlight, true);
   Show();
-  user.Clicks(OnBlankOfRow(2)).Clicks(OnBlankOfRow(6)).Acts();
+  const auto blank_of = [&](int index) {
+    const SCLRect rect = rows[index]->GetItemRect();
+    return SCLPoint{150, rect.y + rect.height / 2};
+  };
+  ASSERT_EQ(view->FindObjectAt(blank_of(2)), rows[2]);
+  ClickAt(*view, blank_of(2), 1000);
+  ClickAt(*view, blank_of(6), 1005);
   EXPECT_TRUE(handler.double_clicked.empty());
   EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Row 06"}));
-  user.Waits(2).Clicks(OnBlankOfRow(7)).Clicks(OnBlankOfRow(7)).Acts();
+  ClickAt(*view, blank_of(7), 2000);
+  ClickAt(*view, blank_of(7), 2005);
   EXPECT_EQ(handler.double_clicked, (std::vector<SCLFinderObject*>{rows[7]}));
+  // Too slow for a double click.
+  ClickAt(*view, blank_of(7), 3000 + SCLGetDoubleClickTime() + 1);
+  EXPECT_EQ(handler.double_clicked.size(), 1u);
 }
 
 TEST_F(FinderViewTrackingTest, ShiftAndCommandClicksAfterScrolling) {
   scroll->ScrollTo({0, -200}, false, true);
   user.Acts();
-  const int first = 20;
+  const int first = 13;  // The rows from 11 on are in view.
   user.Clicks(OnRow(first)).Clicks(OnRow(first + 2), platform::kShiftKey).Acts();
   EXPECT_EQ(view->CountSelected(), 3);
   user.Clicks(OnRow(first + 1), platform::kCmdKey).Acts();
@@ -124,14 +149,16 @@ TEST_F(FinderViewShortListTest, AContextClickSelectsTheRowUnderIt) {
 }
 
 TEST_F(FinderViewShortListTest, ABandFromEmptySpaceSelectsTheRowsItTouches) {
-  const SCLRect first = rows[0]->GetItemRect();
-  user.Drags(Below(), InView(first.x + 12, first.y + 2)).Acts();
+  SCLRect name;
+  ASSERT_TRUE(rows[1]->GetNameRect(name));
+  const test::Place on_name = InView(name.x + name.width / 2, name.y + name.height / 2);
+  user.Drags(Below(), on_name).Acts();
   EXPECT_FALSE(view->IsRubberBanding());
-  EXPECT_EQ(view->CountSelected(), 3);
+  EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Three", u"Two"}));
   // With one selection only there is no band.
   view->DeselectAll(false, true);
   view->SetOption(SCLFinderView::kOptionSingleSelection, true);
-  user.Waits(2).Drags(Below(), InView(first.x + 12, first.y + 2)).Acts();
+  user.Waits(2).Drags(Below(), on_name).Acts();
   EXPECT_EQ(view->CountSelected(), 0);
 }
 
