@@ -27,6 +27,9 @@ struct BenchFile : SCLObject {
 
 // Names rows by their data and sorts them by name (column 0) or size (column 1).
 struct BenchHandler : SCLFinderViewHandler {
+  using SCLFinderViewHandler::GetCellData;
+  using SCLFinderViewHandler::GetObjectName;
+
   static const BenchFile* File(SCLFinderObject* row) {
     return row ? SCLCast<BenchFile>(row->GetData()) : nullptr;
   }
