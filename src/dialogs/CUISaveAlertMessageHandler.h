@@ -20,7 +20,7 @@ class CUISaveAlertMessageHandler : public SCLMessageHandler {
   bool HandleCommand(SCLControlMsg& message) override;
 
  private:
-  void HandleWindowKey();
+  bool HandleWindowKey();
 
   SCLWeakRef<SCLWindow> window_;
 };

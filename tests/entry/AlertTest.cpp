@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -246,6 +247,56 @@ TEST_P(EachAlertTest, EachButtonAndKeyGivesItsResult) {
   EXPECT_EQ(alert.show(host), alert.on_escape) << "Escape";
   user.ClosesWindow();
   EXPECT_EQ(alert.show(host), alert.on_escape) << "the close button";
+}
+
+// The check box and the buttons, row by row from the top, and from the left within a row.
+std::vector<SCLWString> ReadControls() {
+  std::vector<SCLButton*> controls;
+  for (SCLButton* button : test::ModalViews<SCLButton>()) {
+    if (button->IsShown() && !button->GetText().IsEmpty()) controls.push_back(button);
+  }
+  // A default button is taller than its neighbours, by its ring.
+  const auto middle = [](SCLButton* button) {
+    return button->GetFrame().y + button->GetFrame().height / 2;
+  };
+  std::ranges::sort(controls, [&](SCLButton* a, SCLButton* b) {
+    return middle(a) != middle(b) ? middle(a) < middle(b) : a->GetFrame().x < b->GetFrame().x;
+  });
+  std::vector<SCLWString> texts;
+  for (SCLButton* control : controls) texts.push_back(control->GetText());
+  return texts;
+}
+
+SCLWString FocusedText() {
+  auto* control = SCLCast<SCLControl>(test::ModalWindow().GetKeyFocus());
+  return control ? control->GetText() : SCLWString(u"(nothing)");
+}
+
+TEST_P(EachAlertTest, TabGoesRoundEveryControlAndSpacePressesIt) {
+  const Alert& alert = GetParam();
+  Host host;
+  std::vector<SCLWString> expected;
+  std::vector<SCLWString> reached;
+  user.Does([&] { expected = ReadControls(); });
+  for (size_t i = 0; i < alert.buttons.size() + 2; ++i) {
+    user.Presses(Key::kTab).Does([&] { reached.push_back(FocusedText()); });
+  }
+  user.Presses(Key::kEscape);
+  alert.show(host);
+  ASSERT_FALSE(expected.empty());
+  for (size_t i = 0; i < reached.size(); ++i) {
+    EXPECT_EQ(reached[i], expected[i % expected.size()]) << "after Tab " << i + 1;
+  }
+
+  // Shift-Tab starts from the end, where a button always is.
+  SCLWString pressed;
+  user.Presses(Key::kTab, platform::kShiftKey).Does([&] { pressed = FocusedText(); }).Presses(u' ');
+  const int32_t result = alert.show(host);
+  EXPECT_EQ(pressed, expected.back());
+  const auto button = std::ranges::find_if(
+      alert.buttons, [&](const auto& entry) { return pressed == entry.first; });
+  ASSERT_NE(button, alert.buttons.end()) << pressed.ToUTF8();
+  EXPECT_EQ(result, button->second);
 }
 
 TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {

@@ -255,9 +255,9 @@ std::vector<Flow> AllFlows() {
     flows.back().shard = shard;
   }
   flows.push_back(LoginFlow("LoginWithTheRightPassword",
-                            [](ScriptedUser& user) { user.Types(u"secret\tann\n"); }));
+                            [](ScriptedUser& user) { user.Types(u"ann\tsecret\n"); }));
   flows.push_back(LoginFlow("LoginWithAWrongPasswordFirst", [](ScriptedUser& user) {
-    user.Types(u"wrong\tann\n").Types(u"secret\tann\n");
+    user.Types(u"ann\twrong\n").Types(u"secret\n");
   }));
   flows.push_back(FileDialogFlow("OpenTwoFiles", DialogKind::kOpen, [](ScriptedUser& user) {
     user.Types(u"a").Presses(Key::kDown, kShiftKey).Presses(Key::kReturn);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/windows/SCLWindow.h"
+#include "controls/cells/SCLButton.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
@@ -382,9 +383,15 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
     EXPECT_EQ(change(save), (std::vector<float>{120, 60, 0, 0}));
     EXPECT_EQ(change(notes), (std::vector<float>{0, 0, 120, 60}));
   });
-  // The check box takes no focus from the keyboard.
-  for (const OSType id : {street, city, notes, name}) {
-    user.Types(u"\t").Does([&, id] { EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id)); });
+  // Tab follows the chain of the layout, the check box too.
+  for (const OSType id : {street, city, OSType{0}, notes, name}) {
+    user.Types(u"\t").Does([&, id] {
+      if (id == 0) {
+        EXPECT_NE(SCLCast<SCLButton>(FindWindow(u"Layout")->GetKeyFocus()), nullptr);
+      } else {
+        EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id));
+      }
+    });
   }
   user.Does([&] {
     const SCLSize size = view(look_up)->GetSize();

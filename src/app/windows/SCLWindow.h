@@ -297,6 +297,9 @@ class SCLWindow : public SCLMessageHandler {
 
   virtual SCLMessageHandler* GetKeyFocus() const { return key_focus_.get(); }
   virtual void SetKeyFocus(SCLMessageHandler* view);
+  // With nothing focused, Tab focuses the first view in reading order and Shift-Tab the last.
+  // Otherwise the focused view moves the focus itself.
+  bool MoveKeyFocus(SCLMessageHandler* candidate, bool forward) override;
 
   // The target gets the command for each key that the key focus leaves, and may ask for the event
   // meanwhile. At other times that is null.

@@ -6,6 +6,7 @@
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLFont.h"
 #include "graphics/draw/SCLIcon.h"
+#include "platform/widgets/Controls.h"
 #include "platform/windows/Windows.h"
 
 namespace {
@@ -107,6 +108,7 @@ void SCLButtonCell::DrawToolboxControl(const SCLRect& bounds) {
   // The margin may still show the button from before it became the default.
   if (is_default_) RestoreBackground(bounds);
   PlaceControl(bounds);
+  platform::SetControlShowsFocus(carbon_control_, GetControl()->HasKeyFocus() && IsWindowHilited());
   // The window draws a live button too, and would do so on its own background.
   platform::SetControlColorProc(
       carbon_control_,

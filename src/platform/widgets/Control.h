@@ -98,6 +98,7 @@ struct Control : std::enable_shared_from_this<Control> {
   bool visible = false;
   bool activated = true;
   bool takes_focus = false;
+  bool shows_focus = false;     // Drawn as focused, whoever has the focus.
   bool is_dialog_item = false;  // Its clicks are left to DialogSelect.
   ControlPartCode hilite = kControlNoPart;
   // Apart from the highlight, which an action may reset in the middle of tracking.
