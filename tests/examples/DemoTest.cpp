@@ -119,6 +119,8 @@ TEST(DemoTest, PrintsWhatTheUserAnswers) {
       {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
       {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
       {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n", 1},
+      {"--locale xx_yy alert SaveVersionAlert", "Return",
+       "tessary-demo: there are no texts for xx_yy, so they are in English\n7 (save a version)\n"},
       {"errors", "Return", "1 (ok)\n"},
       {"login", "Escape", "cancelled\n", 1},
   };

@@ -111,6 +111,7 @@ void X11Window::SetBounds(const Rect& bounds) {
                        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                            XCB_CONFIG_WINDOW_HEIGHT,
                        values);
+  SendStrut();
 }
 
 void X11Window::NoteConfigured(const xcb_configure_notify_event_t& event) {

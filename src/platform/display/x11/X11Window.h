@@ -62,6 +62,7 @@ class X11Window : public NativeWindow {
   void Introduce();
   void SendTitle();
   void SendSizeHints();
+  void SendStrut();
   void SendInputHints();
   void SendMotifHints();
   void SendState();

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <xcb/xcb_icccm.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/display/x11/DragProtocol.h"
@@ -68,6 +69,20 @@ void X11Window::Introduce() {
   connection_.SetWords(xid_, atom(Atom::kProtocols), XCB_ATOM_ATOM, protocols);
   // A user time of zero keeps the focus where it is when the window appears.
   if (IsAccessory(role_)) connection_.SetWords(xid_, atom(Atom::kUserTime), XCB_ATOM_CARDINAL, {0});
+  SendStrut();
+}
+
+// The menu bar keeps its strip of the screen, so that the desktop places nothing under it.
+void X11Window::SendStrut() {
+  if (role_ != WindowRole::kMenuBar) return;
+  const Point corner = display_.layout().ToRoot(bounds_.TopLeft());
+  const auto at_least_zero = [](int value) { return static_cast<uint32_t>(std::max(0, value)); };
+  const uint32_t top = at_least_zero(corner.v + bounds_.Height());
+  const uint32_t left = at_least_zero(corner.h);
+  const uint32_t right = at_least_zero(corner.h + bounds_.Width() - 1);
+  connection_.SetWords(xid_, atom(Atom::kStrut), XCB_ATOM_CARDINAL, {0, 0, top, 0});
+  connection_.SetWords(xid_, atom(Atom::kStrutPartial), XCB_ATOM_CARDINAL,
+                       {0, 0, top, 0, 0, 0, 0, 0, left, right, 0, 0});
 }
 
 void X11Window::SetHints(const WindowHints& hints) {

@@ -153,6 +153,17 @@ TEST_P(X11Test, AWindowOverAnotherOfItsColourHasAVisibleEdge) {
   EXPECT_EQ(desktop.GetPixel(MakePoint(299, 259)), kRed);
 }
 
+TEST_P(X11Test, TheMenuBarKeepsItsStripOfTheScreen) {
+  const WindowRef bar = Create(kMenuBarWindowClass, MakeRect(0, 0, 1280, 26));
+  SetWindowTitle(bar, u"Menu bar");
+  Show(bar, kBlue);
+  const std::string id = desktop.FindWindow("^Menu bar$");
+  EXPECT_THAT(desktop.GetProperty(id, "_NET_WM_STRUT_PARTIAL"),
+              HasSubstr("= 0, 0, 26, 0, 0, 0, 0, 0, 0, 1279, 0, 0"));
+  // The desktop places its own windows and ours below it.
+  if (desktop.HasWindowManager()) EXPECT_SOON(GetMainScreen().available.top, 26);
+}
+
 TEST_P(X11Test, AResizableWindowOffersToBeMaximisedAndMinimised) {
   const std::string id = OpenMainWindow(kWindowResizableAttribute | kWindowCollapseBoxAttribute);
   // Resizing, moving, minimising, maximising and closing; and every part of the frame.
