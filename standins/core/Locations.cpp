@@ -95,7 +95,7 @@ QURLInterface URLProcs() {
   procs.GetFilePath = kMember<&URL::GetFilePath>;
   procs.GetParentURL = kMember<&URL::GetParentURL>;
   procs.ExploreCanonicalPathURLs = kMember<&URL::ExploreCanonicalPathURLs>;
-  procs.GetReplicaPath = kKnowsNone;
+  procs.GetReplicaPath = ReplicaPathOfURL;
   return procs;
 }
 

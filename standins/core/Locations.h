@@ -63,6 +63,10 @@ class URL : public Object {
   std::string path_;
 };
 
+// The working-copy path of a URL in a mounted project, or the path itself on the disk. A folder
+// that is not on the disk yet has one only if it is to be created.
+bool ReplicaPathOfURL(QCURL* url, QCString* path, bool create);
+
 QCFileSpec* NewFileSpec(std::u16string_view path);
 // Empty for null.
 std::u16string PathOfFileSpec(QCFileSpec* spec);

@@ -71,7 +71,8 @@ class Ref {
   operator T*() const { return object_; }
   T* operator->() const { return object_; }
 
-  // The object, answered without this reference, as procedures answer new objects.
+  // The object, answered without this reference, as procedures answer new objects. Only the last
+  // reference that the caller holds may be lent: a later release of another would delete it.
   T* Lend() && {
     T* object = std::exchange(object_, nullptr);
     if (object) object->Unhold();

@@ -105,8 +105,11 @@ URL* URLForReplica(Session& session, std::u16string_view path) {
   const Ref<ProjectNode> project(ProjectForReplicaPath(session, path));
   if (!project) return nullptr;
   if (project->IsDesktopProject()) {
-    const Ref<DiskNode> node(DiskNode::ForPath(platform::PathFromText(path)));
-    return node ? node->GetURL() : nullptr;
+    Ref<DiskNode> node(DiskNode::ForPath(platform::PathFromText(path)));
+    // The URL outlives the node, which nobody may hold.
+    Ref<URL> url(node ? node->GetURL() : nullptr);
+    node = nullptr;
+    return std::move(url).Lend();
   }
   auto* workspace_project = static_cast<WorkspaceProject*>(static_cast<ProjectNode*>(project));
   const std::string folder = workspace_project->ReplicaFolder();
@@ -179,9 +182,13 @@ void AddWorkspaceProcs(QSessionInterface& procs) {
     Session* session = SessionOf(handle);
     if (!session) return nullptr;
     const std::u16string text = TextOf(path);
-    const Ref<URL> url(URLOfText(text));
-    const Ref<Node> node(url ? FindKnownNode(*session, url) : nullptr);
-    return node ? HandleOf(node->GetURL()) : nullptr;
+    Ref<URL> url(URLOfText(text));
+    Ref<Node> node(url ? FindKnownNode(*session, url) : nullptr);
+    Ref<URL> known(node ? node->GetURL() : nullptr);
+    // What else holds the URL lets go first, so that it is answered alive.
+    node = nullptr;
+    url = nullptr;
+    return HandleOf(std::move(known).Lend());
   };
   procs.GetKnownURLForReplica = [](QCSession* handle, QCString* path) -> QCURL* {
     Session* session = SessionOf(handle);

@@ -66,6 +66,8 @@ struct Session : Node {
   Ref<URL> url;
   // The Workspaces that this session has logged in to, by their ids in the store.
   std::set<int64_t> logins;
+  // Those whose remembered token has been tried.
+  std::set<int64_t> tokens_tried;
 
   QUILayerInterface* ui_layer = nullptr;
   AttributeList::Values localization_strings;

@@ -7,6 +7,7 @@
 
 #include "platform/system/Files.h"
 #include "standins/Bookkeeping.h"
+#include "standins/core/Accounts.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Session.h"
 #include "standins/core/Store.h"
@@ -150,7 +151,7 @@ bool ServerNode::Refresh() {
 Node* ServerNode::GetParent() { return session_; }
 
 bool ServerNode::IsLoggedIn() const {
-  return !record_.asks_login || session_->logins.contains(id_);
+  return !record_.asks_login || standins::IsLoggedIn(*session_, id_);
 }
 
 int64_t ServerNode::CurrentUser() const {
@@ -503,6 +504,7 @@ std::optional<std::u16string> WorkspaceAsset::GetProperty(int32_t property, Node
       return project_->GetName();
     case kPropertyWorkspace:
       return project_->GetServer()->GetProperty(kPropertyDisplayName, nullptr);
+    case kPropertyState:
     case kPropertyAssetState:
       if (record_.is_folder) return std::nullopt;
       return StateText(State(), record_.lock_owner_display_name);
@@ -512,7 +514,8 @@ std::optional<std::u16string> WorkspaceAsset::GetProperty(int32_t property, Node
 }
 
 std::optional<int32_t> WorkspaceAsset::GetPropertyIcon(int32_t property) {
-  if (property == kPropertyAssetState && !record_.is_folder) return BadgeOf(State());
+  const bool is_state = property == kPropertyState || property == kPropertyAssetState;
+  if (is_state && !record_.is_folder) return BadgeOf(State());
   if (property != kPropertyDisplayName) return std::nullopt;
   return record_.is_folder ? kIconFolder : kIconFile;
 }
@@ -747,6 +750,25 @@ bool FindProjectAsset(Session& session, URL* url, ProjectNode*& project, Asset*&
   project = std::move(owner).Lend();
   asset->Unhold();
   return true;
+}
+
+}  // namespace standins
+
+namespace standins {
+
+bool ReplicaPathOfURL(QCURL* handle, QCString* path, bool create) {
+  URL* url = As<URL>(handle);
+  Session* session = Session::Latest();
+  if (!url || !path || !session) return false;
+  const Ref<ProjectNode> project(FindProjectOf(*session, url));
+  const std::u16string replica = project ? project->ReplicaPathOf(url) : u"";
+  if (replica.empty()) return false;
+  const std::string local = PathFromText(replica);
+  std::error_code ignored;
+  if (url->IsFolder() && !std::filesystem::is_directory(local, ignored)) {
+    if (!create || !std::filesystem::create_directories(local, ignored)) return false;
+  }
+  return Fill(path, replica);
 }
 
 }  // namespace standins

@@ -215,6 +215,18 @@ QFileInterface FileProcs() {
   return procs;
 }
 
+// Makes the working-copy folder of a folder in a mounted project; one on the disk is its own.
+QCStatus* EnsureReplicaPath(QCFolder* handle) {
+  Asset* folder = As<Asset>(handle);
+  if (!folder || !folder->IsFolder()) return NewFailure(kQStatusCodeBadParameterPassed);
+  const Ref<ProjectNode> project(folder->GetProject());
+  const std::u16string path = project ? project->ReplicaPathOf(folder->GetURL()) : u"";
+  if (path.empty()) return NewFailure(kQStatusCodeNoMountPoint);
+  std::error_code error;
+  std::filesystem::create_directories(platform::PathFromText(path), error);
+  return error ? NewFailure(kQStatusCodeCantCreateFolder) : NewSuccess();
+}
+
 QVersionInterface VersionProcs() {
   QVersionInterface procs;
   procs.GetVersion = kCall<&VersionNode::number>;
@@ -256,7 +268,7 @@ void OfferWorkspaces() {
   OfferKnowingNoneElse(ProjectProcs());
   OfferKnowingNoneElse(AssetProcs());
   OfferKnowingNoneElse(FileProcs());
-  OfferKnowingNoneElse(QFolderInterface());
+  OfferKnowingNoneElse(QFolderInterface{.EnsureReplicaPath = EnsureReplicaPath});
   OfferKnowingNoneElse(VersionProcs());
   OfferKnowingNoneElse(QLockInfoInterface());
   OfferKnowingNoneElse(QPresentationInterface());

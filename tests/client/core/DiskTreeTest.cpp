@@ -7,6 +7,7 @@
 
 #include "client/core/QClient.h"
 #include "support/TemporaryHome.h"
+#include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
 
 namespace ostrel::q {
@@ -16,37 +17,17 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 constexpr int32_t kDisplayName = 13;
-constexpr int32_t kFromKnown = 1;
 
-QString Text(const std::string& text) { return QString::NewString(text.c_str()); }
+using test::ChildNamed;
+using test::List;
+using test::PropertyOf;
+using test::Text;
+using test::TextOf;
 
-std::string TextOf(const QString& string) { return string ? string.GetString() : ""; }
-
-std::string PropertyOf(const QNode& node, int32_t property) {
-  QString text = QString::New();
-  return node.GetPropertyString(property, text) ? TextOf(text) : "(none)";
-}
-
-std::vector<QNode> List(const QNode& node, const QFlags& flags = QFlags::New()) {
-  QTypedContainer<QNode> children;
-  EXPECT_TRUE(node.ExploreNodes(children, flags).IsSuccess());
-  std::vector<QNode> nodes;
-  for (const QNode& child : children) nodes.push_back(child);
-  return nodes;
-}
-
-std::vector<std::string> NamesOf(const std::vector<QNode>& nodes) {
-  std::vector<std::string> names;
-  for (const QNode& node : nodes) names.push_back(PropertyOf(node, kDisplayName));
+std::vector<std::string> SortedNamesOf(const std::vector<QNode>& nodes) {
+  std::vector<std::string> names = test::NamesOf(nodes);
   std::sort(names.begin(), names.end());
   return names;
-}
-
-QNode ChildNamed(const QNode& folder, const std::string& name) {
-  for (const QNode& child : List(folder)) {
-    if (PropertyOf(child, kDisplayName) == name) return child;
-  }
-  return {};
 }
 
 std::vector<std::string> TextsOf(const QTypedContainer<QURL>& urls) {
@@ -81,7 +62,8 @@ TEST_F(DiskTreeTest, AFolderListsItsItemsWithOneHandleForEach) {
   const QNode spring = NodeAt(root / "Spring");
   ASSERT_TRUE(spring);
   EXPECT_TRUE(spring.IsContainer());
-  EXPECT_THAT(NamesOf(List(spring)), ElementsAre("File2.txt", "cover.jpg", "empty", "file10.txt"));
+  EXPECT_THAT(SortedNamesOf(List(spring)),
+              ElementsAre("File2.txt", "cover.jpg", "empty", "file10.txt"));
 
   // The same file listed again, or looked up, is the same object.
   const QNode cover = ChildNamed(spring, "cover.jpg");
@@ -140,16 +122,7 @@ TEST_F(DiskTreeTest, APathRunsDownFromTheRootAndBackByListings) {
   EXPECT_EQ(texts.back(), "file://" + (root / "Spring/cover.jpg").native());
 
   // Each step is a child of the one before it, starting below the root.
-  QNode here = session.GetSpecialNode(100);
-  for (const QURL& url : urls) {
-    QNode next;
-    for (const QNode& child : List(here)) {
-      if (child.GetURL() == url) next = child;
-    }
-    ASSERT_TRUE(next) << TextOf(url.GetCompleteURL());
-    here = next;
-  }
-  EXPECT_TRUE(here == cover);
+  EXPECT_TRUE(test::Walk(session.GetSpecialNode(100), urls) == cover);
 
   QTypedContainer<QURL> browsed;
   ASSERT_TRUE(cover.ExploreBrowsedPathURLs(browsed));
@@ -180,7 +153,8 @@ TEST_F(DiskTreeTest, AnAliasLeadsToItsTargetAndAGoneOneAnswersThree) {
   QNode target;
   EXPECT_TRUE(alias.ResolveAlias(target, QFlags::New()).IsSuccess());
   EXPECT_TRUE(target == NodeAt(root / "Spring"));
-  EXPECT_THAT(NamesOf(List(alias)), ElementsAre("File2.txt", "cover.jpg", "empty", "file10.txt"));
+  EXPECT_THAT(SortedNamesOf(List(alias)),
+              ElementsAre("File2.txt", "cover.jpg", "empty", "file10.txt"));
 
   const QNode dangling = NodeAt(root / "dangling");
   ASSERT_TRUE(dangling);
