@@ -71,13 +71,15 @@ class Browser {
     scroll_view = scroll;
     view->SetHandler(&handler_);
     view->SetTitleBar(bar);
+    // The rows are made before the view knows them, so they are given the view's row size.
+    const SCLSize size = view->GetDefaultItemSize();
     folder = new SCLFinderObject;
-    folder->InitItem(new BenchFile(u"Many files", 0), nullptr, true, nullptr, false, true, false, 0,
+    folder->InitItem(new BenchFile(u"Many files", 0), nullptr, true, &size, false, true, false, 0,
                      false, false);
     for (const int32_t number : bench::Shuffled(count)) {
       auto* row = new SCLFinderObject;
       row->InitItem(new BenchFile(SCLFormat(u"File %d.txt", number), (number * 7919) % count),
-                    folder, false, nullptr, false, false, false, 0, false, false);
+                    folder, false, &size, false, false, false, 0, false, false);
     }
   }
 
@@ -171,6 +173,7 @@ void BrowserPage(benchmark::State& state) {
   for (auto _ : state) {
     for (int page = 0; page < 10; ++page) Scroll(browser, kCommandScrollPageDown);
     state.PauseTiming();
+    if (browser.view->GetContentOffset().y > -10 * 250) state.SkipWithError("no pages scrolled");
     Scroll(browser, kCommandScrollToTop);
     state.ResumeTiming();
   }
@@ -183,6 +186,7 @@ void BrowserEnd(benchmark::State& state) {
   Open(browser);
   for (auto _ : state) {
     Scroll(browser, kCommandScrollToBottom);
+    if (browser.view->GetContentOffset().y >= 0) state.SkipWithError("not at the end");
     Scroll(browser, kCommandScrollToTop);
   }
   if (browser.view->GetContentOffset().y != 0) state.SkipWithError("not back at the top");
