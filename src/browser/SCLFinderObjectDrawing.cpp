@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/application/SCLAppExtras.h"
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
@@ -41,19 +42,25 @@ bool DrawsOffscreen(const SCLFinderView& view) {
   return shared && shared->GetOwner() == &view;
 }
 
-// What every row shares: the triangle control with its colour flags, and the icon triangles.
+// What every row shares: the triangle control with its colour flags, the icon triangles, the
+// message of SendCommand and the text that cells are read into.
 struct SharedObjects {
   platform::ControlRef triangle = nullptr;
   bool row_selected = false;
   bool view_focused = false;
   std::unique_ptr<SCLIcon> collapsed;
   std::unique_ptr<SCLIcon> expanded;
+  SCLControlMsg message{SCLSender(), kCommandRowNone};
+  SCLWString scratch_text;
 };
 
 SharedObjects*& Shared() {
   static SharedObjects* shared = nullptr;
   return shared;
 }
+
+const SCLAppExtra dispose_extra(&SCLAppExtras::dispose_disclosure_control,
+                                &SCLFinderObject::DisposeSharedObjects);
 
 constexpr platform::ControlPartCode kTrianglePart = 4;
 constexpr int16_t kInactiveHighlight = 255;
@@ -89,6 +96,19 @@ void SCLFinderObject::DisposeSharedObjects() {
   if (shared->triangle) platform::DisposeControl(shared->triangle);
   delete shared;
   Shared() = nullptr;
+}
+
+bool SCLFinderObject::SendCommand(SCLMessageHandler* handler, OSType command) {
+  if (!handler) return false;
+  PrepareSharedObjects();
+  SCLControlMsg& message = Shared()->message;
+  message.Set(SCLSender(this), command);
+  return handler->HandleMessage(message);
+}
+
+SCLWString& SCLFinderObject::GetScratchText() {
+  PrepareSharedObjects();
+  return Shared()->scratch_text;
 }
 
 bool SCLFinderObject::IsTriangleControlAvailable() {
