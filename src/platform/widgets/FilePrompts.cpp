@@ -55,7 +55,7 @@ void ShowFileProblem(std::u16string_view message, std::u16string_view explanatio
   RunStandardAlert(CreateStandardAlert(kAlertStopAlert, message, Localized(explanation)));
 }
 
-std::u16string_view ExplainNameError(OSErr error) {
+std::u16string ExplainNameError(OSErr error) {
   switch (error) {
     case kDuplicateNameErr:
       return Localized(u"That name is already taken.");
