@@ -27,6 +27,9 @@ struct BenchFile : SCLObject {
 
 // Names rows by their data and sorts them by name (column 0) or size (column 1).
 struct BenchHandler : SCLFinderViewHandler {
+  using SCLFinderViewHandler::GetCellData;
+  using SCLFinderViewHandler::GetObjectName;
+
   static const BenchFile* File(SCLFinderObject* row) {
     return row ? SCLCast<BenchFile>(row->GetData()) : nullptr;
   }
@@ -47,7 +50,8 @@ struct BenchHandler : SCLFinderViewHandler {
     const BenchFile* y = File(b);
     if (!x || !y) return 0;
     if (column == 1) return x->size < y->size ? -1 : x->size > y->size ? 1 : 0;
-    return x->name.CompareIgnoringCase(y->name);
+    // As a handler would: by the collation keys that the rows keep.
+    return a->GetNameKey().compare(b->GetNameKey());
   }
 };
 
@@ -95,9 +99,9 @@ class Browser {
   BenchHandler handler_;
 };
 
+// The bar tells the view of the new sort column, which sorts and lays the list out again.
 void ClickTitle(Browser& browser, int32_t column) {
   browser.bar->SetSortTitle(browser.bar->TitleWithID(column, false), false);
-  browser.bar->Notify(kCommandFinderSortColumnChosen);
 }
 
 void BrowserOpen(benchmark::State& state) {
@@ -122,10 +126,8 @@ void BrowserSort(benchmark::State& state) {
   browser.view->Relayout();
   for (auto _ : state) {
     ClickTitle(browser, 1);
-    browser.view->Relayout();
     browser.Paint();
     ClickTitle(browser, 0);
-    browser.view->Relayout();
     browser.Paint();
   }
   state.SetComplexityN(state.range(0));
