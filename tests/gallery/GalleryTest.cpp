@@ -134,6 +134,22 @@ TEST_F(GalleryTest, EverySceneOpensFromItsButton) {
   }
 }
 
+TEST_F(GalleryTest, TheOpeningWindowAnswersTabAndReturn) {
+  const std::vector<std::string> scenes = GalleryApplication::ListScenes();
+  ASSERT_GE(scenes.size(), 2u);
+  user.Presses(Key::kTab).Presses(Key::kTab).Presses(Key::kTab, platform::kShiftKey);
+  user.Presses(Key::kTab).Presses(Key::kReturn).Does([&] {
+    const SCLWindow* front = SCLWindow::GetActiveWindow();
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(front, FindWindow(u"Gallery"));
+    SCLWindow& launcher = *FindWindow(u"Gallery");
+    auto* focused = SCLCast<SCLControl>(launcher.GetKeyFocus());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->GetText().ToUTF8(), scenes[1]);
+  });
+  Run("");
+}
+
 TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
   const std::string saved = test::PathTo("note.txt");
   const auto text_of = [](std::u16string title) {
