@@ -432,7 +432,10 @@ TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
   const std::vector<std::string> scenes = GalleryApplication::ListScenes();
   for (size_t index = 0; index < scenes.size(); ++index) {
     SCOPED_TRACE(scenes[index]);
-    test::RandomUser random(user, kSeed + index);
+    // Each scene's seed comes from its name, so that a new scene leaves the others' alone.
+    uint32_t seed = kSeed;
+    for (const char letter : scenes[index]) seed = seed * 31 + static_cast<uint8_t>(letter);
+    test::RandomUser random(user, seed);
     random.Plays(kEventsPerScene, [] { return false; });
     EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0);
     EXPECT_EQ(random.Played(), kEventsPerScene) << "The gallery quit before the user was done.";
