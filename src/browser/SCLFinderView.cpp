@@ -346,6 +346,10 @@ void SCLFinderView::AttachRootObject(SCLFinderObject* root) {
   selection_holes_ = 0;
   selection_list_valid_ = false;
   if (!root) return;
+  // A root made before it knew the view has no row size, and its children would start above it.
+  SCLSize size;
+  root->GetSize(size);
+  if (size.width <= 0 && size.height <= 0) root->SetSize(default_item_size_);
   root->SetFinderView(this);
   DeselectAll(false, false);
   if (root->IsSorted() && root->GetChildList()) {

@@ -134,6 +134,22 @@ TEST_F(GalleryTest, EverySceneOpensFromItsButton) {
   }
 }
 
+TEST_F(GalleryTest, TheOpeningWindowAnswersTabAndReturn) {
+  const std::vector<std::string> scenes = GalleryApplication::ListScenes();
+  ASSERT_GE(scenes.size(), 2u);
+  user.Presses(Key::kTab).Presses(Key::kTab).Presses(Key::kTab, platform::kShiftKey);
+  user.Presses(Key::kTab).Presses(Key::kReturn).Does([&] {
+    const SCLWindow* front = SCLWindow::GetActiveWindow();
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(front, FindWindow(u"Gallery"));
+    SCLWindow& launcher = *FindWindow(u"Gallery");
+    auto* focused = SCLCast<SCLControl>(launcher.GetKeyFocus());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->GetText().ToUTF8(), scenes[1]);
+  });
+  Run("");
+}
+
 TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
   const std::string saved = test::PathTo("note.txt");
   const auto text_of = [](std::u16string title) {
@@ -416,7 +432,10 @@ TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
   const std::vector<std::string> scenes = GalleryApplication::ListScenes();
   for (size_t index = 0; index < scenes.size(); ++index) {
     SCOPED_TRACE(scenes[index]);
-    test::RandomUser random(user, kSeed + index);
+    // Each scene's seed comes from its name, so that a new scene leaves the others' alone.
+    uint32_t seed = kSeed;
+    for (const char letter : scenes[index]) seed = seed * 31 + static_cast<uint8_t>(letter);
+    test::RandomUser random(user, seed);
     random.Plays(kEventsPerScene, [] { return false; });
     EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0);
     EXPECT_EQ(random.Played(), kEventsPerScene) << "The gallery quit before the user was done.";

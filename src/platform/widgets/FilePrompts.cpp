@@ -49,7 +49,9 @@ OSErr CreateFolder(const std::string& parent, std::u16string_view name, std::str
 
 }  // namespace
 
-std::u16string Quoted(std::string_view name) { return u"“" + DisplayText(name) + u"”"; }
+std::u16string Quoted(std::string_view name) {
+  return Localized(u"“") + DisplayText(name) + Localized(u"”");
+}
 
 void ShowFileProblem(std::u16string_view message, std::u16string_view explanation) {
   RunStandardAlert(CreateStandardAlert(kAlertStopAlert, message, Localized(explanation)));
