@@ -339,7 +339,7 @@ void SCLFinderObject::DrawIconTextCell(SCLFinderView* view, int32_t column, cons
   if (view->IsThumbnailOrIconMode()) {
     SCLRect label = box;
     SCLSize cached;
-    view->LayoutPictureLabel(label, text, cached, font, true, HasOption(kOptionEnlargedLabel), 0,
+    view->LayoutPictureLabel(label, text, cached, font, false, HasOption(kOptionEnlargedLabel), 0,
                              false);
     if (icon && icon->GetSize().width > 0) {
       SCLRect picture = box;
@@ -442,7 +442,7 @@ void SCLFinderObject::DrawTileLines(SCLFinderView* view, int32_t column, const S
   }
   SCLRect label = tile;
   SCLSize cached;
-  view->LayoutPictureLabel(label, text, cached, font, true, false, 0, true);
+  view->LayoutPictureLabel(label, text, cached, font, false, false, 0, true);
   DrawTileLine(view, column, Moved(label, offset), text, font);
 }
 

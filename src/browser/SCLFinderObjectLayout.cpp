@@ -459,7 +459,7 @@ bool SCLFinderObject::GetPictureLabelRect(SCLRect& rect) {
   const SCLWString name = GetName();
   rect = item_rect_;
   SCLSize cached;
-  view->LayoutPictureLabel(rect, name, cached, view->GetFont(), true,
+  view->LayoutPictureLabel(rect, name, cached, view->GetFont(), false,
                            HasOption(kOptionEnlargedLabel), 0, false);
   return true;
 }

@@ -177,8 +177,9 @@ void SCLFinderView::ShowTitleBarForMode(SCLFinderDisplayMode mode) {
 void SCLFinderView::HideTitleBar() {
   SCLView* parent = title_bar_ ? title_bar_->GetParent() : nullptr;
   if (!parent) return;
-  const SCLSize size = title_bar_->GetSize();
-  auto box = SCLNewView<SCLBoxView>({0, 0, size.width + 3, size.height + 1});
+  // In the bar's place, which it leaves for out of sight.
+  const SCLRect bar = title_bar_->GetFrame();
+  auto box = SCLNewView<SCLBoxView>({bar.x, bar.y, bar.width + 3, bar.height + 1});
   box->SetTitle(SCLWString());
   box->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kFixed);
   box->SetThemeBackgroundBrush(kPlaceholderBrush);
@@ -309,7 +310,8 @@ void SCLFinderView::LayoutPictureLabel(SCLRect& rect, const SCLWString& text, SC
     available = grid_.cell.width - kLabelSlack;
   }
 
-  if (available > cached.width) {
+  // A cached width of 0 or less is no measurement yet.
+  if (cached.width > 0 && available > cached.width) {
     rect.width = cached.width;
     rect.height = cached.height;
     if (!beside) rect.x += (grid_.cell.width - cached.width) / 2;
