@@ -43,6 +43,12 @@ int RunWithFramework(const std::string& locale, const std::function<int(void* se
 
   const std::unique_ptr<void, void (*)(void*)> session(StandInNewSession(kClientName),
                                                        StandInRelease);
+  // The Workspaces to browse, with the user who logs in to the studio's.
+  if (!StandInUseSampleWorkspace(session.get()) ||
+      !StandInAddUser(session.get(), "http://studio.example:3703/", "ann", "secret",
+                      "Ann Lindqvist")) {
+    std::cerr << "tessary-demo: cannot make the sample Workspaces\n";
+  }
   const fs::path dictionaries = ProgramFolder() / DEMO_DICTIONARIES;
   StandInSetDictionaryFolder(session.get(), dictionaries.c_str());
   if (!locale.empty()) {

@@ -219,7 +219,9 @@ void SCLFinderView::Read(SCLObjStream& stream) {
     if (auto font = stream.ReadOwnedObject<SCLFont>()) font_ = std::move(font);
     title_bar_ = stream.ReadObject<SCLTitleBar>();
     delegate_ = stream.ReadObject<SCLObject>();
+    // The view owns its tree.
     root_ = stream.ReadObject<SCLFinderObject>();
+    if (root_ && stream.IsUnclaimed(root_)) stream.Claim(root_);
     if (auto values = SCLReadArray(stream, SCLSwapLong)) values_ = std::move(values);
     parent_button_ = stream.ReadObject<SCLControl>();
     path_popup_ = stream.ReadObject<SCLControl>();

@@ -184,6 +184,8 @@ class WorkspaceAsset : public Asset {
   std::string ReplicaPath() const;
   bool HasLocalChanges();
   AssetState State();
+  // Where the last search found the asset: "filename", "keywords" and so on.
+  void SetSearchMatch(std::u16string where) { search_match_ = std::move(where); }
 
  private:
   WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
@@ -194,6 +196,7 @@ class WorkspaceAsset : public Asset {
   int64_t id_;
   Record record_;
   Ref<URL> url_;
+  std::u16string search_match_;
 };
 
 class VersionNode : public Asset {

@@ -151,3 +151,34 @@ TEST_F(BrowserViewTest, TheHeaderFollowsAHorizontalScroll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, ALiveResizeFitsTheColumnBetweenItsMinimumAndTheLimit) {
+  SCLFinderObject* root = Attach({u"a", u"b"});
+  SCLTitle* name = bar->TitleWithID(0, false);
+  name->SetMinWidth(150);
+  view->ColumnResized(bar, name, true);
+  EXPECT_EQ(name->GetFittedWidth(), 150);
+
+  Row(root, std::u16string(400, u'W'));
+  view->Relayout();
+  name->SetMinWidth(10);
+  view->ColumnResized(bar, name, true);
+  EXPECT_EQ(name->GetFittedWidth(), SCLFinderView::kMaxFitWidth);
+  EXPECT_GT(view->GetColumnFitWidth(0), SCLFinderView::kMaxFitWidth);
+}
+
+TEST_F(BrowserViewTest, TheHeaderMovesWithTheViewOnlyWhenItFollows) {
+  Attach({u"a"});
+  const SCLRect before = bar->GetFrame();
+  const SCLRect frame = view->GetFrame();
+  view->MoveTo({frame.x + 10, frame.y});
+  EXPECT_EQ(bar->GetFrame(), before);
+  view->SetOption(SCLFinderView::kOptionHeaderFollowsScroll, true);
+  view->MoveTo({frame.x + 30, frame.y});
+  EXPECT_EQ(bar->GetFrame().x, before.x + 20);
+  EXPECT_EQ(bar->GetFrame().width, before.width - 20);
+}
+
+}  // namespace
