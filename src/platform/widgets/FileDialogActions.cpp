@@ -102,6 +102,7 @@ void FileDialog::ShowFolder(std::string folder) {
     return IsListed(parent, entry);
   };
   list_->SetListing(FolderListing(std::move(folder), is_listed, list_->order()));
+  folder_watch_.Watch(Location());
   preview_.reset();
   places_->SetLocation(Location());
   SetPopupItems(path_popup_, AncestorNames(Location()));

@@ -223,9 +223,12 @@ void FileDialog::AddCustomItems(const DialogItemList& items) {
   if (!window()) return;
   AppendDialogItemsAt(*dialog_, items, custom_rect_.TopLeft());
   LetItemsTakeFocus(dialog_.get());
-  // Tab reaches the buttons last.
+  // Tab goes down the window: the host's items lie between the name and the type popup, and the
+  // buttons come last.
+  const ControlRef root = GetRootControl(window());
+  for (const ControlRef control : {type_label_, type_popup_}) EmbedControl(control, root);
   for (const DialogItemIndex button : {kCancelItem, kActionItem}) {
-    EmbedControl(GetDialogItemAsControl(dialog_.get(), button), GetRootControl(window()));
+    EmbedControl(GetDialogItemAsControl(dialog_.get(), button), root);
   }
 }
 
