@@ -239,8 +239,8 @@ bool SCLFinderView::HandleDeferredCommand(SCLControlMsg& message) {
 
 void SCLFinderView::HandleContextMenuClick(SCLControlMsg& message) {
   const platform::Point mouse = platform::GetGlobalMouse();
-  const SCLPoint point = GlobalToLocal({static_cast<float>(mouse.h), static_cast<float>(mouse.v)}) -
-                         GetContentOffset();
+  // A point in the view; the click finds the row by its content point.
+  const SCLPoint point = GlobalToLocal({static_cast<float>(mouse.h), static_cast<float>(mouse.v)});
   SCLWindow* window = GetWindow();
   if (window && CanTakeKeyFocus() && window->GetKeyFocus() != this) window->SetKeyFocus(this);
   const SCLWeakRef<SCLFinderView> self(this);
