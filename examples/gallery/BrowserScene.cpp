@@ -226,10 +226,13 @@ class DiskHandler : public SCLFinderViewHandler {
     SCLFileSpec spec;
     spec.SetPOSIXPath(platform::TextFromPath(folder->path));
     SCLDirEntry entry;
+    // A folder listed for the first time has no rows to look for, and looking would cost a walk
+    // over its rows for every file.
+    const bool had_rows = container->CountChildren() > 0;
     if (auto items = SCLFolderIterator::Open(spec, u"*", false, entry)) {
       do {
         SCLFinderObject* present = nullptr;
-        if (container->FindChildByName(entry.name, present, false)) continue;
+        if (had_rows && container->FindChildByName(entry.name, present, false)) continue;
         NewRow(*view, (fs::path(folder->path) / platform::PathFromText(entry.name.View())).string(),
                entry, container);
       } while (items->Next(entry));

@@ -339,11 +339,19 @@ void SCLFinderObject::DrawIconTextCell(SCLFinderView* view, int32_t column, cons
   if (view->IsThumbnailOrIconMode()) {
     SCLRect label = box;
     SCLSize cached;
-    view->LayoutPictureLabel(label, text, cached, font, true, HasOption(kOptionEnlargedLabel), 0,
+    view->LayoutPictureLabel(label, text, cached, font, false, HasOption(kOptionEnlargedLabel), 0,
                              false);
     if (icon && icon->GetSize().width > 0) {
       SCLRect picture = box;
       view->DrawPictureCellFrame(picture, selected_, IsHighlighted());
+      if (view->IsIconMode()) {
+        // An icon keeps its size, in the middle of the picture area.
+        const SCLFinderPictureGrid& grid = view->GetPictureGrid();
+        const auto margin = static_cast<float>(grid.margin);
+        picture = {box.x + margin + std::trunc((grid.cell.width - grid.icon.width) / 2),
+                   box.y + margin + std::trunc((grid.cell.height - grid.icon.height) / 2),
+                   grid.icon.width, grid.icon.height};
+      }
       view->DrawObject(icon, picture, nullptr, column, this);
     }
     DrawTextInRect(view, column, label, text, font, may_select, false);
@@ -440,9 +448,11 @@ void SCLFinderObject::DrawTileLines(SCLFinderView* view, int32_t column, const S
                            area.y + (area.height - size.height) / 2, size.width, size.height};
     view->DrawObject(icon, Moved(place, offset), nullptr, column, this);
   }
-  SCLRect label = tile;
-  SCLSize cached;
-  view->LayoutPictureLabel(label, text, cached, font, true, false, 0, true);
+  // The tile's text block is placed already: the name is its first line.
+  SCLSize size;
+  float descent = 0;
+  MeasureText(view, size, descent, font, text);
+  const SCLRect label = {tile.x, tile.y, tile.width, size.height};
   DrawTileLine(view, column, Moved(label, offset), text, font);
 }
 

@@ -371,7 +371,10 @@ void SCLFinderView::SetDisplayFlags(bool selectable, bool deletable, bool single
   SetOption(kOptionRubberBand, rubber_band);
 }
 
-SCLSize SCLFinderView::GetCellSize() const { return IsListMode() ? list_cell_size_ : grid_.cell; }
+// In the picture modes the whole cell of the grid, its label included, by which rows are laid out.
+SCLSize SCLFinderView::GetCellSize() const {
+  return IsListMode() ? list_cell_size_ : GetGridCellSize();
+}
 
 void SCLFinderView::SetBusy(bool on) {
   if (on == busy_) return;

@@ -154,10 +154,10 @@ bool SCLFinderView::HandleBarCommand(SCLControlMsg& message) {
     case kCommandFinderColumnMoved:
       if (bar) {
         const SCLTitle* title = bar->GetTrackedTitle();
-        SCLRect moved = GetFrame();
-        moved.x = bar->GetChangedLeft() + static_cast<float>(horizontal_position_);
-        moved.y = 0;
-        moved.width = GetSize().width - moved.x;
+        // From the bar's first changed place to the right edge, in the view.
+        const float left = bar->GetChangedLeft() + GetTitleBarOffset().x + GetContentOffset().x;
+        const SCLSize size = GetSize();
+        const SCLRect moved = {left, 0, size.width - left, size.height};
         if (handler_ && title) handler_->ColumnMoved(this, title->GetColumnID(), moved);
         RedrawRect(moved);
       }

@@ -389,8 +389,8 @@ SCLFinderObject* SCLFinderView::FindObjectInRow(SCLPoint point, SCLFinderObject*
   if (!HasOption(kOptionWholeRowHighlight)) return FindObjectAt(point);
   row_hit = FindObjectAt(point);
   if (!row_hit) return nullptr;
-  const SCLPoint in_row = {point.x, point.y - row_hit->GetItemRect().y};
-  return row_hit->HitTestContents(in_row) ? row_hit : nullptr;
+  // Rows test their contents at content points.
+  return row_hit->HitTestContents(point) ? row_hit : nullptr;
 }
 
 // The column-header bar and the content geometry

@@ -175,6 +175,16 @@ std::optional<int32_t> Favorite::GetPropertyIcon(int32_t property) {
   return IconOfFavorite(node);
 }
 
+bool Favorite::ExploreCanonicalPathURLs(QCContainer* urls) {
+  const Ref<Node> node(PreflightTargetNode());
+  return node ? node->ExploreCanonicalPathURLs(urls) : Fill(urls, trail);
+}
+
+bool Favorite::ExploreBrowsedPathURLs(QCContainer* urls) {
+  const Ref<Node> node(PreflightTargetNode());
+  return node ? node->ExploreBrowsedPathURLs(urls) : Fill(urls, trail);
+}
+
 std::vector<Ref<Favorite>> PlacesOf(Session& session) {
   std::vector<Ref<Favorite>> places;
   for (const int32_t kind : {kPlaceProjects, kPlaceHome, kPlaceDesktop, kPlaceComputer}) {

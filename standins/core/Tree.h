@@ -184,6 +184,8 @@ class WorkspaceAsset : public Asset {
   std::string ReplicaPath() const;
   bool HasLocalChanges();
   AssetState State();
+  // The head version's packet, kept by the file.
+  const std::string& ReadXMP() { return xmp_ = GetXMP(); }
   // Where the last search found the asset: "filename", "keywords" and so on.
   void SetSearchMatch(std::u16string where) { search_match_ = std::move(where); }
 
@@ -197,6 +199,7 @@ class WorkspaceAsset : public Asset {
   Record record_;
   Ref<URL> url_;
   std::u16string search_match_;
+  std::string xmp_;
 };
 
 class VersionNode : public Asset {

@@ -182,3 +182,24 @@ TEST_F(BrowserViewTest, TheHeaderMovesWithTheViewOnlyWhenItFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, WithWholeRowsARowIsItsOwnOnlyWhereItsContentIs) {
+  view->SetOption(SCLFinderView::kOptionWholeRowHighlight, true);
+  SCLFinderObject* root = Attach({u"a", u"b", u"c"});
+  SCLFinderObject* second = Child(root, 1);
+  SCLRect name;
+  ASSERT_TRUE(second->GetNameRect(name));
+  SCLFinderObject* row_hit = nullptr;
+  EXPECT_EQ(view->FindObjectInRow({name.x + 2, name.y + name.height / 2}, row_hit), second);
+  EXPECT_EQ(row_hit, second);
+  // Far right of the name, in the same row.
+  row_hit = nullptr;
+  const SCLRect item = second->GetItemRect();
+  EXPECT_EQ(view->FindObjectInRow({name.x + name.width + 100, item.y + item.height / 2}, row_hit),
+            nullptr);
+  EXPECT_EQ(row_hit, second);
+}
+
+}  // namespace

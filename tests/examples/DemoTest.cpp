@@ -135,6 +135,7 @@ TEST(DemoTest, PrintsWhatTheUserAnswers) {
       {"alert InUseAlert", "Tab Tab Tab Return", "1 (ok)\n"},
       {"alert SaveAlert", "Tab space", "8 (save nothing more)\n"},
       {"errors", "Tab Next Down Tab space", "1 (ok)\n"},
+      {"login", "Tab Tab Tab Return", "cancelled\n", 1},
       {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
       {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
       {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n", 1},

@@ -5,6 +5,7 @@
 
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLButtonCell.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
@@ -399,16 +400,28 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
     EXPECT_EQ(change(save), (std::vector<float>{120, 60, 0, 0}));
     EXPECT_EQ(change(notes), (std::vector<float>{0, 0, 120, 60}));
   });
-  // Tab follows the chain of the layout, the check box too.
-  for (const OSType id : {street, city, OSType{0}, notes, name}) {
-    user.Types(u"\t").Does([&, id] {
-      if (id == 0) {
-        EXPECT_NE(SCLCast<SCLButton>(FindWindow(u"Layout")->GetKeyFocus()), nullptr);
-      } else {
-        EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id));
-      }
-    });
+  // Tab follows the chain of the layout, which holds every control.
+  const auto focused = [] { return FindWindow(u"Layout")->GetKeyFocus(); };
+  const auto is_button = [&](SCLButtonKind kind) {
+    auto* button = SCLCast<SCLButton>(focused());
+    auto* cell = button ? SCLCast<SCLButtonCell>(button->GetCell()) : nullptr;
+    return cell && cell->GetButtonKind() == kind;
+  };
+  const auto is = [&](OSType id) { return focused() == view(id); };
+  const std::vector<std::function<bool()>> chain = {
+      [&] { return is(look_up); },
+      [&] { return is(street); },
+      [&] { return is_button(SCLButtonKind::kPush); },  // Map
+      [&] { return is(city); },
+      [&] { return is_button(SCLButtonKind::kPush); },  // Clear
+      [&] { return is_button(SCLButtonKind::kCheckBox); },
+      [&] { return is(notes); },
+  };
+  for (size_t i = 0; i < chain.size(); ++i) {
+    user.Types(u"\t").Does([&, i] { EXPECT_TRUE(chain[i]()) << "Tab " << i + 1; });
   }
+  for (int i = 0; i < 4; ++i) user.Types(u"\t");
+  user.Does([&] { EXPECT_TRUE(is(name)) << "round to the start"; });
   user.Does([&] {
     const SCLSize size = view(look_up)->GetSize();
     user.MovesTo(
