@@ -11,6 +11,7 @@
 #include "browser/SCLFinderViewHandler.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
+#include "foundation/containers/SCLList.h"
 #include "foundation/object/SCLControlMsg.h"
 
 namespace {
@@ -205,5 +206,151 @@ void BrowserHover(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BrowserHover)->Apply(Growth);
+
+}  // namespace
+
+// Items: loading, collapsing, deleting and moving the rows of one big folder.
+
+namespace {
+
+// Loads the rows of one folder when the view asks for them.
+struct LoadingHandler : BenchHandler {
+  bool LoadChildren(SCLFinderView*, SCLFinderObject* folder) override {
+    if (folder != loads_into) return true;
+    for (const int32_t number : bench::Shuffled(count)) {
+      auto* row = new SCLFinderObject;
+      row->InitItem(new BenchFile(SCLFormat(u"File %d.txt", number), number), folder, false,
+                    nullptr, false, false, false, 0, false, false);
+    }
+    return true;
+  }
+  int32_t count = 0;
+  SCLFinderObject* loads_into = nullptr;
+};
+
+// A root with two folders, "Many files", whose rows load when it first opens, and "Other".
+class ItemsBrowser {
+ public:
+  explicit ItemsBrowser(int32_t count) {
+    window_.Create({100, 100, 420, 340}, "Browser", true, kWindowKindStandard);
+    SCLView* root_view = window_.GetRootView();
+    auto* bar = root_view->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 400, 18}));
+    bar->AddTitle(u"Name", 240, -2, 0);
+    auto* scroll = root_view->AddSubview(SCLNewView<SCLFinderScrollView>({0, 18, 400, 300}));
+    scroll->SetDocumentView(SCLNewView<SCLFinderView>(scroll->GetContentView()->GetBounds()));
+    view = static_cast<SCLFinderView*>(scroll->GetDocumentView());
+    handler_.count = count;
+    view->SetHandler(&handler_);
+    view->SetTitleBar(bar);
+    auto* root = new SCLFinderObject;
+    root->InitItem(new BenchFile(u"Disk", 0), nullptr, true, nullptr, false, true, false, 0, false,
+                   false);
+    view->AttachRootObject(root);
+    many = Folder(root, u"Many files");
+    other = Folder(root, u"Other");
+    handler_.loads_into = many;
+    view->Relayout();
+  }
+
+  ~ItemsBrowser() { view->SetHandler(nullptr); }
+
+  SCLFinderViewHandler& Handler() { return handler_; }
+
+  SCLFinderView* view = nullptr;
+  SCLFinderObject* many = nullptr;
+  SCLFinderObject* other = nullptr;
+
+ private:
+  static SCLFinderObject* Folder(SCLFinderObject* parent, const char16_t* name) {
+    auto* folder = new SCLFinderObject;
+    folder->InitItem(new BenchFile(name, 0), parent, true, nullptr, false, false, false, 0, false,
+                     false);
+    return folder;
+  }
+
+  SCLWindow window_;
+  LoadingHandler handler_;
+};
+
+void BrowserLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto browser = std::make_unique<ItemsBrowser>(Count(state));
+    state.ResumeTiming();
+    browser->many->Expand();
+    browser->view->Relayout();
+    state.PauseTiming();
+    if (browser->many->CountChildren() != Count(state)) state.SkipWithError("not all loaded");
+    browser.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserLoad)->Apply(Growth);
+
+void BrowserCollapse(benchmark::State& state) {
+  ItemsBrowser browser(Count(state));
+  browser.many->Expand();
+  browser.view->Relayout();
+  for (auto _ : state) {
+    browser.many->Collapse();
+    browser.view->Relayout();
+    state.PauseTiming();
+    browser.many->Expand();
+    browser.view->Relayout();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserCollapse)->Apply(Growth);
+
+void BrowserDelete(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto browser = std::make_unique<ItemsBrowser>(Count(state));
+    browser->many->Expand();
+    browser->view->Relayout();
+    SCLList rows;
+    for (int32_t i = 0; i < browser->many->CountChildren(); ++i) {
+      rows.Add(browser->many->GetChild(i));
+    }
+    state.ResumeTiming();
+    browser->Handler().DeleteObjects(browser->view, rows, false);
+    browser->view->Relayout();
+    state.PauseTiming();
+    if (browser->many->CountChildren() != 0) state.SkipWithError("rows are left");
+    browser.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserDelete)->Apply(Growth);
+
+// A tenth of the rows, every tenth one, into the other folder.
+void BrowserMove(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto browser = std::make_unique<ItemsBrowser>(Count(state));
+    browser->many->Expand();
+    browser->other->Expand();
+    browser->view->Relayout();
+    SCLList rows;
+    for (int32_t i = 0; i < browser->many->CountChildren(); i += 10) {
+      rows.Add(browser->many->GetChild(i));
+    }
+    const int32_t moving = rows.GetCount();
+    state.ResumeTiming();
+    if (browser->Handler().CanMoveObjects(browser->view, browser->other, rows)) {
+      browser->Handler().MoveObjects(browser->view, browser->other, rows);
+    }
+    browser->view->Relayout();
+    state.PauseTiming();
+    if (browser->other->CountChildren() != moving) state.SkipWithError("not all moved");
+    browser.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserMove)->Apply(Growth);
 
 }  // namespace
