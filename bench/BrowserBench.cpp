@@ -1,5 +1,6 @@
 // The browser view with many rows in one folder: opening it, sorting it, selecting all of it,
-// scrolling through it and asking for the cursor over it.
+// scrolling through it, asking for the cursor over it and resizing a column live; and the column
+// state of a bar with many columns.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "browser/SCLTitleBar.h"
 #include "foundation/containers/SCLList.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "foundation/streams/SCLStream.h"
+#include "foundation/system/SCLEventMessage.h"
 
 namespace {
 
@@ -206,6 +209,66 @@ void BrowserHover(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BrowserHover)->Apply(Growth);
+
+// Ten live steps of a resize at the right edge of the Name column, each told to the view.
+void BrowserColumnResize(benchmark::State& state) {
+  Browser browser(Count(state));
+  Open(browser);
+  SCLTitle* name = browser.bar->TitleWithID(0, false);
+  const float edge = name->GetFrame().Right() - 2;
+  const platform::EventRecord record{.what = platform::kMouseDown};
+  SCLEventMessage press(nullptr, record);
+  for (auto _ : state) {
+    const SCLPoint start = {edge, 9};
+    browser.bar->BeginTracking(start, press);
+    SCLPoint previous = start;
+    for (int step = 1; step <= 10; ++step) {
+      const SCLPoint current = {edge + static_cast<float>(step), 9};
+      browser.bar->ContinueTracking(start, current, previous, true, press);
+      previous = current;
+    }
+    state.PauseTiming();
+    browser.bar->EndTracking(start, previous, previous, press);
+    if (name->GetWidth() != Truncate(edge) + 10) {
+      state.SkipWithError("the column did not follow");
+      break;
+    }
+    name->SetWidth(240, false);
+    browser.bar->ResizeTo(browser.bar->GetSize());
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserColumnResize)->Apply(Growth);
+
+// Writing the column state of a bar with that many columns, and reading it back.
+void BrowserColumnState(benchmark::State& state) {
+  SCLWindow window;
+  window.Create({100, 100, 420, 60}, "Columns", false, kWindowKindStandard);
+  auto* bar = window.GetRootView()->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 400, 18}));
+  for (const int32_t number : bench::Shuffled(Count(state))) {
+    bar->AddTitle(SCLFormat(u"Column %d", number), 40 + number % 50, -2, 0);
+  }
+  for (int32_t id = 0; id < Count(state); id += Count(state) / 10)
+    bar->ToggleTitleHidden(id, false);
+  for (auto _ : state) {
+    SCLStream stream;
+    stream.OpenNew();
+    bar->WriteTaggedColumnState(stream);
+    stream.Rewind();
+    if (!bar->ReadTaggedColumnState(stream)) {
+      state.SkipWithError("not read back");
+      break;
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+// Adding a title lays the bar out again, so a bar of more columns takes long to make.
+BENCHMARK(BrowserColumnState)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
