@@ -36,7 +36,6 @@ float HalfAwayFromZero(float difference) {
 }
 
 constexpr float kTriangleGap = 2;
-constexpr float kCellPaintSlack = 16;
 constexpr float kTruncationSlack = 5;
 
 }  // namespace
@@ -91,11 +90,11 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
 void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* view) {
   triangle_rect_ = {cursor.x, cursor.y, 0, 0};
   rect = {cursor.x, cursor.y, 0, 0};
-  column_offsets_->RemoveAll();
+  column_offsets_.RemoveAll();
   SCLTitleBar* bar = view->GetTitleBar();
   const int32_t titles = bar ? bar->GetTitleCount() + bar->GetHiddenCount() : 0;
   if (!view->IsListMode()) {
-    for (int32_t i = 0; i < titles; ++i) column_offsets_->Add(0.0F);
+    for (int32_t i = 0; i < titles; ++i) column_offsets_.Add(0.0F);
     rect = {cursor.x, cursor.y, view->GetCellSize().width, view->GetCellSize().height};
     return;
   }
@@ -104,20 +103,20 @@ void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* 
   item_rect_ = {cursor.x, cursor.y, 0, size_.height};
   if (!bar) {
     for (int32_t column = 0; column < view->CountColumns(); ++column) {
-      column_offsets_->Add(0.0F);
+      column_offsets_.Add(0.0F);
       SCLRect cell;
       if (GetCellBounds(column, cell)) rect = Cover(rect, cell);
     }
     return;
   }
-  for (int32_t i = 0; i < titles; ++i) column_offsets_->Add(0.0F);
+  for (int32_t i = 0; i < titles; ++i) column_offsets_.Add(0.0F);
   // Every visible column: the name column may stand anywhere.
   for (const SCLFinderColumnLayout& layout : view->GetLayoutList()) {
     SCLRect cell;
     if (!GetCellBounds(layout.column, cell)) continue;
     const float before = cell.x;
     AdjustNameColumnIndent(view, layout.column, cell);
-    column_offsets_->SetAt(layout.column, cell.x - before);
+    column_offsets_.SetAt(layout.column, cell.x - before);
     if (layout.column == view->GetNameColumn() && IsContainer()) {
       const SCLSize box = view->GetCellSize();
       triangle_rect_ = {cell.x - box.width - kTriangleGap, cursor.y, box.width, box.height};

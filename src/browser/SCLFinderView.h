@@ -731,6 +731,9 @@ class SCLFinderView : public SCLView {
   virtual bool GetAutoScrollAmount(SCLPoint& point, bool& horizontal, bool& vertical);
   virtual void ScrollByAutoScrollAmount(SCLPoint amount, bool horizontal, bool vertical);
   bool IsDoubleClick() const { return double_click_; }
+  // Rows are hit, highlighted and clicked across the whole width of the list.
+  bool HasWholeRowOption() const { return HasOption(kOptionWholeRowHighlight); }
+  void SetWholeRowOption(bool on) { SetOption(kOptionWholeRowHighlight, on); }
   SCLPoint GetLastMousePoint() const { return last_mouse_point_; }
 
   // The band along each edge where a drag or the rubber band scrolls.

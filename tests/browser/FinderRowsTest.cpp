@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "browser/SCLFinderDragMgrMsg.h"
 #include "graphics/draw/SCLCursor.h"
 #include "support/browser/FinderItemsFixture.h"
