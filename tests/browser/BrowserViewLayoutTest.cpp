@@ -203,3 +203,21 @@ TEST_F(BrowserViewTest, WithWholeRowsARowIsItsOwnOnlyWhereItsContentIs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, WidthsNotedByTheLayoutFitAColumnWithoutAskingTheRowsAgain) {
+  Attach({u"a", u"b"});
+  view->NoteCellWidth(0, 120);
+  view->NoteCellWidth(0, 300);
+  view->NoteCellWidth(0, 200);
+  handler.cells_asked = 0;
+  const auto margin = static_cast<int32_t>(bar->TitleWithID(0, false)->GetMargin());
+  EXPECT_EQ(view->GetColumnFitWidth(0), 300 + margin + 5);
+  EXPECT_EQ(handler.cells_asked, 0);
+  // A new layout forgets them.
+  view->Relayout();
+  EXPECT_LT(view->GetColumnFitWidth(0), 300);
+}
+
+}  // namespace
