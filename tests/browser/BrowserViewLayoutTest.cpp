@@ -221,3 +221,26 @@ TEST_F(BrowserViewTest, WidthsNotedByTheLayoutFitAColumnWithoutAskingTheRowsAgai
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, CellsKeepTheirContentPlaceWhenLaidOutScrolledSideways) {
+  bar->AddTitle(u"Kind", 300, -2, 0);
+  view->SetOption(SCLFinderView::kOptionHeaderFollowsScroll, true);
+  SCLFinderObject* root = Attach({u"a", u"b"});
+  SCLRect before;
+  ASSERT_TRUE(Child(root, 0)->GetTextRect(1, before));
+  SCLRect cell_before;
+  ASSERT_TRUE(Child(root, 0)->GetCellRect(view, 1, cell_before));
+  SCLPoint delta = {30, 0};
+  SCLControlMsg(SCLSender::Data(&delta), kCommandFinderScrolled).Send(view);
+  view->Relayout();
+  SCLRect after;
+  ASSERT_TRUE(Child(root, 0)->GetTextRect(1, after));
+  EXPECT_EQ(after.x, before.x);
+  SCLRect cell_after;
+  ASSERT_TRUE(Child(root, 0)->GetCellRect(view, 1, cell_after));
+  EXPECT_EQ(cell_after.x, cell_before.x);
+}
+
+}  // namespace
