@@ -273,8 +273,8 @@ bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kin
   SCLFinderView::ColumnGeometry geometry;
   SCLRect cell;
   if (view->GetColumnGeometry(column, geometry)) {
+    // The view's column geometry is in content coordinates already.
     cell = geometry.rect;
-    cell.x -= view->GetContentOffset().x;
     kind = static_cast<SCLCellKind>(geometry.column_data);
   } else {
     cell = {item_rect_.x, item_rect_.y, view->GetSize().width - item_rect_.x, size_.height};
@@ -378,7 +378,7 @@ void SCLFinderObject::AlignTextBox(SCLFinderView*, int32_t column, const SCLRect
 void SCLFinderObject::TrimToColumn(SCLFinderView* view, int32_t column, SCLRect& box) {
   SCLFinderView::ColumnGeometry geometry;
   if (!view->GetColumnGeometry(column, geometry)) return;
-  const float right = geometry.rect.Right() - view->GetContentOffset().x;
+  const float right = geometry.rect.Right();
   if (box.Right() <= right) return;
   box.width = std::max(0.0F, right - box.x);
   if (box.x > right + kTruncationSlack) box = {};
@@ -420,8 +420,8 @@ bool SCLFinderObject::GetCellRect(SCLFinderView* view, int32_t column, SCLRect& 
     view->BuildColumnLayoutFor(column);
     if (!view->GetColumnGeometry(column, geometry)) return false;
   }
-  rect = {geometry.rect.x - view->GetContentOffset().x, item_rect_.y - GetVerticalInset(view),
-          geometry.rect.width, size_.height};
+  rect = {geometry.rect.x, item_rect_.y - GetVerticalInset(view), geometry.rect.width,
+          size_.height};
   return true;
 }
 
