@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/draw/Theme.h"
 #include "platform/widgets/FilePreview.h"
 
@@ -12,9 +14,11 @@ TEST(FilePreviewTest, ALongNameLosesItsMiddleAndKeepsItsExtension) {
   EXPECT_EQ(FitNameToLines(u"Cover.png", bold, 160, 3), u"Cover.png");
 
   const std::u16string words = u"Spring catalogue, second proof with the changes from Tuesday ";
-  for (const std::u16string& name :
-       {std::u16string(200, u'W') + u".indd", words + words + words + u"final.indd",
-        std::u16string(120, u'a') + u"😀😀😀😀" + std::u16string(120, u'b') + u".tif"}) {
+  std::vector<std::u16string> names;
+  names.push_back(std::u16string(200, u'W').append(u".indd"));
+  names.push_back(std::u16string(words).append(words).append(words).append(u"final.indd"));
+  names.push_back(std::u16string(120, u'a').append(u"😀😀😀😀").append(120, u'b').append(u".tif"));
+  for (const std::u16string& name : names) {
     const std::u16string shown = FitNameToLines(name, bold, 160, 3);
     SCOPED_TRACE(std::string(shown.begin(), shown.end()));
     EXPECT_LE(GetThemeTextDimensions(shown, bold, 160).height, 3 * line);
