@@ -200,7 +200,7 @@ void SCLFinderObject::DrawItem(SCLFinderView* view, const SCLRect& update_rect) 
     for (const SCLFinderColumnLayout& layout : view->GetLayoutList()) {
       SCLFinderView::ColumnGeometry geometry;
       if (!view->GetColumnGeometry(layout.column, geometry)) continue;
-      const SCLRect cell_area = {geometry.rect.x - offset.x, item_rect_.y, geometry.rect.width + 16,
+      const SCLRect cell_area = {geometry.rect.x, item_rect_.y, geometry.rect.width + 16,
                                  size_.height};
       if (!SCLRectsIntersect(cell_area, update_rect)) continue;
       SCLRect box;
