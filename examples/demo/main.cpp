@@ -18,10 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& ProgramFolder() {
-  static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  return folder;
-}
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 // Runs `show` between the framework's initialisation and its termination, and answers what it
 // answers, or kError when the framework cannot start or the display was lost on the way.

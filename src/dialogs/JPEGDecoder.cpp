@@ -8,6 +8,7 @@
 #include "foundation/streams/SCLStream.h"
 #include "jerror.h"
 #include "jpeglib.h"
+#include "platform/system/Global.h"
 #include "platform/system/LibraryOnFirstUse.h"
 
 namespace {
@@ -25,14 +26,19 @@ constexpr const char* kLibraryName = "libjpeg.so.8";
 #endif
 
 void* FindJPEGFunction(const char* name) {
-  static void* const library = platform::OpenLibraryOnFirstUse(kLibraryName, "libjpeg");
-  return platform::FindLibraryFunction(library, name, "libjpeg");
+  struct Library {
+    void* handle = platform::OpenLibraryOnFirstUse(kLibraryName, "libjpeg");
+  };
+  return platform::FindLibraryFunction(platform::Global<Library>().handle, name, "libjpeg");
 }
 
-#define JPEG(function)                                                                            \
-  ([] {                                                                                           \
-    static const auto found = reinterpret_cast<decltype(&function)>(FindJPEGFunction(#function)); \
-    return found;                                                                                 \
+#define JPEG(function)                                                        \
+  ([] {                                                                       \
+    struct Found {                                                            \
+      decltype(&function) pointer =                                           \
+          reinterpret_cast<decltype(&function)>(FindJPEGFunction(#function)); \
+    };                                                                        \
+    return platform::Global<Found>().pointer;                                 \
   }())
 
 // More than any preview has, and few enough to be allocated.

@@ -13,6 +13,7 @@
 #include "entry/LastError.h"
 #include "entry/LoginDialog.h"
 #include "entry/ResourceScope.h"
+#include "platform/system/Global.h"
 #include "tessaryui/tessaryui.h"
 
 using namespace ostrel::q;
@@ -31,10 +32,7 @@ struct Framework {
   bool is_initialized = false;
 };
 
-Framework& GetFramework() {
-  static Framework framework;
-  return framework;
-}
+Framework& GetFramework() { return platform::Global<Framework>(); }
 
 void BindSession(QCSession* session) {
   if (!session) throw std::runtime_error("The replica manager has no session");

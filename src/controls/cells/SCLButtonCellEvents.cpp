@@ -3,6 +3,7 @@
 #include "controls/cells/SCLButtonCell.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/windows/Timers.h"
 #include "platform/windows/Windows.h"
@@ -13,8 +14,8 @@ constexpr platform::EventTime kAutoRepeatInterval = 1.0 / 15;
 constexpr uint32_t kSimulatedClickTicks = 8;
 
 SCLWeakRef<SCLButtonCell>& RolloverCell() {
-  static SCLWeakRef<SCLButtonCell> cell;
-  return cell;
+  return platform::Global<SCLWeakRef<SCLButtonCell>, platform::kKeptWhileLoaded,
+                          struct CellGlobal>();
 }
 
 void SetRolloverCell(SCLButtonCell* cell) {

@@ -19,6 +19,7 @@
 #include "graphics/views/SCLView.h"
 #include "platform/draw/Pictures.h"
 #include "platform/draw/Ports.h"
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Resources.h"
 #include "platform/widgets/ControlEvents.h"
@@ -27,8 +28,12 @@
 
 namespace {
 
-SCLPrintMgr* the_print_mgr = nullptr;
-bool page_layout_done = false;
+SCLPrintMgr*& ThePrintMgr() {
+  return platform::Global<SCLPrintMgr*, platform::kKeptForEver, struct ThePrintMgrTag>();
+}
+bool& PageLayoutDone() {
+  return platform::Global<bool, platform::kKeptForEver, struct PageLayoutDoneTag>();
+}
 
 constexpr int16_t kSetupCancelled = 128;
 constexpr char kPrintFailureText[] = "$$$/Could not print Document,=Could not print the document.";
@@ -74,8 +79,8 @@ void SetItemValue(platform::DialogRef dialog, platform::DialogItemIndex item, in
 SCL_DEFINE_CLASS(SCLPrintMgr);
 
 SCLPrintMgr* SCLPrintMgr::GetPrintMgr() {
-  if (!the_print_mgr) SCLModule::CreateLastingObject("SCLPrintMgr", kPrintMgrModuleType);
-  return the_print_mgr;
+  if (!ThePrintMgr()) SCLModule::CreateLastingObject("SCLPrintMgr", kPrintMgrModuleType);
+  return ThePrintMgr();
 }
 
 void SCLPrintMgr::Init() {
@@ -85,9 +90,9 @@ void SCLPrintMgr::Init() {
 
 void SCLPrintMgr::Finalize() {
   // The next one lays its own page out.
-  if (the_print_mgr == this) {
-    the_print_mgr = nullptr;
-    page_layout_done = false;
+  if (ThePrintMgr() == this) {
+    ThePrintMgr() = nullptr;
+    PageLayoutDone() = false;
   }
   page_picture_.reset();
   footer_group_.reset();
@@ -221,7 +226,7 @@ int16_t SCLPrintMgr::PageSetup() {
   if (const platform::OSStatus error = application->GetPageFormat(format)) {
     return static_cast<int16_t>(error);
   }
-  if (!page_layout_done) LayoutPage();
+  if (!PageLayoutDone()) LayoutPage();
 
   const platform::OwnedPrintSession session = platform::PMCreateSession();
   platform::PMSessionValidatePageFormat(session.get(), *format);
@@ -308,7 +313,7 @@ void SCLPrintMgr::HandleControlHit(platform::ControlRef control) {
 // ---- Printing ----
 
 void SCLPrintMgr::Reset() {
-  the_print_mgr = this;
+  ThePrintMgr() = this;
   page_delegate_ = nullptr;
   printed_view_ = nullptr;
   columns_ = rows_ = page_count_ = current_page_ = 0;
@@ -327,7 +332,7 @@ void SCLPrintMgr::Reset() {
 }
 
 SCLSize SCLPrintMgr::GetPageSize() {
-  if (!page_layout_done) LayoutPage();
+  if (!PageLayoutDone()) LayoutPage();
   return content_area_.Size();
 }
 
@@ -365,7 +370,7 @@ bool SCLPrintMgr::Print(SCLView* view, bool snap_to_pages) {
 bool SCLPrintMgr::BeginPrint() {
   page_format_ = GetApplicationPageFormat();
   if (!page_format_) return false;
-  if (!page_layout_done) LayoutPage();
+  if (!PageLayoutDone()) LayoutPage();
   print_session_ = platform::PMCreateSession();
   platform::PMSessionDefaultPrintSettings(print_session_.get(), print_settings_);
   platform::PMSessionValidatePrintSettings(print_session_.get(), print_settings_);
@@ -647,7 +652,7 @@ void SCLPrintMgr::SnapViewToPages() {
 // ---- The page ----
 
 void SCLPrintMgr::LayoutPage() {
-  page_layout_done = true;
+  PageLayoutDone() = true;
   header_shown_ = std::ranges::any_of(header_, [](const Item& item) { return item.option != 0; });
   footer_shown_ = std::ranges::any_of(footer_, [](const Item& item) { return item.option != 0; });
   const platform::PMPageFormat* format = GetApplicationPageFormat();

@@ -21,7 +21,7 @@ struct Memory {
 };
 
 std::string FirstFolder(const std::string& home) {
-  const std::string& last = Global<Memory>().last_folder;
+  const std::string& last = Global<Memory, kKeptForEver>().last_folder;
   if (GetFileDetails(last)) return last;
   return home.empty() ? "/" : home;
 }
@@ -76,7 +76,7 @@ OSStatus FileDialog::Run() {
   if (request_.user_action == kNavUserActionNone) request_.user_action = kNavUserActionCancel;
   const bool is_cancelled = request_.user_action == kNavUserActionCancel;
   if (IsSaving()) request_.options.save_file_name = GetName();
-  if (!is_cancelled) Global<Memory>().last_folder = Location();
+  if (!is_cancelled) Global<Memory, kKeptForEver>().last_folder = Location();
   Notify(is_cancelled ? kNavCBCancel : kNavCBAccept);
   Notify(kNavCBUserAction);
   Notify(kNavCBTerminate);
