@@ -67,7 +67,7 @@ platform::PMPageFormat* GetApplicationPageFormat() {
 // The smallest n of at least 1 with length <= n * page.
 int32_t PagesFor(float length, float page) {
   if (page < 1) return 1;
-  return std::max<int32_t>(1, static_cast<int32_t>(std::ceil(length / page)));
+  return std::max<int32_t>(1, Truncate(std::ceil(length / page)));
 }
 
 void SetItemValue(platform::DialogRef dialog, platform::DialogItemIndex item, int32_t value) {
@@ -436,7 +436,7 @@ void SCLPrintMgr::CountPages() {
   const SCLSize page = GetPageSize();
   columns_ = PagesFor(size.width, page.width);
   rows_ = PagesFor(size.height, page.height);
-  page_count_ = rows_ * columns_;
+  page_count_ = Truncate(static_cast<double>(rows_) * columns_);
 }
 
 void SCLPrintMgr::ComputePageRect() {
@@ -642,8 +642,8 @@ void SCLPrintMgr::SnapViewToPages() {
   const SCLSize size = view->GetContentSize();
   const SCLSize page = GetPageSize();
   const auto snap = [](float length, float page_length) {
-    const auto whole = static_cast<int32_t>(length);
-    const auto step = std::max<int32_t>(1, static_cast<int32_t>(page_length));
+    const int32_t whole = Truncate(length);
+    const int32_t step = std::max<int32_t>(1, Truncate(page_length));
     return static_cast<float>((whole / step) * step + (whole % step != 0 ? step : 0));
   };
   view->ResizeTo({snap(size.width, page.width), snap(size.height, page.height)});
