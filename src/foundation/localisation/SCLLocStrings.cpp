@@ -16,10 +16,9 @@ constexpr OSType kStringTableResource = FourCC("USTB");
 constexpr uint32_t kFileStreamVersion = 0;
 
 // Made before any other global and so destroyed after it, since a global may own a table.
-// Kept for ever, since a global may own a table. It gives its memory back once the last table is
-// gone, so nothing of it is left when the library is unloaded.
+// Made by the first table, so it outlives them.
 std::vector<SCLLocStrings*>& AllTables() {
-  return platform::Global<std::vector<SCLLocStrings*>, platform::kKeptForEver, struct Tables>();
+  return platform::Global<std::vector<SCLLocStrings*>, platform::kKeptWhileLoaded, struct Tables>();
 }
 
 bool& UseApplicationTable() {
@@ -33,7 +32,6 @@ SCLLocStrings::SCLLocStrings() { AllTables().push_back(this); }
 
 SCLLocStrings::~SCLLocStrings() {
   std::erase(AllTables(), this);
-  if (AllTables().empty()) AllTables() = {};
   SCLAppServices& application = SCLAppServices::Get();
   if (application.GetCurrentLocStrings() != this) return;
   SCLLocStrings* own_table = application.GetAppLocStrings();
