@@ -205,8 +205,6 @@ void UIDataInternal::SetCancelButtonTitle(const String& text) {
   cancel_title_set_ = true;
 }
 
-int32_t UIDataInternal::UnsupportedRequest() { return state_ == kCreated ? kFailed : kWrongState; }
-
 bool UIDataInternal::IsManagedFileMode() { return GetFileDialogMode() == kManagedFileMode; }
 
 CUIFileDialogModule* UIDataInternal::ManagedModule() {

@@ -157,7 +157,6 @@ class UIDataInternal {
   virtual void SetDialogTitle(const String& text);
   virtual void SetActionButtonTitle(const String& text);
   virtual void SetCancelButtonTitle(const String& text);
-  virtual int32_t UnsupportedRequest();
   virtual bool IsManagedFileMode();
   // The live dialog's selection, location, name and type menu, while it runs.
   virtual int32_t GetSelectionCount();
