@@ -81,6 +81,24 @@ void Offer(const Interface& procs, Watched watched = Watched::kYes) {
   AddInterface(Interface::kInfo, std::move(collector.addresses));
 }
 
+template <class Interface, class KnowsNone>
+struct UnsetFiller {
+  template <auto Slot>
+  void Visit() {
+    if (!(procs.*Slot)) procs.*Slot = knows_none;
+  }
+
+  Interface& procs;
+  KnowsNone knows_none;
+};
+
+// Leaves every procedure that is still null answering as for a thing that the core lacks.
+template <class Interface, class KnowsNone>
+void FillUnset(Interface& procs, KnowsNone knows_none) {
+  UnsetFiller<Interface, KnowsNone> filler{procs, knows_none};
+  Interface::ForEachSlot(filler);
+}
+
 // Each part of the stand-ins offers its interfaces when the first procedure is looked up.
 void OfferBinder();
 void OfferGenericObjects();
@@ -92,5 +110,7 @@ void OfferLocations();
 void OfferNotifications();
 void OfferSession();
 void OfferWorkspaces();
+void OfferNodes();
+void OfferPlaces();
 
 }  // namespace standins

@@ -38,6 +38,11 @@ std::string GetFailedCall();
 // Withholds, records and fails nothing any more.
 void ResetTestAids();
 
+// Logs the session in to a Workspace of the store, named by its address or name, as a login dialog
+// would. False unless the password is the user's.
+bool LogInForTests(ostrel::q::QCSession* session, const char* workspace, const char* user,
+                   const char* password);
+
 // Calls the purge callbacks, as the binding library does when memory is short.
 void PurgeCaches();
 

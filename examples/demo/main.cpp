@@ -30,8 +30,15 @@ int RunWithFramework(const std::string& locale, const std::function<int(void* se
 
   const std::unique_ptr<void, void (*)(void*)> session(StandInNewSession(kClientName),
                                                        StandInRelease);
-  StandInSetDictionaryFolder(session.get(), (ProgramFolder() / DEMO_DICTIONARIES).c_str());
-  if (!locale.empty()) StandInSetLocale(session.get(), locale.c_str());
+  const fs::path dictionaries = ProgramFolder() / DEMO_DICTIONARIES;
+  StandInSetDictionaryFolder(session.get(), dictionaries.c_str());
+  if (!locale.empty()) {
+    StandInSetLocale(session.get(), locale.c_str());
+    if (!fs::exists(dictionaries / ("tessaryui_" + locale + ".zstrings"))) {
+      std::cerr << "tessary-demo: there are no texts for " << locale
+                << ", so they are in English\n";
+    }
+  }
 
   int status = kError;
   if (TYUI_Initialize(StandInLookUp, nullptr, session.get())) {

@@ -28,6 +28,16 @@ void StandInSetDictionaryFolder(void* session, const char* path);
 /* Whether the file dialogs may offer projects. At first they may not. */
 void StandInEnableVersioning(void* session, int enable);
 
+/* Makes the sample Workspaces in the store unless it has them: "Design Studio" at
+ * http://studio.example:3703/, which asks for a login and whose project Catalogue holds pictures
+ * in every state a file can be in, and the local "My Computer". Answers 1 once they are there. */
+int StandInUseSampleWorkspace(void* session);
+/* Adds a user to a Workspace, named by its address or its name, or gives the user a new password
+ * and display name. Only a salted hash of the password is kept. Answers 1, or 0 if there is no
+ * such Workspace. */
+int StandInAddUser(void* session, const char* workspace, const char* user, const char* password,
+                   const char* display_name);
+
 /* Has the user log in to a Workspace, and asks again until the answer is this user name and
  * password. Answers 1 then, and 0 if the user cancels or nobody shows the request. The parent
  * window may be null. */

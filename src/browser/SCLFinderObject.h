@@ -21,9 +21,7 @@ class SCLPointerMap;
 inline constexpr OSType kFinderObjectPlain = FourCC("    ");
 inline constexpr OSType kFinderObjectRoot = FourCC("root");
 
-// What a row's in-place editor sends it when a name is committed, and what asks whether the mouse
-// is on the row; both answer a status query at once.
-inline constexpr OSType kCommandNameChanged = FourCC("CHNM");
+// What asks a row whether the mouse is on it; a status query is answered at once.
 inline constexpr OSType kCommandMouseOnRow = FourCC("CHMS");
 // What a row posts to have a target expand it after the current event.
 inline constexpr OSType kCommandExpandRow = FourCC("uj=7");
@@ -78,6 +76,8 @@ class SCLFinderObject : public SCLHierObject {
   // Transforms of the icon triangle.
   static constexpr int32_t kTransformDisabled = 1;
   static constexpr int32_t kTransformSelected = 0x4000;
+
+  SCLFinderObject();
 
   using SCLHierObject::FindChildByName;
   using SCLMessageHandler::HandleMouseDown;
@@ -391,7 +391,8 @@ class SCLFinderObject : public SCLHierObject {
   SCLFinderView* GetOwnView() const { return view_; }
   void GetSize(SCLSize& size) const { size = size_; }
   void SetSize(SCLSize size) { size_ = size; }
-  void ShiftWidth(float delta) { size_.width += delta; }
+  // The name column's width changed: the row and its shown descendants follow.
+  void ShiftWidth(float delta);
   const SCLRect& GetItemRect() const { return item_rect_; }
   void SetItemRect(const SCLRect& rect) { item_rect_ = rect; }
   const SCLRect& GetFrameRect() const { return frame_rect_; }
@@ -421,6 +422,9 @@ class SCLFinderObject : public SCLHierObject {
   bool HasStateBit(uint32_t bit) const { return (state_ & bit) != 0; }
   void SetStateBit(uint32_t bit, bool on) { state_ = on ? state_ | bit : state_ & ~bit; }
   void ForgetInView(SCLFinderView* view);
+  // This row and its ancestors up to the view's root are expanded, so its children show.
+  bool IsShownBelowRoot(SCLFinderView* view);
+  static void PrepareSharedObjects();
   void DisposeData(SCLFinderView* view);
 
   SCLSize size_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,6 +22,7 @@ class SCLFinderCountText;
 class SCLFinderObject;
 class SCLFinderViewHandler;
 class SCLFont;
+class SCLIcon;
 class SCLPixMap;
 class SCLTitle;
 class SCLTitleBar;
@@ -241,6 +243,10 @@ class SCLFinderView : public SCLView {
 
   // Settings
 
+  // ---- Column-header bar: help texts (titles) ----
+  // The help text of a column's title. The handler gives none, so it is empty.
+  virtual SCLWString GetColumnHelpText(int32_t /*column*/) const { return {}; }
+  // ---- end of the column-header bar's block ----
   virtual int32_t GetNameColumn() const { return name_column_; }
   virtual void SetNameColumn(int32_t column) { name_column_ = column; }
   void SetOption(uint32_t bit, bool on) { options_ = on ? options_ | bit : options_ & ~bit; }
@@ -331,7 +337,8 @@ class SCLFinderView : public SCLView {
   virtual SCLFinderObject* GetSelectedObject(int32_t index) const;
   // The root when nothing is selected.
   virtual SCLFinderObject* GetFirstSelectedObject() const;
-  // The selected row nearest the start of the list, or nearest its end.
+  // The selected row from which a key moves or extends the selection: the first or the last
+  // selected, or with Shift the one nearest that end of the list or the grid.
   virtual SCLFinderObject* GetSelectionAnchor(bool towards_start) const;
   bool IsInSelection(const SCLFinderObject* row) const;
   virtual bool IsSelectionChangePending() const { return selection_change_pending_; }
@@ -419,7 +426,7 @@ class SCLFinderView : public SCLView {
   virtual SCLRect GetColumnRect(int32_t column) const;
   // False when the handler gave nothing.
   virtual bool GetCellData(SCLFinderObject* row, int32_t column, SCLWString& text, SCLFont*& font,
-                           SCLPixMap*& icon);
+                           SCLIcon*& icon);
   virtual bool GetCellContentSize(SCLFinderObject* row, int32_t column, SCLSize& size);
   virtual bool GetTileCellData(SCLFinderObject* row, int32_t column);
 
@@ -475,7 +482,7 @@ class SCLFinderView : public SCLView {
   virtual bool DrawObjectBackground(SCLFinderObject* row, const SCLRect& rect);
   virtual bool DrawCellText(const SCLWString& text, const SCLRect& rect, float baseline,
                             bool selected, bool striped);
-  virtual void DrawObject(SCLPixMap* picture, const SCLRect& rect, const SCLPoint* source,
+  virtual void DrawObject(SCLIcon* picture, const SCLRect& rect, const SCLPoint* source,
                           int32_t column, SCLFinderObject* row);
   // Whether the row is striped; `band` gets its stripe, in the view.
   virtual bool IsStripedRow(SCLFinderObject* row, SCLRect& band) const;
@@ -516,10 +523,12 @@ class SCLFinderView : public SCLView {
   bool IsFinalizing() const { return finalizing_; }
   // The finder scroll view that hosts the view; null for none.
   SCLView* FindScrollView() const;
-  // Sends a scroll command to the scroll view, with the amount as its sender.
-  void SendScrollCommand(OSType command, int32_t amount);
   // Starts the idle handling of the rename and type-select timers.
   void StartIdleTimers();
+
+  // Tool tips: the handler shows one for the row under the resting mouse.
+  virtual void TrackToolTip();
+  virtual void HideToolTip(SCLFinderObject* row);
 
   // The column-header bar and the content geometry
 
@@ -543,8 +552,18 @@ class SCLFinderView : public SCLView {
   virtual void ClearColumnRefresh();
   // A new region of the rect's size at the dirty origin, in the window.
   [[nodiscard]] virtual platform::RgnHandle GetMarkRegion(const SCLRect& rect) const;
-  // The rows lay out the fit widths as they go; GetColumnFitWidth reads them.
-  void NoteCellWidth(int32_t column, float width);
+  // Sends a scroll command to the scroll view, with the amount as its sender.
+  void SendScrollCommand(OSType command, int32_t amount);
+
+  // ---- Promised drag data and drag state, for the rows (items) ----
+  // The send-data routine of the view's drags: asks the handler for the flavour's data and puts
+  // its records into the drag item. A non-zero error of the handler goes back unchanged.
+  int16_t SupplyDragData(OSType flavor, uintptr_t item, platform::DragRef drag);
+  // Whether a drag of the view's own rows, with their in-view flavour, is running.
+  bool IsRunningOwnDrag() const { return own_drag_ && internal_drag_; }
+  // Whether the present mouse press has run a drag.
+  bool WasDragDuringClick() const { return drag_during_click_; }
+  // ---- end of the rows' block ----
 
   // ---- Display modes, root navigation, scrolling, keys and tracking ----
 
@@ -567,7 +586,7 @@ class SCLFinderView : public SCLView {
   virtual void ShowTitleBarForMode(SCLFinderDisplayMode mode);
   virtual void HideTitleBar();
   virtual void ShowTitleBar();
-  SCLBoxView* GetHeaderPlaceholder() const { return header_placeholder_.get(); }
+  SCLView* GetHeaderPlaceholder() const { return header_placeholder_.get(); }
 
   struct GridCell {
     int32_t row = -1;
@@ -591,12 +610,12 @@ class SCLFinderView : public SCLView {
   virtual SCLPoint GetGridOrigin() const;
   virtual void UpdateGridColumns();
   virtual void ComputeGridColumns(SCLSize size);
-  virtual GridCell GetGridCellOfObject(const SCLFinderObject* object);
+  virtual GridCell GetGridCellOfObject(const SCLFinderObject* object) const;
   // In content coordinates.
   virtual GridCell GetGridCellAtPoint(SCLPoint point) const;
   // -1 outside the picture modes; past the last child, the last child's index.
-  virtual int32_t GetObjectIndexAt(int32_t row, int32_t column);
-  virtual SCLFinderObject* GetObjectAtGridCell(int32_t row, int32_t column);
+  virtual int32_t GetObjectIndexAt(int32_t row, int32_t column) const;
+  virtual SCLFinderObject* GetObjectAtGridCell(int32_t row, int32_t column) const;
   virtual GridRange GetGridRangeInRect(const SCLRect& rect);
   virtual GridRowColRange GetGridRowColRange(const SCLFinderObject* a, const SCLFinderObject* b);
 
@@ -633,9 +652,9 @@ class SCLFinderView : public SCLView {
   virtual bool HasRootObject() const { return root_ != nullptr; }
   // The root's last ancestor; null without a root.
   virtual SCLFinderObject* GetTopmostObject() const;
-  // What the handler's BuildPathText is given.
-  virtual void SetPathTarget(SCLObject* target) { path_target_ = target; }
-  SCLObject* GetPathTarget() const { return path_target_; }
+  // The control in which the handler's BuildPathText shows the path.
+  virtual void SetPathTarget(SCLControl* target) { path_target_ = target; }
+  SCLControl* GetPathTarget() const { return path_target_; }
   virtual void RebuildPathPopup();
   virtual void UpdateParentButton();
   // 'SFld', 'HvSp', 'HvPM' and 'SwSp'.
@@ -681,8 +700,6 @@ class SCLFinderView : public SCLView {
   virtual void ResetTypeSelect();
   bool IsTypeSelecting() const { return type_select_tick_ != 0; }
   const SCLWString& GetTypeSelectText() const { return type_select_text_; }
-  // The idle handling calls this; true when it ended a type-select that had timed out.
-  bool EndTypeSelectIfDue(uint32_t now);
   // Whether a name starts with the text, under Unicode case folding.
   static bool NameStartsWith(const SCLWString& name, const SCLWString& text);
 
@@ -702,6 +719,9 @@ class SCLFinderView : public SCLView {
   virtual void UpdateMarqueeRect(bool scrolled, SCLPoint old_position);
   virtual SCLPoint ClampPointToFrame(SCLPoint point) const;
   virtual bool SelectObjectsInMarquee(bool report_only);
+  // Calls `take` for each row below the parent whose frame meets the rect, in list order.
+  static void CollectRowsMeeting(SCLFinderObject& parent, const SCLRect& rect,
+                                 const std::function<void(SCLFinderObject*)>& take);
   virtual void DrawMarquee();
   // `inner` is the rect inset by the pen, `frame` the rest.
   virtual void GetMarqueeOutlineRegion(platform::RgnHandle frame, platform::RgnHandle inner,
@@ -730,6 +750,7 @@ class SCLFinderView : public SCLView {
   SCLFinderViewHandler* handler_ = nullptr;
   SCLObject* delegate_ = nullptr;
   SCLTitleBar* title_bar_ = nullptr;
+  SCLWeakRef<SCLObject> title_bar_alive_;  // The bar may go first, with the window's views.
   std::unique_ptr<SCLFont> font_;
   float line_height_ = 0;
   uint32_t options_ = kDefaultOptions;
@@ -798,8 +819,8 @@ class SCLFinderView : public SCLView {
   float shading_height_ = 0;
   SCLFinderDisplayMode display_mode_ = SCLFinderDisplayMode::kList;
   SCLFinderPictureGrid grid_;
-  std::unique_ptr<SCLBoxView> header_placeholder_;
-  bool click_hit_unselected_ = true;  // The rename waits a whole double-click time.
+  SCLWeakRef<SCLView> header_placeholder_;  // Its parent owns it.
+  bool click_hit_unselected_ = true;        // The rename waits a whole double-click time.
   uint32_t type_select_tick_ = 0;
   uint32_t rename_tick_ = 0;
   bool idle_end_posted_ = false;
@@ -810,8 +831,11 @@ class SCLFinderView : public SCLView {
   SCLPoint band_start_;
   SCLPoint band_current_;
   // Display modes, navigation, keys and tracking.
-  SCLObject* path_target_ = nullptr;
+  SCLControl* path_target_ = nullptr;
   SCLPoint last_mouse_point_;
+  SCLPoint content_offset_;  // Zero or negative.
+  // The row of the last mouse-down, for the whole-row option's double clicks. Only compared.
+  const SCLFinderObject* previous_click_row_ = nullptr;
   bool column_resize_flag_ = true;
 
  private:
@@ -826,6 +850,10 @@ class SCLFinderView : public SCLView {
   void HandleContextMenuClick(SCLControlMsg& message);
   bool HandleFontCommand(SCLControlMsg& message);
   void ApplyReadFontSize();
+  void InitWithFrameDefaults();
+  void PostLayoutChanged();
+  void EndIdleTimer(bool rename_waits_whole_time);
+  void RedrawFocusFrame();
 
   mutable std::vector<SCLFinderObject*> selection_;  // Null where a row left.
   mutable std::unordered_map<const SCLFinderObject*, size_t> selection_places_;
@@ -834,6 +862,6 @@ class SCLFinderView : public SCLView {
   mutable bool selection_list_valid_ = true;
   std::vector<SCLFinderObject*> working_list_;
   std::unordered_set<const SCLFinderObject*> working_set_;
-  std::unordered_map<int32_t, float> fit_widths_;  // Per column, from the last layout.
+  std::unordered_map<int32_t, int32_t> fit_widths_;  // Per column, until the next layout.
   int32_t rows_drawn_ = 0;
 };

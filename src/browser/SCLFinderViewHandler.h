@@ -218,6 +218,13 @@ class SCLFinderViewHandler : public SCLMessageHandler {
   virtual bool RemoveColumnTitle(SCLFinderView* view, int32_t index);
   virtual bool CountColumnTitles(SCLFinderView* view, int32_t& count);
 
+  // ---- Used by the browser view ----
+  // A style word that every view takes in place of its own, or kNoStyleOverride.
+  static constexpr int32_t kNoStyleOverride = -1;
+  static void SetStyleOverride(int32_t word);
+  static int32_t GetStyleOverride();
+  // ---- End of what the browser view uses ----
+
  private:
   SCLCursor* drag_cursor_ = nullptr;
   int16_t drag_cursor_id_ = kNoDragCursor;

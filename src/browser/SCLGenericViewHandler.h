@@ -6,6 +6,7 @@
 #include "browser/SCLFinderViewHandler.h"
 
 class SCLControlMsg;
+class SCLIcon;
 
 // Forwarded callbacks of a generic handler: the commands that its delegate answers.
 inline constexpr OSType kCommandViewAwoke = FourCC("Awok");
@@ -24,8 +25,6 @@ inline constexpr OSType kCommandAddDragData = FourCC("VAdD");
 inline constexpr OSType kCommandSendDragData = FourCC("VDrS");
 inline constexpr OSType kCommandDeleteSelection = FourCC("Dele");
 inline constexpr OSType kCommandPreDelete = FourCC("VPDl");
-// The object id of a generic handler that a view made for itself.
-inline constexpr OSType kGenericHandlerID = FourCC("GEN!");
 
 // What a delegate gets, through the sender of 'VGCd', and fills in: the text and the icon.
 struct SCLGenericCellRecord {

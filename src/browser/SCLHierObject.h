@@ -27,6 +27,8 @@ class SCLHierObject : public SCLMessageHandler {
  public:
   static constexpr int32_t kStreamVersion = 1;
 
+  SCLHierObject();
+
   void Finalize() override;
   void Write(SCLObjStream& stream) override;
   void Read(SCLObjStream& stream) override;

@@ -50,7 +50,7 @@ class SCLInPlaceEdit : public SCLMessageHandler {
   static constexpr float kFitSlack = 10;
   static constexpr int32_t kMaxLength = 32767;
 
-  SCLInPlaceEdit() = default;
+  SCLInPlaceEdit();
 
   using SCLMessageHandler::Init;
   // Without a target the host view gets kCommandChangeName. The font is copied.

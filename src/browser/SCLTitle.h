@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +70,7 @@ class SCLTitle : public SCLObject {
   // A record of a tagged column state that this version does not know, held to be written back.
   using PassedRecord = std::pair<int32_t, std::string>;
 
-  SCLTitle() = default;
+  SCLTitle();
 
   void Init() override;
   void Finalize() override;
@@ -200,6 +201,20 @@ class SCLTitle : public SCLObject {
   virtual void WriteTaggedState(SCLStream& stream);
   const std::vector<PassedRecord>& GetPassedRecords() const { return passed_records_; }
 
+  // A column-state record as read, before it is applied. What it leaves out stays as it is.
+  struct ColumnState {
+    std::optional<bool> hidden;
+    std::optional<int32_t> hidden_position;
+    std::optional<bool> sort_direction;
+    std::optional<int32_t> width;  // applied only to a resizable title
+    std::optional<bool> sort_column;
+    std::vector<PassedRecord> passed_records;
+  };
+  // These answer false for a record that is cut short or damaged.
+  static bool ParsePlainState(SCLStream& stream, ColumnState& state);
+  static bool ParseTaggedState(SCLStream& stream, ColumnState& state);
+  virtual void ApplyState(const ColumnState& state);
+
   // Where the list view finds the sort arrow, from a title's right edge.
   static SCLPoint GetSortArrowOffset() { return {-7, -5}; }
 
@@ -234,9 +249,9 @@ class SCLTitle : public SCLObject {
 
   int32_t GetIconOffset() const;
   SCLRect GetArrowRect() const;
-  void NormalizeWidthForState(int32_t& width);
-  void ApplyStoredWidth(int32_t width);
-  void FinishAfterRead(int32_t version);
+  // The width that a column state stores: without the scale steps' growth, at least the minimum.
+  // It becomes the previous width.
+  int32_t NormalizedWidth();
 
   bool hideable_ = true;
   bool hidden_ = false;

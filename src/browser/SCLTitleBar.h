@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "foundation/containers/SCLList.h"
 #include "foundation/containers/SCLTypedArray.h"
@@ -61,13 +62,7 @@ class SCLTitleBar : public SCLView {
   // How far past the last title's right edge its edge still takes the mouse.
   static constexpr float kLastEdgeReach = 9;
 
-  // Cursors of the class library.
-  static constexpr int16_t kMoveCursorID = 1050;
-  static constexpr int16_t kDragCursorID = 1051;
-  static constexpr int16_t kResizeCursorID = 1052;
-  static constexpr int16_t kContextClickCursorID = 1055;
-
-  SCLTitleBar() = default;
+  SCLTitleBar();
 
   void InitWithFrame(const SCLRect& frame) override;
   void Finalize() override;
@@ -234,10 +229,13 @@ class SCLTitleBar : public SCLView {
   // The flavour type of this bar's title drags: a serial number, unique among live bars.
   OSType GetDragFlavor() const { return drag_flavor_; }
 
- private:
+  // A column state as read, before any title changes.
   struct Restored;
 
-  void CommonInit();
+ private:
+  // What the items of the last columns popup stand for, by index. A title that goes is forgotten.
+  static std::vector<SCLTitle*>& ColumnsMenuTitles();
+
   void DeleteTitles();
   void ForgetTitle(const SCLTitle* title);
   void RefreshNow();
@@ -246,16 +244,13 @@ class SCLTitleBar : public SCLView {
   int32_t SortIDForState() const;
   int32_t PositionForState(const SCLTitle* title) const;
   int32_t CountNonTransient() const;
-  bool ReadColumnRecords(SCLStream& stream, bool tagged);
   void RestoreColumns(const Restored& restored);
   void BuildContextMenu();
   bool HandleSortCommand(SCLControlMsg& message);
   SCLTitle* ResizedColumnAt(SCLTitle* title, bool right) const;
   void EndResize(SCLPoint current, SCLPoint previous);
   void EndBodyClick(SCLPoint current);
-  void MarkDocumentModified();
   bool IsOwnDragMessage(SCLDragMessage& message) const;
-  void SetNotificationNumber(int32_t number);
 
   SCLTitle* sort_title_ = nullptr;
   SCLListOf<SCLTitle> titles_;                          // Owned.

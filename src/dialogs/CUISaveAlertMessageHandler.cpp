@@ -35,20 +35,24 @@ void CUISaveAlertMessageHandler::AfterRead() {
 
 bool CUISaveAlertMessageHandler::HandleCommand(SCLControlMsg& message) {
   if (!window_ || message.GetFlag()) return true;
-  if (message.GetWhat() == kCommandSaveAlertKey) {
-    HandleWindowKey();
-  } else if (message.GetWhat() == kCommandDontSave) {
+  // A key that nothing uses goes on, so that Tab can move the focus.
+  if (message.GetWhat() == kCommandSaveAlertKey) return HandleWindowKey();
+  if (message.GetWhat() == kCommandDontSave) {
     window_->EndModal(kModalResultDontSave);
   }
   return true;
 }
 
-void CUISaveAlertMessageHandler::HandleWindowKey() {
+bool CUISaveAlertMessageHandler::HandleWindowKey() {
   const SCLEventMessage* message = window_->GetKeyEvent();
-  if (!message) return;
+  if (!message) return false;
   const platform::EventRecord& event = message->GetEventRecord();
-  if (event.what != platform::kKeyDown || !(event.modifiers & platform::kCmdKey)) return;
-  for (const Shortcut& shortcut : kShortcuts) {
-    if (shortcut.key == event.CharCode()) return window_->EndModal(shortcut.modal_result);
+  if (event.what == platform::kKeyDown && (event.modifiers & platform::kCmdKey)) {
+    for (const Shortcut& shortcut : kShortcuts) {
+      if (shortcut.key != event.CharCode()) continue;
+      window_->EndModal(shortcut.modal_result);
+      return true;
+    }
   }
+  return SendControlMessageNoFlag(this, window_.get(), kCommandWindowKey);
 }

@@ -9,7 +9,8 @@ inline constexpr OSType kCommandSaveAlertKey = FourCC("SAKS");
 inline constexpr int32_t kModalResultDontSave = 3;
 
 // Gives the save alert its "Don't Save" button and its keys. Command-S saves, Command-D does not,
-// and Command-period cancels. It takes all of the window's keys, so no other key ends the alert.
+// and Command-period cancels. Every other key is the window's, so that Return saves and Escape and
+// the desktop's close button cancel, as in any alert.
 class CUISaveAlertMessageHandler : public SCLMessageHandler {
   SCL_CLASS(CUISaveAlertMessageHandler, SCLMessageHandler);
 
@@ -19,7 +20,7 @@ class CUISaveAlertMessageHandler : public SCLMessageHandler {
   bool HandleCommand(SCLControlMsg& message) override;
 
  private:
-  void HandleWindowKey();
+  bool HandleWindowKey();
 
   SCLWeakRef<SCLWindow> window_;
 };

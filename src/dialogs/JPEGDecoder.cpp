@@ -2,44 +2,14 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>  // Before the library's headers, which need FILE.
 #include <cstring>
 
 #include "foundation/streams/SCLStream.h"
+#include "platform/system/JPEGLibrary.h"
+// After the library's main header, which it needs.
 #include "jerror.h"
-#include "jpeglib.h"
-#include "platform/system/Global.h"
-#include "platform/system/LibraryOnFirstUse.h"
 
 namespace {
-
-// The library is opened when the first picture is decoded: most programs show none at start.
-// The file is named by the version of the interface that we were built with.
-#if JPEG_LIB_VERSION == 62
-constexpr const char* kLibraryName = "libjpeg.so.62";
-#elif JPEG_LIB_VERSION == 70
-constexpr const char* kLibraryName = "libjpeg.so.7";
-#elif JPEG_LIB_VERSION == 80
-constexpr const char* kLibraryName = "libjpeg.so.8";
-#else
-#error "unknown version of libjpeg's interface"
-#endif
-
-void* FindJPEGFunction(const char* name) {
-  struct Library {
-    void* handle = platform::OpenLibraryOnFirstUse(kLibraryName, "libjpeg");
-  };
-  return platform::FindLibraryFunction(platform::Global<Library>().handle, name, "libjpeg");
-}
-
-#define JPEG(function)                                                        \
-  ([] {                                                                       \
-    struct Found {                                                            \
-      decltype(&function) pointer =                                           \
-          reinterpret_cast<decltype(&function)>(FindJPEGFunction(#function)); \
-    };                                                                        \
-    return platform::Global<Found>().pointer;                                 \
-  }())
 
 // More than any preview has, and few enough to be allocated.
 constexpr uint64_t kMaxPixels = 100'000'000;

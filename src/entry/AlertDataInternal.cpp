@@ -2,12 +2,14 @@
 #include "entry/AlertDataInternal.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/application/SCLModule.h"
 #include "app/windows/SCLWindow.h"
 #include "client/strings/UIStrings.h"
 #include "controls/cells/SCLButton.h"
 #include "entry/LoadModule.h"
+#include "foundation/object/SCLCommands.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "projects/CUIQWindows.h"
 #include "tessaryui/tessaryui.h"
@@ -129,6 +131,40 @@ void FillMessages(SCLWindow& window, const AlertContent& alert) {
   }
 }
 
+// The command of each way that a button ends an alert.
+constexpr std::pair<int32_t, OSType> kEndCommands[] = {
+    {kModalResultCancel, kCommandCancel},
+    {kModalResultOther, kCommandOther},
+    {kModalResultOK, kCommandOK},
+};
+
+SCLButton* FindButtonWithCommand(SCLView& parent, OSType command) {
+  for (SCLView* view : parent.GetSubviews()) {
+    auto* button = SCLCast<SCLButton>(view);
+    if (button && button->GetCommand() == command && button->IsShown()) return button;
+    if (SCLButton* inner = FindButtonWithCommand(*view, command)) return inner;
+  }
+  return nullptr;
+}
+
+// Escape and the desktop's close button must never throw work away, whatever the button called
+// Cancel does: they take the end that answers Cancel, and where no end does, as in the error
+// alerts, the default button.
+void ChooseEscapeEnd(SCLWindow& window, std::string_view name) {
+  for (const auto& [end, command] : kEndCommands) {
+    if (AlertDataInternal::MapAlertResult(end, name) != kTessaryAlertCancel) continue;
+    SCLButton* button = FindButtonWithCommand(*window.GetRootView(), command);
+    window.SetDialogButton(button, SCLDialogButton::kCancel);
+    if (!button) {
+      window.SetKeyOptions(window.GetKeyOptions() | SCLWindow::kEscapeCancelsModal);
+      window.SetEscapeResult(end);
+    }
+    return;
+  }
+  window.SetDialogButton(window.GetDialogButton(SCLDialogButton::kDefault),
+                         SCLDialogButton::kCancel);
+}
+
 bool IsCheckBoxTicked(const SCLWindow& window) {
   const auto* check_box = window.GetRootView()->FindViewByID<SCLButton>(kCheckBoxID);
   return check_box && check_box->IsSelected();
@@ -146,6 +182,7 @@ int32_t AlertDataInternal::RunAlert(const char* name, const SCLWString& first_te
 
   window->SetTitle(MakeTitle(client));
   FillMessages(*window, {name, first_text, second_text, first_code, second_code});
+  ChooseEscapeEnd(*window, name);
   const int32_t result = CUIQUtilities::RunWindowAppModal(parent_, window, nullptr);
   if (show_again) *show_again = !IsCheckBoxTicked(*window);
   return result;

@@ -19,6 +19,7 @@ class CUILoginDialogHandler : public SCLMessageHandler {
   SCLWindow* GetWindow() const { return window_; }
   SCLControl* GetPromptText() const { return prompt_text_; }
   SCLTextField* GetPasswordField() const { return password_field_; }
+  SCLTextField* GetUserField() const { return user_field_; }
 
   SCLWString GetUserName() const;
   void SetUserName(const SCLWString& name);

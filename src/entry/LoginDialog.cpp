@@ -63,8 +63,11 @@ bool RunLoginDialog(const LoginRequest& request, LoginCredentials& credentials) 
     dialog->SetPassword({});
     dialog->ShowErrorLine(request.retries > 1);
 
-    if (CUIQUtilities::RunWindowAppModal(request.parent, dialog->GetWindow(),
-                                         dialog->GetPasswordField()) != kModalResultOK) {
+    // The first field that is still empty.
+    SCLView* focus = credentials.user.IsEmpty() ? static_cast<SCLView*>(dialog->GetUserField())
+                                                : dialog->GetPasswordField();
+    if (CUIQUtilities::RunWindowAppModal(request.parent, dialog->GetWindow(), focus) !=
+        kModalResultOK) {
       return false;
     }
     credentials = {dialog->GetUserName(), dialog->GetPassword(), dialog->GetPersist()};

@@ -15,13 +15,16 @@ using String = gen::String<char16_t>;
 // parent has none). False when the core does not know it so.
 bool SplitByURL(const String& path, std::u16string& folder, std::u16string& name) {
   const q::QURL url = q::GlobalSession().GetKnownURL(q::QString::NewUniString(path.CStr()));
-  if (!url) return false;
+  // An item of the disk is split by its path.
+  if (!url || !url.IsRemote(0)) return false;
   q::QString replica_path = q::QString::New();
   q::QURL parent;
   if (!url.GetReplicaPath(replica_path, /*create=*/false) || !url.GetParentURL(parent) || !parent) {
     return false;
   }
   q::QString parent_path = q::QString::New();
+  // Without a string to read it into, whether the parent has a path is not known.
+  if (!parent_path) return false;
   if (!parent.GetReplicaPath(parent_path, /*create=*/false)) parent_path = q::QString::New();
   name = url.GetFileName().GetUniString();
   folder = parent_path.GetUniString();

@@ -95,23 +95,7 @@ QURLInterface URLProcs() {
   procs.GetFilePath = kMember<&URL::GetFilePath>;
   procs.GetParentURL = kMember<&URL::GetParentURL>;
   procs.ExploreCanonicalPathURLs = kMember<&URL::ExploreCanonicalPathURLs>;
-  procs.GetReplicaPath = kKnowsNone;
-  return procs;
-}
-
-QFavoriteInterface FavoriteProcs() {
-  QFavoriteInterface procs;
-  procs.New = [] { return HandleOf(new Favorite); };
-  procs.Equals = kMember<&Favorite::IsSameAs>;
-  procs.AppendBreadCrumb = kMember<&Favorite::AppendBreadCrumb>;
-  procs.PrependBreadCrumb = kMember<&Favorite::PrependBreadCrumb>;
-  procs.PrependURITypeBreadCrumb = kMember<&Favorite::PrependURITypeBreadCrumb>;
-  procs.GetPlaceType = kMember<&Favorite::place_type>;
-  procs.GetFinalURL = kMember<&Favorite::GetFinalURL>;
-  procs.GetPathURLs = kMember<&Favorite::GetPathURLs>;
-  procs.GetURIType = kMember<&Favorite::GetURIType>;
-  procs.GetURITypeAndFinalURL = kMember<&Favorite::GetURITypeAndFinalURL>;
-  procs.GetURITypeAndPathURLs = kMember<&Favorite::GetURITypeAndPathURLs>;
+  procs.GetReplicaPath = ReplicaPathOfURL;
   return procs;
 }
 
@@ -152,6 +136,34 @@ URL* URL::ForFilePath(std::u16string_view wide_path) {
   std::error_code ignored;
   if (!path.ends_with('/') && std::filesystem::is_directory(path, ignored)) path += '/';
   return Intern(std::string(kFileProtocol), "", path);
+}
+
+URL* URL::ForLocalPath(const std::string& path, bool is_folder) {
+  if (!path.starts_with('/')) return nullptr;
+  return Intern(std::string(kFileProtocol), "",
+                is_folder && !path.ends_with('/') ? path + '/' : path);
+}
+
+URL* URL::Child(std::u16string_view name, bool is_folder) const {
+  std::string path = path_;
+  if (!path.ends_with('/')) path += '/';
+  path += PathFromText(name);
+  if (is_folder) path += '/';
+  return Intern(protocol_, host_, path);
+}
+
+std::pair<std::u16string, std::u16string> URL::SplitFirst() const {
+  const size_t end = path_.find('/', 1);
+  if (end == std::string::npos) return {TextFromPath(path_.substr(1)), u""};
+  return {TextFromPath(path_.substr(1, end - 1)), TextFromPath(path_.substr(end + 1))};
+}
+
+std::u16string URL::GetRoot() const {
+  return TextFromPath(protocol_ + std::string(kAfterProtocol) + host_ + "/");
+}
+
+URL* URL::Intrinsic(const std::string& host, const std::string& path) {
+  return Intern("intrinsic", host, path);
 }
 
 URL* URL::Intern(const std::string& protocol, const std::string& host, const std::string& path,
@@ -212,53 +224,19 @@ bool URL::ExploreCanonicalPathURLs(QCContainer* urls) {
   return Fill(urls, trail);
 }
 
-bool Favorite::Equals(const Object& other) const {
-  const auto* favorite = dynamic_cast<const Favorite*>(&other);
-  return favorite && favorite->place_type == place_type && favorite->GetFinalURL() == GetFinalURL();
-}
-
-void Favorite::AppendBreadCrumb(QCURL* url) {
-  if (url) trail.emplace_back(As<URL>(url));
-}
-
-void Favorite::PrependBreadCrumb(QCURL* url) {
-  if (url) trail.emplace(trail.begin(), As<URL>(url));
-}
-
-void Favorite::PrependURITypeBreadCrumb(QCString* type, QCURL* url) {
-  uri_type = TextOf(type);
-  PrependBreadCrumb(url);
-}
-
-QCURL* Favorite::GetFinalURL() const {
-  return trail.empty() ? nullptr : HandleOf<URL>(trail.back());
-}
-
-QCContainer* Favorite::GetPathURLs() const { return NewContainer(trail); }
-
-bool Favorite::GetURIType(QCString* type) const {
-  return !uri_type.empty() && Fill(type, uri_type);
-}
-
-bool Favorite::GetURITypeAndFinalURL(QCString* type, QCURL** url) const {
-  if (trail.empty() || !GetURIType(type)) return false;
-  *url = HandOver<URL>(trail.back());
-  return true;
-}
-
-bool Favorite::GetURITypeAndPathURLs(QCString* type, QCContainer* urls) const {
-  return GetURIType(type) && Fill(urls, trail);
-}
-
 QCFileSpec* NewFileSpec(std::u16string_view path) {
   auto* spec = new FileSpec;
   spec->path = path;
   return HandleOf(spec);
 }
 
+std::u16string PathOfFileSpec(QCFileSpec* spec) {
+  const FileSpec* file = As<FileSpec>(spec);
+  return file ? file->path : u"";
+}
+
 void OfferLocations() {
   Offer(URLProcs());
-  Offer(FavoriteProcs());
   Offer(FileSpecProcs());
 }
 

@@ -18,6 +18,10 @@ class URL : public Object {
   static URL* Parse(std::u16string_view text);
   // Null unless the path is absolute. The URL of an existing folder ends in "/".
   static URL* ForFilePath(std::u16string_view path);
+  // The same for an absolute path whose kind is known, without looking at the disk.
+  static URL* ForLocalPath(const std::string& path, bool is_folder);
+  // A URL of the core's own, which no file or Workspace has.
+  static URL* Intrinsic(const std::string& host, const std::string& path);
 
   ~URL() override;
 
@@ -28,6 +32,13 @@ class URL : public Object {
   std::u16string GetProjectName() const;
   std::u16string GetFileName() const;
   std::u16string GetFileExtension() const;
+
+  // The URL of an item in this folder. The name is free of escapes and holds no "/".
+  URL* Child(std::u16string_view name, bool is_folder) const;
+  // The first component of the path, and the rest after it.
+  std::pair<std::u16string, std::u16string> SplitFirst() const;
+  // protocol://host/
+  std::u16string GetRoot() const;
 
   bool IsFolder() const { return path_.ends_with('/'); }
   bool IsFile() const { return !IsFolder(); }
@@ -52,28 +63,12 @@ class URL : public Object {
   std::string path_;
 };
 
-// The trail of URLs that leads to a place.
-struct Favorite : Object {
-  using Handle = QCFavorite*;
-
-  std::string_view CoreType() const override { return "QCFavorite"; }
-  bool Equals(const Object& other) const override;
-
-  bool IsSameAs(QCFavorite* other) const { return other && Equals(*As<Object>(other)); }
-  void AppendBreadCrumb(QCURL* url);
-  void PrependBreadCrumb(QCURL* url);
-  void PrependURITypeBreadCrumb(QCString* type, QCURL* url);
-  QCURL* GetFinalURL() const;
-  QCContainer* GetPathURLs() const;
-  bool GetURIType(QCString* type) const;
-  bool GetURITypeAndFinalURL(QCString* type, QCURL** url) const;
-  bool GetURITypeAndPathURLs(QCString* type, QCContainer* urls) const;
-
-  int32_t place_type = kQPlaceUserFavorite;
-  std::u16string uri_type;
-  std::vector<Ref<URL>> trail;
-};
+// The working-copy path of a URL in a mounted project, or the path itself on the disk. A folder
+// that is not on the disk yet has one only if it is to be created.
+bool ReplicaPathOfURL(QCURL* url, QCString* path, bool create);
 
 QCFileSpec* NewFileSpec(std::u16string_view path);
+// Empty for null.
+std::u16string PathOfFileSpec(QCFileSpec* spec);
 
 }  // namespace standins

@@ -30,7 +30,10 @@ void OfferObjects() {
     return handle ? HandleAs<QCBase*>(As<Object>(handle)->Clone()) : nullptr;
   };
   procs.SupportsCoreType = [](QCBase* handle, const char* core_type) {
-    return GetCoreObject(handle, core_type) != nullptr;
+    // What an object is seen as may be made for the asking, as a file's current version is.
+    Object* seen = As<Object>(GetCoreObject(handle, core_type));
+    if (seen && seen != As<Object>(handle)) seen->DropIfUnheld();
+    return seen != nullptr;
   };
   procs.GetCoreObject = GetCoreObject;
   Offer(procs);

@@ -29,6 +29,13 @@ class Object {
   void Release() {
     if (--references_ == 0) delete this;
   }
+  // Deletes an object that nobody has taken a reference to, such as one made on the way to a
+  // result that is not there.
+  void DropIfUnheld() {
+    if (references_ == 0) delete this;
+  }
+  // Gives a reference up, and leaves the object to whoever it is answered to next.
+  void Unhold() { --references_; }
 
   // Null unless the object is a value.
   virtual Object* Clone() const { return nullptr; }
@@ -63,6 +70,14 @@ class Ref {
 
   operator T*() const { return object_; }
   T* operator->() const { return object_; }
+
+  // The object, answered without this reference, as procedures answer new objects. Only the last
+  // reference that the caller holds may be lent: a later release of another would delete it.
+  T* Lend() && {
+    T* object = std::exchange(object_, nullptr);
+    if (object) object->Unhold();
+    return object;
+  }
 
  private:
   T* object_;

@@ -5,21 +5,33 @@
 #include <cstdlib>
 
 #include "platform/system/Files.h"
+#include "platform/system/Folders.h"
 #include "standins/TestAids.h"
+#include "standins/core/Disk.h"
 #include "standins/core/Requests.h"
 #include "standins/core/Status.h"
+#include "standins/core/Tree.h"
 #include "tessaryui/core/session_interfaces.h"
 #include "tessaryui/standins.h"
 
 namespace standins {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr int32_t kSpecialNodeDisk = 100;
+constexpr int32_t kSpecialNodeBroadcasting = 101;
+constexpr int32_t kSpecialNodeDocuments = 105;
 
-fs::path DataFolder() {
-  fs::path folder = ViewOf(std::getenv("XDG_DATA_HOME"));
-  if (!folder.is_absolute()) folder = fs::path(ViewOf(std::getenv("HOME"))) / ".local/share";
-  return folder / "tessary";
+std::vector<Session*>& LiveSessions() { return Immortal<std::vector<Session*>>(); }
+
+std::string DocumentsFolder() {
+  platform::FSRef ref;
+  std::string path;
+  if (platform::FSFindFolder(platform::kUserDomain, platform::kDocumentsFolderType, false, ref) !=
+          platform::kNoErr ||
+      platform::FSRefMakePath(ref, path) != platform::kNoErr) {
+    return {};
+  }
+  return path;
 }
 
 // "de_CH.UTF-8" gives "de_ch".
@@ -67,30 +79,184 @@ void AddClientProcs(QSessionInterface& procs) {
   procs.GetParentWindow = kKnowsNone;
 }
 
-// There are no Workspaces, and so no projects, nodes, places or work in the background.
+Session* SessionOf(QCSession* handle) { return As<Session>(handle); }
+
+URL* URLOfText(std::u16string_view text) {
+  return text.starts_with(u'/') ? URL::ForFilePath(text) : URL::Parse(text);
+}
+
+// The project whose working copies lie around the path; the desktop's for any other path.
+ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path) {
+  if (!path.starts_with(u'/')) return nullptr;
+  const std::string wanted = platform::PathFromText(path);
+  Store::Query rows = session.store("SELECT id, workspace FROM projects WHERE mounted");
+  while (rows.Step()) {
+    const Ref<ServerNode> server(ServerNode::Get(session, rows.Int(1)));
+    Ref<WorkspaceProject> project(server ? WorkspaceProject::Get(*server, rows.Int(0)) : nullptr);
+    if (!project) continue;
+    const std::string folder = project->ReplicaFolder();
+    if (wanted.starts_with(folder) || wanted + '/' == folder) return std::move(project).Lend();
+  }
+  return DesktopProject::Get();
+}
+
+// The URL in the project of the working copy at a path, or the path's own.
+URL* URLForReplica(Session& session, std::u16string_view path) {
+  const Ref<ProjectNode> project(ProjectForReplicaPath(session, path));
+  if (!project) return nullptr;
+  if (project->IsDesktopProject()) {
+    Ref<DiskNode> node(DiskNode::ForPath(platform::PathFromText(path)));
+    // The URL outlives the node, which nobody may hold.
+    Ref<URL> url(node ? node->GetURL() : nullptr);
+    node = nullptr;
+    return std::move(url).Lend();
+  }
+  auto* workspace_project = static_cast<WorkspaceProject*>(static_cast<ProjectNode*>(project));
+  const std::string folder = workspace_project->ReplicaFolder();
+  std::string rest = platform::PathFromText(path);
+  rest.erase(0, std::min(rest.size(), folder.size()));
+  std::error_code ignored;
+  const bool is_folder =
+      rest.empty() || std::filesystem::is_directory(platform::PathFromText(path), ignored);
+  if (is_folder && !rest.empty() && !rest.ends_with('/')) rest += '/';
+  return URL::Parse(project->GetURL()->GetCompleteURL() + platform::TextFromPath(rest));
+}
+
+template <class AssetHandle>
+QCStatus* KnownProjectAsset(QCSession* handle, QCURL* url, QCProject** project_out,
+                            AssetHandle** asset_out, std::string_view core_type) {
+  Session* session = SessionOf(handle);
+  if (project_out) *project_out = nullptr;
+  if (asset_out) *asset_out = nullptr;
+  if (!session || !As<URL>(url)) return NewFailure(kQStatusCodeBadParameterPassed);
+  ProjectNode* project = nullptr;
+  Asset* asset = nullptr;
+  if (!FindProjectAsset(*session, As<URL>(url), project, asset)) {
+    return NewFailure(kQStatusCodeNoSuchResource);
+  }
+  const Ref<ProjectNode> held_project(project);
+  const Ref<Asset> held_asset(asset);
+  if (!core_type.empty() && !asset->SeenAs(core_type))
+    return NewFailure(kQStatusCodeNoSuchResource);
+  if (project_out) *project_out = HandOver<ProjectNode>(project);
+  if (asset_out) {
+    asset->AddRef();
+    *asset_out = HandleAs<AssetHandle*>(asset);
+  }
+  return NewSuccess();
+}
+
 void AddWorkspaceProcs(QSessionInterface& procs) {
-  procs.ExploreServers = [](QCSession* session, QCContainer* servers, QCFlags*) {
-    return session && Fill<Object>(servers, {}) ? NewSuccess()
-                                                : NewFailure(kQStatusCodeBadParameterPassed);
+  procs.ExploreServers = [](QCSession* handle, QCContainer* servers, QCFlags* flags) {
+    Session* session = SessionOf(handle);
+    std::vector<Ref<Node>> found;
+    if (!session || !As<Container>(servers)) return NewFailure(kQStatusCodeBadParameterPassed);
+    session->Explore(ListingFlagsOf(flags), found);
+    Fill(servers, found);
+    return NewSuccess();
   };
-  procs.ConnectServer = [](QCSession*, QCString* url, QCString*, QCServer**, QCFlags*) {
+  const auto find_server = [](QCSession* handle, QCString* url, QCString*) -> QCServer* {
+    Session* session = SessionOf(handle);
     const Ref<URL> address(URL::Parse(TextOf(url)));
-    return NewFailure(address ? kQStatusCodeNetworkFailure : kQStatusCodeIllegalURL);
+    if (!session || !address) return nullptr;
+    return HandleOf(ServerNode::ForAddress(*session, address->GetRoot()));
   };
-  procs.GetPlaces = [](QCSession*) { return NewContainer<Favorite>({}); };
+  procs.FindServer = find_server;
+  procs.DeclareServer = find_server;
+  procs.ConnectServer = [](QCSession* handle, QCString* url, QCString*, QCServer** server,
+                           QCFlags*) {
+    Session* session = SessionOf(handle);
+    if (server) *server = nullptr;
+    const Ref<URL> address(URL::Parse(TextOf(url)));
+    if (!session || !server) return NewFailure(kQStatusCodeBadParameterPassed);
+    if (!address) return NewFailure(kQStatusCodeIllegalURL);
+    // Nothing here reaches the network: only the Workspaces of the store answer.
+    *server = HandOver(ServerNode::ForAddress(*session, address->GetRoot()));
+    return *server ? NewSuccess() : NewFailure(kQStatusCodeNetworkFailure);
+  };
+  procs.GetKnownNode = [](QCSession* handle, QCURL* url) {
+    Session* session = SessionOf(handle);
+    return session ? HandleAs<QCNode*>(FindKnownNode(*session, As<URL>(url))) : nullptr;
+  };
+  procs.GetKnownURL = [](QCSession* handle, QCString* path) -> QCURL* {
+    Session* session = SessionOf(handle);
+    if (!session) return nullptr;
+    const std::u16string text = TextOf(path);
+    Ref<URL> url(URLOfText(text));
+    Ref<Node> node(url ? FindKnownNode(*session, url) : nullptr);
+    Ref<URL> known(node ? node->GetURL() : nullptr);
+    // What else holds the URL lets go first, so that it is answered alive.
+    node = nullptr;
+    url = nullptr;
+    return HandleOf(std::move(known).Lend());
+  };
+  procs.GetKnownURLForReplica = [](QCSession* handle, QCString* path) -> QCURL* {
+    Session* session = SessionOf(handle);
+    return session ? HandleOf(URLForReplica(*session, TextOf(path))) : nullptr;
+  };
+  procs.FindProjectForURL = [](QCSession* handle, QCURL* url) -> QCProject* {
+    Session* session = SessionOf(handle);
+    return session ? HandleOf(FindProjectOf(*session, As<URL>(url))) : nullptr;
+  };
+  procs.FindProjectForReplicaPath = [](QCSession* handle, QCString* path) -> QCProject* {
+    Session* session = SessionOf(handle);
+    return session ? HandleOf(ProjectForReplicaPath(*session, TextOf(path))) : nullptr;
+  };
+  procs.FindProjectForReplicaSpec = [](QCSession* handle, QCFileSpec* spec) -> QCProject* {
+    Session* session = SessionOf(handle);
+    return session && spec ? HandleOf(ProjectForReplicaPath(*session, PathOfFileSpec(spec)))
+                           : nullptr;
+  };
+  procs.GetKnownProjectFile = [](QCSession* handle, QCString* url_text, QCProject** project,
+                                 QCFile** file, QCFlags*) {
+    const Ref<URL> url(URLOfText(TextOf(url_text)));
+    return KnownProjectAsset(handle, HandleOf<URL>(url), project, file, "QCFile");
+  };
+  procs.GetKnownProjectForURL = [](QCSession* handle, QCURL* url, QCProject** project) {
+    Session* session = SessionOf(handle);
+    if (!session || !project) return NewFailure(kQStatusCodeBadParameterPassed);
+    *project = HandOver(FindProjectOf(*session, As<URL>(url)));
+    return *project ? NewSuccess() : NewFailure(kQStatusCodeNoSuchResource);
+  };
+  procs.GetKnownProjectAssetForURL = [](QCSession* handle, QCURL* url, QCProject** project,
+                                        QCAsset** asset, QCFlags*) {
+    return KnownProjectAsset(handle, url, project, asset, "");
+  };
+  procs.GetKnownProjectFolderForURL = [](QCSession* handle, QCURL* url, QCProject** project,
+                                         QCFolder** folder, QCFlags*) {
+    return KnownProjectAsset(handle, url, project, folder, "QCFolder");
+  };
+  procs.GetSpecialNode = [](QCSession* handle, int32_t number) -> QCNode* {
+    Session* session = SessionOf(handle);
+    if (!session) return nullptr;
+    if (number == kSpecialNodeDisk) return HandleAs<QCNode*>(DiskNode::Root());
+    if (number == kSpecialNodeBroadcasting) {
+      return HandleAs<QCNode*>(GatheringNode::Broadcasting(*session));
+    }
+    return nullptr;
+  };
+  procs.GetSpecialNodeURL = [](QCSession* handle, int32_t number) -> QCURL* {
+    Session* session = SessionOf(handle);
+    if (!session) return nullptr;
+    if (number == kSpecialNodeDisk) return HandleOf(URL::ForLocalPath("/", true));
+    if (number == kSpecialNodeBroadcasting) return HandleOf(URL::Intrinsic("broadcasting", "/"));
+    if (number == kSpecialNodeDocuments) {
+      const std::string path = DocumentsFolder();
+      return path.empty() ? nullptr : HandleOf(URL::ForLocalPath(path, true));
+    }
+    return nullptr;
+  };
+  procs.GetPlaces = [](QCSession* handle) -> QCContainer* {
+    Session* session = SessionOf(handle);
+    return session ? NewContainer(PlacesOf(*session)) : nullptr;
+  };
+  procs.GetFavoriteForPlace = [](QCSession* handle, int32_t kind) -> QCFavorite* {
+    Session* session = SessionOf(handle);
+    return session ? HandleOf(PlaceOfKind(*session, kind)) : nullptr;
+  };
   procs.ExploreAffectedNodes = [](QCSession*, int32_t, QCContainer* nodes) {
     Fill<Object>(nodes, {});
   };
-  const auto know_none = [](auto&... slots) { ((slots = kKnowsNone), ...); };
-  know_none(procs.FindServer, procs.DeclareServer, procs.VisitServer, procs.UnvisitServer,
-            procs.FindProjectForURL, procs.FindProjectForReplicaPath,
-            procs.FindProjectForReplicaSpec, procs.GetKnownURL, procs.GetKnownURLForReplica,
-            procs.GetKnownProjectFile, procs.GetKnownProjectForURL,
-            procs.GetKnownProjectAssetForURL, procs.GetKnownProjectFolderForURL, procs.MountProject,
-            procs.MountProjectIn, procs.UnmountProject, procs.IsEditing, procs.IsLinked,
-            procs.GetKnownNode, procs.GetSpecialNode, procs.GetSpecialNodeURL,
-            procs.GetAffectedIndexedNode, procs.IsAffectedNode, procs.AcknowledgeAffectedNode,
-            procs.GetFavoriteForPlace, procs.Pump, procs.PumpUI, procs.IsSpinning);
 }
 
 }  // namespace
@@ -98,8 +264,46 @@ void AddWorkspaceProcs(QSessionInterface& procs) {
 Session::Session(std::u16string name)
     : application_name(std::move(name)),
       locale(LocaleOfEnvironment()),
-      dictionary_folder(platform::TextFromPath((DataFolder() / "dictionaries").native())),
-      settings(DataFolder() / "core.db") {}
+      dictionary_folder(platform::TextFromPath((CoreDataFolder() / "dictionaries").native())),
+      settings(CoreDataFolder() / "core.db"),
+      store(CoreDataFolder() / "core.db"),
+      url(URL::Intrinsic("session", "/")) {
+  LiveSessions().push_back(this);
+}
+
+Session::~Session() { std::erase(LiveSessions(), this); }
+
+Session* Session::Latest() {
+  const std::vector<Session*>& sessions = LiveSessions();
+  return sessions.empty() ? nullptr : sessions.back();
+}
+
+int32_t Session::Explore(const ListingFlags&, std::vector<Ref<Node>>& children) {
+  children.clear();
+  Store::Query rows = store("SELECT id FROM workspaces WHERE visited > 0 ORDER BY visited");
+  while (rows.Step()) {
+    if (ServerNode* server = ServerNode::Get(*this, rows.Int(0))) {
+      server->Refresh();
+      children.emplace_back(server);
+    }
+  }
+  return kQStatusCodeSuccess;
+}
+
+std::optional<std::u16string> Session::GetProperty(int32_t property, Node*) {
+  if (property != kPropertyName && property != kPropertyDisplayName) return std::nullopt;
+  return u"Workspaces";
+}
+
+void Session::LoadFavoritesOnce() {
+  if (!has_favorites) favorites = LoadFavorites(*this);
+  has_favorites = true;
+}
+
+QCContainer* Session::GetFavorites() {
+  LoadFavoritesOnce();
+  return NewContainer(favorites);
+}
 
 bool Session::GetSettingsValue(QCString* section, QCString* key, QCString* value,
                                QCString* default_value) {
@@ -148,16 +352,20 @@ void Session::RelinquishInterest(int32_t interest) {
 }
 
 bool Session::AddFavorite(QCFavorite* favorite) {
+  LoadFavoritesOnce();
   const auto is_same = [favorite](const Favorite* each) { return each->IsSameAs(favorite); };
   if (!favorite || std::ranges::any_of(favorites, is_same)) return false;
   favorites.emplace_back(As<Favorite>(favorite));
+  SaveFavorites(*this, favorites);
   RaiseNotification(HandleOf(this), kQNotifyPlacesChanged);
   return true;
 }
 
 bool Session::RemoveFavorite(QCFavorite* favorite) {
+  LoadFavoritesOnce();
   const auto is_same = [favorite](const Favorite* each) { return each->IsSameAs(favorite); };
   if (std::erase_if(favorites, is_same) == 0) return false;
+  SaveFavorites(*this, favorites);
   RaiseNotification(HandleOf(this), kQNotifyPlacesChanged);
   return true;
 }
@@ -166,6 +374,7 @@ void OfferSession() {
   QSessionInterface procs;
   AddClientProcs(procs);
   AddWorkspaceProcs(procs);
+  FillUnset(procs, kKnowsNone);
   Offer(procs);
   // Sessions come from the host, so the library has none of its own to release.
   Offer(QLibInterface{.ReleaseSession = kKnowsNone});

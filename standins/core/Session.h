@@ -2,18 +2,22 @@
 
 #include <bitset>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "standins/core/Locations.h"
-#include "standins/core/Object.h"
+#include "standins/core/Node.h"
+#include "standins/core/Places.h"
 #include "standins/core/SettingsStore.h"
+#include "standins/core/Store.h"
 #include "standins/core/Values.h"
 
 namespace standins {
 
-// What the core keeps for one client.
-struct Session : Object {
+// What the core keeps for one client. As a node it is the top of the tree of Workspaces: it
+// lists those that the user has visited.
+struct Session : Node {
   using Handle = QCSession*;
 
   struct Callback {
@@ -23,7 +27,16 @@ struct Session : Object {
   };
 
   explicit Session(std::u16string name);
+  ~Session() override;
   std::string_view CoreType() const override { return "QCSession"; }
+  // The session that was made last and is still there, or null. Objects that clients make
+  // without a session, such as favourites, find their nodes in it.
+  static Session* Latest();
+
+  bool IsContainer() const override { return true; }
+  URL* GetURL() override { return url; }
+  int32_t Explore(const ListingFlags& flags, std::vector<Ref<Node>>& children) override;
+  std::optional<std::u16string> GetProperty(int32_t property, Node* context) override;
 
   std::u16string GetApplicationName(bool) const { return application_name; }
   QCFileSpec* GetDictionaryPath() const { return NewFileSpec(dictionary_folder); }
@@ -40,7 +53,7 @@ struct Session : Object {
 
   int32_t AcquireInterest(int32_t changes);
   void RelinquishInterest(int32_t interest);
-  QCContainer* GetFavorites() const { return NewContainer(favorites); }
+  QCContainer* GetFavorites();
   bool AddFavorite(QCFavorite* favorite);
   bool RemoveFavorite(QCFavorite* favorite);
 
@@ -49,6 +62,12 @@ struct Session : Object {
   std::u16string dictionary_folder;
   int32_t preference_state = kQPreferenceDisabled;
   SettingsStore settings;
+  Store store;
+  Ref<URL> url;
+  // The Workspaces that this session has logged in to, by their ids in the store.
+  std::set<int64_t> logins;
+  // Those whose remembered token has been tried.
+  std::set<int64_t> tokens_tried;
 
   QUILayerInterface* ui_layer = nullptr;
   AttributeList::Values localization_strings;
@@ -58,6 +77,10 @@ struct Session : Object {
 
   std::bitset<kQNoInterest> interests_in_use;
   std::vector<Ref<Favorite>> favorites;
+  bool has_favorites = false;
+
+ private:
+  void LoadFavoritesOnce();
 };
 
 }  // namespace standins

@@ -6,6 +6,7 @@
 
 #include "platform/system/Files.h"
 #include "standins/TestAids.h"
+#include "standins/core/Node.h"
 #include "tessaryui/core/value_interfaces.h"
 
 namespace standins {
@@ -166,6 +167,11 @@ void Container::InsertAt(int32_t index, QCBase* handle) {
 
 void Container::RemoveAt(int32_t index) {
   if (index >= 0 && index < Size()) items.erase(items.begin() + index);
+}
+
+bool HasFlag(QCFlags* flags, int32_t flag) {
+  const Flags* set = As<Flags>(flags);
+  return set && set->values.contains(flag);
 }
 
 bool AttributeList::SetStringValue(QCString* section, QCString* key, QCString* value) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -60,9 +61,9 @@ struct Alert {
   // What its message must say. "F" stands for the file's name.
   std::vector<std::string> phrases;
   std::vector<std::pair<const char16_t*, int32_t>> buttons;
-  // Nothing for a key that the alert ignores.
-  std::optional<int32_t> on_return;
-  std::optional<int32_t> on_escape;
+  int32_t on_return;
+  // Also what the desktop's close button gives.
+  int32_t on_escape;
 };
 
 void PrintTo(const Alert& alert, std::ostream* out) { *out << alert.name; }
@@ -74,13 +75,13 @@ const Alert kAlerts[] = {
     {EXPORTED(InUseAlert, h.file, h.user, h.client, nullptr),
      {"Ann Berg is editing", "F"},
      {{u"Open Anyway", 1}, {u"Cancel", 0}},
-     1,
+     0,
      0},
     {EXPORTED(EditAlert, h.file, h.user, h.client),
      {"Ann Berg is already", "F"},
      {{u"Keep Editing", 3}, {u"Discard Edit", 2}},
      3,
-     2},
+     0},
     {EXPORTED(ConflictAlert, h.file, h.user, h.client),
      {"Ann Berg saved", "F"},
      {{u"Use Project Version", 5}, {u"Use Mine", 6}, {u"Cancel", 0}},
@@ -95,8 +96,8 @@ const Alert kAlerts[] = {
     {EXPORTED(SaveAlert, h.file, h.user, h.client),
      {"Paint", "F"},
      {{u"Save", 4}, {u"Save Version", 7}, {u"Don’t Save", 8}, {u"Cancel", 0}},
-     {},
-     {}},
+     4,
+     0},
     {EXPORTED(SaveVersionAlert, h.file, h.client, nullptr),
      {"F"},
      {{u"Save Version", 7}, {u"Not Now", 8}, {u"Cancel", 0}},
@@ -108,12 +109,12 @@ const Alert kAlerts[] = {
      {"F"},
      {{u"Discard and Update", 2}, {u"Keep Editing", 3}},
      3,
-     3},
+     0},
     {EXPORTED(ServerVersionDeletedAlert, h.file, h.client),
      {"F"},
      {{u"Discard Changes", 2}, {u"Save Version", 7}},
      7,
-     7},
+     0},
     {EXPORTED(ServerVersionMovedAlert, h.file, h.client),
      {"F"},
      {{u"Save Version", 7}, {u"Cancel", 0}},
@@ -240,12 +241,62 @@ TEST_P(EachAlertTest, EachButtonAndKeyGivesItsResult) {
     user.Clicks(OnLabel(label));
     EXPECT_EQ(alert.show(host), result) << SCLWString(label);
   }
-  for (const auto& [key, result] :
-       {std::pair{Key::kReturn, alert.on_return}, {Key::kEscape, alert.on_escape}}) {
-    if (!result) continue;
-    user.Presses(key);
-    EXPECT_EQ(alert.show(host), *result);
+  user.Presses(Key::kReturn);
+  EXPECT_EQ(alert.show(host), alert.on_return) << "Return";
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(alert.show(host), alert.on_escape) << "Escape";
+  user.ClosesWindow();
+  EXPECT_EQ(alert.show(host), alert.on_escape) << "the close button";
+}
+
+// The check box and the buttons, row by row from the top, and from the left within a row.
+std::vector<SCLWString> ReadControls() {
+  std::vector<SCLButton*> controls;
+  for (SCLButton* button : test::ModalViews<SCLButton>()) {
+    if (button->IsShown() && !button->GetText().IsEmpty()) controls.push_back(button);
   }
+  // A default button is taller than its neighbours, by its ring.
+  const auto middle = [](SCLButton* button) {
+    return button->GetFrame().y + button->GetFrame().height / 2;
+  };
+  std::ranges::sort(controls, [&](SCLButton* a, SCLButton* b) {
+    return middle(a) != middle(b) ? middle(a) < middle(b) : a->GetFrame().x < b->GetFrame().x;
+  });
+  std::vector<SCLWString> texts;
+  for (SCLButton* control : controls) texts.push_back(control->GetText());
+  return texts;
+}
+
+SCLWString FocusedText() {
+  auto* control = SCLCast<SCLControl>(test::ModalWindow().GetKeyFocus());
+  return control ? control->GetText() : SCLWString(u"(nothing)");
+}
+
+TEST_P(EachAlertTest, TabGoesRoundEveryControlAndSpacePressesIt) {
+  const Alert& alert = GetParam();
+  Host host;
+  std::vector<SCLWString> expected;
+  std::vector<SCLWString> reached;
+  user.Does([&] { expected = ReadControls(); });
+  for (size_t i = 0; i < alert.buttons.size() + 2; ++i) {
+    user.Presses(Key::kTab).Does([&] { reached.push_back(FocusedText()); });
+  }
+  user.Presses(Key::kEscape);
+  alert.show(host);
+  ASSERT_FALSE(expected.empty());
+  for (size_t i = 0; i < reached.size(); ++i) {
+    EXPECT_EQ(reached[i], expected[i % expected.size()]) << "after Tab " << i + 1;
+  }
+
+  // Shift-Tab starts from the end, where a button always is.
+  SCLWString pressed;
+  user.Presses(Key::kTab, platform::kShiftKey).Does([&] { pressed = FocusedText(); }).Presses(u' ');
+  const int32_t result = alert.show(host);
+  EXPECT_EQ(pressed, expected.back());
+  const auto button = std::ranges::find_if(
+      alert.buttons, [&](const auto& entry) { return pressed == entry.first; });
+  ASSERT_NE(button, alert.buttons.end()) << pressed.ToUTF8();
+  EXPECT_EQ(result, button->second);
 }
 
 TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {

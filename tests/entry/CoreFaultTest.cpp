@@ -110,7 +110,7 @@ std::vector<Flow> AlertFlows() {
       ALERT(DisconnectInMiddleAlert, 1, url, file, client),
       ALERT(EditAlert, 3, file, user, client),
       ALERT(ExpectedErrorAlert, 1, client, 0, kNetworkFailure),
-      ALERT(InUseAlert, 1, file, user, client, again),
+      ALERT(InUseAlert, 0, file, user, client, again),
       ALERT(MultiPurposeAlert, 1, message, client),
       ALERT(NewVersionReplacingCurrentAlert, 1, file, client),
       ALERT(OutOfDateAlert, 1, file, client),
@@ -255,9 +255,9 @@ std::vector<Flow> AllFlows() {
     flows.back().shard = shard;
   }
   flows.push_back(LoginFlow("LoginWithTheRightPassword",
-                            [](ScriptedUser& user) { user.Types(u"secret\tann\n"); }));
+                            [](ScriptedUser& user) { user.Types(u"ann\tsecret\n"); }));
   flows.push_back(LoginFlow("LoginWithAWrongPasswordFirst", [](ScriptedUser& user) {
-    user.Types(u"wrong\tann\n").Types(u"secret\tann\n");
+    user.Types(u"ann\twrong\n").Types(u"secret\n");
   }));
   flows.push_back(FileDialogFlow("OpenTwoFiles", DialogKind::kOpen, [](ScriptedUser& user) {
     user.Types(u"a").Presses(Key::kDown, kShiftKey).Presses(Key::kReturn);

@@ -52,7 +52,7 @@ TEST_F(LifecycleTest, AHostCanUseTheFrameworkAndThenDoItAllAgain) {
     EXPECT_EQ(GetClientName(), u"Test Host");
     EXPECT_EQ(SCLApplication::Get(), nullptr);
 
-    user.Types(u"secret\tann\n");
+    user.Types(u"ann\tsecret\n");
     EXPECT_EQ(StandInLogIn(core.session(), nullptr, "Studio", "ann", "secret"), 1);
 
     TYUI_Terminate();

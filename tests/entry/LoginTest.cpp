@@ -1,6 +1,7 @@
 #include "controls/cells/SCLTextField.h"
 #include "entry/CUILoginDialogHandler.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "foundation/system/SCLSystem.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/TextDrawing.h"
@@ -52,12 +53,45 @@ TEST_F(LoginTest, TheUserStartsInAnEmptyPasswordFieldAndReturnConfirms) {
   EXPECT_TRUE(SCLWindow::GetWindowList().IsEmpty());
 }
 
-TEST_F(LoginTest, TabLeadsToTheNameAndTheCheckBoxKeepsTheCredentials) {
-  user.Types(u"secret\tbob").Clicks(OnLabel(u"Remember my password")).Clicks(OnLabel(u"Log In"));
+TEST_F(LoginTest, ShiftTabLeadsToTheNameAndTheCheckBoxKeepsTheCredentials) {
+  user.Types(u"secret")
+      .Presses(Key::kTab, platform::kShiftKey)
+      .Types(u"bob")
+      .Clicks(OnLabel(u"Remember my password"))
+      .Clicks(OnLabel(u"Log In"));
   EXPECT_TRUE(Raise());
   EXPECT_EQ(request.user, u"bob");
   EXPECT_EQ(request.password, u"secret");
   EXPECT_TRUE(request.persist);
+}
+
+SCLWString FocusedText() {
+  auto* control = SCLCast<SCLControl>(ModalWindow().GetKeyFocus());
+  if (!control) return u"(nothing)";
+  return SCLCast<SCLTextField>(control) ? SCLWString(SCLOSTypeToString(control->GetID()))
+                                        : control->GetText();
+}
+
+TEST_F(LoginTest, TabReachesEveryControlInReadingOrderAndSpaceTicks) {
+  std::vector<SCLWString> reached;
+  const auto note = [&] { reached.push_back(FocusedText()); };
+  user.Does(note);
+  for (int i = 0; i < 5; ++i) user.Presses(Key::kTab).Does(note);
+  user.Presses(Key::kTab).Presses(u' ').Presses(Key::kTab, platform::kShiftKey).Does(note);
+  user.Types(u"pw\n");
+  EXPECT_TRUE(Raise());
+  EXPECT_EQ(reached, (std::vector<SCLWString>{u"PASS", u"Remember my password", u"Cancel",
+                                              u"Log In", u"USER", u"PASS", u"PASS"}));
+  EXPECT_TRUE(request.persist) << "Space ticked the check box";
+  EXPECT_EQ(request.password, u"pw");
+}
+
+TEST_F(LoginTest, WithoutAKnownUserTheNameComesFirst) {
+  request.user.clear();
+  user.Types(u"bob\tpw\n");
+  EXPECT_TRUE(Raise());
+  EXPECT_EQ(request.user, u"bob");
+  EXPECT_EQ(request.password, u"pw");
 }
 
 TEST_F(LoginTest, EveryWayOfCancellingGivesNothingBack) {
@@ -107,7 +141,8 @@ TEST_F(LoginTest, AWrongPasswordBringsTheDialogBackWithRoomForTheErrorLine) {
     first_height = ModalWindow().GetFrame().height;
     EXPECT_FALSE(ViewOf(kErrorLine).IsVisible());
   });
-  user.Types(u"wrong\tann\n").Does([&] {
+  // Nobody is known yet, so the name comes first.
+  user.Types(u"ann\twrong\n").Does([&] {
     EXPECT_EQ(ModalWindow().GetFrame().height, first_height + 34);
     SCLView& error = ViewOf(kErrorLine);
     EXPECT_TRUE(error.IsVisible());
@@ -115,7 +150,7 @@ TEST_F(LoginTest, AWrongPasswordBringsTheDialogBackWithRoomForTheErrorLine) {
     EXPECT_LE(error.LocalToGlobal({0, error.GetSize().height}).y,
               ViewOf(kUserField).LocalToGlobal({0, 0}).y);
   });
-  user.Types(u"right\tann\n");
+  user.Does([] { EXPECT_EQ(FieldText(kUserField), u"ann"); }).Types(u"right\n");
   EXPECT_EQ(StandInLogIn(core.session(), nullptr, "Studio", "ann", "right"), 1);
 }
 

@@ -141,7 +141,7 @@ TEST_F(ProgressTest, ALoginDuringProgressUnwindsInOrder) {
   const SCLWindow* progress_window = &ModalWindow();
 
   standins::LoginRequest login;
-  user.Does([&] { EXPECT_NE(&ModalWindow(), progress_window); }).Types(u"secret\n");
+  user.Does([&] { EXPECT_NE(&ModalWindow(), progress_window); }).Types(u"ann\tsecret\n");
   EXPECT_TRUE(standins::RaiseLogin(core.session(), login));
   EXPECT_EQ(login.password, u"secret");
   EXPECT_EQ(&ModalWindow(), progress_window);

@@ -101,7 +101,7 @@ TEST_F(DemoFileDialogTest, SavingOverAFileAsksFirst) {
   const std::string window = Start("save");
   Click(Row(window, 2));  // beta.md
   desktop_.Do("key Return");
-  AwaitFocus("^Warning$");
+  AwaitFocus("^Replace File$");
   EXPECT_FALSE(demo_->GetStatus().has_value());
   desktop_.Do("key ctrl+27");  // Replace, by the place of R
 

@@ -3,9 +3,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "CloseRequest.h"
 #include "support/ScopedVariable.h"
 #include "support/TestFiles.h"
 #include "support/XDesktop.h"
@@ -110,12 +113,14 @@ struct Answer {
 // Each window comes up with the keyboard, and the demo prints what its key answers.
 TEST(DemoTest, PrintsWhatTheUserAnswers) {
   const Answer answers[] = {
-      {"alert InUseAlert", "Return", "1 (ok)\n"},
+      {"alert InUseAlert", "Return", "0 (cancel)\n", 1},
       {"alert InUseAlert", "Escape", "0 (cancel)\n", 1},
-      {"alert EditAlert", "Escape", "2 (discard the edit)\n"},
+      {"alert EditAlert", "Escape", "0 (cancel)\n", 1},
       {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
       {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
       {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n", 1},
+      {"--locale xx_yy alert SaveVersionAlert", "Return",
+       "tessary-demo: there are no texts for xx_yy, so they are in English\n7 (save a version)\n"},
       {"errors", "Return", "1 (ok)\n"},
       {"login", "Escape", "cancelled\n", 1},
   };
@@ -131,5 +136,91 @@ TEST(DemoTest, PrintsWhatTheUserAnswers) {
     EXPECT_EQ(demo.GetOutput(), answer.printed);
   }
 }
+
+struct AlertEnds {
+  const char* name;
+  int on_return;
+  int on_escape;  // and on the close button
+};
+
+// Worked out from what each alert's buttons mean to the host: Return takes the default button,
+// which loses nothing, and Escape and the close button the end that cancels, or else the default.
+constexpr AlertEnds kAlertEnds[] = {
+    {"ConflictAlert", 0, 0},
+    {"DisconnectInMiddleAlert", 1, 0},
+    {"EditAlert", 3, 0},
+    {"ExpectedErrorAlert", 1, 1},
+    {"InUseAlert", 0, 0},
+    {"MultiPurposeAlert", 1, 1},
+    {"NewVersionReplacingCurrentAlert", 1, 0},
+    {"OutOfDateAlert", 1, 0},
+    {"OverrideFailureAlert", 1, 1},
+    {"OverrideServerVersionAlert", 0, 0},
+    {"PromoteLockedWarningAlert", 0, 0},
+    {"PromoteVersionWarningAlert", 0, 0},
+    {"RevertAlert", 0, 0},
+    {"SaveAlert", 4, 0},
+    {"SaveOrUpdateLinkAlert", 0, 0},
+    {"SaveOrUpdateMultipleLinkAlert", 0, 0},
+    {"SaveVersionAlert", 7, 0},
+    {"ServerDisconnectAlert", 1, 1},
+    {"ServerUpdateAlert", 3, 0},
+    {"ServerVersionDeletedAlert", 7, 0},
+    {"ServerVersionMovedAlert", 7, 0},
+    {"UnexpectedErrorAlert", 1, 1},
+};
+
+class DemoAlertTest : public testing::TestWithParam<XDesktop::WindowManager> {
+ protected:
+  // Shows the alert, lets the user answer it, and answers the number that the demo printed.
+  int Answer(const std::string& name, const std::function<void(const std::string&)>& answer) {
+    ChildProcess demo(Demo("alert " + name));
+    const std::string window = desktop.FindWindow("Tessary");
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
+    answer(window);
+    EXPECT_TRUE(desktop.WaitUntil([&] { return demo.GetStatus().has_value(); }));
+    const int printed = std::atoi(demo.GetOutput().c_str());
+    // The demo fails only when the user cancels.
+    EXPECT_EQ(demo.GetStatus(), printed == 0 ? 1 : 0);
+    return printed;
+  }
+
+  // With a window manager, a click on the close button of its frame; without one, the request
+  // that the button would send.
+  void Close(const std::string& window) {
+    if (!desktop.HasWindowManager()) return test::RequestClose(window);
+    const platform::Rect bounds = desktop.GetBounds(window);
+    int top = 0;
+    ASSERT_EQ(std::sscanf(desktop.GetProperty(window, "_NET_FRAME_EXTENTS").c_str(),
+                          "%*[^=]= %*d, %*d, %d", &top),
+              1);
+    desktop.Do("mousemove " + std::to_string(bounds.right - kCloseButtonFromEdge) + " " +
+               std::to_string(bounds.top - top / 2) + " click 1");
+  }
+
+  // The middle of the close button, from the right edge of the content.
+  static constexpr int kCloseButtonFromEdge = 11;
+  XDesktop desktop{GetParam()};
+};
+
+TEST_P(DemoAlertTest, EveryAlertAnswersReturnEscapeAndItsCloseButton) {
+  for (const AlertEnds& alert : kAlertEnds) {
+    SCOPED_TRACE(alert.name);
+    EXPECT_EQ(Answer(alert.name, [&](const std::string&) { desktop.Do("key Return"); }),
+              alert.on_return);
+    EXPECT_EQ(Answer(alert.name, [&](const std::string&) { desktop.Do("key Escape"); }),
+              alert.on_escape);
+    EXPECT_EQ(Answer(alert.name, [&](const std::string& window) { Close(window); }),
+              alert.on_escape)
+        << "the close button";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DemoAlertTest,
+                         testing::Values(XDesktop::WindowManager::kNone,
+                                         XDesktop::WindowManager::kOpenbox),
+                         [](const auto& info) {
+                           return info.param == XDesktop::WindowManager::kNone ? "Bare" : "Openbox";
+                         });
 
 }  // namespace

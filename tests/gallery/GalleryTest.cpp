@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "app/windows/SCLWindow.h"
+#include "controls/cells/SCLButton.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/views/SCLPrintMgr.h"
 #include "platform/widgets/Controls.h"
@@ -269,6 +271,33 @@ TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {
   EXPECT_EQ(user.desktop().beeps, 1);
 }
 
+// The buttons keep the widths that the layout gives them, at even gaps, and what the window shows
+// lies at the same margin from each of its edges.
+TEST_F(GalleryTest, TheAlertsSceneHasEvenMargins) {
+  user.Does([] {
+    SCLWindow* window = FindWindow(u"Alerts");
+    ASSERT_TRUE(window);
+    const SCLSize size = window->GetRootView()->GetSize();
+    SCLRect shown;
+    std::vector<SCLRect> buttons;
+    for (SCLView* view : window->GetRootView()->GetSubviews()) {
+      const SCLRect frame = view->GetFrame();
+      shown = shown.IsEmpty() ? frame : SCLUnionRect(shown, frame);
+      if (SCLCast<SCLStaticText>(view) == nullptr) buttons.push_back(frame);
+    }
+    EXPECT_EQ(shown.x, 20);
+    EXPECT_EQ(shown.y, 20);
+    EXPECT_EQ(size.width - shown.Right(), 20);
+    EXPECT_EQ(size.height - shown.Bottom(), 20);
+    ASSERT_EQ(buttons.size(), 3u);
+    for (size_t i = 1; i < buttons.size(); ++i) {
+      EXPECT_EQ(buttons[i].width, buttons[0].width);
+      EXPECT_EQ(buttons[i].x - buttons[i - 1].Right(), 12);
+    }
+  });
+  Run("alerts");
+}
+
 TEST_F(GalleryTest, FloatingWindowsSnapAndReopenWhereTheyWereLeft) {
   // Drags a window by its title until its content would start at that point.
   const auto drag = [this](const char16_t* title, SCLPoint to) {
@@ -354,9 +383,15 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
     EXPECT_EQ(change(save), (std::vector<float>{120, 60, 0, 0}));
     EXPECT_EQ(change(notes), (std::vector<float>{0, 0, 120, 60}));
   });
-  // The check box takes no focus from the keyboard.
-  for (const OSType id : {street, city, notes, name}) {
-    user.Types(u"\t").Does([&, id] { EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id)); });
+  // Tab follows the chain of the layout, the check box too.
+  for (const OSType id : {street, city, OSType{0}, notes, name}) {
+    user.Types(u"\t").Does([&, id] {
+      if (id == 0) {
+        EXPECT_NE(SCLCast<SCLButton>(FindWindow(u"Layout")->GetKeyFocus()), nullptr);
+      } else {
+        EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id));
+      }
+    });
   }
   user.Does([&] {
     const SCLSize size = view(look_up)->GetSize();

@@ -79,14 +79,21 @@ TEST_F(CUIQUtilitiesTest, AKindGoesByMimeTypeAndThenByExtension) {
   }
 }
 
-TEST_F(CUIQUtilitiesTest, AFileOutsideAnyProjectHasNoProjectAndNoLock) {
+TEST_F(CUIQUtilitiesTest, AFileOnTheDiskLiesInTheDesktopProjectWithoutLocks) {
   const QString path = QString::NewString("/tmp/cover.tif");
   QProject project;
   for (const QStatus& status : {FindProjectForReplicaSpec(QFileSpec(path), project),
                                 FindProjectForURL(GlobalSession().GetURL(path), project)}) {
-    EXPECT_EQ(status.GetStatusCode(), 3);
-    EXPECT_TRUE(status.CheckStatusByGenerator(QString::NewString("ARM"), 3));
+    EXPECT_TRUE(status.IsSuccess());
+    EXPECT_TRUE(project.IsDesktopProject());
   }
+
+  // A relative path names no place at all.
+  const QStatus status =
+      FindProjectForReplicaSpec(QFileSpec(QString::NewString("cover.tif")), project);
+  EXPECT_EQ(status.GetStatusCode(), 3);
+  EXPECT_TRUE(status.CheckStatusByGenerator(QString::NewString("ARM"), 3));
+  EXPECT_FALSE(project);
 
   ostrel::ktl::gen::String<char16_t> owner(u"untouched");
   EXPECT_FALSE(GetLockOwnerName(FileSpecPlus<char16_t>(u"/tmp/cover.tif"), owner));

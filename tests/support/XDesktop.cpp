@@ -151,8 +151,10 @@ std::string XDesktop::FindWindow(const std::string& title) {
 
 platform::Rect XDesktop::GetBounds(const std::string& window) {
   const std::string info = Run({"xwininfo", "-id", window});
-  const int left = NumberAfter(info, "Absolute upper-left X:");
-  const int top = NumberAfter(info, "Absolute upper-left Y:");
+  // xwininfo gives the corner outside the window's edge.
+  const int edge = NumberAfter(info, "Border width:");
+  const int left = NumberAfter(info, "Absolute upper-left X:") + edge;
+  const int top = NumberAfter(info, "Absolute upper-left Y:") + edge;
   return platform::MakeRect(left, top, left + NumberAfter(info, "Width:"),
                             top + NumberAfter(info, "Height:"));
 }

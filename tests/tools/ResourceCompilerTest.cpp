@@ -90,4 +90,36 @@ TEST_F(ResourceCompilerTest, ReferencesThatDoNotFitTheHandlerFailWithFileAndLine
   }
 }
 
+// A browser with its counter, as later dialogs lay them out.
+constexpr const char* kBrowserLayout = R"(module: Browser
+handler:
+  class: SCLFinderViewHandler
+window:
+  title: Browser
+  size: [300, 240]
+  views:
+    - class: SCLFinderView
+      frame: [0, 18, 300, 200]
+      delegate: handler
+      count-text: count
+      stripes: true
+      list-style: plain
+      whole-row: true
+      rubber-band: false
+      row-size: [20, 22]
+      accepts: [JPEG, TIFF]
+    - {class: SCLFinderCountText, name: count, frame: [0, 220, 300, 16]}
+)";
+
+TEST_F(ResourceCompilerTest, ABrowserViewCompilesWithItsSettingsAndFailsOnAStyleItLacks) {
+  const Outcome good = Compile(test::MakeFile("browser.yaml", kBrowserLayout));
+  EXPECT_EQ(good.status, 0) << good.errors;
+  const std::string text = Replaced(kBrowserLayout, "list-style: plain", "list-style: fancy");
+  const std::string file = test::MakeFile("mistaken/browser.yaml", text);
+  const Outcome bad = Compile(file);
+  EXPECT_EQ(bad.status, 1);
+  const std::string place = file + ":" + std::to_string(LineOf(text, "list-style: fancy")) + ": ";
+  EXPECT_EQ(bad.errors.rfind(place, 0), 0u) << bad.errors;
+}
+
 }  // namespace

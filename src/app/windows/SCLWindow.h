@@ -297,6 +297,9 @@ class SCLWindow : public SCLMessageHandler {
 
   virtual SCLMessageHandler* GetKeyFocus() const { return key_focus_.get(); }
   virtual void SetKeyFocus(SCLMessageHandler* view);
+  // With nothing focused, Tab focuses the first view in reading order and Shift-Tab the last.
+  // Otherwise the focused view moves the focus itself.
+  bool MoveKeyFocus(SCLMessageHandler* candidate, bool forward) override;
 
   // The target gets the command for each key that the key focus leaves, and may ask for the event
   // meanwhile. At other times that is null.
@@ -307,6 +310,10 @@ class SCLWindow : public SCLMessageHandler {
   SCLEventMessage* GetKeyEvent() const { return key_event_; }
   uint32_t GetKeyOptions() const { return key_options_; }
   void SetKeyOptions(uint32_t options) { key_options_ = options; }
+  // What kEscapeCancelsModal ends the run with: Cancel unless the window says otherwise, for a
+  // dialog whose harmless end has no button.
+  int32_t GetEscapeResult() const { return escape_result_; }
+  void SetEscapeResult(int32_t result) { escape_result_ = result; }
 
   // Also sets the key option that clicks the button. A default button grows to hold its ring.
   virtual void SetDialogButton(SCLButton* button, SCLDialogButton which);
@@ -428,6 +435,7 @@ class SCLWindow : public SCLMessageHandler {
   OSType key_command_ = kCommandWindowKey;
   SCLEventMessage* key_event_ = nullptr;
   uint32_t key_options_ = 0;
+  int32_t escape_result_ = kModalResultCancel;
   SCLWeakRef<SCLButton> cancel_button_;
   SCLWeakRef<SCLButton> default_button_;
 

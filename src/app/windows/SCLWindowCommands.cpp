@@ -82,7 +82,7 @@ bool SCLWindow::ApplyKeyOptions() {
   const EventRecord& event = key_event_->GetEventRecord();
   const char key = event.CharCode();
   if (key == kEscapeCharCode || (key == '.' && (event.modifiers & kCmdKey))) {
-    if (end_run(kEscapeCancelsModal, kModalResultCancel)) return true;
+    if (end_run(kEscapeCancelsModal, escape_result_)) return true;
     if (click(kEscapeClicksCancel, cancel_button_.get())) return true;
   } else if (key == kReturnCharCode || key == kEnterCharCode) {
     if (end_run(kReturnEndsModal, kModalResultOK)) return true;

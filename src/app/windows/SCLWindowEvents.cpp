@@ -280,6 +280,16 @@ void SCLWindow::SetKeyFocus(SCLMessageHandler* view) {
   next->KeyFocusGained();
 }
 
+bool SCLWindow::MoveKeyFocus(SCLMessageHandler*, bool forward) {
+  if (key_focus_ || !root_view_) return false;
+  SCLListOf<SCLView> order;
+  root_view_->CollectFocusOrder(order);
+  SCLView* first = forward ? order.GetFirst() : order.GetLast();
+  if (!first) return false;
+  SetKeyFocus(first);
+  return true;
+}
+
 bool SCLWindow::HandleKey(SCLEventMessage& event) {
   const SCLWeakRef<SCLWindow> alive(this);
   SCLEventMessage* const outer_event = std::exchange(key_event_, &event);

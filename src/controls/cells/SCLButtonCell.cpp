@@ -337,7 +337,7 @@ void SCLButtonCell::PlaceControl(const SCLRect& bounds) {
   platform::SetControlValue(control, IsSelected() ? 1 : 0);
   platform::HiliteControl(control,
                           IsPressed() ? platform::kControlButtonPart : platform::kControlNoPart);
-  if (IsEnabled() && (IsWindowHilited() || tracking_)) {
+  if (IsEnabled()) {
     platform::ActivateControl(control);
   } else {
     platform::DeactivateControl(control);

@@ -74,6 +74,14 @@ class SCLButtonCell : public SCLCell {
   // The one cell that has its rollover look; null for none.
   static SCLButtonCell* GetRolloverCell();
 
+  // Tab reaches the toolbox kinds, and Space presses the one that has the focus. A click leaves the
+  // focus where it was.
+  bool CanTakeKeyFocus() override;
+  bool TakesFocusOnClick() override { return false; }
+  void KeyFocusGained() override;
+  void KeyFocusLost() override;
+  bool HandleKey(SCLEventMessage& event) override;
+
   bool HandleControlMessage(SCLControlMsg& message) override;
   bool HandleControlEvent(SCLCarbonEvent& event) override;
 
@@ -105,6 +113,7 @@ class SCLButtonCell : public SCLCell {
   void EndVisit();
 
   void DrawToolboxControl(const SCLRect& bounds);
+  void ShowFocus(bool shows);
   void DrawBevelContent();
   void DrawIconButton(const SCLRect& bounds);
   void DrawSingleIconButton(const SCLRect& bounds);

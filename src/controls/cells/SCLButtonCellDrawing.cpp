@@ -6,6 +6,7 @@
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLFont.h"
 #include "graphics/draw/SCLIcon.h"
+#include "platform/widgets/Controls.h"
 #include "platform/windows/Windows.h"
 
 namespace {
@@ -107,6 +108,7 @@ void SCLButtonCell::DrawToolboxControl(const SCLRect& bounds) {
   // The margin may still show the button from before it became the default.
   if (is_default_) RestoreBackground(bounds);
   PlaceControl(bounds);
+  platform::SetControlShowsFocus(carbon_control_, GetControl()->HasKeyFocus() && IsWindowHilited());
   // The window draws a live button too, and would do so on its own background.
   platform::SetControlColorProc(
       carbon_control_,
@@ -149,7 +151,7 @@ SCLIcon* SCLButtonCell::ChooseIcon() const {
   const bool has_only_icon = kind_ == SCLButtonKind::kIcon;
   SCLIcon* rollover_icon = GetIcon(SCLIconPlace::kRollover);
   if (has_only_icon && rollover_icon && GetRolloverCell() == this) return rollover_icon;
-  if (!IsEnabled() || !IsWindowHilited()) {
+  if (!IsEnabled()) {
     return has_only_icon ? GetIconOrNormal(SCLIconPlace::kDisabled)
                          : GetIcon(SCLIconPlace::kDisabled);
   }
@@ -175,8 +177,7 @@ bool SCLButtonCell::IsUnderMouse() const {
 }
 
 void SCLButtonCell::DrawSingleIconButton(const SCLRect& bounds) {
-  const bool active = IsEnabled() && IsWindowHilited();
-  const bool rollover = active && IsUnderMouse();
+  const bool rollover = IsEnabled() && IsWindowHilited() && IsUnderMouse();
   const bool is_on = IsEnabled() && (IsSelected() || IsPressed());
   const platform::ThemeButtonKind theme_kind = ToThemeKind(bevel_);
   const platform::Rect rect = GetControl()->LocalToWindow(GetControl()->GetBounds());
@@ -190,16 +191,16 @@ void SCLButtonCell::DrawSingleIconButton(const SCLRect& bounds) {
 
   const platform::Rect content =
       IsEnabled() ? platform::GetThemeButtonContentBounds(rect, theme_kind) : rect;
-  SCLIcon* icon = GetIconOrNormal(!active    ? SCLIconPlace::kDisabled
-                                  : rollover ? SCLIconPlace::kPressed
-                                             : SCLIconPlace::kNormal);
+  SCLIcon* icon = GetIconOrNormal(!IsEnabled() ? SCLIconPlace::kDisabled
+                                  : rollover   ? SCLIconPlace::kPressed
+                                               : SCLIconPlace::kNormal);
   if (!icon) {
     platform::DrawRect(content, SCLDraw::GetGrayPattern());
     return;
   }
   const platform::ClipScope clip(content);
   icon->Draw(SCLCenterIn(bounds, icon->GetSize()),
-             TransformFor(!active && !GetIcon(SCLIconPlace::kDisabled)));
+             TransformFor(!IsEnabled() && !GetIcon(SCLIconPlace::kDisabled)));
 }
 
 void SCLButtonCell::DrawIconAndText(const SCLRect& bounds, SCLIcon* icon, bool active) {
@@ -221,7 +222,7 @@ void SCLButtonCell::DrawIconAndText(const SCLRect& bounds, SCLIcon* icon, bool a
 
 void SCLButtonCell::DrawFlatButton(const SCLRect& bounds) {
   SCLDraw& draw = SCLDraw::GetCurrentOrPlain();
-  const bool active = IsEnabled() && IsWindowHilited();
+  const bool active = IsEnabled();
   const platform::RGBColor text_color = draw.GetForeColor();
   draw.SetBackColor(!active        ? kFlatPale
                     : IsPressed()  ? kFlatPressedFace

@@ -2,6 +2,7 @@
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButtonCell.h"
 #include "foundation/system/SCLCarbonEvent.h"
+#include "foundation/system/SCLEventMessage.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "platform/system/Global.h"
 #include "platform/widgets/ControlEvents.h"
@@ -164,6 +165,28 @@ bool SCLButtonCell::MouseExited() {
 
 void UpdateButtonRollover(const platform::EventRecord& event) {
   if (event.what == platform::kNullEvent) SetRolloverCell(FindRolloverCellAt(event.where));
+}
+
+// The keyboard
+
+bool SCLButtonCell::CanTakeKeyFocus() { return IsEnabled() && UsesToolboxControl(); }
+
+void SCLButtonCell::KeyFocusGained() { ShowFocus(true); }
+void SCLButtonCell::KeyFocusLost() { ShowFocus(false); }
+
+// A live button is drawn by the window as well as by its view.
+void SCLButtonCell::ShowFocus(bool shows) {
+  if (carbon_control_) platform::SetControlShowsFocus(carbon_control_, shows);
+  GetControl()->InvalidateAll();
+}
+
+bool SCLButtonCell::HandleKey(SCLEventMessage& event) {
+  const platform::EventRecord& key = event.GetEventRecord();
+  const bool is_plain =
+      !(key.modifiers & (platform::kCmdKey | platform::kOptionKey | platform::kControlKey));
+  if (key.what != platform::kKeyDown || key.CharCode() != ' ' || !is_plain) return false;
+  SimulateClick();
+  return true;
 }
 
 // Messages and events

@@ -48,7 +48,7 @@ void SCLButtonPopupCell::DrawArrow(const SCLRect& strip) {
                                 (rect.Height() - arrow.height + 1) / 2);
   }
   platform::DrawThemePopupArrow(rect, platform::ThemeArrowOrientation::kDown, arrow.size,
-                                platform::ThemeStateFor(IsEnabled() && IsWindowHilited()));
+                                platform::ThemeStateFor(IsEnabled()));
 }
 
 void SCLButtonPopupCell::BeginTracking(SCLPoint start, SCLEventMessage& event,

@@ -105,6 +105,7 @@ class SCLCell : public SCLObject {
   // Keys, messages and events. Each answers whether it handled its argument.
 
   virtual bool CanTakeKeyFocus() { return false; }
+  virtual bool TakesFocusOnClick() { return true; }
   virtual void KeyFocusGained() {}
   virtual void KeyFocusLost() {}
   virtual bool HandleKey(SCLEventMessage&) { return false; }

@@ -149,7 +149,7 @@ void SCLComboBoxExCell::DrawArrow(const SCLRect& bounds) {
   const SCLSize size = GetArrowSize();
   const platform::Rect button = SCLDraw::GetCurrentOrPlain().RectToPort(
       {bounds.x + bounds.width - size.width - kArrowOverlap, bounds.y, size.width, size.height});
-  const bool active = IsEnabled() && IsWindowHilited();
+  const bool active = IsEnabled();
   const bool on = active && (IsSelected() || IsPressed());
   const platform::ThemeDrawState state = platform::ThemeStateFor(active);
   platform::DrawThemeButton(

@@ -169,7 +169,7 @@ bool SCLPopupCell::GetBestSize(SCLSize& size) {
 }
 
 void SCLPopupCell::Draw(const SCLRect& bounds) {
-  const bool active = IsEnabled() && IsWindowHilited();
+  const bool active = IsEnabled();
   const SCLControl& control = *GetControl();
   if (bounds.height <= kMaxControlHeight && !control.GetOptionFlag() && !SCLDraw::IsPrinting() &&
       !(control.GetFlags() & kFlagDrawsItself)) {

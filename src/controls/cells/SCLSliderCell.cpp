@@ -38,13 +38,6 @@ platform::ControlRef NewHiddenControl(platform::WindowRef window, const platform
                               SCLSliderCell::kControlScale, proc_id);
 }
 
-void DrawEmptyFrame(SCLRect bounds) {
-  SCLDraw& draw = SCLDraw::GetCurrentOrPlain();
-  draw.FrameRect(bounds);
-  SCLInsetRect(bounds, 1, 1);
-  draw.EraseRect(bounds);
-}
-
 }  // namespace
 
 SCL_DEFINE_CLASS(SCLSliderCell);
@@ -234,11 +227,8 @@ void SCLSliderCell::PlaceControl(const SCLRect& bounds, platform::ControlPartCod
 }
 
 void SCLSliderCell::Draw(const SCLRect& bounds) {
-  const bool active = IsWindowHilited() || tracking_;
-  if (!active && !IsThemed()) return DrawEmptyFrame(bounds);
-  PlaceControl(bounds, !active        ? platform::kControlDisabledPart
-                       : !IsEnabled() ? platform::kControlInactivePart
-                                      : platform::kControlNoPart);
+  PlaceControl(
+      bounds, IsEnabled() || tracking_ ? platform::kControlNoPart : platform::kControlInactivePart);
   platform::DrawControlInCurrentPort(GetControlRef());
   if (tracking_) return;
   ParkControl(GetControlRef());

@@ -90,7 +90,7 @@ SCLWString SCLTextCell::GetShownText(float width) {
 
 void SCLTextCell::Draw(const SCLRect& bounds) {
   SCLDraw& draw = SCLDraw::GetCurrentOrPlain();
-  const bool active = IsEnabled() && (!GetWindow() || IsWindowHilited());
+  const bool active = IsEnabled();
   GetFont()->ApplyToDraw();
   draw.SetTextMode(active ? platform::kPatOr : platform::kGrayishTextOr);
 

@@ -328,8 +328,7 @@ void SCLTextFieldCell::Draw(const SCLRect& bounds) {
 
 void SCLTextFieldCell::DrawFrame(const SCLRect& bounds) {
   const platform::Rect frame = InsetInWindow(*GetControl(), bounds, kFrameInset);
-  const bool active = IsEnabled() && (!GetWindow() || IsWindowHilited());
-  platform::DrawThemeEditTextFrame(frame, platform::ThemeStateFor(active));
+  platform::DrawThemeEditTextFrame(frame, platform::ThemeStateFor(IsEnabled()));
   if (!ShowsFocusRing()) return;
   const platform::ClipScope clip;
   if (const SCLView* parent = GetControl()->GetParent()) {

@@ -39,7 +39,7 @@ void SCLTimeBarCell::StepAnimation() {
 void SCLTimeBarCell::Draw(const SCLRect& bounds) {
   const platform::Rect rect = GetControl()->LocalToWindow(bounds);
   if (rect.IsEmpty()) return;
-  const bool active = IsEnabled() && IsWindowHilited();
+  const bool active = IsEnabled();
   if (!IsSpinner(bounds)) {
     DrawTrack(rect, bounds.width > bounds.height, active);
     return;

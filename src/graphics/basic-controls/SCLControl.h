@@ -124,6 +124,9 @@ class SCLControl : public SCLView {
   SCLCursor* GetCursorAt(SCLPoint point) override;
 
   bool CanTakeKeyFocus() override;
+  bool TakesFocusOnClick() override;
+  // The control is its window's key focus.
+  bool HasKeyFocus() const;
   void KeyFocusGained() override;
   void KeyFocusLost() override;
   bool HandleKey(SCLEventMessage& event) override;
@@ -153,7 +156,6 @@ class SCLControl : public SCLView {
   virtual std::unique_ptr<SCLCell> ReadCell(SCLObjStream& stream);
 
  private:
-  bool HasKeyFocus() const;
   bool IsCommandAvailable();
 
   std::unique_ptr<SCLCell> cell_;

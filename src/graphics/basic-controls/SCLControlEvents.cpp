@@ -50,6 +50,7 @@ SCLCursor* SCLControl::GetCursorAt(SCLPoint point) {
 // Keys and messages
 
 bool SCLControl::CanTakeKeyFocus() { return cell_ && cell_->CanTakeKeyFocus(); }
+bool SCLControl::TakesFocusOnClick() { return !cell_ || cell_->TakesFocusOnClick(); }
 
 void SCLControl::KeyFocusGained() {
   if (const SCLWindow* window = GetWindow()) platform::ClearKeyboardFocus(window->GetWindowRef());

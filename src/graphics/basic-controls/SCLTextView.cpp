@@ -276,6 +276,6 @@ void SCLTextView::Draw(const SCLRect& area) {
   platform::TXNDraw(GetTXNObject());
   platform::DrawThemeEditTextFrame(
       GetWindowCoord().RectToParentQDRect(Inside(GetSize(), kFrameInset)),
-      platform::ThemeStateFor(GetWindow() && GetWindow()->IsHilited()));
+      platform::ThemeStateFor(IsEnabled()));
   DidDraw();
 }

@@ -56,7 +56,7 @@ void DrawShadowedFrame(SCLDraw& draw, const SCLRect& rect, const platform::RGBCo
 void DrawRaisedFrame(SCLDraw& draw, const SCLRect& rect, const SCLView& view) {
   const auto [x, y, w, h] = rect;
   draw.FrameRect(rect);
-  if (!SCLIsInActiveWindow(view)) return;
+  if (!SCLLooksActive(view)) return;
   DrawCorner(draw, SCLShadeOf(view.GetBackColor()), {x + w - 2, y + 1}, h - 3, 3 - w);
   DrawCorner(draw, platform::kWhite, {x + 1, y + h - 2}, 3 - h, w - 3);
 }
@@ -148,7 +148,7 @@ void SCLBoxView::Draw(const SCLRect& area) {
       SCLDraw::GetCurrentOrPlain().SetForeColor(GetForeColor());
       return DrawRule({width / 2, 0}, {width / 2, height}, {1, 0});
     case SCLBoxStyle::kSeparator:
-      SCLDraw::GetCurrentOrPlain().DrawSeparator({0, 0, width, height}, SCLIsInActiveWindow(*this));
+      SCLDraw::GetCurrentOrPlain().DrawSeparator({0, 0, width, height}, SCLLooksActive(*this));
       if (width > height) DrawTitle(centered_title);
       return;
     case SCLBoxStyle::kNone:
@@ -189,7 +189,7 @@ void SCLBoxView::DrawThemeFrame(const SCLRect& rect) {
   ClipRegionForUpdate(&rect, own_part);
   const platform::ClipScope clip(own_part);
   SCLDraw& draw = SCLDraw::GetCurrentOrPlain();
-  const bool active = SCLIsInActiveWindow(*this);
+  const bool active = SCLLooksActive(*this);
   if (frame_style_ == SCLBoxFrame::kPlacard) {
     draw.DrawPlacard(rect, active);
   } else if (frame_style_ == SCLBoxFrame::kGroup) {
@@ -222,7 +222,7 @@ void SCLBoxView::DrawTitle(float top) {
   font_->ApplyToDraw();
   SCLDraw& draw = SCLDraw::GetCurrentOrPlain();
   if (GetThemeTextColor() == kNoThemeValue) draw.SetForeColor(GetForeColor());
-  draw.SetTextMode(SCLIsInActiveWindow(*this) ? platform::kPatOr : platform::kGrayishTextOr);
+  draw.SetTextMode(SCLLooksActive(*this) ? platform::kPatOr : platform::kGrayishTextOr);
 
   const std::u16string text = u" " + std::u16string(std::u16string_view(title_)) + u" ";
   const float height = GetTitleHeight();

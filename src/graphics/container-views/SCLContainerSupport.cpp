@@ -5,9 +5,7 @@
 #include "graphics/draw/SCLFont.h"
 #include "graphics/views/SCLView.h"
 
-bool SCLIsInActiveWindow(const SCLView& view) {
-  return !view.GetWindow() || view.GetWindow()->IsHilited();
-}
+bool SCLLooksActive(const SCLView& view) { return view.IsEnabled(); }
 
 platform::RGBColor SCLShadeOf(const platform::RGBColor& color, double factor) {
   return {Truncate<uint16_t>(color.red * factor), Truncate<uint16_t>(color.green * factor),

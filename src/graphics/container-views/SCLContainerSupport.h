@@ -7,8 +7,9 @@ class SCLControlMsg;
 class SCLFont;
 class SCLView;
 
-// Frames are drawn as active while the view's window is highlighted.
-bool SCLIsInActiveWindow(const SCLView& view);
+// Frames, titles and tabs look active unless the view is disabled: a window behind another keeps
+// their look, as on other desktops.
+bool SCLLooksActive(const SCLView& view);
 
 // The dark side of a bevel on that background, unless another factor is given.
 platform::RGBColor SCLShadeOf(const platform::RGBColor& color, double factor = 0.6);

@@ -50,7 +50,7 @@ void SCLRiderView::DrawStripBackground() {
   if (page_inset_ == kFlushPageInset) {
     platform::DrawThemeButton(LocalToWindow({tabs_end, 0, width - tabs_end, GetRowsHeight() + 1}),
                               platform::ThemeButtonKind::kSmallBevel,
-                              {.state = platform::ThemeStateFor(SCLIsInActiveWindow(*this))});
+                              {.state = platform::ThemeStateFor(SCLLooksActive(*this))});
     return;
   }
   SCLTabPictures& pictures = SCLTabPictures::Get(/*selected=*/false);
@@ -77,7 +77,7 @@ void SCLRiderView::DrawPageArea() {
 }
 
 void SCLRiderView::DrawTab(const Tab& tab, bool selected) {
-  const bool active = SCLIsInActiveWindow(*this);
+  const bool active = SCLLooksActive(*this);
   const auto [x, y, width, height] = tab.rect;
   SCLTabPictures::Get(selected && active).Draw({x, y + 1, width, height});
 

@@ -260,7 +260,7 @@ void SCLSplitView::Draw(const SCLRect& area) {
 }
 
 void SCLSplitView::DrawThinDivider() {
-  const platform::ThemeDrawState state = platform::ThemeStateFor(SCLIsInActiveWindow(*this));
+  const platform::ThemeDrawState state = platform::ThemeStateFor(SCLLooksActive(*this));
   platform::DrawThemePrimaryGroup(LocalToWindow(Band(0, GetLength(), 0)), state);
   if (!ShowsBothPanes()) return;
   const SCLRect groove = Band(position_ + 1, static_cast<float>(thickness_) - 2, 0);
@@ -300,7 +300,7 @@ void SCLSplitView::DrawThemedPanes() {
     draw.FrameRect(frame);
     draw.SetForeColor(platform::kBlack);
     platform::DrawThemePrimaryGroup(LocalToWindow(frame),
-                                    platform::ThemeStateFor(SCLIsInActiveWindow(*this)));
+                                    platform::ThemeStateFor(SCLLooksActive(*this)));
   }
   if (!ShowsBothPanes()) return;
   const SCLRect divider = GetDividerRect();

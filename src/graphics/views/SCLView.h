@@ -383,8 +383,11 @@ class SCLView : public SCLMessageHandler {
 
   // -1 when `a` is read first, else 1: by x within a row, otherwise by y.
   virtual int CompareReadingOrder(const SCLRect& a, const SCLRect& b) const;
-  // Adds the views below this one that can take the focus, in reading order.
+  // Adds the shown views below this one that can take the focus, in reading order.
   virtual void CollectFocusOrder(SCLListOf<SCLView>& order);
+  // A view that Tab reaches may still leave the focus where it is when it is clicked, as buttons
+  // do, so that a click beside a text field does not end its editing.
+  virtual bool TakesFocusOnClick() { return true; }
   // This view's neighbour in its tree's order, which wraps around; null when the order is empty.
   virtual SCLView* GetNextFocusView(bool forward);
   bool MoveKeyFocus(SCLMessageHandler* candidate, bool forward) override;

@@ -76,7 +76,7 @@ void SCLView::Draw(const SCLRect& area) {
 }
 
 void SCLView::PrepareDrawing() {
-  const bool active = (!window_ || window_->IsHilited()) && IsEnabled();
+  const bool active = IsEnabled();
   SCLDraw& draw = SCLDraw::GetCurrentOrPlain();
   draw.SetBackColor(back_color_);
   draw.SetForeColor(fore_color_);

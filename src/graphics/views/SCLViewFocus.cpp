@@ -33,7 +33,7 @@ int SCLView::CompareReadingOrder(const SCLRect& a, const SCLRect& b) const {
 
 void SCLView::CollectFocusOrder(SCLListOf<SCLView>& order) {
   for (SCLView* child : subviews_) {
-    if (!SCLRectsIntersect(child->GetFrame(), GetBounds())) continue;
+    if (!child->IsShown() || !SCLRectsIntersect(child->GetFrame(), GetBounds())) continue;
     int32_t place = FindPlace(order, *child, *this);
     SCLListOf<SCLView> descendants;
     child->CollectFocusOrder(descendants);

@@ -42,8 +42,9 @@ bool IsUnder(const SCLView& view, platform::Point global) {
 void FocusNearest(SCLView& clicked) {
   SCLView* view = &clicked;
   while (view && !view->CanTakeKeyFocus()) view = view->GetParent();
+  if (!view || !view->TakesFocusOnClick()) return;
   SCLWindow& window = *clicked.GetWindow();
-  if (view && window.GetKeyFocus() != view) window.SetKeyFocus(view);
+  if (window.GetKeyFocus() != view) window.SetKeyFocus(view);
 }
 
 SCLString DescribeFrame(const SCLView& view) {

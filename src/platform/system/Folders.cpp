@@ -108,6 +108,12 @@ std::string SpecialFolderPath(OSType folder_type) {
   }
 }
 
+}  // namespace
+
+std::string GetHomeFolderPath() { return HomePath(); }
+
+namespace {
+
 OSErr CreatePrivateFolders(const std::string& path) {
   if (access(path.c_str(), F_OK) == 0) return kNoErr;
   if (const OSErr error = CreatePrivateFolders(SplitPath(path).folder)) return error;

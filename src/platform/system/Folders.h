@@ -61,5 +61,7 @@ inline constexpr VolumeRefNum kUserDomain = -32763;
 // The user's XDG folder of a type, which is the same for the root volume and the three domains
 // above. An unknown type, or a missing folder that is not to be created, gives kFileNotFoundErr.
 OSErr FSFindFolder(VolumeRefNum volume, OSType folder_type, bool create, FSRef& folder);
+// The path of the user's home folder, which may not exist.
+std::string GetHomeFolderPath();
 
 }  // namespace platform

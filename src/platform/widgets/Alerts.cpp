@@ -112,7 +112,7 @@ DialogRef CreateStandardAlert(AlertType type, std::u16string_view message,
   const AlertLook look = LookOf(type);
   const std::u16string ok = ButtonTitle(params.default_text, u"OK");
   const std::u16string cancel = ButtonTitle(params.cancel_text, u"Cancel");
-  const std::u16string other = ButtonTitle(params.other_text, u"Don't Save");
+  const std::u16string other = ButtonTitle(params.other_text, u"Don’t Save");
 
   const int left = kMargin + (look.icon ? kIconSize + kIconGap : 0);
   const int width = std::max(kTextWidth, RoomFor(ok) + RoomFor(cancel) + RoomFor(other) + kMargin);
@@ -136,9 +136,10 @@ DialogRef CreateStandardAlert(AlertType type, std::u16string_view message,
                      .resource_id = *look.icon,
                      .enabled = false});
   }
-  const DialogRef alert = NewFeaturesDialog(
-      MakeRect(0, 0, right + kMargin, row + kDialogButtonHeight + kMargin), look.title, false,
-      items, params.movable ? kMovableModalWindowClass : kAlertWindowClass);
+  const DialogRef alert =
+      NewFeaturesDialog(MakeRect(0, 0, right + kMargin, row + kDialogButtonHeight + kMargin),
+                        params.title.empty() ? look.title : params.title, false, items,
+                        params.movable ? kMovableModalWindowClass : kAlertWindowClass);
   SetUpItems(alert, {ok, cancel, other, message, explanation});
   SetDialogDefaultItem(alert, params.default_button);
   SetDialogCancelItem(alert, CancelItemFor(params));

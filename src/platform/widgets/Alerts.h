@@ -24,11 +24,13 @@ inline constexpr DialogItemIndex kAlertStdAlertOtherButton = 3;
 inline constexpr DialogItemIndex kAlertStdAlertMessage = 4;
 inline constexpr DialogItemIndex kAlertStdAlertExplanation = 5;
 
-// As a button's text, stands for the usual one: "OK", "Cancel" or "Don't Save".
+// As a button's text, stands for the usual one: "OK", "Cancel" or "Don’t Save".
 inline constexpr char16_t kAlertDefaultText[] = u"";
 
 struct StandardAlertParams {
   bool movable = true;
+  // The window's title; empty for the one of the alert's type, such as "Warning".
+  std::u16string title;
   std::u16string default_text = kAlertDefaultText;
   // Without a text there is no such button.
   std::optional<std::u16string> cancel_text = std::nullopt;

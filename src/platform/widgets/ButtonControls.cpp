@@ -22,7 +22,7 @@ ControlPartCode ButtonControl::HandleKey(uint32_t /*key_code*/, char16_t charact
 ThemeButtonDrawInfo ButtonControl::Look() const {
   return {.state = DrawState(),
           .value = static_cast<ThemeButtonValue>(std::clamp(value, 0, 2)),
-          .adornment = HasFocus() ? kThemeAdornmentFocus : kThemeAdornmentNone};
+          .adornment = HasFocus() || shows_focus ? kThemeAdornmentFocus : kThemeAdornmentNone};
 }
 
 void ButtonControl::DrawContent(const Rect& content, const RGBColor& text_color) {

@@ -90,11 +90,13 @@ bool Control::IsActive() const {
   return activated && hilite < kControlDisabledPart && (!parent || parent->IsActive());
 }
 
-bool Control::LooksActive() const {
-  return tracked_part != kControlNoPart || (IsActive() && !IsWindowDimmed(window));
-}
+bool Control::LooksActive() const { return tracked_part != kControlNoPart || IsActive(); }
+
+bool Control::IsInFrontWindow() const { return !IsWindowDimmed(window); }
 
 bool Control::HasFocus() const { return GetKeyboardFocus(window) == this; }
+
+bool Control::ShowsFocus() const { return HasFocus() && LooksActive() && IsInFrontWindow(); }
 
 ControlPartCode Control::PressedPart() const {
   if (tracked_part != kControlNoPart) return tracked_part;

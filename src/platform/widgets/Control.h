@@ -54,9 +54,14 @@ struct Control : std::enable_shared_from_this<Control> {
   // These two take the enclosing controls into account.
   bool IsShowing() const;
   bool IsActive() const;
-  // False also while the window is dimmed, which does not stop clicks.
+  // Whether to draw the control as enabled. A window that is not in front leaves its controls as
+  // they are, and dims only its selection and its focus ring.
   bool LooksActive() const;
+  // False while the window is dimmed, which does not stop clicks.
+  bool IsInFrontWindow() const;
   bool HasFocus() const;
+  // Whether to draw the focus ring.
+  bool ShowsFocus() const;
 
   // The part to draw as pressed.
   ControlPartCode PressedPart() const;
@@ -93,6 +98,7 @@ struct Control : std::enable_shared_from_this<Control> {
   bool visible = false;
   bool activated = true;
   bool takes_focus = false;
+  bool shows_focus = false;     // Drawn as focused, whoever has the focus.
   bool is_dialog_item = false;  // Its clicks are left to DialogSelect.
   ControlPartCode hilite = kControlNoPart;
   // Apart from the highlight, which an action may reset in the middle of tracking.

@@ -109,6 +109,10 @@ void SetControlTakesFocus(ControlRef control, bool takes_focus) {
   if (!takes_focus && control->HasFocus()) ClearKeyboardFocus(control->window);
 }
 
+void SetControlShowsFocus(ControlRef control, bool shows_focus) {
+  if (IsValidControlHandle(control)) control->Change(control->shows_focus, shows_focus);
+}
+
 ControlRef GetKeyboardFocus(WindowRef window) {
   const WindowControls* controls = WindowControls::Of(window);
   return controls ? controls->focus : nullptr;

@@ -194,6 +194,10 @@ void SetControlTakesFocus(ControlRef control, bool takes_focus);
 
 ControlRef GetKeyboardFocus(WindowRef window);
 
+// For a control whose focus is kept by someone else, such as a view that shows the control only
+// while it draws: it is drawn with the focus ring, wherever the window's focus is.
+void SetControlShowsFocus(ControlRef control, bool shows_focus);
+
 // With no control or no part, clears the focus. A control that takes no focus gives
 // kCouldNotSetFocusErr.
 OSStatus SetKeyboardFocus(WindowRef window, ControlRef control, ControlPartCode part);

@@ -49,7 +49,7 @@ void EditText::Draw() {
   PaintRect(field);
   editor->Draw();
   DrawThemeEditTextFrame(field, ThemeStateFor(LooksActive()));
-  if (HasFocus() && LooksActive()) DrawThemeFocusRect(field, true);
+  if (ShowsFocus()) DrawThemeFocusRect(field, true);
 }
 
 ControlPartCode EditText::Track(Point start, ControlPartCode part,

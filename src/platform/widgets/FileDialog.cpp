@@ -1,10 +1,13 @@
 // The run of a file dialog: its event loop and its callbacks.
 #include "platform/widgets/FileDialog.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/draw/Ports.h"
 #include "platform/draw/Rects.h"
+#include "platform/system/PosixFiles.h"
 #include "platform/widgets/DialogData.h"
 #include "platform/widgets/EditTextControl.h"
 #include "platform/windows/Support.h"
@@ -20,10 +23,20 @@ struct Memory {
   std::string last_folder;
 };
 
-std::string FirstFolder(const std::string& home) {
+// A home folder that is gone leaves the nearest folder above it that is there.
+std::string NearestFolder(std::string path) {
+  while (path.size() > 1) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return path;
+    path = SplitPath(path).folder;
+  }
+  return "/";
+}
+
+std::string FirstFolder() {
   const std::string& last = Global<Memory, kKeptForEver>().last_folder;
   if (GetFileDetails(last)) return last;
-  return home.empty() ? "/" : home;
+  return NearestFolder(GetHomeFolderPath());
 }
 
 // Makes the loop look at its state again, when that has changed while it waits.
@@ -43,7 +56,7 @@ OSStatus StatusFor(bool handled) { return handled ? kNoErr : kEventNotHandledErr
 FileDialog::FileDialog(NavDialog& request)
     : request_(request),
       type_menu_(request.options, !request.types.empty(), !IsSaving()),
-      first_folder_(FirstFolder(home_)),
+      first_folder_(FirstFolder()),
       shows_hidden_items_(request.Has(kNavAllowInvisibleFiles)) {
   request_.running = this;
   request_.user_action = kNavUserActionNone;

@@ -90,7 +90,7 @@ void FileList::DrawHeaders() const {
 
 void FileList::DrawRow(int row) const {
   const Rect box = RowBounds(row);
-  const bool has_focus = HasFocus() && LooksActive();
+  const bool has_focus = ShowsFocus();
   const bool accented = IsSelected(row) && has_focus;
   if (IsSelected(row)) {
     ThemePainter(box).Fill(InsetRect(box, 0, 1),

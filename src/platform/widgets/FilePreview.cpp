@@ -17,7 +17,38 @@ constexpr int kGap = 12;
 constexpr int kLineHeight = 19;
 constexpr int kMaxNameLines = 3;
 
+bool IsTrailSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The name with `count` units taken out of its middle and an ellipsis in their place; no surrogate
+// pair is split.
+std::u16string CutMiddle(const std::u16string& name, size_t count) {
+  size_t start = (name.size() - count) / 2;
+  size_t end = start + count;
+  if (start > 0 && IsTrailSurrogate(name[start])) --start;
+  if (end < name.size() && IsTrailSurrogate(name[end])) ++end;
+  return name.substr(0, start) + u"…" + name.substr(end);
+}
+
 }  // namespace
+
+std::u16string FitNameToLines(std::u16string name, const FontSpec& font, int width, int lines) {
+  const int room = lines * GetFontInfo(font).LineHeight();
+  const auto fits = [&](const std::u16string& text) {
+    return GetThemeTextDimensions(text, font, width).height <= room;
+  };
+  if (fits(name)) return name;
+  // The fewest units to take out.
+  size_t fewest = 1, most = name.size();
+  while (fewest < most) {
+    const size_t count = fewest + (most - fewest) / 2;
+    if (fits(CutMiddle(name, count))) {
+      most = count;
+    } else {
+      fewest = count + 1;
+    }
+  }
+  return CutMiddle(name, fewest);
+}
 
 FilePreview::FilePreview(std::string path, FolderEntry entry)
     : path_(std::move(path)), entry_(std::move(entry)), details_(GetFileDetails(path_)) {
@@ -47,10 +78,10 @@ int FilePreview::DrawPicture(const Rect& area) const {
 
 void FilePreview::Draw(const Rect& area) const {
   int top = DrawPicture(area) + kGap;
-  const std::u16string name = DisplayText(entry_.name);
   const FontSpec bold = GetThemeFont(ThemeFont::kEmphasizedSystem);
-  const int name_height = std::min(GetThemeTextDimensions(name, bold, area.Width()).height,
-                                   kMaxNameLines * GetFontInfo(bold).LineHeight());
+  const std::u16string name =
+      FitNameToLines(DisplayText(entry_.name), bold, area.Width(), kMaxNameLines);
+  const int name_height = GetThemeTextDimensions(name, bold, area.Width()).height;
   RGBForeColor(style::kText);
   DrawThemeTextBox(name, bold, ThemeDrawState::kActive, true,
                    MakeRect(area.left, top, area.right, top + name_height), Justification::kCenter);

@@ -69,7 +69,8 @@ bool ConfirmReplacement(std::string_view name) {
   const DialogRef alert = CreateStandardAlert(
       kAlertCautionAlert, Quoted(name) + u" already exists. Do you want to replace it?",
       u"Replacing it will overwrite what it holds now.",
-      {.default_text = u"Replace",
+      {.title = u"Replace File",
+       .default_text = u"Replace",
        .cancel_text = kAlertDefaultText,
        .default_button = kAlertStdAlertCancelButton});
   const auto command_r = [](DialogRef, const EventRecord& event) {

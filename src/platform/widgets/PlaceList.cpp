@@ -123,7 +123,7 @@ void PlaceList::Draw() {
     if (row == current_) {
       ThemePainter(box).Fill(box, style::kInactiveSelection, style::kButtonRadius);
     }
-    if (HasFocus() && LooksActive() && row == std::max(current_, 0)) {
+    if (ShowsFocus() && row == std::max(current_, 0)) {
       ThemePainter(box).Frame(box, style::kAccent, style::kButtonRadius);
     }
     const Rect cell = MakeRect(box.left, box.top, box.left + kGlyphSize + 2 * kInset, box.bottom);

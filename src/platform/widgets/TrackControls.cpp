@@ -92,7 +92,7 @@ ThemeTrackDrawInfo TrackControlBase::Look() const {
           .enable_state =
               LooksActive() ? ThemeTrackEnableState::kActive : ThemeTrackEnableState::kInactive,
           .pressed = ToTrackPart(PressedPart()),
-          .has_focus = HasFocus() && LooksActive()};
+          .has_focus = ShowsFocus()};
 }
 
 ControlPartCode ThumbControl::TrackThumb(Point start, Point grip,

@@ -122,6 +122,22 @@ TEST_F(SCLButtonTest, AnIconButtonShowsTheIconOfItsState) {
   EXPECT_EQ(IconShown(), 4u);
 }
 
+// A window behind another keeps its buttons as they are; only disabling one changes it.
+TEST_F(SCLButtonTest, AButtonLooksTheSameInAWindowBehindAnother) {
+  for (const SCLButtonKind kind : kKinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    SCLButton* button = kind == SCLButtonKind::kIcon ? AddIconButton() : AddButton(kind);
+    const std::vector<uint32_t> in_front = Picture(kFrame);
+    window->Activate(false);
+    button->InvalidateAll();
+    EXPECT_EQ(Picture(kFrame), in_front);
+    button->SetEnabled(false);
+    EXPECT_NE(Picture(kFrame), in_front);
+    window->Activate(true);
+    Delete(button);
+  }
+}
+
 TEST_F(SCLButtonTest, TheRolloverIconComesAndGoesWithTheMouse) {
   SCLButton* button = AddIconButton();
   user.MovesTo(At(30, 30)).Waits(0.5).Acts();

@@ -38,7 +38,7 @@ TEST(SharedLibraryTest, AHostCanUnloadItAndLoadItAgain) {
         reinterpret_cast<decltype(&TYUI_Terminate)>(dlsym(library, "TYUI_Terminate"));
 
     ASSERT_EQ(initialize(StandInLookUp, nullptr, session), 1);
-    user.Types(u"secret\tann\n");
+    user.Types(u"ann\tsecret\n");
     EXPECT_EQ(StandInLogIn(session, nullptr, "Studio", "ann", "secret"), 1);
     terminate();
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/ControlKinds.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/EditTextControl.h"
 #include "support/Canvas.h"
 #include "support/ScriptedUser.h"
 
@@ -317,14 +318,36 @@ TEST_F(ControlsTest, HandlersAndActionsMayDisposeOfTheControlOrItsWindow) {
   EXPECT_TRUE(hits.empty());
 }
 
-TEST_F(ControlsTest, ControlsDimWhileTheirWindowIsInactive) {
+// As on other desktops, a window behind another keeps its controls as they are: only the focus ring
+// goes, and only a disabled control looks disabled.
+TEST_F(ControlsTest, AnInactiveWindowDimsItsFocusRingAndNotItsControls) {
   SetPushButtonDefault(Add(kControlPushButtonProc), true);
+  const ControlRef check_box = Add(kControlCheckBoxProc, kSecondButton);
+  const ControlRef field =
+      CreateEditUnicodeTextControl(window, MakeRect(20, 110, 180, 132), u"Ann");
+  SetKeyboardFocus(window, field, kControlEditTextPart);
+  user.Acts();
   const uint64_t active = Pixels();
+  const uint64_t controls = [&] {
+    const PortScope port(GetWindowPort(window));
+    return test::Fingerprint(MakeRect(0, 0, 300, 90));
+  }();
+
   const OwnedWindow other = NewWindow();
   ShowWindow(other.get());
   SelectWindow(other.get());
   user.Acts();
   EXPECT_NE(Pixels(), active);
+  {
+    const PortScope port(GetWindowPort(window));
+    EXPECT_EQ(test::Fingerprint(MakeRect(0, 0, 300, 90)), controls);
+  }
+  DeactivateControl(check_box);
+  {
+    const PortScope port(GetWindowPort(window));
+    EXPECT_NE(test::Fingerprint(MakeRect(0, 0, 300, 90)), controls);
+  }
+  ActivateControl(check_box);
   SelectWindow(window);
   user.Acts();
   EXPECT_EQ(Pixels(), active);

@@ -7,6 +7,7 @@
 #include "platform/widgets/Alerts.h"
 #include "platform/widgets/FileList.h"
 #include "platform/widgets/Navigation.h"
+#include "support/ScopedVariable.h"
 #include "support/ScriptedUser.h"
 #include "support/TestFiles.h"
 
@@ -90,7 +91,7 @@ class NavigationTest : public testing::Test {
 
   NavEventProc EventProc() {
     return [this](NavEventCallbackMessage message, NavCBRec& record) {
-      if (message == kNavCBStart) {
+      if (message == kNavCBStart && starts_in_test_folder) {
         const AEDesc folder = AECreateTextDesc(kTypeFileURL, *FileURLFromPath(test::PathTo()));
         EXPECT_EQ(NavCustomControl(record.context, kNavCtlSetLocation, &folder), kNoErr);
       }
@@ -133,6 +134,7 @@ class NavigationTest : public testing::Test {
   test::ScriptedUser user;
   NavDialogCreationOptions options;
   NavEventProc on_event;
+  bool starts_in_test_folder = true;
   NavDialogRef dialog = nullptr;
   NavReplyRecord reply;
 };
@@ -202,6 +204,16 @@ TEST_F(NavigationTest, ChoosesTheSelectedFolderOrTheOneShown) {
   EXPECT_EQ(Choose(), Names{});
 }
 
+TEST_F(NavigationTest, WithoutAHomeFolderItStartsInTheNearestFolderThatExists) {
+  user.DoubleClicks(Row(0)).Types(u"plan.txt\n");
+  EXPECT_EQ(Open(), Names{"Work/plan.txt"});
+  std::filesystem::remove_all(test::PathTo("Work"));
+  const test::ScopedVariable home("HOME", (test::PathTo() + "/gone/home").c_str());
+  starts_in_test_folder = false;
+  ExpectRows({"B9.txt", "b10.txt", "it's ü.png"}).Presses(Key::kEscape);
+  EXPECT_EQ(Open(), Names{});
+}
+
 TEST_F(NavigationTest, AsksBeforeReplacing) {
   options.save_file_name = u"Untitled.txt";
   options.client_name = u"Host";
@@ -211,7 +223,9 @@ TEST_F(NavigationTest, AsksBeforeReplacing) {
   EXPECT_EQ(reply.save_file_name, u"B9fresh.txt");
   EXPECT_FALSE(reply.replacing);
 
-  user.Clicks(Row(2)).Types(u"\n").Clicks(Item(kAlertStdAlertOKButton));
+  user.Clicks(Row(2)).Types(u"\n");
+  user.Does([] { EXPECT_EQ(GetWindowTitle(FrontNonFloatingWindow()), u"Replace File"); });
+  user.Clicks(Item(kAlertStdAlertOKButton));
   EXPECT_EQ(Save(), Names{"."});
   EXPECT_EQ(reply.save_file_name, u"b10.txt");
   EXPECT_TRUE(reply.replacing);

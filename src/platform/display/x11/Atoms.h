@@ -28,6 +28,8 @@ namespace platform::display::x11 {
   ATOM(kTypeTooltip, "_NET_WM_WINDOW_TYPE_TOOLTIP")      \
   ATOM(kTypeDrag, "_NET_WM_WINDOW_TYPE_DND")             \
   ATOM(kFrameExtents, "_NET_FRAME_EXTENTS")              \
+  ATOM(kStrut, "_NET_WM_STRUT")                          \
+  ATOM(kStrutPartial, "_NET_WM_STRUT_PARTIAL")           \
   ATOM(kActiveWindow, "_NET_ACTIVE_WINDOW")              \
   ATOM(kClientStack, "_NET_CLIENT_LIST_STACKING")        \
   ATOM(kWorkArea, "_NET_WORKAREA")                       \

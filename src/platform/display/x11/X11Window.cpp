@@ -3,6 +3,7 @@
 #include "platform/display/x11/X11Display.h"
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/Rects.h"
+#include "platform/draw/ThemeStyle.h"
 
 namespace platform::display::x11 {
 namespace {
@@ -12,6 +13,16 @@ constexpr uint32_t kWindowEvents = kPointerEvents | XCB_EVENT_MASK_KEY_PRESS |
                                    XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
 // Without a compositor, fainter pixels of an overlay are left out and the others are opaque.
 constexpr uint32_t kLeastVisibleAlpha = 0x50;
+// Without a window manager nothing frames a window, and one would not stand out from another of
+// the same colour below it, such as a question over its dialog. So the server draws an edge around
+// it, in the theme's outline colour; it lies outside the window's bounds.
+constexpr uint16_t kEdgeWidth = 1;
+
+uint32_t EdgePixel() {
+  const RGBColor color = internal::style::kWindowOutline;
+  return static_cast<uint32_t>(color.red >> 8) << 16 |
+         static_cast<uint32_t>(color.green >> 8) << 8 | static_cast<uint32_t>(color.blue >> 8);
+}
 
 Rect LocalBounds(const Rect& bounds) { return OffsetRect(bounds, -bounds.left, -bounds.top); }
 
@@ -32,10 +43,14 @@ X11Window::X11Window(X11Display& display, WindowId id, WindowRole role, const Re
   }
   depth_ = format.depth;
 
-  const Point corner = display.layout().ToRoot(bounds.TopLeft());
-  const uint32_t values[] = {0, !IsManaged(), kWindowEvents, format.colormap, display.cursor_id()};
+  if (IsDecorated() && !connection_.HasWindowManager() && alpha_use_ == AlphaUse::kIgnore) {
+    edge_ = kEdgeWidth;
+  }
+  const Point corner = OuterCorner(bounds);
+  const uint32_t values[] = {edge_ ? EdgePixel() : 0, !IsManaged(), kWindowEvents, format.colormap,
+                             display.cursor_id()};
   xcb_create_window(connection_.get(), depth_, xid_, connection_.root(), corner.h, corner.v,
-                    bounds.Width(), bounds.Height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    bounds.Width(), bounds.Height(), edge_, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                     format.visual,
                     XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK |
                         XCB_CW_COLORMAP | XCB_CW_CURSOR,
@@ -51,6 +66,12 @@ X11Window::X11Window(X11Display& display, WindowId id, WindowRole role, const Re
 X11Window::~X11Window() {
   display_.RemoveWindow(*this);
   xcb_destroy_window(connection_.get(), xid_);
+}
+
+// The server places a window by the outside of its edge.
+Point X11Window::OuterCorner(const Rect& bounds) const {
+  const Point corner = display_.layout().ToRoot(bounds.TopLeft());
+  return MakePoint(corner.h - edge_, corner.v - edge_);
 }
 
 bool X11Window::IsDecorated() const {
@@ -84,12 +105,13 @@ void X11Window::SetBounds(const Rect& bounds) {
   bounds_ = bounds;
   announced_bounds_.reset();
   settle_time_ = Display::SystemTime() + kWindowManagerPatience;
-  const Point corner = display_.layout().ToRoot(bounds.TopLeft());
+  const Point corner = OuterCorner(bounds);
   const int32_t values[] = {corner.h, corner.v, bounds.Width(), bounds.Height()};
   xcb_configure_window(connection_.get(), xid_,
                        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                            XCB_CONFIG_WINDOW_HEIGHT,
                        values);
+  SendStrut();
 }
 
 void X11Window::NoteConfigured(const xcb_configure_notify_event_t& event) {

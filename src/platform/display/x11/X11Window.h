@@ -56,11 +56,13 @@ class X11Window : public NativeWindow {
  private:
   bool IsManaged() const;
   bool IsDecorated() const;
+  Point OuterCorner(const Rect& bounds) const;
   xcb_atom_t atom(Atom name) const { return connection_.atom(name); }
 
   void Introduce();
   void SendTitle();
   void SendSizeHints();
+  void SendStrut();
   void SendInputHints();
   void SendMotifHints();
   void SendState();
@@ -80,6 +82,7 @@ class X11Window : public NativeWindow {
   const xcb_window_t xid_;
   AlphaUse alpha_use_ = AlphaUse::kIgnore;
   uint8_t depth_ = 0;
+  uint16_t edge_ = 0;  // The width of the edge that the server draws around the window.
   std::unique_ptr<ServerImage> image_;
   WindowHints hints_;
   std::optional<std::vector<Rect>> shape_;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <xcb/xcb_icccm.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/display/x11/DragProtocol.h"
@@ -11,10 +12,13 @@
 namespace platform::display::x11 {
 namespace {
 
-// The fields of the Motif hints that count, and the functions that they can allow.
+// The fields of the Motif hints that count, the functions that they can allow, and the parts of the
+// frame that they can ask for. Some window managers take the buttons only from the parts.
 constexpr uint32_t kMotifHasFunctions = 1, kMotifHasDecorations = 2;
 constexpr uint32_t kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16,
                    kMotifClose = 32;
+constexpr uint32_t kMotifBorder = 2, kMotifResizeHandles = 4, kMotifTitle = 8, kMotifMenu = 16,
+                   kMotifMinimizeButton = 32, kMotifMaximizeButton = 64;
 
 Atom WindowTypeOf(WindowRole role) {
   switch (role) {
@@ -65,6 +69,20 @@ void X11Window::Introduce() {
   connection_.SetWords(xid_, atom(Atom::kProtocols), XCB_ATOM_ATOM, protocols);
   // A user time of zero keeps the focus where it is when the window appears.
   if (IsAccessory(role_)) connection_.SetWords(xid_, atom(Atom::kUserTime), XCB_ATOM_CARDINAL, {0});
+  SendStrut();
+}
+
+// The menu bar keeps its strip of the screen, so that the desktop places nothing under it.
+void X11Window::SendStrut() {
+  if (role_ != WindowRole::kMenuBar) return;
+  const Point corner = display_.layout().ToRoot(bounds_.TopLeft());
+  const auto at_least_zero = [](int value) { return static_cast<uint32_t>(std::max(0, value)); };
+  const uint32_t top = at_least_zero(corner.v + bounds_.Height());
+  const uint32_t left = at_least_zero(corner.h);
+  const uint32_t right = at_least_zero(corner.h + bounds_.Width() - 1);
+  connection_.SetWords(xid_, atom(Atom::kStrut), XCB_ATOM_CARDINAL, {0, 0, top, 0});
+  connection_.SetWords(xid_, atom(Atom::kStrutPartial), XCB_ATOM_CARDINAL,
+                       {0, 0, top, 0, 0, 0, 0, 0, left, right, 0, 0});
 }
 
 void X11Window::SetHints(const WindowHints& hints) {
@@ -111,11 +129,20 @@ void X11Window::SendInputHints() {
 
 void X11Window::SendMotifHints() {
   uint32_t functions = kMotifMove | kMotifClose;
-  if (hints_.minimum_size != hints_.maximum_size) functions |= kMotifResize | kMotifMaximize;
-  if (hints_.minimizable) functions |= kMotifMinimize;
-  const uint32_t fields = IsDecorated() ? kMotifHasFunctions : kMotifHasDecorations;
+  uint32_t decorations = kMotifBorder | kMotifTitle | kMotifMenu;
+  if (hints_.minimum_size != hints_.maximum_size) {
+    functions |= kMotifResize | kMotifMaximize;
+    decorations |= kMotifResizeHandles | kMotifMaximizeButton;
+  }
+  if (hints_.minimizable) {
+    functions |= kMotifMinimize;
+    decorations |= kMotifMinimizeButton;
+  }
+  const uint32_t fields =
+      IsDecorated() ? kMotifHasFunctions | kMotifHasDecorations : kMotifHasDecorations;
+  if (!IsDecorated()) decorations = 0;
   const xcb_atom_t name = atom(Atom::kMotifHints);
-  connection_.SetWords(xid_, name, name, {fields, functions, 0, 0, 0});
+  connection_.SetWords(xid_, name, name, {fields, functions, decorations, 0, 0});
 }
 
 // The state is ours to write only until the window is mapped.

@@ -55,8 +55,10 @@ TEST_P(X11Test, OnlyTheUsersMovesAreReportedAsSuch) {
   EXPECT_SOON(desktop.GetPixel(MakePoint(799, 499)), kRed);
   EXPECT_EQ(drags, 0);
 
+  // Without a window manager another program places the outside of the window's edge.
+  const int edge = desktop.HasWindowManager() ? 0 : 1;
   desktop.Do("windowmove " + id + " 50 70");
-  EXPECT_SOON(GetWindowBounds(window), MakeRect(50, 70, 550, 370));
+  EXPECT_SOON(GetWindowBounds(window), MakeRect(50 + edge, 70 + edge, 550 + edge, 370 + edge));
   EXPECT_EQ(drags, 1);
 }
 
@@ -125,12 +127,47 @@ TEST_P(X11Test, ADialogTellsTheDesktopWhatItIs) {
   EXPECT_THAT(desktop.GetProperty(id, "_NET_WM_STATE"), HasSubstr("_STATE_MODAL"));
   EXPECT_THAT(desktop.GetProperty(id, "WM_NORMAL_HINTS"),
               AllOf(HasSubstr("minimum size: 200 by 100"), HasSubstr("maximum size: 200 by 100")));
+  // Some window managers take their buttons only from the parts of the frame that are asked for:
+  // a border, a title and a menu, with neither a maximise nor a minimise button.
+  EXPECT_THAT(desktop.GetProperty(id, "_MOTIF_WM_HINTS"), HasSubstr("= 0x3, 0x24, 0x1a, 0x0, 0x0"));
   const std::string owner = desktop.GetProperty(id, "WM_TRANSIENT_FOR");
   EXPECT_EQ(std::stoul(owner.substr(owner.find("0x")), nullptr, 16), std::stoul(host_id));
   EXPECT_SOON(desktop.Do("getwindowfocus"), id + "\n");
 
   HideWindow(dialog);
   EXPECT_SOON(desktop.Do("getwindowfocus"), host_id + "\n");
+}
+
+// A question over its dialog, in the same colour, stands out from it with a window manager's frame
+// or without one.
+TEST_P(X11Test, AWindowOverAnotherOfItsColourHasAVisibleEdge) {
+  OpenMainWindow();
+  const WindowRef question = Create(kMovableModalWindowClass, MakeRect(200, 200, 300, 260));
+  Show(question, kRed);
+  EXPECT_EQ(GetWindowBounds(question, kWindowContentRgn), MakeRect(200, 200, 300, 260));
+  // A window manager frames the window a little after it shows.
+  for (const Point outside : {MakePoint(199, 230), MakePoint(300, 230), MakePoint(250, 260)}) {
+    EXPECT_SOON(desktop.GetPixel(outside) == kRed, false);
+  }
+  EXPECT_EQ(desktop.GetPixel(MakePoint(200, 200)), kRed);
+  EXPECT_EQ(desktop.GetPixel(MakePoint(299, 259)), kRed);
+}
+
+TEST_P(X11Test, TheMenuBarKeepsItsStripOfTheScreen) {
+  const WindowRef bar = Create(kMenuBarWindowClass, MakeRect(0, 0, 1280, 26));
+  SetWindowTitle(bar, u"Menu bar");
+  Show(bar, kBlue);
+  const std::string id = desktop.FindWindow("^Menu bar$");
+  EXPECT_THAT(desktop.GetProperty(id, "_NET_WM_STRUT_PARTIAL"),
+              HasSubstr("= 0, 0, 26, 0, 0, 0, 0, 0, 0, 1279, 0, 0"));
+  // The desktop places its own windows and ours below it.
+  if (desktop.HasWindowManager()) EXPECT_SOON(GetMainScreen().available.top, 26);
+}
+
+TEST_P(X11Test, AResizableWindowOffersToBeMaximisedAndMinimised) {
+  const std::string id = OpenMainWindow(kWindowResizableAttribute | kWindowCollapseBoxAttribute);
+  // Resizing, moving, minimising, maximising and closing; and every part of the frame.
+  EXPECT_THAT(desktop.GetProperty(id, "_MOTIF_WM_HINTS"), HasSubstr("= 0x3, 0x3e, 0x7e, 0x0, 0x0"));
 }
 
 TEST_P(X11Test, AnotherProgramTakesTheFocusAndIsBroughtForward) {

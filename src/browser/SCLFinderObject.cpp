@@ -1,0 +1,312 @@
+#include "browser/SCLFinderObject.h"
+
+#include "browser/SCLFinderView.h"
+#include "browser/SCLFinderViewHandler.h"
+#include "foundation/containers/SCLArray.h"
+#include "foundation/containers/SCLPointerMap.h"
+#include "foundation/containers/SCLSortedList.h"
+#include "foundation/object/SCLAppServices.h"
+#include "foundation/streams/SCLObjStream.h"
+
+SCL_DEFINE_CLASS(SCLFinderObject);
+
+SCLFinderObject::SCLFinderObject() = default;
+
+void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is_container,
+                               const SCLSize* size, bool disabled, bool expanded, bool option8,
+                               int32_t, bool option16, bool extra_flag) {
+  PrepareSharedObjects();
+  SCLFinderView* view = parent ? parent->GetFinderView() : nullptr;
+  container_ = is_container;
+  // The row is complete before it joins its parent, whose handler names and sorts it.
+  data_ = data;
+  owns_data_ = true;
+  size_ = size ? *size : SCLSize{};
+  if (!size && view) size_ = view->GetDefaultItemSize();
+  object_type_ = kFinderObjectPlain;
+  std::unique_ptr<SCLSortedList> children;
+  if (is_container) {
+    auto comparator = std::make_unique<SCLHierObjectComparator>();
+    comparator->Init();
+    children = std::make_unique<SCLSortedList>();
+    children->InitWithComparator(std::move(comparator));
+    if (view) children->SetDescending(!view->IsSortAscending());
+  }
+  options_ = 0;
+  SetOption8(option8);
+  SetOption(kOption16, option16);
+  InitHierObject(nullptr, std::move(children), expanded, disabled, extra_flag);
+  // InitHierObject's reset of the fields clears these again.
+  data_ = data;
+  owns_data_ = true;
+  size_ = size ? *size : SCLSize{};
+  if (!size && view) size_ = view->GetDefaultItemSize();
+  column_offsets_ = std::make_unique<SCLArray>(sizeof(float));
+  SetParent(parent);
+  DidInitItem();
+}
+
+void SCLFinderObject::InitFields() {
+  Inherited::InitFields();
+  view_ = nullptr;
+  item_rect_ = {};
+  frame_rect_ = {};
+  user_flag_ = false;
+  selected_ = false;
+  in_view_lists_ = false;
+  index_hint_ = -1;
+  state_ = 0;
+  // A read row gets an empty array, since layout clears and reads it.
+  column_offsets_ = std::make_unique<SCLArray>(sizeof(float));
+  triangle_rect_ = {};
+  plain_style_row_ = false;
+  secondary_hit_ = false;
+  band_start_ = {};
+  band_end_ = {};
+  triangle_pressed_ = false;
+  children_loaded_ = false;
+  extra_text_.reset();
+  mark_flag_ = false;
+}
+
+void SCLFinderObject::Finalize() {
+  SCLFinderView* view = FindFinderView();
+  column_offsets_.reset();
+  DisposeData(view);
+  if (view) ForgetInView(view);
+  extra_text_.reset();
+  Inherited::Finalize();
+}
+
+void SCLFinderObject::DisposeData(SCLFinderView* view) {
+  if (!owns_data_ || !data_) return;
+  SCLFinderViewHandler* handler = view ? view->GetHandler() : nullptr;
+  if (handler && handler->DisposeObjectData(view, data_)) {
+    data_ = nullptr;
+    return;
+  }
+  delete data_;
+  data_ = nullptr;
+}
+
+void SCLFinderObject::ForgetInView(SCLFinderView* view) {
+  // Everything that points at the row lets go: tracking, editing, tool tips, drops, drags and the
+  // messages that it posted.
+  view->ForgetObject(this);
+  SetSelected(false, false, true);
+  if (view->GetRootObject() == this) view->AttachRootObject(nullptr);
+}
+
+void SCLFinderObject::Write(SCLObjStream& stream) {
+  Inherited::Write(stream);
+  stream.WriteLong(kStreamVersion);
+  stream.WriteObject(data_);
+  stream.WriteBool(owns_data_);
+  stream.WriteFloat(size_.width);
+  stream.WriteFloat(size_.height);
+  stream.WriteLong(static_cast<int32_t>(options_));
+  stream.WriteLong(static_cast<int32_t>(object_type_));
+  stream.WriteBool(IsContainer());
+}
+
+void SCLFinderObject::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  if (stream.ReadLong() != kStreamVersion) return;
+  owns_data_ = false;
+  data_ = stream.ReadObject<SCLObject>();
+  owns_data_ = stream.ReadBool();
+  if (owns_data_ && data_ && !stream.Claim(data_)) owns_data_ = false;
+  size_.width = stream.ReadFloat();
+  size_.height = stream.ReadFloat();
+  options_ = static_cast<uint32_t>(stream.ReadLong());
+  object_type_ = static_cast<OSType>(stream.ReadLong());
+  container_ = stream.ReadBool();
+}
+
+void SCLFinderObject::AfterRead() { Inherited::AfterRead(); }
+
+// The tree.
+
+SCLFinderView* SCLFinderObject::FindFinderView() {
+  for (SCLHierObject* node = this; node; node = node->GetParent()) {
+    auto* row = SCLCast<SCLFinderObject>(node);
+    if (row && row->view_) return row->view_;
+  }
+  return nullptr;
+}
+
+SCLFinderView* SCLFinderObject::GetFinderView() { return FindFinderView(); }
+
+void SCLFinderObject::SetFinderView(SCLFinderView* view) {
+  view_ = view;
+  Expand();
+}
+
+int32_t SCLFinderObject::Compare(SCLHierObject* other) {
+  SCLFinderView* view = GetFinderView();
+  auto* row = SCLCast<SCLFinderObject>(other);
+  if (!view || !row) return 0;
+  return view->CompareObjects(this, row);
+}
+
+SCLHierObject* SCLFinderObject::GetPrevVisible() {
+  SCLFinderView* view = GetFinderView();
+  if (view && view->GetRootObject() == this) return nullptr;
+  return Inherited::GetPrevVisible();
+}
+
+SCLHierObject* SCLFinderObject::GetNextVisible(bool descend) {
+  if (descend && IsExpanded() && HasChildren()) return GetChild(0);
+  SCLFinderView* view = GetFinderView();
+  if (!GetParent() || (view && view->GetRootObject() == this)) return nullptr;
+  SCLHierObject* parent = GetParent();
+  const int32_t index = parent->IndexOfChild(this);
+  if (index < 0) return nullptr;
+  if (index == parent->CountChildren() - 1) return parent->GetNextVisible(false);
+  return parent->GetChild(index + 1);
+}
+
+void SCLFinderObject::SetParent(SCLHierObject* parent) {
+  if (parent == GetParent()) return;
+  SetSelected(false, false, true);
+  Inherited::SetParent(parent);
+}
+
+void SCLFinderObject::AddChild(SCLHierObject* child) {
+  Inherited::AddChild(child);
+  InvalidateFromHere(true, true);
+  SCLFinderView* view = GetFinderView();
+  auto* row = SCLCast<SCLFinderObject>(child);
+  // Only rows below the root are shown.
+  if (view && row && IsShownBelowRoot(view)) {
+    view->RegisterObject(row, true);
+  }
+}
+
+SCLHierObject* SCLFinderObject::RemoveChild(SCLHierObject* child) {
+  SCLHierObject* removed = Inherited::RemoveChild(child);
+  SCLFinderView* view = GetFinderView();
+  auto* row = SCLCast<SCLFinderObject>(removed);
+  if (!view || !row) return removed;
+  row->SetSelected(false, false, true);
+  InvalidateFromHere(true, true);
+  view->UnregisterObject(row, true);
+  return removed;
+}
+
+SCLFinderObject* SCLFinderObject::FindItemForData(const SCLObject* data) {
+  if (data_ == data) return this;
+  for (int32_t i = 0; i < CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(GetChild(i));
+    if (!row) continue;
+    if (SCLFinderObject* found = row->FindItemForData(data)) return found;
+  }
+  return nullptr;
+}
+
+bool SCLFinderObject::IsShownBelowRoot(SCLFinderView* view) {
+  SCLFinderObject* root = view->GetRootObject();
+  for (SCLHierObject* node = this; node; node = node->GetParent()) {
+    if (!node->IsExpanded()) return false;
+    if (node == root) return true;
+  }
+  return false;
+}
+
+// Children on demand.
+
+bool SCLFinderObject::LoadChildren() {
+  if (children_loaded_) return false;
+  SCLFinderView* view = GetFinderView();
+  if (!view) return false;
+  // The children arrive unsorted, and are sorted once at the end.
+  BeginBulkAdd();
+  const bool loaded = view->LoadChildren(this);
+  EndBulkAdd();
+  if (loaded) children_loaded_ = true;
+  return loaded;
+}
+
+bool SCLFinderObject::UnloadChildren() {
+  if (!children_loaded_) return false;
+  SCLFinderView* view = GetFinderView();
+  if (!view || !view->UnloadChildren(this)) return false;
+  children_loaded_ = false;
+  return true;
+}
+
+// Texts.
+
+SCLWString SCLFinderObject::GetExtraText() { return extra_text_ ? *extra_text_ : SCLWString(); }
+
+void SCLFinderObject::SetExtraText(const SCLWString& text) {
+  if (!extra_text_) extra_text_ = std::make_unique<SCLWString>();
+  *extra_text_ = text;
+}
+
+SCLFont* SCLFinderObject::GetFont() {
+  SCLFinderView* view = GetFinderView();
+  return view ? view->GetFont() : nullptr;
+}
+
+float SCLFinderObject::GetColumnIndent(int32_t column) {
+  if (!column_offsets_ || column < 0 || column >= column_offsets_->GetCount()) return 0;
+  return column_offsets_->GetAt<float>(column).value_or(0);
+}
+
+// Messages from the row.
+
+void SCLFinderObject::PostCommand(SCLMessageHandler* target) {
+  if (!target) return;
+  auto message = std::make_unique<SCLControlMsg>(SCLSender(this), kCommandExpandRow);
+  SCLAppServices::Get().PostMessage(std::move(message), target);
+}
+
+namespace {
+
+SCLControlMsg& SharedCommandMessage() {
+  static SCLControlMsg* message = new SCLControlMsg(SCLSender(), kCommandRowNone);
+  return *message;
+}
+
+}  // namespace
+
+bool SCLFinderObject::SendCommand(SCLMessageHandler* handler, OSType command) {
+  if (!handler) return false;
+  SCLControlMsg& message = SharedCommandMessage();
+  message.Set(SCLSender(this), command);
+  return handler->HandleMessage(message);
+}
+
+SCLWString& SCLFinderObject::GetScratchText() {
+  static SCLWString* text = new SCLWString;
+  return *text;
+}
+
+// Registration in lists of a view's rows.
+
+void SCLFinderObject::AddToViewLists(SCLSortedList& list, SCLPointerMap& map, bool recursive) {
+  if (!map.Lookup<SCLFinderObject>(this)) {
+    map.Insert(this, this);
+    list.AddSorted(this);
+  }
+  in_view_lists_ = true;
+  if (!recursive || !IsExpanded()) return;
+  for (int32_t i = 0; i < CountChildren(); ++i) {
+    if (auto* child = SCLCast<SCLFinderObject>(GetChild(i))) {
+      child->AddToViewLists(list, map, true);
+    }
+  }
+}
+
+void SCLFinderObject::RemoveFromViewLists(SCLSortedList& list, SCLPointerMap& map, bool recursive) {
+  map.Remove(this);
+  list.Remove(this);
+  in_view_lists_ = false;
+  if (!recursive || !IsExpanded()) return;
+  for (int32_t i = 0; i < CountChildren(); ++i) {
+    if (auto* child = SCLCast<SCLFinderObject>(GetChild(i))) {
+      child->RemoveFromViewLists(list, map, true);
+    }
+  }
+}

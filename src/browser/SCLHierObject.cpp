@@ -1,0 +1,405 @@
+#include "browser/SCLHierObject.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/containers/SCLSortedList.h"
+#include "foundation/streams/SCLObjStream.h"
+#include "foundation/text/SCLString.h"
+#include "platform/system/TextUtilities.h"
+
+SCL_DEFINE_CLASS(SCLHierObject);
+SCL_DEFINE_CLASS(SCLHierObjectComparator);
+SCL_DEFINE_CLASS(SCLFinderObjectComparator);
+
+SCLHierObject::SCLHierObject() = default;
+
+void SCLHierObject::InitHierObject(SCLHierObject* parent, std::unique_ptr<SCLSortedList> children,
+                                   bool expanded, bool disabled, bool extra_flag) {
+  Init();
+  InitFields();
+  parent_ = nullptr;
+  children_ = std::move(children);
+  numbering_valid_ = false;
+  sorted_ = true;
+  expanded_ = expanded;
+  disabled_ = disabled;
+  extra_flag_ = extra_flag;
+  SetParent(parent);
+}
+
+void SCLHierObject::Finalize() {
+  if (parent_) parent_->RemoveChild(this);
+  // Each child leaves a hole as it goes, so the list is closed once at the end.
+  while (children_ && CountChildren() > 0) {
+    CloseHoles();
+    for (SCLHierObject* child : children_->Snapshot<SCLHierObject>()) delete child;
+  }
+  children_.reset();
+  holes_ = 0;
+  Inherited::Finalize();
+}
+
+void SCLHierObject::Write(SCLObjStream& stream) {
+  Inherited::Write(stream);
+  CloseHoles();
+  stream.WriteLong(kStreamVersion);
+  stream.WriteBool(extra_flag_);
+  stream.WriteObject(parent_);
+  stream.WriteObject(children_.get());
+  stream.WriteBool(sorted_);
+  stream.WriteBool(expanded_);
+  stream.WriteBool(disabled_);
+}
+
+void SCLHierObject::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  if (stream.ReadLong() != kStreamVersion) return;
+  extra_flag_ = stream.ReadBool();
+  parent_ = stream.ReadObject<SCLHierObject>();
+  children_ = stream.ReadOwnedObject<SCLSortedList>();
+  if (children_) stream.ClaimItems<SCLHierObject>(*children_);
+  holes_ = 0;
+  numbering_valid_ = false;
+  sorted_ = stream.ReadBool();
+  expanded_ = stream.ReadBool();
+  disabled_ = stream.ReadBool();
+}
+
+void SCLHierObject::AfterRead() {
+  Inherited::AfterRead();
+  InitFields();
+  numbering_valid_ = false;
+  ForgetNameIndex();
+}
+
+bool SCLHierObject::HandleCommand(SCLControlMsg& message) {
+  if (message.GetWhat() != kCommandCompare) return Inherited::HandleCommand(message);
+  if (message.GetFlag()) return true;
+  auto* list = SCLCast<SCLSortedList>(message.GetSender());
+  if (!list) return false;
+  list->SetCompareResult(Compare(SCLCast<SCLHierObject>(list->GetCompareKey())));
+  return true;
+}
+
+int32_t SCLHierObject::Compare(SCLHierObject*) { return 0; }
+
+int32_t SCLHierObject::CompareChildren(SCLHierObject* a, SCLHierObject* b) {
+  if (!children_) return 0;
+  int32_t order = 0;
+  if (SCLComparator* comparator = children_->GetComparator()) {
+    order = comparator->Compare(a, b, children_->GetSortKey());
+  } else {
+    order = a->Compare(b);
+  }
+  return children_->IsDescending() ? -order : order;
+}
+
+// Holes and numbering.
+
+void SCLHierObject::CloseHoles() {
+  if (holes_ == 0 || !children_) return;
+  children_->RemoveIf([](SCLObject* item) { return item == nullptr; });
+  holes_ = 0;
+  Renumber();
+}
+
+void SCLHierObject::Renumber() {
+  numbering_valid_ = true;
+  if (!children_) return;
+  int32_t index = 0;
+  for (int32_t i = 0; i < children_->GetCount(); ++i) {
+    if (auto* child = children_->GetItem<SCLHierObject>(i)) child->index_in_parent_ = index;
+    ++index;
+  }
+}
+
+SCLSortedList* SCLHierObject::GetChildList() {
+  CloseHoles();
+  return children_.get();
+}
+
+int32_t SCLHierObject::CountChildren() { return children_ ? children_->GetCount() - holes_ : 0; }
+
+SCLHierObject* SCLHierObject::GetChild(int32_t index) {
+  if (!children_) return nullptr;
+  CloseHoles();
+  return children_->GetItem<SCLHierObject>(index);
+}
+
+bool SCLHierObject::HasChildren() { return CountChildren() > 0; }
+
+int32_t SCLHierObject::IndexOfChild(const SCLHierObject* child) {
+  if (!children_ || !child) return -1;
+  CloseHoles();
+  if (!numbering_valid_) Renumber();
+  const int32_t index = child->index_in_parent_;
+  return children_->GetItem(index) == child ? index : -1;
+}
+
+// Siblings and display order.
+
+SCLHierObject* SCLHierObject::GetPrevSibling() {
+  if (!parent_) return nullptr;
+  const int32_t index = parent_->IndexOfChild(this);
+  if (index < 0) return nullptr;
+  return index == 0 ? parent_ : parent_->GetChild(index - 1);
+}
+
+SCLHierObject* SCLHierObject::GetNextSibling() {
+  if (!parent_) return nullptr;
+  const int32_t index = parent_->IndexOfChild(this);
+  if (index < 0) return nullptr;
+  return parent_->GetChild(index + 1);
+}
+
+SCLHierObject* SCLHierObject::GetNextVisible(bool descend) {
+  if (descend && expanded_ && HasChildren()) return GetChild(0);
+  if (!parent_) return nullptr;
+  const int32_t index = parent_->IndexOfChild(this);
+  if (index < 0) return nullptr;
+  if (index == parent_->CountChildren() - 1) return parent_->GetNextVisible(false);
+  return parent_->GetChild(index + 1);
+}
+
+SCLHierObject* SCLHierObject::GetPrevVisible() {
+  if (!parent_) return nullptr;
+  const int32_t index = parent_->IndexOfChild(this);
+  if (index < 0) return nullptr;
+  if (index == 0) return parent_;
+  return parent_->GetChild(index - 1)->GetLastVisibleDescendant();
+}
+
+SCLHierObject* SCLHierObject::GetLastVisibleDescendant() {
+  SCLHierObject* node = this;
+  while (node->expanded_ && node->HasChildren()) node = node->GetChild(node->CountChildren() - 1);
+  return node;
+}
+
+// Sorting.
+
+void SCLHierObject::SortChildList() {
+  if (!children_) return;
+  CloseHoles();
+  std::vector<SCLHierObject*> items = children_->Snapshot<SCLHierObject>();
+  std::stable_sort(items.begin(), items.end(), [this](SCLHierObject* a, SCLHierObject* b) {
+    return CompareChildren(a, b) < 0;
+  });
+  children_->RemoveAll();
+  for (SCLHierObject* item : items) children_->Add(item);
+  Renumber();
+  ForgetNameIndex();
+}
+
+void SCLHierObject::SortChildren(bool reverse) {
+  if (!children_) return;
+  if (reverse) children_->ToggleDescending();
+  if (sorted_) SortChildList();
+  for (int32_t i = 0; i < CountChildren(); ++i) GetChild(i)->SortChildren(reverse);
+}
+
+void SCLHierObject::InsertSorted(SCLHierObject* child) {
+  // After every child that it equals, so that equal children keep the order of their arrival.
+  int32_t low = 0;
+  int32_t high = children_->GetCount();
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (CompareChildren(child, children_->GetItem<SCLHierObject>(middle)) < 0) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  children_->Insert(child, low);
+  if (low == children_->GetCount() - 1) {
+    child->index_in_parent_ = low;
+  } else {
+    numbering_valid_ = false;
+  }
+}
+
+void SCLHierObject::BeginBulkAdd() { ++bulk_add_depth_; }
+
+void SCLHierObject::EndBulkAdd() {
+  if (bulk_add_depth_ == 0 || --bulk_add_depth_ > 0) return;
+  if (bulk_added_ && sorted_) SortChildList();
+  bulk_added_ = false;
+}
+
+void SCLHierObject::ReinsertChild(SCLHierObject* child) {
+  if (RemoveChild(child)) AddChild(child);
+}
+
+void SCLHierObject::ReinsertInParent() {
+  if (parent_) parent_->ReinsertChild(this);
+}
+
+// Tree changes.
+
+void SCLHierObject::SetParent(SCLHierObject* parent) {
+  if (parent == parent_) return;
+  if (parent_) parent_->RemoveChild(this);
+  parent_ = parent;
+  if (parent_) parent_->AddChild(this);
+}
+
+void SCLHierObject::AddChild(SCLHierObject* child) {
+  if (!child) return;
+  if (!children_) {
+    children_ = std::make_unique<SCLSortedList>();
+    children_->Init();
+    numbering_valid_ = true;
+  }
+  CloseHoles();
+  ForgetNameIndex();
+  if (!sorted_ || bulk_add_depth_ > 0) {
+    bulk_added_ = bulk_added_ || sorted_;
+    children_->Add(child);
+    child->index_in_parent_ = children_->GetCount() - 1;
+    return;
+  }
+  InsertSorted(child);
+}
+
+SCLHierObject* SCLHierObject::RemoveChild(SCLHierObject* child) {
+  if (!children_ || !child) return nullptr;
+  if (!numbering_valid_) Renumber();
+  const int32_t index = child->index_in_parent_;
+  if (children_->GetItem(index) != child) return nullptr;
+  ForgetNameIndex();
+  child->index_in_parent_ = -1;
+  if (index == children_->GetCount() - 1) {
+    children_->RemoveAt(index);
+  } else {
+    // Closed by the next look at the list, so that many removals cost one pass.
+    children_->SetAt(nullptr, index);
+    ++holes_;
+  }
+  return child;
+}
+
+SCLHierObject* SCLHierObject::RemoveChildAt(int32_t index) { return RemoveChild(GetChild(index)); }
+
+bool SCLHierObject::SetExpanded(bool expanded) {
+  if (!children_ || expanded == expanded_) return false;
+  expanded_ = expanded;
+  return true;
+}
+
+bool SCLHierObject::IsSelfOrAncestorOf(const SCLHierObject* node) {
+  // Up the parent chain, checking each link, which finds what a search of the subtree would.
+  while (node) {
+    if (node == this) return true;
+    SCLHierObject* parent = node->parent_;
+    if (!parent || parent->IndexOfChild(node) < 0) return false;
+    node = parent;
+  }
+  return false;
+}
+
+std::unique_ptr<SCLSortedList> SCLHierObject::SetChildList(
+    std::unique_ptr<SCLSortedList> children) {
+  CloseHoles();
+  std::unique_ptr<SCLSortedList> old = std::move(children_);
+  children_ = std::move(children);
+  numbering_valid_ = false;
+  ForgetNameIndex();
+  return old;
+}
+
+bool SCLHierObject::CollectDescendants(SCLList& list) {
+  for (int32_t i = 0; i < CountChildren(); ++i) {
+    SCLHierObject* child = GetChild(i);
+    list.Add(child);
+    child->CollectDescendants(list);
+  }
+  return !list.IsEmpty();
+}
+
+void SCLHierObject::DeleteChildren() {
+  while (CountChildren() > 0) delete GetChild(CountChildren() - 1);
+}
+
+// Names.
+
+SCLWString SCLHierObject::GetName() { return {}; }
+
+namespace {
+
+// Names as keys that compare equal when the names match without regard to case, width and
+// composition.
+std::string NameKey(std::u16string_view name) {
+  std::string key;
+  if (!platform::UCAppendCollationKey(platform::kCollateIgnoringCase, name, key)) {
+    // Without a collator names match only unit for unit.
+    for (char16_t unit : name) {
+      key.push_back(static_cast<char>(unit >> 8));
+      key.push_back(static_cast<char>(unit & 0xFF));
+    }
+  }
+  return key;
+}
+
+}  // namespace
+
+const std::string& SCLHierObject::GetNameKey() {
+  if (name_key_valid_) return name_key_;
+  name_key_ = NameKey(GetName().View());
+  name_key_valid_ = true;
+  return name_key_;
+}
+
+void SCLHierObject::NameChanged() {
+  name_key_valid_ = false;
+  if (parent_) parent_->ForgetNameIndex();
+}
+
+bool SCLHierObject::FindChildByName(const SCLWString& name, SCLHierObject*& child) {
+  child = nullptr;
+  if (!HasChildren()) return false;
+  CloseHoles();
+  if (!name_index_valid_) {
+    name_index_.clear();
+    for (SCLHierObject* item : children_->Items<SCLHierObject>()) {
+      name_index_.emplace(item->GetNameKey(), item);
+    }
+    name_index_valid_ = true;
+  }
+  const auto found = name_index_.find(NameKey(name.View()));
+  if (found == name_index_.end()) return false;
+  child = found->second;
+  return true;
+}
+
+bool SCLHierObject::FindChildByName(const SCLString& name, SCLHierObject*& child) {
+  SCLWString wide;
+  wide.AssignText(name.View());
+  return FindChildByName(wide, child);
+}
+
+// Comparators.
+
+int SCLHierObjectComparator::Compare(SCLObject* first, SCLObject* second, uint16_t) {
+  auto* a = SCLCast<SCLHierObject>(first);
+  auto* b = SCLCast<SCLHierObject>(second);
+  if (!a || !b) return 0;
+  return a->Compare(b);
+}
+
+void SCLFinderObjectComparator::Write(SCLObjStream& stream) {
+  Inherited::Write(stream);
+  stream.WriteShort(kStreamVersion);
+}
+
+void SCLFinderObjectComparator::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  stream.ReadShort();
+}
+
+int SCLFinderObjectComparator::Compare(SCLObject* first, SCLObject* second, uint16_t) {
+  auto* a = SCLCast<SCLHierObject>(first);
+  auto* b = SCLCast<SCLHierObject>(second);
+  if (!a || !b) return -1;
+  const int order = a->GetNameKey().compare(b->GetNameKey());
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}

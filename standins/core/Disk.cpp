@@ -1,0 +1,278 @@
+#include "standins/core/Disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <functional>
+#include <unordered_set>
+
+#include "platform/system/Files.h"
+#include "platform/system/Folders.h"
+#include "standins/Bookkeeping.h"
+#include "standins/core/Wording.h"
+
+namespace standins {
+namespace {
+
+using platform::TextFromPath;
+
+struct DiskKey {
+  const DiskNode* parent;
+  std::string_view name;
+};
+
+}  // namespace
+
+// The nodes by their folder and name. A node holds its folder, so the key stays valid.
+struct DiskNode::Table {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(const DiskKey& key) const {
+      return std::hash<std::string_view>()(key.name) ^ (std::hash<const void*>()(key.parent) * 31);
+    }
+    size_t operator()(const DiskNode* node) const { return (*this)(KeyOf(node)); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    bool operator()(const DiskKey& a, const DiskNode* b) const { return Same(a, KeyOf(b)); }
+    bool operator()(const DiskNode* a, const DiskKey& b) const { return Same(KeyOf(a), b); }
+    bool operator()(const DiskNode* a, const DiskNode* b) const { return a == b; }
+    static bool Same(const DiskKey& a, const DiskKey& b) {
+      return a.parent == b.parent && a.name == b.name;
+    }
+  };
+  static DiskKey KeyOf(const DiskNode* node) { return {node->parent_, node->name_}; }
+
+  std::unordered_set<DiskNode*, Hash, Equal> nodes;
+};
+
+DiskNode::DiskNode(DiskNode* parent, std::string name, Kind kind)
+    : parent_(parent), name_(std::move(name)), kind_(kind) {}
+
+DiskNode::Table& DiskNode::Nodes() { return Immortal<Table>(); }
+
+DiskNode* DiskNode::Root() { return Child(nullptr, "", Kind::kFolder); }
+
+DiskNode* DiskNode::Child(DiskNode* parent, std::string_view name, Kind kind) {
+  Table& table = Nodes();
+  const auto found = table.nodes.find(DiskKey{parent, name});
+  if (found != table.nodes.end()) {
+    // What is there now counts: a file may have given way to a folder of the same name.
+    if ((*found)->kind_ != kind) {
+      (*found)->kind_ = kind;
+      (*found)->details_.reset();
+    }
+    return *found;
+  }
+  auto* node = new DiskNode(parent, std::string(name), kind);
+  table.nodes.insert(node);
+  return node;
+}
+
+DiskNode::~DiskNode() { Nodes().nodes.erase(this); }
+
+DiskNode* DiskNode::ForPath(std::string_view path) {
+  if (!path.starts_with('/')) return nullptr;
+  DiskNode* node = Root();
+  std::string walked;
+  size_t start = 1;
+  while (start < path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view name = path.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    if (name == "." || name == "..") {
+      node->DropIfUnheld();
+      return nullptr;
+    }
+    walked += '/';
+    walked += name;
+
+    struct stat status;
+    if (lstat(walked.c_str(), &status) != 0) {
+      // The folders made on the way are held by nobody but their children.
+      node->DropIfUnheld();
+      return nullptr;
+    }
+    Kind kind = S_ISDIR(status.st_mode) ? Kind::kFolder : Kind::kFile;
+    if (S_ISLNK(status.st_mode)) {
+      struct stat target;
+      kind = stat(walked.c_str(), &target) == 0 && S_ISDIR(target.st_mode) ? Kind::kAliasToFolder
+                                                                           : Kind::kAliasToFile;
+    }
+    if (end < path.size() && kind != Kind::kFolder && kind != Kind::kAliasToFolder) {
+      node->DropIfUnheld();
+      return nullptr;
+    }
+    node = Child(node, name, kind);
+  }
+  return node;
+}
+
+std::string DiskNode::Path() const {
+  if (!parent_) return "/";
+  std::string path = parent_->Path();
+  if (!path.ends_with('/')) path += '/';
+  return path + name_;
+}
+
+std::u16string DiskNode::Name() const {
+  return parent_ ? TextFromPath(name_) : TextFromPath(platform::kRootVolumeName);
+}
+
+DiskNode::Details& DiskNode::GetDetails() {
+  if (!details_) details_ = std::make_unique<Details>();
+  if (!details_->is_read) {
+    details_->is_read = true;
+    struct statx status;
+    // An alias shows what it leads to, as the file manager does.
+    const int follow = IsAlias() ? 0 : AT_SYMLINK_NOFOLLOW;
+    if (statx(AT_FDCWD, Path().c_str(), follow, STATX_BASIC_STATS | STATX_BTIME, &status) == 0) {
+      details_->exists = true;
+      details_->size = status.stx_size;
+      details_->modified = status.stx_mtime.tv_sec;
+      details_->created =
+          status.stx_mask & STATX_BTIME ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
+    }
+  }
+  return *details_;
+}
+
+URL* DiskNode::GetURL() {
+  if (!details_) details_ = std::make_unique<Details>();
+  if (!details_->url) details_->url = URL::ForLocalPath(Path(), IsContainer());
+  return details_->url;
+}
+
+ProjectNode* DiskNode::GetProject() { return DesktopProject::Get(); }
+
+int32_t DiskNode::ResolveAlias(Ref<Node>& target) {
+  if (!IsAlias()) return Node::ResolveAlias(target);
+  char* resolved = realpath(Path().c_str(), nullptr);
+  target = resolved ? ForPath(resolved) : nullptr;
+  std::free(resolved);
+  return target ? kQStatusCodeSuccess : kQStatusCodeNoSuchResource;
+}
+
+int32_t DiskNode::Explore(const ListingFlags&, std::vector<Ref<Node>>& children) {
+  children.clear();
+  if (kind_ != Kind::kFolder) return kQStatusCodeItemWasNotAFolder;
+  std::vector<platform::FolderEntry> entries;
+  if (platform::ListFolder(Path(), entries) != platform::kNoErr) return kQStatusCodeFolderNotFound;
+  children.reserve(entries.size());
+  for (const platform::FolderEntry& entry : entries) {
+    const Kind kind = entry.is_alias ? (entry.is_folder ? Kind::kAliasToFolder : Kind::kAliasToFile)
+                      : entry.is_folder ? Kind::kFolder
+                                        : Kind::kFile;
+    children.emplace_back(Child(this, entry.name, kind));
+  }
+  return kQStatusCodeSuccess;
+}
+
+std::optional<std::u16string> DiskNode::GetProperty(int32_t property, Node*) {
+  switch (property) {
+    case kPropertyName:
+    case kPropertyDisplayName:
+      return Name();
+    case kPropertySize:
+      if (IsContainer()) return std::nullopt;
+      return SizeText(GetSize(0));
+    case kPropertyModified:
+    case kPropertyCreated: {
+      const std::optional<int64_t> date =
+          property == kPropertyCreated ? GetCreationDate(0) : GetModificationDate(0);
+      if (!date) return std::nullopt;
+      return DateText(*date);
+    }
+    case kPropertyKind:
+      if (IsAlias()) return u"Alias";
+      return parent_ ? KindText(Name(), IsContainer()) : u"Computer";
+    case kPropertyLocation:
+      if (!parent_) return std::nullopt;
+      return TextFromPath(parent_->Path());
+    case kPropertyHelpText:
+      return TextFromPath(Path());
+    case kPropertyProject:
+      return DesktopProject::Get()->GetName();
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<int32_t> DiskNode::GetPropertyIcon(int32_t property) {
+  if (property != kPropertyDisplayName) return std::nullopt;
+  if (!parent_) return kIconComputer;
+  return IsContainer() ? kIconFolder : kIconFile;
+}
+
+bool DiskNode::GetExists(int32_t) { return GetDetails().exists; }
+
+std::optional<int64_t> DiskNode::GetCreationDate(int32_t) {
+  const Details& details = GetDetails();
+  if (!details.exists) return std::nullopt;
+  return details.created;
+}
+
+std::optional<int64_t> DiskNode::GetModificationDate(int32_t) {
+  const Details& details = GetDetails();
+  if (!details.exists) return std::nullopt;
+  return details.modified;
+}
+
+std::u16string DiskNode::GetAssetID(int32_t) { return TextFromPath(Path()); }
+
+std::u16string DiskNode::GetMimeType(int32_t) { return IsContainer() ? u"" : MimeTypeOf(Name()); }
+
+uint64_t DiskNode::GetSize(int32_t) { return IsContainer() ? 0 : GetDetails().size; }
+
+namespace {
+
+// The desktop project while anyone holds it.
+struct DesktopSlot {
+  DesktopProject* project = nullptr;
+};
+
+}  // namespace
+
+DesktopProject* DesktopProject::Get() {
+  DesktopProject*& project = Immortal<DesktopSlot>().project;
+  if (!project) project = new DesktopProject;
+  return project;
+}
+
+DesktopProject::~DesktopProject() { Immortal<DesktopSlot>().project = nullptr; }
+
+std::u16string DesktopProject::GetName() { return TextFromPath(platform::kRootVolumeName); }
+
+std::optional<std::u16string> DesktopProject::GetProperty(int32_t property, Node*) {
+  switch (property) {
+    case kPropertyName:
+    case kPropertyDisplayName:
+    case kPropertyProject:
+      return GetName();
+    case kPropertyKind:
+      return u"Computer";
+    case kPropertyHelpText:
+      return u"/";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<int32_t> DesktopProject::GetPropertyIcon(int32_t property) {
+  if (property != kPropertyDisplayName) return std::nullopt;
+  return kIconComputer;
+}
+
+Asset* DesktopProject::FindAsset(URL* url) {
+  if (!url || url->GetProtocol() != u"file") return nullptr;
+  return DiskNode::ForPath(platform::PathFromText(url->GetFullPath()));
+}
+
+std::u16string DesktopProject::ReplicaPathOf(URL* url) {
+  if (!url || url->GetProtocol() != u"file") return {};
+  return url->GetFullPath();
+}
+
+}  // namespace standins

@@ -1,0 +1,240 @@
+#include "standins/core/Store.h"
+
+#include <cstdlib>
+
+#include "platform/system/Files.h"
+
+namespace standins {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 5000;
+
+// One set of tables for every Workspace that this user has met, with what is in them. Folders and
+// files are both assets; the root folder of a project has no parent. An asset in the project's
+// trash keeps its place, so that it can come back there.
+constexpr const char* kSetUp = R"sql(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+PRAGMA foreign_keys = ON;
+CREATE TABLE IF NOT EXISTS workspaces (
+  id INTEGER PRIMARY KEY,
+  address TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL,
+  nickname TEXT NOT NULL DEFAULT '',
+  location TEXT NOT NULL DEFAULT '',
+  version TEXT NOT NULL DEFAULT '',
+  guid TEXT NOT NULL,
+  origin INTEGER NOT NULL DEFAULT 0,
+  is_local INTEGER NOT NULL DEFAULT 0,
+  broadcasts INTEGER NOT NULL DEFAULT 0,
+  asks_login INTEGER NOT NULL DEFAULT 0,
+  online INTEGER NOT NULL DEFAULT 1,
+  -- Where it stands in the list of visited Workspaces; 0 while it is not visited.
+  visited INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS users (
+  id INTEGER PRIMARY KEY,
+  workspace INTEGER NOT NULL REFERENCES workspaces ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  display_name TEXT NOT NULL,
+  -- A salted hash of the password; a user without one cannot log in.
+  salt BLOB,
+  password_hash BLOB,
+  UNIQUE (workspace, name));
+-- What the Workspace keeps of a login that is to be remembered: the hash of a random token.
+CREATE TABLE IF NOT EXISTS tokens (
+  token_hash BLOB PRIMARY KEY,
+  user INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+  created INTEGER NOT NULL);
+-- Whom this computer works as in a Workspace, and the token that logs in again without asking.
+CREATE TABLE IF NOT EXISTS logins (
+  workspace INTEGER PRIMARY KEY REFERENCES workspaces ON DELETE CASCADE,
+  user INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+  token TEXT);
+CREATE TABLE IF NOT EXISTS projects (
+  id INTEGER PRIMARY KEY,
+  workspace INTEGER NOT NULL REFERENCES workspaces ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  user_info TEXT NOT NULL DEFAULT '',
+  shared INTEGER NOT NULL DEFAULT 0,
+  mounted INTEGER NOT NULL DEFAULT 0,
+  -- Where its working copies are; null for the Workspaces folder in the data folder.
+  mount_path TEXT,
+  -- PNG bytes, for a project with an icon of its own.
+  icon BLOB,
+  created INTEGER NOT NULL,
+  UNIQUE (workspace, name));
+CREATE TABLE IF NOT EXISTS assets (
+  id INTEGER PRIMARY KEY,
+  project INTEGER NOT NULL REFERENCES projects ON DELETE CASCADE,
+  parent INTEGER REFERENCES assets ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  is_folder INTEGER NOT NULL,
+  mime_type TEXT NOT NULL DEFAULT '',
+  created INTEGER NOT NULL,
+  -- The version that the working copy came from, and the time at which it was written; null
+  -- while there is none.
+  replica_version INTEGER,
+  replica_time INTEGER);
+CREATE INDEX IF NOT EXISTS assets_by_parent ON assets (parent, name);
+CREATE UNIQUE INDEX IF NOT EXISTS project_roots ON assets (project) WHERE parent IS NULL;
+CREATE TABLE IF NOT EXISTS versions (
+  id INTEGER PRIMARY KEY,
+  asset INTEGER NOT NULL REFERENCES assets ON DELETE CASCADE,
+  number INTEGER NOT NULL,
+  bytes BLOB NOT NULL,
+  author INTEGER REFERENCES users ON DELETE SET NULL,
+  comment TEXT NOT NULL DEFAULT '',
+  created INTEGER NOT NULL,
+  -- JPEG bytes.
+  thumbnail BLOB,
+  xmp TEXT,
+  UNIQUE (asset, number));
+CREATE TABLE IF NOT EXISTS locks (
+  asset INTEGER PRIMARY KEY REFERENCES assets ON DELETE CASCADE,
+  owner INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+  since INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS trash (
+  asset INTEGER PRIMARY KEY REFERENCES assets ON DELETE CASCADE,
+  deleted INTEGER NOT NULL,
+  by_user INTEGER REFERENCES users ON DELETE SET NULL);
+-- Files of one group are alternates of each other; one of them is preferred.
+CREATE TABLE IF NOT EXISTS alternates (
+  asset INTEGER PRIMARY KEY REFERENCES assets ON DELETE CASCADE,
+  grouping INTEGER NOT NULL,
+  preferred INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS alternate_groups ON alternates (grouping);
+-- The user's favourites in their order: each URL of the trail on a line of its own.
+CREATE TABLE IF NOT EXISTS favourites (
+  position INTEGER PRIMARY KEY,
+  uri_type TEXT NOT NULL,
+  trail TEXT NOT NULL);
+)sql";
+
+}  // namespace
+
+std::filesystem::path CoreDataFolder() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  std::filesystem::path folder = data_home ? data_home : "";
+  if (!folder.is_absolute()) {
+    const char* home = std::getenv("HOME");
+    folder = std::filesystem::path(home ? home : "") / ".local/share";
+  }
+  return folder / "tessary";
+}
+
+Store::Query::~Query() { sqlite3_finalize(statement_); }
+
+bool Store::Query::Step() {
+  if (!statement_ || failed_) return false;
+  const int outcome = sqlite3_step(statement_);
+  failed_ = outcome != SQLITE_ROW;
+  return outcome == SQLITE_ROW;
+}
+
+bool Store::Query::Run() {
+  if (!statement_ || failed_) return false;
+  int outcome;
+  while ((outcome = sqlite3_step(statement_)) == SQLITE_ROW) {
+  }
+  failed_ = true;
+  return outcome == SQLITE_DONE;
+}
+
+bool Store::Query::IsNull(int column) const {
+  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+int64_t Store::Query::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::u16string Store::Query::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  return text ? platform::TextFromPath(
+                    {text, static_cast<size_t>(sqlite3_column_bytes(statement_, column))})
+              : u"";
+}
+
+std::string Store::Query::Bytes(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+}
+
+void Store::Query::BindAt(int index, int64_t value) {
+  failed_ |= !statement_ || sqlite3_bind_int64(statement_, index, value) != SQLITE_OK;
+}
+
+void Store::Query::BindAt(int index, std::u16string_view text) {
+  const std::string bytes = platform::PathFromText(text);
+  failed_ |= !statement_ || sqlite3_bind_text64(statement_, index, bytes.data(), bytes.size(),
+                                                SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK;
+}
+
+void Store::Query::BindAt(int index, std::span<const uint8_t> bytes) {
+  // An empty blob is still no null.
+  static const uint8_t kNothing = 0;
+  failed_ |= !statement_ ||
+             sqlite3_bind_blob64(statement_, index, bytes.empty() ? &kNothing : bytes.data(),
+                                 bytes.size(), SQLITE_TRANSIENT) != SQLITE_OK;
+}
+
+void Store::Query::BindAt(int index, std::nullptr_t) {
+  failed_ |= !statement_ || sqlite3_bind_null(statement_, index) != SQLITE_OK;
+}
+
+Store::Transaction::Transaction(Store& store) : store_(store), is_open_(true) {
+  if (store_.transaction_depth_++ == 0) {
+    store_.transaction_failed_ = !store_.Execute("BEGIN IMMEDIATE");
+  }
+}
+
+Store::Transaction::~Transaction() {
+  if (!is_open_) return;
+  store_.transaction_failed_ = true;
+  if (--store_.transaction_depth_ == 0) store_.Execute("ROLLBACK");
+}
+
+bool Store::Transaction::Commit() {
+  if (!is_open_) return false;
+  is_open_ = false;
+  if (--store_.transaction_depth_ > 0) return !store_.transaction_failed_;
+  if (store_.transaction_failed_ || !store_.Execute("COMMIT")) {
+    store_.Execute("ROLLBACK");
+    return false;
+  }
+  return true;
+}
+
+void Store::Closer::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+
+Store::Query Store::operator()(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (Open() && sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+    statement = nullptr;
+  }
+  return Query(statement);
+}
+
+int64_t Store::LastInsertID() const {
+  return database_ ? sqlite3_last_insert_rowid(database_.get()) : 0;
+}
+
+bool Store::Open() {
+  if (database_) return true;
+  if (!file_.is_absolute()) return false;
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
+
+  sqlite3* database = nullptr;
+  const bool is_open = sqlite3_open(file_.c_str(), &database) == SQLITE_OK &&
+                       sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds) == SQLITE_OK &&
+                       sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK;
+  database_.reset(database);
+  if (!is_open) database_.reset();
+  return is_open;
+}
+
+bool Store::Execute(const char* sql) {
+  return Open() && sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace standins

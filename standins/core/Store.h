@@ -1,0 +1,106 @@
+// The stand-in core's Workspaces and everything in them, kept in one SQLite file that several
+// processes may share. Every operation that changes it runs in one transaction, so that a crash
+// leaves the file as it was before the operation or after it.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standins {
+
+// Where the core keeps its files: tessary in the user's data folder.
+std::filesystem::path CoreDataFolder();
+
+class Store {
+ public:
+  // A prepared statement with its parameters bound. Step it for each row.
+  class Query {
+   public:
+    explicit Query(sqlite3_stmt* statement) : statement_(statement) {}
+    Query(Query&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
+    Query& operator=(Query&&) = delete;
+    ~Query();
+
+    // False after the last row, and for a statement that failed.
+    bool Step();
+    // Runs the statement to its end. False if it failed.
+    bool Run();
+
+    bool IsNull(int column) const;
+    int64_t Int(int column) const;
+    std::u16string Text(int column) const;
+    std::string Bytes(int column) const;
+
+    template <class... Values>
+    Query& Bind(const Values&... values) {
+      int index = 0;
+      (BindAt(++index, values), ...);
+      return *this;
+    }
+
+   private:
+    void BindAt(int index, int64_t value);
+    void BindAt(int index, int value) { BindAt(index, static_cast<int64_t>(value)); }
+    void BindAt(int index, bool value) { BindAt(index, static_cast<int64_t>(value)); }
+    void BindAt(int index, std::u16string_view text);
+    void BindAt(int index, const std::u16string& text) { BindAt(index, std::u16string_view(text)); }
+    void BindAt(int index, const char16_t* text) { BindAt(index, std::u16string_view(text)); }
+    // Bytes, as a blob.
+    void BindAt(int index, std::span<const uint8_t> bytes);
+    void BindAt(int index, std::nullptr_t);
+
+    sqlite3_stmt* statement_;
+    bool failed_ = false;
+  };
+
+  // Holds the store's write lock from its start. Unless committed, it is rolled back. Nested ones
+  // belong to the outermost.
+  class Transaction {
+   public:
+    explicit Transaction(Store& store);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    // False if the store could not write.
+    bool Commit();
+
+   private:
+    Store& store_;
+    bool is_open_;
+  };
+
+  explicit Store(std::filesystem::path file) : file_(std::move(file)) {}
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // The file is made, and its tables, on first use; while it cannot be opened, every statement
+  // fails and finds nothing.
+  Query operator()(const char* sql);
+  int64_t LastInsertID() const;
+  bool IsOpen() { return Open(); }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+  };
+
+  bool Open();
+  bool Execute(const char* sql);
+
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, Closer> database_;
+  int transaction_depth_ = 0;
+  bool transaction_failed_ = false;
+};
+
+}  // namespace standins

@@ -1,0 +1,281 @@
+// The Workspaces of the store, served in the process, and what they hold: projects, folders, files
+// and versions. The nodes read their rows when they are made and again at each listing, so that
+// what another process has changed shows then.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "standins/core/Project.h"
+#include "standins/core/Wording.h"
+
+namespace standins {
+
+struct Session;
+class Store;
+class WorkspaceAsset;
+
+class ServerNode : public Node {
+ public:
+  using Handle = QCServer*;
+
+  struct Record {
+    std::u16string address;
+    std::u16string name;
+    std::u16string nickname;
+    std::u16string location;
+    std::u16string version;
+    std::u16string guid;
+    int32_t origin = 0;
+    bool is_local = false;
+    bool broadcasts = false;
+    bool asks_login = false;
+    bool online = true;
+    bool visited = false;
+  };
+
+  // Null if the store has no such Workspace.
+  static ServerNode* Get(Session& session, int64_t id);
+  static ServerNode* ForAddress(Session& session, std::u16string_view address);
+  ~ServerNode() override;
+
+  std::string_view CoreType() const override { return "QCServer"; }
+  bool IsContainer() const override { return true; }
+  URL* GetURL() override { return url_; }
+  Node* GetParent() override;
+  ServerNode* GetServer() override { return this; }
+  int32_t Explore(const ListingFlags& flags, std::vector<Ref<Node>>& children) override;
+  std::optional<std::u16string> GetProperty(int32_t property, Node* context) override;
+  std::optional<int32_t> GetPropertyIcon(int32_t property) override;
+
+  Session& session() const { return *session_; }
+  Store& store() const;
+  int64_t id() const { return id_; }
+  const Record& record() const { return record_; }
+  // Reads the row again. False if it has gone.
+  bool Refresh();
+  bool IsLoggedIn() const;
+  // Whom this computer works as there, or 0.
+  int64_t CurrentUser() const;
+  // Whether a listing may answer: kQStatusCodeSuccess, or why not.
+  int32_t CheckAccess(const ListingFlags& flags) const;
+  AssetState AccessState() const;
+
+ private:
+  ServerNode(Session& session, int64_t id);
+
+  Ref<Session> session_;
+  int64_t id_;
+  Record record_;
+  Ref<URL> url_;
+};
+
+class WorkspaceProject : public ProjectNode {
+ public:
+  struct Record {
+    std::u16string name;
+    std::u16string user_info;
+    bool shared = false;
+    bool mounted = false;
+    std::optional<std::u16string> mount_path;
+    bool has_icon = false;
+    int64_t created = 0;
+  };
+
+  static WorkspaceProject* Get(ServerNode& server, int64_t id);
+  ~WorkspaceProject() override;
+
+  URL* GetURL() override { return url_; }
+  Node* GetParent() override { return server_; }
+  ServerNode* GetServer() override { return server_; }
+  int32_t Explore(const ListingFlags& flags, std::vector<Ref<Node>>& children) override;
+  std::optional<std::u16string> GetProperty(int32_t property, Node* context) override;
+  std::optional<int32_t> GetPropertyIcon(int32_t property) override;
+  std::string GetIconData() override;
+
+  std::u16string GetName() override { return record_.name; }
+  std::u16string GetUserinfo() override { return record_.user_info; }
+  bool IsShared() override { return record_.shared; }
+  bool IsMounted() override { return record_.mounted; }
+  bool GetOnline() override { return server_->record().online; }
+  Asset* GetRootFolder() override;
+  Node* GetSpecialNode(int32_t number) override;
+  Asset* FindAsset(URL* url) override;
+  std::u16string ReplicaPathOf(URL* url) override;
+
+  int64_t id() const { return id_; }
+  const Record& record() const { return record_; }
+  bool Refresh();
+  // Where the working copies are, ending in "/"; empty while the project is not mounted.
+  std::string ReplicaFolder() const;
+
+ private:
+  WorkspaceProject(ServerNode& server, int64_t id);
+
+  Ref<ServerNode> server_;
+  int64_t id_;
+  Record record_;
+  Ref<URL> url_;
+};
+
+// A folder or a file of a Workspace project.
+class WorkspaceAsset : public Asset {
+ public:
+  struct Record {
+    int64_t parent = 0;
+    std::u16string name;
+    bool is_folder = false;
+    std::u16string mime_type;
+    int64_t created = 0;
+    bool is_deleted = false;
+    // Of the head version; 0 while the file has none.
+    int32_t head = 0;
+    uint64_t size = 0;
+    int64_t modified = 0;
+    std::u16string comment;
+    std::u16string author;
+    // The version that the working copy came from; 0 while there is none.
+    int32_t replica_version = 0;
+    int64_t replica_time = 0;
+    // Who has the file in use, or 0.
+    int64_t lock_owner = 0;
+    std::u16string lock_owner_name;
+    std::u16string lock_owner_display_name;
+    int32_t alternates = 0;
+    bool is_preferred = false;
+  };
+
+  // Null if the store has no such asset in the project.
+  static WorkspaceAsset* Get(WorkspaceProject& project, int64_t id);
+  ~WorkspaceAsset() override;
+
+  std::string_view CoreType() const override { return IsFile() ? "QCFile" : "QCFolder"; }
+  Object* SeenAs(std::string_view core_type) override;
+  bool IsContainer() const override { return record_.is_folder; }
+  bool IsFile() const override { return !record_.is_folder; }
+  bool IsDeleted() override { return record_.is_deleted; }
+  URL* GetURL() override;
+  Node* GetParent() override;
+  ProjectNode* GetProject() override { return project_; }
+  ServerNode* GetServer() override { return project_->GetServer(); }
+  Node* PreflightTargetNode() override { return this; }
+  int32_t Explore(const ListingFlags& flags, std::vector<Ref<Node>>& children) override;
+  std::optional<std::u16string> GetProperty(int32_t property, Node* context) override;
+  std::optional<int32_t> GetPropertyIcon(int32_t property) override;
+
+  bool GetExists(int32_t selector) override;
+  std::optional<int64_t> GetCreationDate(int32_t selector) override;
+  std::optional<int64_t> GetModificationDate(int32_t selector) override;
+  std::string GetThumbnail() override;
+  std::u16string GetAssetID(int32_t selector) override;
+  std::u16string GetMimeType(int32_t) override { return record_.mime_type; }
+  uint64_t GetSize(int32_t selector) override;
+  std::string GetXMP() override;
+  int32_t GetVersionNumber(int32_t selector) override;
+
+  WorkspaceProject& project() const { return *project_; }
+  int64_t id() const { return id_; }
+  const Record& record() const { return record_; }
+  bool Refresh();
+  // The working copy's path; for a folder it ends in "/". Empty while the project is unmounted.
+  std::string ReplicaPath() const;
+  bool HasLocalChanges();
+  AssetState State();
+
+ private:
+  WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
+  static bool Read(Store& store, int64_t id, int64_t me, Record& record);
+
+  Ref<WorkspaceProject> project_;
+  Ref<WorkspaceAsset> parent_;
+  int64_t id_;
+  Record record_;
+  Ref<URL> url_;
+};
+
+class VersionNode : public Asset {
+ public:
+  using Handle = QCVersion*;
+
+  struct Record {
+    uint64_t size = 0;
+    int64_t created = 0;
+    std::u16string comment;
+    std::u16string author;
+    std::u16string author_display_name;
+  };
+
+  // Null if the file has no such version.
+  static VersionNode* Get(WorkspaceAsset& file, int32_t number);
+  ~VersionNode() override;
+
+  std::string_view CoreType() const override { return "QCVersion"; }
+  bool IsFolder() const override { return false; }
+  URL* GetURL() override { return file_->GetURL(); }
+  Node* GetParent() override { return file_->GetParent(); }
+  ProjectNode* GetProject() override { return file_->GetProject(); }
+  ServerNode* GetServer() override { return file_->GetServer(); }
+  Node* PreflightTargetNode() override { return this; }
+  std::optional<std::u16string> GetProperty(int32_t property, Node* context) override;
+  std::optional<int32_t> GetPropertyIcon(int32_t property) override;
+
+  bool GetExists(int32_t) override { return true; }
+  std::optional<int64_t> GetCreationDate(int32_t) override { return record_.created; }
+  std::optional<int64_t> GetModificationDate(int32_t) override { return record_.created; }
+  std::string GetThumbnail() override;
+  std::u16string GetAssetID(int32_t) override;
+  std::u16string GetMimeType(int32_t selector) override { return file_->GetMimeType(selector); }
+  uint64_t GetSize(int32_t) override { return record_.size; }
+  int32_t GetVersionNumber(int32_t) override { return number_; }
+
+  WorkspaceAsset& file() const { return *file_; }
+  int32_t number() const { return number_; }
+  const Record& record() const { return record_; }
+
+ private:
+  VersionNode(WorkspaceAsset& file, int32_t number, Record record);
+
+  Ref<WorkspaceAsset> file_;
+  int32_t number_;
+  Record record_;
+};
+
+// A node that gathers others: 101 the Workspaces that broadcast, and a project's 201, the files
+// that this user has in use.
+class GatheringNode : public Node {
+ public:
+  enum class Kind { kBroadcasting, kInUse };
+
+  static GatheringNode* Broadcasting(Session& session);
+  static GatheringNode* InUse(WorkspaceProject& project);
+  ~GatheringNode() override;
+
+  bool IsContainer() const override { return true; }
+  URL* GetURL() override { return url_; }
+  Node* GetParent() override { return parent_; }
+  ProjectNode* GetProject() override { return parent_ ? parent_->GetProject() : nullptr; }
+  ServerNode* GetServer() override { return parent_ ? parent_->GetServer() : nullptr; }
+  int32_t Explore(const ListingFlags& flags, std::vector<Ref<Node>>& children) override;
+  std::optional<std::u16string> GetProperty(int32_t property, Node* context) override;
+
+ private:
+  GatheringNode(Kind kind, Session& session, Node* parent, URL* url);
+
+  Kind kind_;
+  Ref<Session> session_;
+  Ref<Node> parent_;
+  Ref<URL> url_;
+};
+
+// The node at a URL: the disk's, the session's, or one of a Workspace that the store has. A
+// project and its root folder share a URL; this gives the project.
+Node* FindKnownNode(Session& session, URL* url);
+// The project that the URL lies in, whether or not it has an asset there.
+ProjectNode* FindProjectOf(Session& session, URL* url);
+// The project and the asset at a URL; the asset of a project's URL is its root folder.
+bool FindProjectAsset(Session& session, URL* url, ProjectNode*& project, Asset*& asset);
+
+}  // namespace standins

@@ -1,0 +1,150 @@
+#include "standins/core/Wording.h"
+
+#include <cstdio>
+
+#include "platform/system/TextUtilities.h"
+#include "standins/core/Node.h"
+
+namespace standins {
+namespace {
+
+struct FileKind {
+  std::string_view extension;
+  std::u16string_view kind;
+  std::u16string_view mime_type;
+};
+
+constexpr FileKind kFileKinds[] = {
+    {"jpg", u"JPEG image", u"image/jpeg"},
+    {"jpeg", u"JPEG image", u"image/jpeg"},
+    {"png", u"PNG image", u"image/png"},
+    {"gif", u"GIF image", u"image/gif"},
+    {"tif", u"TIFF image", u"image/tiff"},
+    {"tiff", u"TIFF image", u"image/tiff"},
+    {"psd", u"Photoshop image", u"image/vnd.adobe.photoshop"},
+    {"svg", u"SVG drawing", u"image/svg+xml"},
+    {"ai", u"Illustrator drawing", u"application/postscript"},
+    {"eps", u"EPS drawing", u"application/postscript"},
+    {"pdf", u"PDF document", u"application/pdf"},
+    {"indd", u"Page layout", u"application/x-indesign"},
+    {"txt", u"Plain text", u"text/plain"},
+    {"md", u"Plain text", u"text/markdown"},
+    {"html", u"Web page", u"text/html"},
+    {"xml", u"XML document", u"application/xml"},
+    {"zip", u"ZIP archive", u"application/zip"},
+};
+
+std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+const FileKind* KindOfName(std::u16string_view name) {
+  const size_t dot = name.rfind(u'.');
+  if (dot == 0 || dot == std::u16string_view::npos) return nullptr;
+  std::string extension;
+  for (const char16_t c : name.substr(dot + 1)) {
+    if (c > 0x7F) return nullptr;
+    extension += platform::LowercaseASCII(static_cast<char>(c));
+  }
+  for (const FileKind& kind : kFileKinds) {
+    if (kind.extension == extension) return &kind;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::u16string SizeText(uint64_t bytes) {
+  constexpr uint64_t kUnit = 1024;
+  if (bytes < kUnit) return Widen(std::to_string(bytes)) + (bytes == 1 ? u" byte" : u" bytes");
+  constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+  double value = static_cast<double>(bytes) / kUnit;
+  size_t unit = 0;
+  while (value >= kUnit && unit + 1 < std::size(kUnits)) {
+    value /= kUnit;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, value < 10 ? "%.1f %s" : "%.0f %s", value, kUnits[unit]);
+  return Widen(text);
+}
+
+std::u16string DateText(std::time_t time) {
+  std::tm local{};
+  char text[32];
+  if (!localtime_r(&time, &local)) return {};
+  return Widen({text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local)});
+}
+
+std::u16string KindText(std::u16string_view name, bool is_folder) {
+  if (is_folder) return u"Folder";
+  if (const FileKind* kind = KindOfName(name)) return std::u16string(kind->kind);
+  const size_t dot = name.rfind(u'.');
+  if (dot == 0 || dot == std::u16string_view::npos || dot + 1 == name.size()) return u"Document";
+  return platform::UppercaseText(name.substr(dot + 1)) + u" document";
+}
+
+std::u16string MimeTypeOf(std::u16string_view name) {
+  const FileKind* kind = KindOfName(name);
+  return std::u16string(kind ? kind->mime_type : u"application/octet-stream");
+}
+
+int32_t BadgeOf(AssetState state) {
+  switch (state) {
+    case AssetState::kSynchronized:
+      return kBadgeSynchronized;
+    case AssetState::kOutdated:
+      return kBadgeOutdated;
+    case AssetState::kNoWorkingCopy:
+      return kBadgeNoWorkingCopy;
+    case AssetState::kLocalChanges:
+      return kBadgeLocalChanges;
+    case AssetState::kInUseByMe:
+      return kBadgeInUseByMe;
+    case AssetState::kInUseByOther:
+      return kBadgeInUseByOther;
+    case AssetState::kConflicting:
+      return kBadgeConflicting;
+    case AssetState::kDeleted:
+      return kBadgeDeleted;
+    case AssetState::kOnlyLocal:
+      return kBadgeOnlyLocal;
+    case AssetState::kOfflineCopy:
+      return kBadgeOfflineCopy;
+    case AssetState::kUnavailable:
+      return kBadgeUnavailable;
+    case AssetState::kNotLoggedIn:
+      return kBadgeNotLoggedIn;
+  }
+  return kBadgeSynchronized;
+}
+
+std::u16string StateText(AssetState state, std::u16string_view owner) {
+  switch (state) {
+    case AssetState::kSynchronized:
+      return u"Synchronized";
+    case AssetState::kOutdated:
+      return u"Outdated Copy";
+    case AssetState::kNoWorkingCopy:
+      return u"No Working Copy";
+    case AssetState::kLocalChanges:
+      return u"Local Changes";
+    case AssetState::kInUseByMe:
+      return u"In Use by Me";
+    case AssetState::kInUseByOther:
+      return u"In Use by " + std::u16string(owner);
+    case AssetState::kConflicting:
+      return u"Conflicting Copies";
+    case AssetState::kDeleted:
+      return u"Deleted";
+    case AssetState::kOnlyLocal:
+      return u"Only Copy";
+    case AssetState::kOfflineCopy:
+      return u"Offline Copy";
+    case AssetState::kUnavailable:
+      return u"Unavailable";
+    case AssetState::kNotLoggedIn:
+      return u"Not Logged In";
+  }
+  return {};
+}
+
+}  // namespace standins

@@ -1,0 +1,153 @@
+#include "browser/BrowserViewFixture.h"
+#include "foundation/object/SCLControlMsg.h"
+
+namespace {
+
+using test::BrowserViewTest;
+
+std::vector<int32_t> Columns(const SCLFinderView& view) {
+  std::vector<int32_t> columns;
+  for (const SCLFinderColumnLayout& layout : view.GetLayoutList()) columns.push_back(layout.column);
+  return columns;
+}
+
+TEST_F(BrowserViewTest, HitTestOrderPutsTheFirstAndTheGrowingColumnsInFront) {
+  bar->AddTitle(u"Kind", 60, -2, 0);
+  bar->AddTitle(u"Date", 60, -2, 0);
+  view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kDisplay);
+  EXPECT_EQ(Columns(*view), (std::vector<int32_t>{0, 1, 2, 3}));
+  view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kHitTest);
+  EXPECT_EQ(Columns(*view), (std::vector<int32_t>{0, 3, 2, 1}));
+  bar->TitleWithID(2, false)->SetGrowsWithStep(true);
+  view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kHitTest);
+  EXPECT_EQ(Columns(*view), (std::vector<int32_t>{0, 2, 3, 1}));
+  bar->TitleWithID(1, false)->SetGrowsWithStep(true);
+  view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kHitTest);
+  EXPECT_EQ(Columns(*view), (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
+TEST_F(BrowserViewTest, ColumnGeometryStartsAfterTheMarginAndEndsBeforeThePadding) {
+  SCLTitle* size = bar->TitleWithID(1, false);
+  size->SetAlignment(SCLFinderColumnLayout::kJustifyRight, false);
+  view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kDisplay);
+  SCLFinderView::ColumnGeometry geometry;
+  ASSERT_TRUE(view->GetColumnGeometry(1, geometry));
+  const auto margin = static_cast<float>(size->GetMargin());
+  const SCLPoint offset = view->GetLayoutList()[1].content_offset;
+  EXPECT_EQ(geometry.rect.x, size->GetFrame().x + margin + offset.x);
+  EXPECT_EQ(geometry.rect.width, size->GetFrame().width - margin - 5);
+  EXPECT_EQ(geometry.justification, SCLFinderColumnLayout::kJustifyRight);
+  EXPECT_EQ(geometry.title, size);
+  SCLFinderView::ColumnGeometry untouched;
+  untouched.rect = {1, 2, 3, 4};
+  EXPECT_FALSE(view->GetColumnGeometry(7, untouched));
+  EXPECT_EQ(untouched.rect, (SCLRect{1, 2, 3, 4}));
+}
+
+TEST_F(BrowserViewTest, TheColumnAtAPointIsNoneBeyondTheLastAndTheNameInPictures) {
+  const SCLRect name = view->GetColumnRect(0);
+  const SCLRect size = view->GetColumnRect(1);
+  EXPECT_EQ(view->GetColumnAtPoint({name.x + 1, 50}), 0);
+  EXPECT_EQ(view->GetColumnAtPoint({size.x + 1, 50}), 1);
+  EXPECT_EQ(view->GetColumnAtPoint({size.x + size.width + 5, 50}), -1);
+  view->SetDisplayModeValue(SCLFinderDisplayMode::kIcons);
+  EXPECT_EQ(view->GetColumnAtPoint({size.x + size.width + 5, 50}), 0);
+  EXPECT_EQ(view->GetColumnAt({size.x + 1, 50}), 0);
+  view->SetDisplayModeValue(SCLFinderDisplayMode::kList);
+}
+
+TEST_F(BrowserViewTest, RelayoutsCoalesceAndRedrawFromTheTopmostLeftmostChange) {
+  Attach({u"a", u"b"});
+  const int before = view->relayouts;
+  view->RelayoutFrom({100, 40}, true);
+  view->RelayoutFrom({10, 80}, true);
+  EXPECT_EQ(view->GetDirtyOrigin(), (SCLPoint{10, 40}));
+  view->PostRelayout();
+  user.Acts();
+  EXPECT_EQ(view->relayouts, before + 1);
+  EXPECT_FALSE(view->IsRelayoutPosted());
+  EXPECT_EQ(view->GetDirtyOrigin(), (SCLPoint{}));
+}
+
+TEST_F(BrowserViewTest, TheExpandedDepthFollowsTheDeepestOpenFolder) {
+  SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
+  SCLFinderObject* outer = Row(root, u"outer", 0, true);
+  SCLFinderObject* inner = Row(outer, u"inner", 0, true);
+  Row(inner, u"leaf");
+  view->AttachRootObject(root);
+  view->Relayout();
+  EXPECT_EQ(view->GetExpandedDepth(), 1);
+  outer->Expand();
+  inner->Expand();
+  view->Relayout();
+  EXPECT_EQ(view->GetExpandedDepth(), 3);
+  outer->Collapse();
+  view->Relayout();
+  EXPECT_EQ(view->GetExpandedDepth(), 1);
+}
+
+TEST_F(BrowserViewTest, RowsAreFoundByTheirContentPoints) {
+  SCLFinderObject* root = Attach({u"a", u"b", u"c"});
+  SCLRect second;
+  ASSERT_TRUE(Child(root, 1)->GetNameRect(second));
+  const SCLPoint inside = {second.x + 2, second.y + second.height / 2};
+  EXPECT_EQ(view->FindObjectAt(inside), Child(root, 1));
+  const SCLRect last = Child(root, 2)->GetItemRect();
+  EXPECT_EQ(view->FindObjectAt({inside.x, last.y + last.height + 40}), nullptr);
+}
+
+TEST_F(BrowserViewTest, SortingByAColumnAndBackKeepsTheRegistryInNameOrder) {
+  SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
+  Row(root, u"b", 1);
+  Row(root, u"c", 3);
+  Row(root, u"a", 2);
+  view->AttachRootObject(root);
+  EXPECT_EQ(Registered(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  view->Resort(false);
+  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  bar->SetDirectionChanged(false);
+  bar->SetSortTitleRaw(bar->TitleWithID(1, false));
+  view->Resort(false);
+  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"b", u"a", u"c"}));
+  EXPECT_EQ(Registered(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  view->Resort(true);
+  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"c", u"a", u"b"}));
+  // Back to the names, still in the reversed direction; the registry follows the name column.
+  bar->SetSortTitleRaw(bar->TitleWithID(0, false));
+  view->Resort(false);
+  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"c", u"b", u"a"}));
+}
+
+TEST_F(BrowserViewTest, TheContentIsAsWideAsTheBarInTheList) {
+  Attach({u"a"});
+  EXPECT_EQ(view->GetContentSize().width, static_cast<float>(bar->GetTotalWidth()));
+  view->SetTitleBar(nullptr);
+  const SCLRect frame = view->GetRootObject()->GetFrameRect();
+  EXPECT_EQ(view->GetContentSize().width, frame.x + frame.width);
+  view->SetTitleBar(bar);
+}
+
+TEST_F(BrowserViewTest, TheFitWidthCoversTheWidestCellAndIsAnsweredToTheBar) {
+  Attach({u"a", u"a much longer name than the others", u"b"});
+  const int32_t fit = view->GetColumnFitWidth(0);
+  EXPECT_GT(fit, 100);
+  SCLControlMsg query(SCLSender::Number(0), kCommandFinderColumnFitQuery);
+  query.Send(view);
+  EXPECT_TRUE(query.IsHandled());
+  EXPECT_EQ(query.GetSenderNumber(), fit);
+}
+
+TEST_F(BrowserViewTest, TheHeaderFollowsAHorizontalScroll) {
+  bar->AddTitle(u"Kind", 300, -2, 0);
+  view->SetOption(SCLFinderView::kOptionHeaderFollowsScroll, true);
+  Attach({u"a"});
+  const SCLRect before = bar->GetFrame();
+  SCLPoint delta = {30, 0};
+  SCLControlMsg scrolled(SCLSender::Data(&delta), kCommandFinderScrolled);
+  scrolled.Send(view);
+  EXPECT_EQ(view->GetContentOffset().x, -30);
+  EXPECT_EQ(bar->GetFrame().x, before.x - 30);
+  EXPECT_EQ(bar->GetFrame().width, before.width + 30);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include <algorithm>
+#include <string>
+
+#include "browser/BrowserViewFixture.h"
+#include "browser/SCLFinderRegistry.h"
+#include "browser/SCLGenericViewHandler.h"
+#include "graphics/draw/SCLFont.h"
+#include "platform/text/Fonts.h"
+
+namespace {
+
+using test::BrowserViewTest;
+using test::Restored;
+using test::Stored;
+
+// The bytes of a big-endian 32-bit value.
+std::string Long(uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+// A stand-alone view whose name column marks where its own record starts.
+constexpr int32_t kMarkedColumn = 0x12345678;
+
+std::unique_ptr<SCLFinderView> MarkedView() {
+  auto view = SCLNewView<SCLFinderView>({0, 0, 100, 100});
+  view->SetNameColumn(kMarkedColumn);
+  return view;
+}
+
+// The stored view with its version word and what follows it up to the name column replaced.
+std::string WithVersion(const std::string& bytes, uint32_t version, bool keep_aux_flag) {
+  // The version, the aux flag's byte and the name column.
+  const std::string version_word = Long(SCLFinderView::kStreamVersion);
+  const std::string column = Long(kMarkedColumn);
+  size_t at = std::string::npos;
+  for (const char aux : {'\0', '\1'}) {
+    if (at == std::string::npos) at = bytes.find(version_word + aux + column);
+  }
+  EXPECT_NE(at, std::string::npos);
+  std::string changed = bytes;
+  const std::string aux(1, bytes[at + version_word.size()]);
+  changed.replace(at, version_word.size() + 1 + column.size(),
+                  Long(version) + (keep_aux_flag ? aux : "") + column);
+  return changed;
+}
+
+TEST_F(BrowserViewTest, ANewViewStartsWithItsDocumentedValues) {
+  auto fresh = SCLNewView<SCLFinderView>({0, 0, 100, 100});
+  EXPECT_EQ(fresh->GetOptions(), SCLFinderView::kDefaultOptions);
+  EXPECT_EQ(fresh->GetStyleWord(), SCLFinderView::kDefaultStyleWord);
+  EXPECT_EQ(fresh->GetListStyle(), 0);
+  EXPECT_EQ(fresh->GetStyleFlags(), 0xAU);
+  EXPECT_EQ(fresh->GetDefaultItemSize(), (SCLSize{24, 18}));
+  EXPECT_EQ(fresh->GetCellSize(), (SCLSize{16, 16}));
+  EXPECT_EQ(fresh->GetListLayoutOrigin(), (SCLPoint{-1, -16}));
+  EXPECT_EQ(fresh->GetDragFlavorType(), kFinderDefaultDragFlavor);
+  EXPECT_TRUE(fresh->GetAuxFlag());
+  ASSERT_NE(fresh->GetFont(), nullptr);
+  EXPECT_EQ(fresh->GetFont()->GetSize(), 9);
+  EXPECT_EQ(fresh->GetThemeBackgroundBrush(), SCLFinderView::kBrushListBackground);
+  EXPECT_TRUE(fresh->CanTakeKeyFocus());
+  EXPECT_FALSE(fresh->IsRootChangeAllowed());
+  EXPECT_TRUE(fresh->AllowsRenaming());
+}
+
+TEST_F(BrowserViewTest, ItsSettingsSurviveTheStream) {
+  auto original = MarkedView();
+  original->SetOption(SCLFinderView::kOptionRootChange, true);
+  original->SetDragFlavorType(FourCC("TeSt"));
+  original->SetDefaultItemSize({30, 20});
+  original->SetListCellSize({12, 14});
+  original->SetAuxFlag(false);
+  original->SetStyleWord(SCLFinderView::kDefaultStyleWord | SCLFinderView::kStyleFlagStripes << 16,
+                         false);
+  original->GetAcceptedTypes()->Add(FourCC("JPEG"));
+
+  const auto read = Restored<SCLFinderView>(Stored(original.get(), 0));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetNameColumn(), kMarkedColumn);
+  EXPECT_TRUE(read->IsRootChangeAllowed());
+  EXPECT_EQ(read->GetDragFlavorType(), FourCC("TeSt"));
+  EXPECT_EQ(read->GetDefaultItemSize(), (SCLSize{30, 20}));
+  EXPECT_EQ(read->GetCellSize(), (SCLSize{12, 14}));
+  EXPECT_FALSE(read->GetAuxFlag());
+  EXPECT_TRUE(read->HasStripes());
+  EXPECT_TRUE(read->AcceptsType(FourCC("JPEG")));
+  EXPECT_FALSE(read->AcceptsType(FourCC("TIFF")));
+}
+
+TEST_F(BrowserViewTest, AReadWordWithoutStripesBecomesThePlainBackgroundWord) {
+  const auto read = Restored<SCLFinderView>(Stored(MarkedView().get(), 0));
+  EXPECT_EQ(read->GetStyleWord(), SCLFinderView::kReadStyleWord);
+  EXPECT_EQ(read->GetModeBrush(), 0);
+  EXPECT_EQ(read->GetBackColor(), SCLFinderView::kPictureBackColor);
+}
+
+TEST_F(BrowserViewTest, AVersionOneStreamHasNoAuxFlagAndLeavesItOn) {
+  auto original = MarkedView();
+  original->SetAuxFlag(false);
+  const auto read =
+      Restored<SCLFinderView>(WithVersion(Stored(original.get(), 0), 1, /*keep_aux_flag=*/false));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetNameColumn(), kMarkedColumn);
+  EXPECT_TRUE(read->GetAuxFlag());
+}
+
+TEST_F(BrowserViewTest, AnUnknownVersionLeavesAWorkingNewView) {
+  auto original = MarkedView();
+  original->SetDefaultItemSize({40, 40});
+  const std::string bytes = WithVersion(Stored(original.get(), 0), 3, /*keep_aux_flag=*/true);
+  SCLObjStream stream;
+  stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+  const auto read = stream.ReadOwnedObject<SCLFinderView>();
+  stream.CallAfterRead();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetNameColumn(), 0);
+  EXPECT_EQ(read->GetDefaultItemSize(), (SCLSize{24, 18}));
+  ASSERT_NE(read->GetFont(), nullptr);
+  EXPECT_GT(read->GetLineHeight(), 0);
+  read->Relayout();
+}
+
+TEST_F(BrowserViewTest, TheIdOfAReadViewChoosesItsFontSize) {
+  const int16_t views = platform::GetThemeFont(platform::ThemeFont::kViews).size;
+  const int16_t small = platform::GetThemeFont(platform::ThemeFont::kSmallSystem).size;
+  for (const auto& [id, size] : {std::pair{kFinderSmallFontID, int16_t{9}},
+                                 {kFinderMediumFontID, int16_t{9}},
+                                 {kFinderViewsFontID, views},
+                                 {FourCC("list"), small}}) {
+    auto original = MarkedView();
+    original->SetID(id);
+    const auto read = Restored<SCLFinderView>(Stored(original.get(), 0));
+    EXPECT_EQ(read->GetFont()->GetSize(), size) << FourCCChars(id).data();
+  }
+}
+
+TEST_F(BrowserViewTest, AHandlerAndADelegateExcludeEachOther) {
+  test::RecordingHandler other;
+  view->SetHandler(&handler);
+  EXPECT_EQ(view->GetHandler(), &handler);
+  SCLMessageHandler delegate;
+  view->SetDelegate(&delegate);
+  EXPECT_EQ(view->GetHandler(), nullptr);
+  EXPECT_EQ(view->GetDelegate(), &delegate);
+  view->SetHandler(&other);
+  EXPECT_EQ(view->GetDelegate(), nullptr);
+  EXPECT_EQ(other.GetFinderView(), view);
+  view->SetHandler(&handler);
+}
+
+TEST_F(BrowserViewTest, AViewGoesBeforeItsTreeWithoutTouchingItsOwnHandler) {
+  SCLFinderObject* root = Attach({u"a", u"b", u"c"});
+  view->DeselectAll(true, false);
+  ASSERT_EQ(view->CountSelected(), 3);
+  SCLWeakRef<SCLFinderObject> watched(Child(root, 1));
+  // The rows leave the selection and the registry as the view deletes them.
+  scroll->RemoveFromParent().reset();
+  view = nullptr;
+  EXPECT_EQ(watched.get(), nullptr);
+  // The handler was lent, so it still answers.
+  EXPECT_TRUE(handler.GetHandlerFlag());
+}
+
+TEST_F(BrowserViewTest, AttachingARootRegistersTheVisibleRowsInNameOrder) {
+  SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
+  Row(root, u"delta");
+  SCLFinderObject* folder = Row(root, u"Bravo", 0, true);
+  Row(folder, u"inside");
+  Row(root, u"alpha");
+  view->AttachRootObject(root);
+  EXPECT_EQ(Registered(), (std::vector<std::u16string>{u"alpha", u"Bravo", u"delta"}));
+  EXPECT_FALSE(view->IsRegisteredObject(root));
+
+  folder->Expand();
+  view->RegisterObject(Child(folder, 0), true);
+  EXPECT_EQ(Registered(), (std::vector<std::u16string>{u"alpha", u"Bravo", u"delta", u"inside"}));
+  EXPECT_TRUE(view->UnregisterObject(folder, true));
+  EXPECT_EQ(Registered(), (std::vector<std::u16string>{u"alpha", u"delta"}));
+  EXPECT_FALSE(view->UnregisterObject(folder, true));
+}
+
+// The registry on its own: rows stand for themselves, by address.
+TEST(FinderRegistryTest, KeepsRowsInKeyOrderAndEqualKeysInArrivalOrder) {
+  std::vector<SCLFinderObject*> rows;
+  for (uintptr_t i = 1; i <= 40; ++i) rows.push_back(reinterpret_cast<SCLFinderObject*>(i * 16));
+  SCLFinderRegistry registry;
+  // Forty rows in bulk, keys from "k39" down to "k00", with two rows sharing "same".
+  for (int i = 39; i >= 0; --i) {
+    const std::string key =
+        i == 7 || i == 3 ? "same" : "k" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    EXPECT_TRUE(registry.Add(rows[static_cast<size_t>(i)], key));
+  }
+  EXPECT_FALSE(registry.Add(rows[0], "again"));
+  EXPECT_EQ(registry.GetCount(), 40);
+  EXPECT_EQ(registry.GetItem(0), rows[0]);
+  EXPECT_EQ(registry.GetItem(37), rows[39]);
+  // "same" sorts last; row 7 came before row 3.
+  EXPECT_EQ(registry.GetItem(38), rows[7]);
+  EXPECT_EQ(registry.GetItem(39), rows[3]);
+  EXPECT_EQ(registry.IndexOf(rows[39]), 37);
+  EXPECT_EQ(registry.GetItem(40), nullptr);
+  EXPECT_EQ(registry.LowerBound("k10"), 8);
+
+  // A few changes go to their places; a removed row and one added again count once.
+  EXPECT_TRUE(registry.Remove(rows[0]));
+  EXPECT_FALSE(registry.Remove(rows[0]));
+  EXPECT_TRUE(registry.Add(rows[0], "k99"));
+  EXPECT_EQ(registry.GetCount(), 40);
+  EXPECT_EQ(registry.IndexOf(rows[0]), 37);
+  EXPECT_EQ(registry.GetItem(0), rows[1]);
+
+  registry.SetDescending(true);
+  EXPECT_EQ(registry.GetItem(0), rows[7]);
+  EXPECT_EQ(registry.GetItem(1), rows[3]);
+  EXPECT_EQ(registry.GetItem(2), rows[0]);
+  EXPECT_EQ(registry.LowerBound("k10"), 32);
+  registry.RemoveAll();
+  EXPECT_TRUE(registry.IsEmpty());
+  EXPECT_EQ(registry.GetItem(0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "browser/FinderViewFixture.h"
+#include "browser/SCLFinderView.h"
+#include "browser/SCLTitle.h"
+#include "browser/SCLTitleBar.h"
+#include "controls/menus/SCLMenuItem.h"
+#include "graphics/container-views/SCLBoxView.h"
+
+namespace {
+
+using Mode = SCLFinderDisplayMode;
+
+class FinderViewModesTest : public test::FinderViewTest {
+ protected:
+  void AddRows(int count) {
+    for (int i = 0; i < count; ++i)
+      Add(u"Row " + std::u16string(1, static_cast<char16_t>(u'A' + i)));
+  }
+
+  bool Command(OSType command, SCLObject* sender = nullptr, bool query = false) {
+    SCLControlMsg message(sender, command, query);
+    return message.Send(view);
+  }
+};
+
+TEST_F(FinderViewModesTest, EachPictureModeHasItsGrid) {
+  struct Case {
+    Mode mode;
+    SCLPoint origin;
+    SCLSize pitch;
+    float cell_width;
+    float cell_height_without_labels;
+  };
+  const float l = view->GetLineHeight();
+  const Case cases[] = {
+      {Mode::kThumbnails, {3, 7}, {132, 132}, 133, 143 + 2},
+      {Mode::kIcons, {0, 1}, {160, 54}, 160, 57 - 2},
+      {Mode::kTiles, {6, 2}, {279, 79}, 283, 81},
+  };
+  for (const Case& c : cases) {
+    view->SetDisplayMode(c.mode);
+    EXPECT_EQ(view->GetDisplayMode(), c.mode);
+    EXPECT_EQ(view->GetGridOrigin(), c.origin);
+    EXPECT_EQ(view->GetGridPitch(), c.pitch);
+    const float labels = c.mode == Mode::kTiles ? 0 : 2 * l;
+    EXPECT_EQ(view->GetGridCellSize(),
+              (SCLSize{c.cell_width, c.cell_height_without_labels + labels}));
+    EXPECT_EQ(view->GetRowHeight(), view->GetGridCellSize().height);
+    // The scroll view steps by a row of the mode.
+    EXPECT_EQ(scroll->GetLineSteps().y, view->GetRowHeight());
+  }
+  view->SetDisplayMode(Mode::kList);
+  EXPECT_TRUE(view->IsListMode());
+}
+
+TEST_F(FinderViewModesTest, TheGridMapsCellsToChildren) {
+  AddRows(7);
+  view->SetDisplayMode(Mode::kIcons);
+  view->ComputeGridColumns({3 * 160 + 10, 100});
+  EXPECT_EQ(view->GetPictureGrid().columns, 3);
+  EXPECT_EQ(view->GetPictureGrid().rows, 3);
+  EXPECT_EQ(view->GetObjectIndexAt(2, 2), 6);  // the last child, clamped
+  EXPECT_EQ(view->GetObjectIndexAt(0, 5), 5);  // the column is not checked
+  EXPECT_EQ(view->GetObjectIndexAt(-1, 0), -1);
+  SCLFinderObject* fifth = static_cast<SCLFinderObject*>(root->GetChild(4));
+  EXPECT_EQ(view->GetObjectAtGridCell(1, 1), fifth);
+  EXPECT_EQ(view->GetGridCellOfObject(fifth), (SCLFinderView::GridCell{1, 1}));
+  EXPECT_EQ(view->GetGridCellOfObject(root), (SCLFinderView::GridCell{0, 0}));
+  const SCLSize cell = view->GetGridCellSize();
+  EXPECT_EQ(view->GetGridCellAtPoint({cell.width * 2 + 1, -5}), (SCLFinderView::GridCell{0, 2}));
+
+  // A parent narrower than one cell still gives one column.
+  view->ComputeGridColumns({40, 100});
+  EXPECT_EQ(view->GetPictureGrid().columns, 1);
+  EXPECT_EQ(view->GetPictureGrid().rows, 7);
+
+  view->SetDisplayMode(Mode::kList);
+  EXPECT_EQ(view->GetObjectIndexAt(0, 0), -1);
+  EXPECT_EQ(view->GetGridCellOfObject(fifth), SCLFinderView::GridCell{});
+}
+
+TEST_F(FinderViewModesTest, RangesOfTheGrid) {
+  AddRows(7);
+  view->SetDisplayMode(Mode::kIcons);
+  view->ComputeGridColumns({3 * 160, 100});
+  auto* b = static_cast<SCLFinderObject*>(root->GetChild(1));
+  auto* f = static_cast<SCLFinderObject*>(root->GetChild(5));
+  const SCLFinderView::GridRowColRange across = view->GetGridRowColRange(b, f);
+  EXPECT_EQ(across.row_min, 0);
+  EXPECT_EQ(across.row_max, 1);
+  EXPECT_EQ(across.column_min, 0);
+  EXPECT_EQ(across.column_max, 2);
+  auto* c = static_cast<SCLFinderObject*>(root->GetChild(2));
+  const SCLFinderView::GridRowColRange along = view->GetGridRowColRange(c, b);
+  EXPECT_EQ(along.column_min, 1);
+  EXPECT_EQ(along.column_max, 2);
+
+  const SCLSize cell = view->GetGridCellSize();
+  f->SetSelected(true, false, true);
+  const SCLFinderView::GridRange range =
+      view->GetGridRangeInRect({cell.width + 2, 2, cell.width, cell.height * 9});
+  EXPECT_EQ(range.first, 1);
+  EXPECT_EQ(range.last, 6);
+  EXPECT_EQ(range.anchor, 5);
+}
+
+TEST_F(FinderViewModesTest, ThePictureModesCollapseTheRootsChildrenAndCoverTheBar) {
+  SCLFinderObject* folder = Add(u"Folder", nullptr, true);
+  Add(u"Inside", folder);
+  folder->SetExpanded(true);
+  const SCLRect bar_frame = bar->GetFrame();
+  view->SetDisplayMode(Mode::kThumbnails);
+  EXPECT_FALSE(folder->IsExpanded());
+  ASSERT_NE(view->GetHeaderPlaceholder(), nullptr);
+  EXPECT_EQ(view->GetHeaderPlaceholder()->GetFrame(),
+            (SCLRect{0, 0, bar_frame.width + 3, bar_frame.height + 1}));
+  EXPECT_EQ(bar->GetFrame().y, bar_frame.y - SCLFinderView::kTitleBarHiddenOffset);
+  EXPECT_EQ(view->GetBackColor(), SCLFinderView::kPictureBackColor);
+  view->SetDisplayMode(Mode::kIcons);
+  view->SetDisplayMode(Mode::kList);
+  EXPECT_EQ(view->GetHeaderPlaceholder(), nullptr);
+  EXPECT_EQ(bar->GetFrame(), bar_frame);
+}
+
+TEST_F(FinderViewModesTest, TilesWithSixLinesAreTwoLinesTallerThanWithFour) {
+  std::vector<SCLTitle*> titles = {bar->TitleAt(0), bar->TitleAt(1)};
+  for (const char16_t* name : {u"Kind", u"Date", u"Owner", u"Label"}) {
+    titles.push_back(bar->AddTitle(SCLWString(name), 60, -1, 0));
+  }
+  const auto tile_height = [&](size_t lines) {
+    for (size_t i = 0; i < titles.size(); ++i) titles[i]->SetShowsInPictureModes(i < lines);
+    bar->SnapshotInitialTitles();
+    view->SetDisplayMode(Mode::kList);
+    view->SetDisplayMode(Mode::kTiles);
+    EXPECT_EQ(view->CountTileLines(), static_cast<int32_t>(lines));
+    return view->GetGridCellSize().height;
+  };
+  const float four = tile_height(4);
+  EXPECT_EQ(four, 81);
+  EXPECT_EQ(tile_height(6), four + 2 * view->GetLineHeight());
+  EXPECT_EQ(view->GetTileLineOfColumn(titles[5]->GetColumnID()), 5);
+}
+
+TEST_F(FinderViewModesTest, TheCurrentModeAgainChangesNothing) {
+  AddRows(40);
+  Show();
+  scroll->ScrollTo({0, -60}, false, true);
+  view->SetDisplayMode(Mode::kList);
+  EXPECT_EQ(view->GetContentOffset(), (SCLPoint{0, -60}));
+  // Another mode starts at the top.
+  view->SetDisplayMode(Mode::kTiles);
+  EXPECT_EQ(view->GetContentOffset(), (SCLPoint{}));
+}
+
+TEST_F(FinderViewModesTest, ModeCommandsAskTheHandlerAndMarkTheCurrentMode) {
+  handler.modes_allowed = false;
+  EXPECT_TRUE(Command(kCommandShowAsIcons));
+  EXPECT_TRUE(view->IsListMode());
+  handler.modes_allowed = true;
+  EXPECT_TRUE(Command(kCommandShowAsIcons));
+  EXPECT_TRUE(view->IsIconMode());
+  EXPECT_FALSE(Command(FourCC("HVDX")));
+
+  auto item = std::make_unique<SCLMenuItem>();
+  item->Init(SCLWString(u"Icons"));
+  EXPECT_TRUE(Command(kCommandShowAsIcons, item.get(), true));
+  EXPECT_EQ(item->GetMark(), SCLFinderView::kModeMark);
+  EXPECT_TRUE(Command(kCommandShowAsTiles, item.get(), true));
+  EXPECT_EQ(item->GetMark(), 0);
+  EXPECT_TRUE(view->IsIconMode());
+
+  // Without a handler the commands are taken and nothing changes.
+  view->SetHandler(nullptr);
+  EXPECT_TRUE(Command(kCommandShowAsList));
+  EXPECT_TRUE(view->IsIconMode());
+}
+
+// Counts the measurements, which a label whose size is known needs none of.
+struct MeasuringView : SCLFinderView {
+  SCLSize MeasureLabel(const SCLWString& text, SCLFont* font, bool enlarged, int32_t truncation,
+                       int32_t width, int32_t max_lines) override {
+    ++measured;
+    return SCLFinderView::MeasureLabel(text, font, enlarged, truncation, width, max_lines);
+  }
+  int measured = 0;
+};
+
+TEST(FinderViewLabelTest, AKnownLabelSizeIsNotMeasuredAgain) {
+  const auto view = SCLNewView<MeasuringView>({0, 0, 400, 300});
+  view->SetDisplayModeValue(Mode::kIcons);
+  view->SetGridParametersForMode(Mode::kIcons);
+  SCLRect rect = {0, 0, 0, 0};
+  SCLSize cached = {40, 12};
+  view->LayoutPictureLabel(rect, SCLWString(u"Short"), cached, nullptr, true, false, 0, false);
+  EXPECT_EQ(view->measured, 0);
+  // Centred over the 160 wide picture area, below it.
+  EXPECT_EQ(rect, (SCLRect{60, 54 - 2, 40, 12}));
+
+  cached = {};
+  SCLRect wide = {0, 0, 0, 0};
+  cached.width = 1000;
+  view->LayoutPictureLabel(wide, SCLWString(u"A name much too long for one line of an icon label"),
+                           cached, nullptr, true, false, 0, false);
+  EXPECT_EQ(view->measured, 1);
+  EXPECT_LE(wide.width, 160 - 6);
+  EXPECT_LE(wide.height, 2 * view->GetFont()->GetLineHeight());
+}
+
+}  // namespace

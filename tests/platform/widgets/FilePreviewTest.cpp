@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "platform/draw/Theme.h"
+#include "platform/widgets/FilePreview.h"
+
+namespace platform::internal {
+namespace {
+
+TEST(FilePreviewTest, ALongNameLosesItsMiddleAndKeepsItsExtension) {
+  const FontSpec bold = GetThemeFont(ThemeFont::kEmphasizedSystem);
+  const int line = GetFontInfo(bold).LineHeight();
+  EXPECT_EQ(FitNameToLines(u"Cover.png", bold, 160, 3), u"Cover.png");
+
+  const std::u16string words = u"Spring catalogue, second proof with the changes from Tuesday ";
+  for (const std::u16string& name :
+       {std::u16string(200, u'W') + u".indd", words + words + words + u"final.indd",
+        std::u16string(120, u'a') + u"😀😀😀😀" + std::u16string(120, u'b') + u".tif"}) {
+    const std::u16string shown = FitNameToLines(name, bold, 160, 3);
+    SCOPED_TRACE(std::string(shown.begin(), shown.end()));
+    EXPECT_LE(GetThemeTextDimensions(shown, bold, 160).height, 3 * line);
+    EXPECT_EQ(shown.substr(0, 4), name.substr(0, 4));
+    EXPECT_EQ(shown.substr(shown.size() - 6), name.substr(name.size() - 6));
+    ASSERT_NE(shown.find(u'…'), std::u16string::npos);
+    // Nothing more is taken out than must be.
+    EXPECT_GT(shown.size(), 20u);
+    // No half of a character is left.
+    const auto is_lead = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto is_trail = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(is_lead(shown[i]), i + 1 < shown.size() && is_trail(shown[i + 1]));
+      EXPECT_EQ(is_trail(shown[i]), i > 0 && is_lead(shown[i - 1]));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform::internal
