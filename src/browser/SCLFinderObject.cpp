@@ -7,6 +7,7 @@
 #include "foundation/containers/SCLSortedList.h"
 #include "foundation/object/SCLAppServices.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLFinderObject);
 
@@ -265,8 +266,8 @@ void SCLFinderObject::PostCommand(SCLMessageHandler* target) {
 namespace {
 
 SCLControlMsg& SharedCommandMessage() {
-  static SCLControlMsg* message = new SCLControlMsg(SCLSender(), kCommandRowNone);
-  return *message;
+  return platform::Global<SCLControlMsg, platform::kKeptForEver, struct SharedCommand>(
+      [] { return SCLControlMsg(SCLSender(), kCommandRowNone); });
 }
 
 }  // namespace
@@ -279,8 +280,7 @@ bool SCLFinderObject::SendCommand(SCLMessageHandler* handler, OSType command) {
 }
 
 SCLWString& SCLFinderObject::GetScratchText() {
-  static SCLWString* text = new SCLWString;
-  return *text;
+  return platform::Global<SCLWString, platform::kKeptForEver, struct ScratchText>();
 }
 
 // Registration in lists of a view's rows.

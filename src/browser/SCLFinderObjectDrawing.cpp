@@ -22,6 +22,7 @@
 #include "platform/draw/Ports.h"
 #include "platform/draw/Regions.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/ControlKinds.h"
 #include "platform/widgets/Controls.h"
 #include "platform/windows/Drags.h"
@@ -51,8 +52,7 @@ struct SharedObjects {
 };
 
 SharedObjects*& Shared() {
-  static SharedObjects* shared = nullptr;
-  return shared;
+  return platform::Global<SharedObjects*, platform::kKeptForEver, struct SharedObjectsTag>();
 }
 
 constexpr platform::ControlPartCode kTrianglePart = 4;

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/system/Files.h"
+#include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Accounts.h"
 #include "standins/core/Disk.h"
@@ -81,23 +82,26 @@ WorkspaceAsset::Record RecordOf(const Store::Query& row) {
 using SessionKey = std::pair<const Session*, int64_t>;
 
 NodeTable<SessionKey, ServerNode>& Servers() {
-  return Immortal<NodeTable<SessionKey, ServerNode>>();
+  return platform::Global<NodeTable<SessionKey, ServerNode>, platform::kKeptForEver>();
 }
 
 NodeTable<std::pair<const ServerNode*, int64_t>, WorkspaceProject>& Projects() {
-  return Immortal<NodeTable<std::pair<const ServerNode*, int64_t>, WorkspaceProject>>();
+  return platform::Global<NodeTable<std::pair<const ServerNode*, int64_t>, WorkspaceProject>,
+                          platform::kKeptForEver>();
 }
 
 NodeTable<std::pair<const WorkspaceProject*, int64_t>, WorkspaceAsset>& Assets() {
-  return Immortal<NodeTable<std::pair<const WorkspaceProject*, int64_t>, WorkspaceAsset>>();
+  return platform::Global<NodeTable<std::pair<const WorkspaceProject*, int64_t>, WorkspaceAsset>,
+                          platform::kKeptForEver>();
 }
 
 NodeTable<std::pair<const WorkspaceAsset*, int32_t>, VersionNode>& Versions() {
-  return Immortal<NodeTable<std::pair<const WorkspaceAsset*, int32_t>, VersionNode>>();
+  return platform::Global<NodeTable<std::pair<const WorkspaceAsset*, int32_t>, VersionNode>,
+                          platform::kKeptForEver>();
 }
 
 NodeTable<const URL*, GatheringNode>& Gatherings() {
-  return Immortal<NodeTable<const URL*, GatheringNode>>();
+  return platform::Global<NodeTable<const URL*, GatheringNode>, platform::kKeptForEver>();
 }
 
 }  // namespace
@@ -364,8 +368,10 @@ WorkspaceAsset::WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent
     : project_(&project), parent_(parent), id_(id), record_(std::move(record)) {}
 
 bool WorkspaceAsset::Read(Store& store, int64_t id, int64_t me, Record& record) {
-  static const std::string kQuery = std::string(kAssetQuery) + "WHERE a.id = ?";
-  Store::Query row = store(kQuery.c_str());
+  const std::string& query =
+      platform::Global<const std::string, platform::kKeptForEver, struct AssetById>(
+          [] { return std::string(kAssetQuery) + "WHERE a.id = ?"; });
+  Store::Query row = store(query.c_str());
   row.Bind(id);
   if (!row.Step()) return false;
   record = RecordOf(row);
@@ -420,9 +426,11 @@ int32_t WorkspaceAsset::Explore(const ListingFlags& flags, std::vector<Ref<Node>
   if (const int32_t code = project_->GetServer()->CheckAccess(flags)) return code;
   if (!Refresh()) return kQStatusCodeNoSuchResource;
   Store& store = project_->GetServer()->store();
-  static const std::string kQuery =
-      std::string(kAssetQuery) + "WHERE a.parent = ? ORDER BY a.is_folder DESC, a.name";
-  Store::Query rows = store(kQuery.c_str());
+  const std::string& query =
+      platform::Global<const std::string, platform::kKeptForEver, struct AssetsByParent>([] {
+        return std::string(kAssetQuery) + "WHERE a.parent = ? ORDER BY a.is_folder DESC, a.name";
+      });
+  Store::Query rows = store(query.c_str());
   rows.Bind(id_);
   auto& table = Assets().nodes;
   while (rows.Step()) {

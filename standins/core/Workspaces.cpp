@@ -1,6 +1,7 @@
 // The interfaces of Workspaces, projects and assets. Each reads the node behind its handle; what a
 // node cannot answer, it answers as a thing that is not there.
 #include "platform/system/Files.h"
+#include "platform/system/Global.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Locations.h"
@@ -196,8 +197,8 @@ QFileInterface FileProcs() {
     auto* file = dynamic_cast<WorkspaceAsset*>(FileOf(handle));
     if (!file || !packet || !length) return false;
     // The packet stays as long as the file does.
-    static std::map<const WorkspaceAsset*, std::string>& packets =
-        Immortal<std::map<const WorkspaceAsset*, std::string>>();
+    auto& packets = platform::Global<std::map<const WorkspaceAsset*, std::string>,
+                                     platform::kKeptForEver, struct XMPPackets>();
     std::string& kept = packets[file];
     kept = file->GetXMP();
     *packet = kept.c_str();
