@@ -36,7 +36,6 @@ float HalfAwayFromZero(float difference) {
 }
 
 constexpr float kTriangleGap = 2;
-constexpr float kCellPaintSlack = 16;
 constexpr float kTruncationSlack = 5;
 
 }  // namespace

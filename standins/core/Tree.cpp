@@ -56,6 +56,13 @@ LEFT JOIN users lu ON lu.id = l.owner
 LEFT JOIN alternates al ON al.asset = a.id
 )sql";
 
+// The assets that the condition picks, with what a record holds.
+std::string AssetQuery(std::string_view condition) {
+  std::string query(kAssetQuery);
+  query.append(condition);
+  return query;
+}
+
 WorkspaceAsset::Record RecordOf(const Store::Query& row) {
   WorkspaceAsset::Record record;
   record.parent = row.Int(1);
@@ -368,9 +375,7 @@ WorkspaceAsset::WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent
     : project_(&project), parent_(parent), id_(id), record_(std::move(record)) {}
 
 bool WorkspaceAsset::Read(Store& store, int64_t id, int64_t me, Record& record) {
-  const std::string& query =
-      platform::Global<const std::string, platform::kKeptForEver, struct AssetById>(
-          [] { return std::string(kAssetQuery) + "WHERE a.id = ?"; });
+  const std::string query = AssetQuery("WHERE a.id = ?");
   Store::Query row = store(query.c_str());
   row.Bind(id);
   if (!row.Step()) return false;
@@ -426,10 +431,7 @@ int32_t WorkspaceAsset::Explore(const ListingFlags& flags, std::vector<Ref<Node>
   if (const int32_t code = project_->GetServer()->CheckAccess(flags)) return code;
   if (!Refresh()) return kQStatusCodeNoSuchResource;
   Store& store = project_->GetServer()->store();
-  const std::string& query =
-      platform::Global<const std::string, platform::kKeptForEver, struct AssetsByParent>([] {
-        return std::string(kAssetQuery) + "WHERE a.parent = ? ORDER BY a.is_folder DESC, a.name";
-      });
+  const std::string query = AssetQuery("WHERE a.parent = ? ORDER BY a.is_folder DESC, a.name");
   Store::Query rows = store(query.c_str());
   rows.Bind(id_);
   auto& table = Assets().nodes;
