@@ -27,6 +27,9 @@ struct BenchFile : SCLObject {
 
 // Names rows by their data and sorts them by name (column 0) or size (column 1).
 struct BenchHandler : SCLFinderViewHandler {
+  using SCLFinderViewHandler::GetCellData;
+  using SCLFinderViewHandler::GetObjectName;
+
   static const BenchFile* File(SCLFinderObject* row) {
     return row ? SCLCast<BenchFile>(row->GetData()) : nullptr;
   }
@@ -47,7 +50,8 @@ struct BenchHandler : SCLFinderViewHandler {
     const BenchFile* y = File(b);
     if (!x || !y) return 0;
     if (column == 1) return x->size < y->size ? -1 : x->size > y->size ? 1 : 0;
-    return x->name.CompareIgnoringCase(y->name);
+    // As a handler would: by the collation keys that the rows keep.
+    return a->GetNameKey().compare(b->GetNameKey());
   }
 };
 
@@ -67,13 +71,15 @@ class Browser {
     scroll_view = scroll;
     view->SetHandler(&handler_);
     view->SetTitleBar(bar);
+    // The rows are made before the view knows them, so they are given the view's row size.
+    const SCLSize size = view->GetDefaultItemSize();
     folder = new SCLFinderObject;
-    folder->InitItem(new BenchFile(u"Many files", 0), nullptr, true, nullptr, false, true, false, 0,
+    folder->InitItem(new BenchFile(u"Many files", 0), nullptr, true, &size, false, true, false, 0,
                      false, false);
     for (const int32_t number : bench::Shuffled(count)) {
       auto* row = new SCLFinderObject;
       row->InitItem(new BenchFile(SCLFormat(u"File %d.txt", number), (number * 7919) % count),
-                    folder, false, nullptr, false, false, false, 0, false, false);
+                    folder, false, &size, false, false, false, 0, false, false);
     }
   }
 
@@ -93,9 +99,9 @@ class Browser {
   BenchHandler handler_;
 };
 
+// The bar tells the view of the new sort column, which sorts and lays the list out again.
 void ClickTitle(Browser& browser, int32_t column) {
   browser.bar->SetSortTitle(browser.bar->TitleWithID(column, false), false);
-  browser.bar->Notify(kCommandFinderSortColumnChosen);
 }
 
 void BrowserOpen(benchmark::State& state) {
@@ -120,10 +126,8 @@ void BrowserSort(benchmark::State& state) {
   browser.view->Relayout();
   for (auto _ : state) {
     ClickTitle(browser, 1);
-    browser.view->Relayout();
     browser.Paint();
     ClickTitle(browser, 0);
-    browser.view->Relayout();
     browser.Paint();
   }
   state.SetComplexityN(state.range(0));
@@ -169,6 +173,7 @@ void BrowserPage(benchmark::State& state) {
   for (auto _ : state) {
     for (int page = 0; page < 10; ++page) Scroll(browser, kCommandScrollPageDown);
     state.PauseTiming();
+    if (browser.view->GetContentOffset().y > -10 * 250) state.SkipWithError("no pages scrolled");
     Scroll(browser, kCommandScrollToTop);
     state.ResumeTiming();
   }
@@ -181,6 +186,7 @@ void BrowserEnd(benchmark::State& state) {
   Open(browser);
   for (auto _ : state) {
     Scroll(browser, kCommandScrollToBottom);
+    if (browser.view->GetContentOffset().y >= 0) state.SkipWithError("not at the end");
     Scroll(browser, kCommandScrollToTop);
   }
   if (browser.view->GetContentOffset().y != 0) state.SkipWithError("not back at the top");

@@ -16,7 +16,8 @@ constexpr ToolboxType Code(const char (&text)[5]) {
 }
 
 constexpr ToolboxType kCreator = Code("TDMO");
-constexpr int16_t kItemList = 128;  // items.yaml
+constexpr int16_t kItemList = 128;        // items.yaml
+constexpr int16_t kGermanItemList = 129;  // The same in German.
 constexpr int16_t kFavouriteItem = 1;
 constexpr int16_t kItemsWidth = 300;
 constexpr int16_t kItemsHeight = 36;
@@ -24,11 +25,12 @@ constexpr int16_t kItemsHeight = 36;
 struct FileType {
   ToolboxType type;
   const char* name;
+  const char* german_name;
   const char* extension;
 };
-constexpr FileType kTypes[] = {{Code("TEXT"), "Plain text", ".txt"},
-                               {Code("MDWN"), "Markdown", ".md"},
-                               {Code("HTML"), "Web page", ".html"}};
+constexpr FileType kTypes[] = {{Code("TEXT"), "Plain text", "Reiner Text", ".txt"},
+                               {Code("MDWN"), "Markdown", "Markdown", ".md"},
+                               {Code("HTML"), "Web page", "Webseite", ".html"}};
 
 // A text or file handle, given back at the end of its scope.
 class Handle {
@@ -130,23 +132,26 @@ int32_t Create(FileDialogKind kind, const FileDialogOptions& options, TessaryFil
     case FileDialogKind::kFolder:
       return KTL_CUI_CreateOpenFolderDialog_Internal(dialog, options.multiple, options.system_only);
     case FileDialogKind::kSave:
-      return KTL_CUI_CreateSaveDialog_Internal(dialog, Handle::Text("Untitled.txt").get(),
-                                               options.system_only);
+      return KTL_CUI_CreateSaveDialog_Internal(
+          dialog, Handle::Text(options.in_german ? "Unbenannt.txt" : "Untitled.txt").get(),
+          options.system_only);
   }
   return -1;
 }
 
 // Gives the dialog the demo's check box and, unless it chooses folders, a type menu. An open dialog
 // lists the files of the type chosen.
-void Customise(Custom& custom, bool has_types) {
+void Customise(Custom& custom, bool has_types, bool in_german) {
   TessaryFileDialog* dialog = custom.dialog;
-  KTL_CUI_AppendDialogItems(dialog, kItemList);
+  KTL_CUI_AppendDialogItems(dialog, in_german ? kGermanItemList : kItemList);
   KTL_CUI_SetEventFilter(dialog, OnEvent, &custom);
   if (!has_types) return;
   // The dialog leaves the choice of files to the host.
   if (!custom.is_save) KTL_CUI_SetObjectFilter(dialog, nullptr, IsListed, &custom);
   NavMenuItemArray* types = NavMenuItemArrayCreate();
-  for (const FileType& each : kTypes) NavMenuItemArrayAppend(types, kCreator, each.type, each.name);
+  for (const FileType& each : kTypes) {
+    NavMenuItemArrayAppend(types, kCreator, each.type, in_german ? each.german_name : each.name);
+  }
   KTL_CUI_SetTypeMenu(dialog, /*show_popup=*/1, types, kTypes[0].type, kCreator,
                       /*all_files_in_popup=*/!custom.is_save);
   NavMenuItemArrayRelease(types);
@@ -177,7 +182,7 @@ int ShowFileDialog(FileDialogKind kind, const FileDialogOptions& options) {
   }
 
   Custom custom{.dialog = dialog, .is_save = kind == FileDialogKind::kSave};
-  if (options.custom) Customise(custom, kind != FileDialogKind::kFolder);
+  if (options.custom) Customise(custom, kind != FileDialogKind::kFolder, options.in_german);
   if (!options.at.empty() && KTL_CUI_SetLocation_Internal(dialog, Handle::File(options.at).get())) {
     std::cerr << "tessary-demo: cannot open the folder " << options.at << '\n';
     return kError;

@@ -10,8 +10,9 @@ enum class FileDialogKind { kOpen, kFolder, kSave };
 struct FileDialogOptions {
   bool multiple = false;
   bool system_only = false;
-  bool custom = false;  // The demo's check box and type menu.
-  std::string at;       // The folder to start in, if not empty.
+  bool custom = false;     // The demo's check box and type menu.
+  bool in_german = false;  // Their texts.
+  std::string at;          // The folder to start in, if not empty.
 };
 
 int ShowFileDialog(FileDialogKind kind, const FileDialogOptions& options);

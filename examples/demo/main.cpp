@@ -4,6 +4,7 @@
 #include <tessaryui/toolbox.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -20,6 +21,15 @@ namespace fs = std::filesystem;
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
+// As the framework names a locale's file of texts: "de-DE" is "de_de".
+std::string FileNameOf(std::string locale) {
+  if (locale.size() != 5) return locale;
+  if (locale[2] == '-') locale[2] = '_';
+  for (char& letter : locale)
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return locale;
+}
+
 // Runs `show` between the framework's initialisation and its termination, and answers what it
 // answers, or kError when the framework cannot start or the display was lost on the way.
 int RunWithFramework(const std::string& locale, const std::function<int(void* session)>& show) {
@@ -30,11 +40,17 @@ int RunWithFramework(const std::string& locale, const std::function<int(void* se
 
   const std::unique_ptr<void, void (*)(void*)> session(StandInNewSession(kClientName),
                                                        StandInRelease);
+  // The Workspaces to browse, with the user who logs in to the studio's.
+  if (!StandInUseSampleWorkspace(session.get()) ||
+      !StandInAddUser(session.get(), "http://studio.example:3703/", "ann", "secret",
+                      "Ann Lindqvist")) {
+    std::cerr << "tessary-demo: cannot make the sample Workspaces\n";
+  }
   const fs::path dictionaries = ProgramFolder() / DEMO_DICTIONARIES;
   StandInSetDictionaryFolder(session.get(), dictionaries.c_str());
   if (!locale.empty()) {
     StandInSetLocale(session.get(), locale.c_str());
-    if (!fs::exists(dictionaries / ("tessaryui_" + locale + ".zstrings"))) {
+    if (!fs::exists(dictionaries / ("tessaryui_" + FileNameOf(locale) + ".zstrings"))) {
       std::cerr << "tessary-demo: there are no texts for " << locale
                 << ", so they are in English\n";
     }
@@ -178,5 +194,6 @@ int main(int argc, char** argv) {
                               : *save ? FileDialogKind::kSave
                                       : FileDialogKind::kOpen;
   if (!options.at.empty()) options.at = fs::absolute(options.at);
+  options.in_german = FileNameOf(locale) == "de_de";
   return RunWithFramework(locale, [&](void*) { return ShowWithItems(kind, options); });
 }

@@ -19,12 +19,6 @@ void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is
   PrepareSharedObjects();
   SCLFinderView* view = parent ? parent->GetFinderView() : nullptr;
   container_ = is_container;
-  // The row is complete before it joins its parent, whose handler names and sorts it.
-  data_ = data;
-  owns_data_ = true;
-  size_ = size ? *size : SCLSize{};
-  if (!size && view) size_ = view->GetDefaultItemSize();
-  object_type_ = kFinderObjectPlain;
   std::unique_ptr<SCLSortedList> children;
   if (is_container) {
     auto comparator = std::make_unique<SCLHierObjectComparator>();
@@ -33,14 +27,16 @@ void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is
     children->InitWithComparator(std::move(comparator));
     if (view) children->SetDescending(!view->IsSortAscending());
   }
-  options_ = 0;
-  SetOption8(option8);
-  SetOption(kOption16, option16);
+  // Joined to no parent yet: the row is complete first, since its parent's handler names it and
+  // sorts it as it joins.
   InitHierObject(nullptr, std::move(children), expanded, disabled, extra_flag);
-  // InitHierObject's reset of the fields clears these again.
   data_ = data;
   owns_data_ = true;
   size_ = size ? *size : SCLSize{};
+  object_type_ = kFinderObjectPlain;
+  options_ = 0;
+  SetOption8(option8);
+  SetOption(kOption16, option16);
   if (!size && view) size_ = view->GetDefaultItemSize();
   column_offsets_ = std::make_unique<SCLArray>(sizeof(float));
   SetParent(parent);
@@ -261,26 +257,6 @@ void SCLFinderObject::PostCommand(SCLMessageHandler* target) {
   if (!target) return;
   auto message = std::make_unique<SCLControlMsg>(SCLSender(this), kCommandExpandRow);
   SCLAppServices::Get().PostMessage(std::move(message), target);
-}
-
-namespace {
-
-SCLControlMsg& SharedCommandMessage() {
-  return platform::Global<SCLControlMsg, platform::kKeptForEver, struct SharedCommand>(
-      [] { return SCLControlMsg(SCLSender(), kCommandRowNone); });
-}
-
-}  // namespace
-
-bool SCLFinderObject::SendCommand(SCLMessageHandler* handler, OSType command) {
-  if (!handler) return false;
-  SCLControlMsg& message = SharedCommandMessage();
-  message.Set(SCLSender(this), command);
-  return handler->HandleMessage(message);
-}
-
-SCLWString& SCLFinderObject::GetScratchText() {
-  return platform::Global<SCLWString, platform::kKeptForEver, struct ScratchText>();
 }
 
 // Registration in lists of a view's rows.

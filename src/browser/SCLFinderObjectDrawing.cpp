@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/application/SCLAppExtras.h"
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
@@ -42,18 +43,24 @@ bool DrawsOffscreen(const SCLFinderView& view) {
   return shared && shared->GetOwner() == &view;
 }
 
-// What every row shares: the triangle control with its colour flags, and the icon triangles.
+// What every row shares: the triangle control with its colour flags, the icon triangles, the
+// message of SendCommand and the text that cells are read into.
 struct SharedObjects {
   platform::ControlRef triangle = nullptr;
   bool row_selected = false;
   bool view_focused = false;
   std::unique_ptr<SCLIcon> collapsed;
   std::unique_ptr<SCLIcon> expanded;
+  SCLControlMsg message{SCLSender(), kCommandRowNone};
+  SCLWString scratch_text;
 };
 
 SharedObjects*& Shared() {
   return platform::Global<SharedObjects*, platform::kKeptForEver, struct SharedObjectsTag>();
 }
+
+const SCLAppExtra dispose_extra(&SCLAppExtras::dispose_disclosure_control,
+                                &SCLFinderObject::DisposeSharedObjects);
 
 constexpr platform::ControlPartCode kTrianglePart = 4;
 constexpr int16_t kInactiveHighlight = 255;
@@ -89,6 +96,19 @@ void SCLFinderObject::DisposeSharedObjects() {
   if (shared->triangle) platform::DisposeControl(shared->triangle);
   delete shared;
   Shared() = nullptr;
+}
+
+bool SCLFinderObject::SendCommand(SCLMessageHandler* handler, OSType command) {
+  if (!handler) return false;
+  PrepareSharedObjects();
+  SCLControlMsg& message = Shared()->message;
+  message.Set(SCLSender(this), command);
+  return handler->HandleMessage(message);
+}
+
+SCLWString& SCLFinderObject::GetScratchText() {
+  PrepareSharedObjects();
+  return Shared()->scratch_text;
 }
 
 bool SCLFinderObject::IsTriangleControlAvailable() {
@@ -319,11 +339,19 @@ void SCLFinderObject::DrawIconTextCell(SCLFinderView* view, int32_t column, cons
   if (view->IsThumbnailOrIconMode()) {
     SCLRect label = box;
     SCLSize cached;
-    view->LayoutPictureLabel(label, text, cached, font, true, HasOption(kOptionEnlargedLabel), 0,
+    view->LayoutPictureLabel(label, text, cached, font, false, HasOption(kOptionEnlargedLabel), 0,
                              false);
     if (icon && icon->GetSize().width > 0) {
       SCLRect picture = box;
       view->DrawPictureCellFrame(picture, selected_, IsHighlighted());
+      if (view->IsIconMode()) {
+        // An icon keeps its size, in the middle of the picture area.
+        const SCLFinderPictureGrid& grid = view->GetPictureGrid();
+        const auto margin = static_cast<float>(grid.margin);
+        picture = {box.x + margin + std::trunc((grid.cell.width - grid.icon.width) / 2),
+                   box.y + margin + std::trunc((grid.cell.height - grid.icon.height) / 2),
+                   grid.icon.width, grid.icon.height};
+      }
       view->DrawObject(icon, picture, nullptr, column, this);
     }
     DrawTextInRect(view, column, label, text, font, may_select, false);
@@ -420,9 +448,11 @@ void SCLFinderObject::DrawTileLines(SCLFinderView* view, int32_t column, const S
                            area.y + (area.height - size.height) / 2, size.width, size.height};
     view->DrawObject(icon, Moved(place, offset), nullptr, column, this);
   }
-  SCLRect label = tile;
-  SCLSize cached;
-  view->LayoutPictureLabel(label, text, cached, font, true, false, 0, true);
+  // The tile's text block is placed already: the name is its first line.
+  SCLSize size;
+  float descent = 0;
+  MeasureText(view, size, descent, font, text);
+  const SCLRect label = {tile.x, tile.y, tile.width, size.height};
   DrawTileLine(view, column, Moved(label, offset), text, font);
 }
 

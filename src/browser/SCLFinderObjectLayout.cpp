@@ -458,8 +458,9 @@ bool SCLFinderObject::GetPictureLabelRect(SCLRect& rect) {
   const SCLWString name = GetName();
   rect = item_rect_;
   SCLSize cached;
-  view->LayoutPictureLabel(rect, name, cached, view->GetFont(), true,
-                           HasOption(kOptionEnlargedLabel), 0, false);
+  // A tile's text block is as wide as the tile lets it be, for the lines below the name.
+  view->LayoutPictureLabel(rect, name, cached, view->GetFont(), false,
+                           HasOption(kOptionEnlargedLabel), 0, view->IsTileMode());
   return true;
 }
 

@@ -222,7 +222,9 @@ void SCLFinderView::Read(SCLObjStream& stream) {
     if (auto font = stream.ReadOwnedObject<SCLFont>()) font_ = std::move(font);
     title_bar_ = stream.ReadObject<SCLTitleBar>();
     delegate_ = stream.ReadObject<SCLObject>();
+    // The view owns its tree.
     root_ = stream.ReadObject<SCLFinderObject>();
+    if (root_ && stream.IsUnclaimed(root_)) stream.Claim(root_);
     if (auto values = SCLReadArray(stream, SCLSwapLong)) values_ = std::move(values);
     parent_button_ = stream.ReadObject<SCLControl>();
     path_popup_ = stream.ReadObject<SCLControl>();
@@ -347,6 +349,10 @@ void SCLFinderView::AttachRootObject(SCLFinderObject* root) {
   selection_holes_ = 0;
   selection_list_valid_ = false;
   if (!root) return;
+  // A root made before it knew the view has no row size, and its children would start above it.
+  SCLSize size;
+  root->GetSize(size);
+  if (size.width <= 0 && size.height <= 0) root->SetSize(default_item_size_);
   root->SetFinderView(this);
   DeselectAll(false, false);
   if (root->IsSorted() && root->GetChildList()) {
@@ -368,7 +374,10 @@ void SCLFinderView::SetDisplayFlags(bool selectable, bool deletable, bool single
   SetOption(kOptionRubberBand, rubber_band);
 }
 
-SCLSize SCLFinderView::GetCellSize() const { return IsListMode() ? list_cell_size_ : grid_.cell; }
+// In the picture modes the whole cell of the grid, its label included, by which rows are laid out.
+SCLSize SCLFinderView::GetCellSize() const {
+  return IsListMode() ? list_cell_size_ : GetGridCellSize();
+}
 
 void SCLFinderView::SetBusy(bool on) {
   if (on == busy_) return;

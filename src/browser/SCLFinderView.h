@@ -465,7 +465,7 @@ class SCLFinderView : public SCLView {
 
   void Draw(const SCLRect& area) override;
   virtual void DrawContents(const SCLRect& rect);
-  // The port's clip in the view, grown by a row above and below in list mode.
+  // The port's clip in the view.
   virtual SCLRect GetDrawRect() const;
   // How many rows the last pass asked to draw; for tests of what a scroll repaints.
   int32_t GetRowsDrawnCount() const { return rows_drawn_; }

@@ -154,10 +154,10 @@ bool SCLFinderView::HandleBarCommand(SCLControlMsg& message) {
     case kCommandFinderColumnMoved:
       if (bar) {
         const SCLTitle* title = bar->GetTrackedTitle();
-        SCLRect moved = GetFrame();
-        moved.x = bar->GetChangedLeft() + static_cast<float>(horizontal_position_);
-        moved.y = 0;
-        moved.width = GetSize().width - moved.x;
+        // From the bar's first changed place to the right edge, in the view.
+        const float left = bar->GetChangedLeft() + GetTitleBarOffset().x + GetContentOffset().x;
+        const SCLSize size = GetSize();
+        const SCLRect moved = {left, 0, size.width - left, size.height};
         if (handler_ && title) handler_->ColumnMoved(this, title->GetColumnID(), moved);
         RedrawRect(moved);
       }
@@ -239,8 +239,8 @@ bool SCLFinderView::HandleDeferredCommand(SCLControlMsg& message) {
 
 void SCLFinderView::HandleContextMenuClick(SCLControlMsg& message) {
   const platform::Point mouse = platform::GetGlobalMouse();
-  const SCLPoint point = GlobalToLocal({static_cast<float>(mouse.h), static_cast<float>(mouse.v)}) -
-                         GetContentOffset();
+  // A point in the view; the click finds the row by its content point.
+  const SCLPoint point = GlobalToLocal({static_cast<float>(mouse.h), static_cast<float>(mouse.v)});
   SCLWindow* window = GetWindow();
   if (window && CanTakeKeyFocus() && window->GetKeyFocus() != this) window->SetKeyFocus(this);
   const SCLWeakRef<SCLFinderView> self(this);

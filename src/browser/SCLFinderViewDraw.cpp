@@ -141,15 +141,9 @@ SCLRect SCLFinderView::GetDrawRect() const {
       to_window.ParentToLocal({static_cast<float>(bounds.left), static_cast<float>(bounds.top)});
   const SCLPoint bottom_right = to_window.ParentToLocal(
       {static_cast<float>(bounds.right), static_cast<float>(bounds.bottom)});
-  SCLRect rect = SCLRectFromPoints(top_left, bottom_right);
-  if (IsListMode() && root_) {
-    SCLSize size;
-    root_->GetSize(size);
-    const float row = size.height + GetShadingHeight();
-    rect.y -= row;
-    rect.height += 2 * row;
-  }
-  return rect;
+  // Not grown by a row: rows are drawn whole whenever they meet it, so a scroll by one row draws
+  // only the rows in the strip that comes into view.
+  return SCLRectFromPoints(top_left, bottom_right);
 }
 
 // Colours and brushes

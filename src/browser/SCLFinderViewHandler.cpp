@@ -125,8 +125,13 @@ SCLWString SCLFinderViewHandler::GetCellText(SCLFinderView*, SCLFinderObject*, i
   return {};
 }
 
-SCLWString SCLFinderViewHandler::GetPathItemName(SCLFinderView*, SCLFinderObject* object) {
-  return object ? object->GetDisplayName() : SCLWString();
+SCLWString SCLFinderViewHandler::GetPathItemName(SCLFinderView* view, SCLFinderObject* object) {
+  if (!object) return {};
+  // Rows above the root are outside the view and have no names of their own; the view that asks
+  // names them.
+  SCLWString name = object->GetDisplayName();
+  if (name.IsEmpty() && view) name = GetObjectName(view, object);
+  return name;
 }
 
 void SCLFinderViewHandler::GetObjectName(SCLFinderView*, SCLFinderObject*, SCLString& name) {

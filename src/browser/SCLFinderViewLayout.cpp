@@ -389,8 +389,8 @@ SCLFinderObject* SCLFinderView::FindObjectInRow(SCLPoint point, SCLFinderObject*
   if (!HasOption(kOptionWholeRowHighlight)) return FindObjectAt(point);
   row_hit = FindObjectAt(point);
   if (!row_hit) return nullptr;
-  const SCLPoint in_row = {point.x, point.y - row_hit->GetItemRect().y};
-  return row_hit->HitTestContents(in_row) ? row_hit : nullptr;
+  // Rows test their contents at content points.
+  return row_hit->HitTestContents(point) ? row_hit : nullptr;
 }
 
 // The column-header bar and the content geometry
@@ -482,9 +482,9 @@ void SCLFinderView::ColumnResized(SCLTitleBar* bar, SCLTitle* title, bool live) 
   const float left = rect.x + static_cast<float>(horizontal_position_);
   rect = {left, 0, frame.width - left, frame.height};
   if (handler_) {
-    const int32_t width_before = title->GetWidth();
     handler_->ColumnTitleChanged(this, title, bar, rect);
-    if (live && title->GetWidth() != width_before) {
+    // The bar sends a live step only when the edge moved.
+    if (live) {
       const int32_t fit =
           std::min(std::max(GetColumnFitWidth(id), title->GetMinWidth()), kMaxFitWidth);
       title->SetFittedWidth(fit);

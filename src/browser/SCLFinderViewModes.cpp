@@ -177,8 +177,10 @@ void SCLFinderView::ShowTitleBarForMode(SCLFinderDisplayMode mode) {
 void SCLFinderView::HideTitleBar() {
   SCLView* parent = title_bar_ ? title_bar_->GetParent() : nullptr;
   if (!parent) return;
-  const SCLSize size = title_bar_->GetSize();
-  auto box = SCLNewView<SCLBoxView>({0, 0, size.width + 3, size.height + 1});
+  // In the bar's place, which it leaves for out of sight, and no wider, so that it keeps the
+  // margin of the views below.
+  const SCLRect bar = title_bar_->GetFrame();
+  auto box = SCLNewView<SCLBoxView>({bar.x, bar.y, bar.width, bar.height + 1});
   box->SetTitle(SCLWString());
   box->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kFixed);
   box->SetThemeBackgroundBrush(kPlaceholderBrush);
@@ -309,7 +311,8 @@ void SCLFinderView::LayoutPictureLabel(SCLRect& rect, const SCLWString& text, SC
     available = grid_.cell.width - kLabelSlack;
   }
 
-  if (available > cached.width) {
+  // A cached width of 0 or less is no measurement yet.
+  if (cached.width > 0 && available > cached.width) {
     rect.width = cached.width;
     rect.height = cached.height;
     if (!beside) rect.x += (grid_.cell.width - cached.width) / 2;
@@ -337,14 +340,15 @@ SCLSize SCLFinderView::MeasureLabel(const SCLWString& text, SCLFont* font, bool 
   const int line = used ? used->GetLineHeight() : Truncate(line_height_);
   if (!used || width <= 0)
     return {static_cast<float>(std::max(width, 0)), static_cast<float>(line)};
+  // An enlarged label wraps and shows every line; another one is shortened to one line.
+  if (!enlarged || max_lines == 1) {
+    const int one_line = platform::TextWidth(text.View(), used->GetATSUStyle());
+    return {static_cast<float>(std::min(one_line, width)), static_cast<float>(line)};
+  }
   const platform::TextDimensions wrapped =
       platform::GetThemeTextDimensions(text.View(), used->GetATSUStyle(), width);
-  // An enlarged label shows every line; else at most `max_lines`.
   const int lines = std::max(1, (wrapped.height + line - 1) / std::max(line, 1));
-  const int shown = enlarged ? lines : std::min(lines, max_lines);
-  const int measured_width =
-      max_lines == 1 ? platform::TextWidth(text.View(), used->GetATSUStyle()) : wrapped.width;
-  return {static_cast<float>(std::min(measured_width, width)), static_cast<float>(shown * line)};
+  return {static_cast<float>(std::min(wrapped.width, width)), static_cast<float>(lines * line)};
 }
 
 int32_t SCLFinderView::GetLabelTruncation(int32_t /*hint*/, bool /*enlarge*/, bool /*flag*/) const {

@@ -132,8 +132,19 @@ void SCLFinderView::NotifySelectionChanged() {
 
 void SCLFinderView::DeselectAll(bool select, bool redraw) {
   if (!root_) return;
+  const int32_t selected = CountSelected();
+  if (select) {
+    selection_places_.reserve(static_cast<size_t>(registered_.GetCount()));
+  } else if (selected > 1) {
+    // The rows then leave an empty selection, each in constant time and without holes.
+    selection_.clear();
+    selection_places_.clear();
+    selection_holes_ = 0;
+    selection_list_valid_ = false;
+    MarkSelectionChanged();
+  }
   // The root is never selected, so only the rows below it change.
-  if (CountSelected() == 1) {
+  if (selected == 1) {
     root_->SetChildrenSelected(this, select, redraw);
     return;
   }

@@ -1,6 +1,9 @@
 #include "entry/CUIMultiStatusView.h"
 
+#include "foundation/system/SCLEventMessage.h"
+#include "graphics/container-views/SCLScrollView.h"
 #include "graphics/draw/SCLDraw.h"
+#include "platform/windows/Events.h"
 
 SCL_DEFINE_CLASS(CUIMultiStatusView);
 
@@ -48,4 +51,26 @@ void CUIMultiStatusView::Draw(const SCLRect& area) {
     SCLRect overlap;
     if (SCLSectRect(item.GetFrame(), area, overlap)) item.Draw();
   }
+}
+
+SCLScrollView* CUIMultiStatusView::FindScrollView() const {
+  for (SCLView* view = GetParent(); view; view = view->GetParent()) {
+    if (auto* scroll_view = SCLCast<SCLScrollView>(view)) return scroll_view;
+  }
+  return nullptr;
+}
+
+void CUIMultiStatusView::KeyFocusGained() {
+  if (SCLScrollView* scroll_view = FindScrollView()) scroll_view->SetShowsFocus(true);
+}
+
+void CUIMultiStatusView::KeyFocusLost() {
+  if (SCLScrollView* scroll_view = FindScrollView()) scroll_view->SetShowsFocus(false);
+}
+
+bool CUIMultiStatusView::HandleKey(SCLEventMessage& event) {
+  const platform::EventRecord& key = event.GetEventRecord();
+  if (key.what != platform::kKeyDown && key.what != platform::kAutoKey) return false;
+  SCLScrollView* scroll_view = FindScrollView();
+  return scroll_view && scroll_view->ScrollForKey(key.CharCode());
 }

@@ -5,8 +5,11 @@
 #include "entry/CUIMultiStatusItem.h"
 #include "graphics/views/SCLView.h"
 
+class SCLScrollView;
+
 // The list of the multi-status window. It lives in a scroll view, is as wide as its parent and as
-// high as its rows.
+// high as its rows. Tab reaches it while it has rows, and then the arrows, Page Up, Page Down,
+// Home and End scroll it.
 class CUIMultiStatusView : public SCLView {
   SCL_CLASS(CUIMultiStatusView, SCLView);
 
@@ -28,7 +31,14 @@ class CUIMultiStatusView : public SCLView {
   void ParentSizeChanged(SCLSize old_size, SCLSize new_size) override;
   void Draw(const SCLRect& area) override;
 
+  bool CanTakeKeyFocus() override { return !items_.empty(); }
+  void KeyFocusGained() override;
+  void KeyFocusLost() override;
+  bool HandleKey(SCLEventMessage& event) override;
+
  private:
+  SCLScrollView* FindScrollView() const;
+
   std::vector<CUIMultiStatusItem> items_;
   float measured_width_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "entry/LastError.h"
 #include "entry/LoginDialog.h"
 #include "entry/ResourceScope.h"
+#include "entry/ToolboxWording.h"
 #include "platform/system/Global.h"
 #include "tessaryui/tessaryui.h"
 
@@ -54,6 +55,7 @@ int32_t Initialize(TessaryLookupCallback lookup, Connect connect) {
     framework.client_name = connect(framework.support);
     GlobalSession().SetUILayerInterface(&framework.ui_layer);
     GlobalSession().PushNotifyCallback(OnLoginNotify, nullptr, kQNotifyLogin);
+    InstallToolboxWording();
     framework.is_initialized = true;
     return 1;
   });
@@ -106,6 +108,7 @@ void KTL_CUI_Terminate() {
     // The numbers of the last error stay, but no object of the core may.
     TakeLastErrorStatus();
     delete std::exchange(framework.support, nullptr);
+    RemoveToolboxWording();
     ReleaseStringDictionary();
     StopClassLibrary();
     if (std::exchange(framework.has_xmp, false)) XMPMeta::Terminate();

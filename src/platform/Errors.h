@@ -33,6 +33,7 @@ inline constexpr OSErr kRefNumErr = -51;
 inline constexpr OSErr kPermissionErr = -54;
 inline constexpr OSErr kWritePermissionErr = -61;
 inline constexpr OSErr kFolderNotFoundErr = -120;
+inline constexpr OSErr kBadMoveErr = -122;  // a folder into itself or a folder inside it
 inline constexpr OSErr kNotAFileErr = -1302;
 inline constexpr OSErr kDifferentVolumeErr = -1303;
 inline constexpr OSErr kBadFSRefErr = -1401;

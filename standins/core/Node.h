@@ -86,8 +86,8 @@ class Node : public Object {
   const SortKey& GetSortKey(int32_t property);
 
   // From the top of its tree down to this node, which the top lists directly or indirectly.
-  bool ExploreCanonicalPathURLs(QCContainer* urls);
-  bool ExploreBrowsedPathURLs(QCContainer* urls);
+  virtual bool ExploreCanonicalPathURLs(QCContainer* urls);
+  virtual bool ExploreBrowsedPathURLs(QCContainer* urls);
 
  protected:
   virtual SortKey MakeSortKey(int32_t property);

@@ -1,5 +1,8 @@
 #include "standins/core/Places.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/system/Files.h"
@@ -60,12 +63,40 @@ Favorite* FolderPlace(int32_t kind, std::u16string name, int32_t icon_code,
   return place;
 }
 
+// The icon of a folder on the disk that a favourite leads to: one of the user's folders, a disk,
+// or any other folder.
+int32_t IconOfFolder(const std::string& path) {
+  const std::string folder =
+      path.size() > 1 && path.ends_with('/') ? path.substr(0, path.size() - 1) : path;
+  if (folder == "/") return kIconComputer;
+  const std::pair<OSType, int32_t> user_folders[] = {
+      {platform::kDesktopFolderType, kIconDesktopPlace},
+      {platform::kDocumentsFolderType, kIconDocumentsPlace},
+      {platform::kDownloadsFolderType, kIconDownloadsPlace},
+      {platform::kPicturesFolderType, kIconPicturesPlace},
+  };
+  for (const auto& [type, icon] : user_folders) {
+    if (UserFolder(type) == folder) return icon;
+  }
+  // A disk is mounted where the device changes.
+  struct stat here, above;
+  const std::string parent = folder.substr(0, std::max<size_t>(folder.rfind('/'), 1));
+  if (stat(folder.c_str(), &here) == 0 && stat(parent.c_str(), &above) == 0 &&
+      here.st_dev != above.st_dev) {
+    const bool is_removable = folder.starts_with("/media/") || folder.starts_with("/run/media/");
+    return is_removable ? kIconRemovableDisk : kIconDisk;
+  }
+  return kIconFolderPlace;
+}
+
 // What a user's favourite shows: the icon of what it leads to.
 int32_t IconOfFavorite(Node* node) {
   if (!node) return kIconFolderPlace;
   const std::optional<int32_t> icon = node->GetPropertyIcon(kPropertyDisplayName);
-  if (!icon || *icon == kIconFolder) return kIconFolderPlace;
-  return *icon;
+  if (icon && *icon != kIconFolder) return *icon;
+  URL* url = node->GetURL();
+  if (url && url->GetProtocol() == u"file") return IconOfFolder(PathFromText(url->GetFullPath()));
+  return kIconFolderPlace;
 }
 
 }  // namespace
@@ -142,6 +173,16 @@ std::optional<int32_t> Favorite::GetPropertyIcon(int32_t property) {
   if (icon_code) return icon_code;
   const Ref<Node> node(PreflightTargetNode());
   return IconOfFavorite(node);
+}
+
+bool Favorite::ExploreCanonicalPathURLs(QCContainer* urls) {
+  const Ref<Node> node(PreflightTargetNode());
+  return node ? node->ExploreCanonicalPathURLs(urls) : Fill(urls, trail);
+}
+
+bool Favorite::ExploreBrowsedPathURLs(QCContainer* urls) {
+  const Ref<Node> node(PreflightTargetNode());
+  return node ? node->ExploreBrowsedPathURLs(urls) : Fill(urls, trail);
 }
 
 std::vector<Ref<Favorite>> PlacesOf(Session& session) {

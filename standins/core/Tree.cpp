@@ -40,7 +40,8 @@ FileTimes ReadFile(const std::string& path) {
   return {true, status.st_mtime, static_cast<uint64_t>(status.st_size)};
 }
 
-// The columns of an asset that its record holds, after its id.
+// The columns of an asset that its record holds, after its id: of one asset by its id, or of the
+// assets in a folder.
 constexpr const char* kAssetQuery = R"sql(
 SELECT a.id, a.parent, a.name, a.is_folder, a.mime_type, a.created, t.asset IS NOT NULL,
   v.number, length(v.bytes), v.created, v.comment, coalesce(u.display_name, ''),
@@ -54,14 +55,9 @@ LEFT JOIN users u ON u.id = v.author
 LEFT JOIN locks l ON l.asset = a.id
 LEFT JOIN users lu ON lu.id = l.owner
 LEFT JOIN alternates al ON al.asset = a.id
+WHERE a.id = ?1 OR a.parent = ?2
+ORDER BY a.is_folder DESC, a.name
 )sql";
-
-// The assets that the condition picks, with what a record holds.
-std::string AssetQuery(std::string_view condition) {
-  std::string query(kAssetQuery);
-  query.append(condition);
-  return query;
-}
 
 WorkspaceAsset::Record RecordOf(const Store::Query& row) {
   WorkspaceAsset::Record record;
@@ -375,9 +371,8 @@ WorkspaceAsset::WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent
     : project_(&project), parent_(parent), id_(id), record_(std::move(record)) {}
 
 bool WorkspaceAsset::Read(Store& store, int64_t id, int64_t me, Record& record) {
-  const std::string query = AssetQuery("WHERE a.id = ?");
-  Store::Query row = store(query.c_str());
-  row.Bind(id);
+  Store::Query row = store(kAssetQuery);
+  row.Bind(id, nullptr);
   if (!row.Step()) return false;
   record = RecordOf(row);
   (void)me;
@@ -431,9 +426,8 @@ int32_t WorkspaceAsset::Explore(const ListingFlags& flags, std::vector<Ref<Node>
   if (const int32_t code = project_->GetServer()->CheckAccess(flags)) return code;
   if (!Refresh()) return kQStatusCodeNoSuchResource;
   Store& store = project_->GetServer()->store();
-  const std::string query = AssetQuery("WHERE a.parent = ? ORDER BY a.is_folder DESC, a.name");
-  Store::Query rows = store(query.c_str());
-  rows.Bind(id_);
+  Store::Query rows = store(kAssetQuery);
+  rows.Bind(nullptr, id_);
   auto& table = Assets().nodes;
   while (rows.Step()) {
     Record record = RecordOf(rows);
@@ -441,6 +435,11 @@ int32_t WorkspaceAsset::Explore(const ListingFlags& flags, std::vector<Ref<Node>
     const int64_t id = rows.Int(0);
     WorkspaceAsset*& known = table[{project_, id}];
     if (known) {
+      // It may have been renamed or moved here since it was last read.
+      if (known->parent_ != this || known->record_.name != record.name) {
+        known->parent_ = this;
+        known->url_ = nullptr;
+      }
       known->record_ = std::move(record);
     } else {
       known = new WorkspaceAsset(*project_, this, id, std::move(record));
@@ -518,6 +517,9 @@ std::optional<std::u16string> WorkspaceAsset::GetProperty(int32_t property, Node
     case kPropertyAssetState:
       if (record_.is_folder) return std::nullopt;
       return StateText(State(), record_.lock_owner_display_name);
+    case kPropertySearchMatch:
+      if (search_match_.empty()) return std::nullopt;
+      return search_match_;
     default:
       return std::nullopt;
   }

@@ -184,6 +184,10 @@ class WorkspaceAsset : public Asset {
   std::string ReplicaPath() const;
   bool HasLocalChanges();
   AssetState State();
+  // The head version's packet, kept by the file.
+  const std::string& ReadXMP() { return xmp_ = GetXMP(); }
+  // Where the last search found the asset: "filename", "keywords" and so on.
+  void SetSearchMatch(std::u16string where) { search_match_ = std::move(where); }
 
  private:
   WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
@@ -194,6 +198,8 @@ class WorkspaceAsset : public Asset {
   int64_t id_;
   Record record_;
   Ref<URL> url_;
+  std::u16string search_match_;
+  std::string xmp_;
 };
 
 class VersionNode : public Asset {

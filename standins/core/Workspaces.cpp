@@ -196,11 +196,8 @@ QFileInterface FileProcs() {
   procs.GetXMP = [](QCFile* handle, const char** packet, int32_t* length) {
     auto* file = dynamic_cast<WorkspaceAsset*>(FileOf(handle));
     if (!file || !packet || !length) return false;
-    // The packet stays as long as the file does.
-    auto& packets = platform::Global<std::map<const WorkspaceAsset*, std::string>,
-                                     platform::kKeptForEver, struct XMPPackets>();
-    std::string& kept = packets[file];
-    kept = file->GetXMP();
+    // The packet stays as long as the file does, or until it is asked for again.
+    const std::string& kept = file->ReadXMP();
     *packet = kept.c_str();
     *length = static_cast<int32_t>(kept.size());
     return !kept.empty();

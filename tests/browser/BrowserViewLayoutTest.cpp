@@ -151,3 +151,55 @@ TEST_F(BrowserViewTest, TheHeaderFollowsAHorizontalScroll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, ALiveResizeFitsTheColumnBetweenItsMinimumAndTheLimit) {
+  SCLFinderObject* root = Attach({u"a", u"b"});
+  SCLTitle* name = bar->TitleWithID(0, false);
+  name->SetMinWidth(150);
+  view->ColumnResized(bar, name, true);
+  EXPECT_EQ(name->GetFittedWidth(), 150);
+
+  Row(root, std::u16string(400, u'W'));
+  view->Relayout();
+  name->SetMinWidth(10);
+  view->ColumnResized(bar, name, true);
+  EXPECT_EQ(name->GetFittedWidth(), SCLFinderView::kMaxFitWidth);
+  EXPECT_GT(view->GetColumnFitWidth(0), SCLFinderView::kMaxFitWidth);
+}
+
+TEST_F(BrowserViewTest, TheHeaderMovesWithTheViewOnlyWhenItFollows) {
+  Attach({u"a"});
+  const SCLRect before = bar->GetFrame();
+  const SCLRect frame = view->GetFrame();
+  view->MoveTo({frame.x + 10, frame.y});
+  EXPECT_EQ(bar->GetFrame(), before);
+  view->SetOption(SCLFinderView::kOptionHeaderFollowsScroll, true);
+  view->MoveTo({frame.x + 30, frame.y});
+  EXPECT_EQ(bar->GetFrame().x, before.x + 20);
+  EXPECT_EQ(bar->GetFrame().width, before.width - 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, WithWholeRowsARowIsItsOwnOnlyWhereItsContentIs) {
+  view->SetOption(SCLFinderView::kOptionWholeRowHighlight, true);
+  SCLFinderObject* root = Attach({u"a", u"b", u"c"});
+  SCLFinderObject* second = Child(root, 1);
+  SCLRect name;
+  ASSERT_TRUE(second->GetNameRect(name));
+  SCLFinderObject* row_hit = nullptr;
+  EXPECT_EQ(view->FindObjectInRow({name.x + 2, name.y + name.height / 2}, row_hit), second);
+  EXPECT_EQ(row_hit, second);
+  // Far right of the name, in the same row.
+  row_hit = nullptr;
+  const SCLRect item = second->GetItemRect();
+  EXPECT_EQ(view->FindObjectInRow({name.x + name.width + 100, item.y + item.height / 2}, row_hit),
+            nullptr);
+  EXPECT_EQ(row_hit, second);
+}
+
+}  // namespace

@@ -88,6 +88,18 @@ TEST_F(BrowserViewTest, ItsSettingsSurviveTheStream) {
   EXPECT_FALSE(read->AcceptsType(FourCC("TIFF")));
 }
 
+TEST_F(BrowserViewTest, AStoredViewBringsItsTree) {
+  auto original = MarkedView();
+  SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
+  Row(root, u"a");
+  Row(root, u"b");
+  original->AttachRootObject(root);
+  const auto read = Restored<SCLFinderView>(Stored(original.get(), 0));
+  ASSERT_NE(read->GetRootObject(), nullptr);
+  EXPECT_EQ(read->GetRootObject()->CountChildren(), 2);
+  EXPECT_EQ(read->GetRegisteredObjects().GetCount(), 2);
+}
+
 TEST_F(BrowserViewTest, AReadWordWithoutStripesBecomesThePlainBackgroundWord) {
   const auto read = Restored<SCLFinderView>(Stored(MarkedView().get(), 0));
   EXPECT_EQ(read->GetStyleWord(), SCLFinderView::kReadStyleWord);

@@ -112,7 +112,7 @@ TEST_F(FinderViewModesTest, ThePictureModesCollapseTheRootsChildrenAndCoverTheBa
   EXPECT_FALSE(folder->IsExpanded());
   ASSERT_NE(view->GetHeaderPlaceholder(), nullptr);
   EXPECT_EQ(view->GetHeaderPlaceholder()->GetFrame(),
-            (SCLRect{0, 0, bar_frame.width + 3, bar_frame.height + 1}));
+            (SCLRect{bar_frame.x, bar_frame.y, bar_frame.width, bar_frame.height + 1}));
   EXPECT_EQ(bar->GetFrame().y, bar_frame.y - SCLFinderView::kTitleBarHiddenOffset);
   EXPECT_EQ(view->GetBackColor(), SCLFinderView::kPictureBackColor);
   view->SetDisplayMode(Mode::kIcons);
@@ -195,14 +195,15 @@ TEST(FinderViewLabelTest, AKnownLabelSizeIsNotMeasuredAgain) {
   // Centred over the 160 wide picture area, below it.
   EXPECT_EQ(rect, (SCLRect{60, 54 - 2, 40, 12}));
 
+  // No size yet: it is measured, and a long name shortened to one line.
   cached = {};
   SCLRect wide = {0, 0, 0, 0};
-  cached.width = 1000;
   view->LayoutPictureLabel(wide, SCLWString(u"A name much too long for one line of an icon label"),
                            cached, nullptr, true, false, 0, false);
   EXPECT_EQ(view->measured, 1);
   EXPECT_LE(wide.width, 160 - 6);
-  EXPECT_LE(wide.height, 2 * view->GetFont()->GetLineHeight());
+  EXPECT_EQ(wide.height, view->GetFont()->GetLineHeight());
+  EXPECT_EQ(cached, (SCLSize{wide.width, wide.height}));
 }
 
 }  // namespace

@@ -105,6 +105,13 @@ class FinderViewScrollingTest : public test::FinderViewTest {
   std::vector<SCLFinderObject*> rows;
 };
 
+TEST_F(FinderViewScrollingTest, TheFirstRowOfARootMadeBeforeTheViewIsInView) {
+  EXPECT_GE(rows[0]->GetItemRect().y, 0);
+  SCLRect name;
+  ASSERT_TRUE(rows[0]->GetNameRect(name));
+  EXPECT_EQ(view->FindObjectAt({name.x + 2, name.y + name.height / 2}), rows[0]);
+}
+
 TEST_F(FinderViewScrollingTest, ARowIsBroughtIntoViewFromEitherSide) {
   const float row = view->GetRowHeight();
   const float height = view->GetSize().height;

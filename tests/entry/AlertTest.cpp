@@ -314,6 +314,66 @@ TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {
   }
 }
 
+// The German of the demo's dictionary, which its --locale de_de shows. The texts are read when the
+// class library starts, so the framework starts again.
+void SpeakTheDemosGerman(const test::StandInCore& core) {
+  TYUI_Terminate();
+  const std::filesystem::path file = DEMO_GERMAN;
+  StandInSetDictionaryFolder(core.session(), file.parent_path().c_str());
+  StandInSetLocale(core.session(), "de_de");
+  EXPECT_EQ(TYUI_Initialize(StandInLookUp, nullptr, core.session()), 1);
+}
+
+// The last button ends every alert; a check box may come first.
+test::Place OnLastButton() {
+  return [] {
+    SCLButton* last = nullptr;
+    for (SCLButton* button : test::ModalViews<SCLButton>()) {
+      if (button->IsShown()) last = button;
+    }
+    if (!last) {
+      ADD_FAILURE() << "The alert has no button";
+      return platform::Point{};
+    }
+    const SCLSize size = last->GetSize();
+    return SCLPointToQDPoint(last->LocalToGlobal({size.width / 2, size.height / 2}));
+  };
+}
+
+std::vector<SCLWString> ShownTexts() {
+  std::vector<SCLWString> texts;
+  for (SCLControl* control : test::ModalViews<SCLControl>()) {
+    if (control->IsShown() && !control->GetText().IsEmpty()) texts.push_back(control->GetText());
+  }
+  return texts;
+}
+
+// Checked as the English ones are, with the longest name too, and no text is left in English.
+TEST_P(EachAlertTest, InTheDemosGermanEveryTextIsTranslatedAndFits) {
+  const Alert& alert = GetParam();
+  const auto show = [&](const std::string& name, std::vector<SCLWString>& texts) {
+    Host host(name);
+    user.Does([&] {
+      texts = ShownTexts();
+      ExpectEverythingFits();
+    });
+    user.Clicks(OnLastButton());
+    alert.show(host);
+  };
+  std::vector<SCLWString> english;
+  show("cover.tif", english);
+  SpeakTheDemosGerman(core);
+  std::vector<SCLWString> german;
+  show(std::string(251, 'W').append(".tif"), german);
+  show("cover.tif", german);
+  ASSERT_EQ(german.size(), english.size());
+  for (size_t i = 0; i < english.size(); ++i) {
+    // The same in both languages: the button, and the host's message, which is the file's name.
+    if (english[i] == u"OK" || english[i] == u"cover.tif") continue;
+    EXPECT_NE(german[i], english[i]) << english[i].ToUTF8();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachAlertTest, testing::ValuesIn(kAlerts),
                          testing::PrintToStringParamName());
 

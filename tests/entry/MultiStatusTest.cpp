@@ -5,6 +5,7 @@
 #include "entry/CUIMultiStatusView.h"
 #include "entry/LastError.h"
 #include "entry/ResourceScope.h"
+#include "graphics/container-views/SCLScrollView.h"
 #include "graphics/draw/SCLIcon.h"
 #include "projects/CUIQErrors.h"
 #include "support/framework/FrameworkTest.h"
@@ -79,6 +80,35 @@ TEST_F(MultiStatusTest, TheDiagnosticListFollowsTheWindowsWidth) {
     EXPECT_EQ(List().GetItems().back().GetFrame().Bottom(), List().GetSize().height);
   });
   user.Presses(Key::kEscape);
+  CUIQUtilities::ShowMultiStatusTest(u"", u"All texts");
+}
+
+TEST_F(MultiStatusTest, TabReachesTheListAndTheKeysScrollIt) {
+  const auto focus = [] { return test::ModalWindow().GetKeyFocus(); };
+  const auto top = [] { return -List().GetFrame().y; };
+  user.Presses(Key::kTab).Does([&] {
+    EXPECT_EQ(focus(), &List());
+    const SCLScrollView& scroll_view = *test::ModalViews<SCLScrollView>().at(0);
+    const float line = scroll_view.GetLineSteps().y;
+    const float visible = scroll_view.GetContentView()->GetSize().height;
+    const float bottom = List().GetSize().height - visible;
+    ASSERT_GT(bottom, 2 * visible);
+    const std::pair<Key, float> keys[] = {
+        {Key::kDown, line},        {Key::kDown, 2 * line}, {Key::kUp, line},
+        {Key::kPageDown, visible}, {Key::kPageUp, line},   {Key::kPageUp, 0},
+        {Key::kEnd, bottom},       {Key::kDown, bottom},   {Key::kHome, 0},
+    };
+    for (const auto& [key, expected] : keys) {
+      user.Presses(key).Does([&, expected] { EXPECT_EQ(top(), expected); });
+    }
+  });
+  user.Presses(Key::kTab).Does([&] {
+    auto* ok = SCLCast<SCLControl>(focus());
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->GetText(), u"OK");
+  });
+  user.Presses(Key::kTab).Does([&] { EXPECT_EQ(focus(), &List()); });
+  user.Presses(Key::kTab).Presses(u' ');
   CUIQUtilities::ShowMultiStatusTest(u"", u"All texts");
 }
 

@@ -322,6 +322,36 @@ uint8_t HideB(const ToolboxDescriptor* item, const NavFileOrFolderInfo*, void* s
   return !std::string_view(path).ends_with("/b.txt");
 }
 
+// The host's items lie between the name and the type menu, and Tab takes them in that order.
+TEST_F(SystemFileDialogTest, TabGoesDownTheSaveDialogThroughTheHostsItems) {
+  const test::HostResources host({{500,
+                                   {{.kind = DialogItemKind::kCheckBox,
+                                     .box = {.top = 0, .left = 0, .bottom = 20, .right = 180},
+                                     .text = u"Keep a copy"}}}});
+  UIDataInternal& save = Make(Kind::kSave);
+  EXPECT_EQ(save.AppendDialogItems(500), 0);
+  NavMenuItemArray* types = NavMenuItemArrayCreate();
+  NavMenuItemArrayAppend(types, 0, FourCC("TEXT"), "Plain text");
+  NavMenuItemArrayAppend(types, 0, FourCC("HTML"), "Web page");
+  save.SetTypeMenu(true, types, FourCC("TEXT"), 0, false);
+  NavMenuItemArrayRelease(types);
+
+  std::vector<std::u16string> reached;
+  std::vector<int> tops;
+  const auto note = [&] {
+    const platform::ControlRef focus = platform::GetKeyboardFocus(test::DialogWindow());
+    ASSERT_NE(focus, nullptr);
+    reached.push_back(platform::GetControlTitle(focus));
+    tops.push_back(platform::GetControlBounds(focus).top);
+  };
+  for (int i = 0; i < 4; ++i) user.Presses(Key::kTab).Does(note);
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(save.ExecuteDialog(), 1);
+  // The type menu shows no title of its own.
+  EXPECT_EQ(reached, (std::vector<std::u16string>{u"Keep a copy", u"", u"Cancel", u"Save"}));
+  EXPECT_TRUE(std::ranges::is_sorted(tops)) << "down the window";
+}
+
 TEST_F(SystemFileDialogTest, TheHostsTypeMenuAndFilterWorkInTheSystemDialog) {
   UIDataInternal& save = Make(Kind::kSave);
   save.SetEventFilter(&ChangeExtension, &save);

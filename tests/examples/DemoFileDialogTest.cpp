@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -95,6 +96,31 @@ TEST_F(DemoFileDialogTest, TheHostGetsTheThreeFilesThatTheUserPicks) {
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(),
             Path("alpha.txt") + "\n" + Path("gamma.txt") + "\n" + Path("it's ü.txt") + "\n");
+}
+
+// The list follows what others do in its folder, within a second, and keeps the selection.
+TEST_F(DemoFileDialogTest, TheListFollowsTheFolderAndKeepsTheSelection) {
+  const auto let_a_second_pass = [this] {
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return std::chrono::steady_clock::now() > later; }));
+  };
+  std::string window = Start("open");
+  Click(Row(window, 3));  // gamma.txt
+  std::ofstream(folder_ / "delta.txt") << "new";
+  fs::remove(folder_ / "alpha.txt");
+  fs::rename(folder_ / "beta.md", folder_ / "omega.md");
+  let_a_second_pass();
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), Path("gamma.txt") + "\n");
+
+  window = Start("open");
+  std::ofstream(folder_ / "epsilon.txt") << "newer";
+  let_a_second_pass();
+  desktop_.Do("type epsilon");
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), Path("epsilon.txt") + "\n");
 }
 
 TEST_F(DemoFileDialogTest, SavingOverAFileAsksFirst) {

@@ -103,6 +103,22 @@ TEST(DemoTest, ALostDisplayIsAnErrorAndNoCancel) {
   }
 }
 
+// The system's file dialog speaks the language of the framework's texts.
+TEST(DemoTest, TheFileDialogsSpeakTheLocalesLanguage) {
+  XDesktop desktop(XDesktop::WindowManager::kNone);
+  for (const auto& [arguments, title] : {std::pair{"--locale de_de open", "^Öffnen - Demo$"},
+                                         {"--locale de_de save", "^Sichern - Demo$"},
+                                         {"--locale de_de folder", "^Ordner wählen - Demo$"}}) {
+    SCOPED_TRACE(arguments);
+    ChildProcess demo(Demo(arguments));
+    const std::string window = desktop.FindWindow(title);
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
+    desktop.Do("key Escape");
+    ASSERT_TRUE(desktop.WaitUntil([&] { return demo.GetStatus().has_value(); }));
+    EXPECT_EQ(demo.GetStatus(), 1);
+  }
+}
+
 struct Answer {
   const char* arguments;
   const char* keys;  // what the user presses, as xdotool names them
@@ -116,6 +132,10 @@ TEST(DemoTest, PrintsWhatTheUserAnswers) {
       {"alert InUseAlert", "Return", "0 (cancel)\n", 1},
       {"alert InUseAlert", "Escape", "0 (cancel)\n", 1},
       {"alert EditAlert", "Escape", "0 (cancel)\n", 1},
+      {"alert InUseAlert", "Tab Tab Tab Return", "1 (ok)\n"},
+      {"alert SaveAlert", "Tab space", "8 (save nothing more)\n"},
+      {"errors", "Tab Next Down Tab space", "1 (ok)\n"},
+      {"login", "Tab Tab Tab Return", "cancelled\n", 1},
       {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
       {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
       {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n", 1},

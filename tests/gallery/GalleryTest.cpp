@@ -5,6 +5,7 @@
 
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLButtonCell.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/basic-controls/SCLControl.h"
@@ -132,6 +133,22 @@ TEST_F(GalleryTest, EverySceneOpensFromItsButton) {
     });
     Run("");
   }
+}
+
+TEST_F(GalleryTest, TheOpeningWindowAnswersTabAndReturn) {
+  const std::vector<std::string> scenes = GalleryApplication::ListScenes();
+  ASSERT_GE(scenes.size(), 2u);
+  user.Presses(Key::kTab).Presses(Key::kTab).Presses(Key::kTab, platform::kShiftKey);
+  user.Presses(Key::kTab).Presses(Key::kReturn).Does([&] {
+    const SCLWindow* front = SCLWindow::GetActiveWindow();
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(front, FindWindow(u"Gallery"));
+    SCLWindow& launcher = *FindWindow(u"Gallery");
+    auto* focused = SCLCast<SCLControl>(launcher.GetKeyFocus());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->GetText().ToUTF8(), scenes[1]);
+  });
+  Run("");
 }
 
 TEST_F(GalleryTest, NotesAreNumberedUndoneByTheWordAndSavedAsTheyClose) {
@@ -383,16 +400,28 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
     EXPECT_EQ(change(save), (std::vector<float>{120, 60, 0, 0}));
     EXPECT_EQ(change(notes), (std::vector<float>{0, 0, 120, 60}));
   });
-  // Tab follows the chain of the layout, the check box too.
-  for (const OSType id : {street, city, OSType{0}, notes, name}) {
-    user.Types(u"\t").Does([&, id] {
-      if (id == 0) {
-        EXPECT_NE(SCLCast<SCLButton>(FindWindow(u"Layout")->GetKeyFocus()), nullptr);
-      } else {
-        EXPECT_EQ(FindWindow(u"Layout")->GetKeyFocus(), view(id));
-      }
-    });
+  // Tab follows the chain of the layout, which holds every control.
+  const auto focused = [] { return FindWindow(u"Layout")->GetKeyFocus(); };
+  const auto is_button = [&](SCLButtonKind kind) {
+    auto* button = SCLCast<SCLButton>(focused());
+    auto* cell = button ? SCLCast<SCLButtonCell>(button->GetCell()) : nullptr;
+    return cell && cell->GetButtonKind() == kind;
+  };
+  const auto is = [&](OSType id) { return focused() == view(id); };
+  const std::vector<std::function<bool()>> chain = {
+      [&] { return is(look_up); },
+      [&] { return is(street); },
+      [&] { return is_button(SCLButtonKind::kPush); },  // Map
+      [&] { return is(city); },
+      [&] { return is_button(SCLButtonKind::kPush); },  // Clear
+      [&] { return is_button(SCLButtonKind::kCheckBox); },
+      [&] { return is(notes); },
+  };
+  for (size_t i = 0; i < chain.size(); ++i) {
+    user.Types(u"\t").Does([&, i] { EXPECT_TRUE(chain[i]()) << "Tab " << i + 1; });
   }
+  for (int i = 0; i < 4; ++i) user.Types(u"\t");
+  user.Does([&] { EXPECT_TRUE(is(name)) << "round to the start"; });
   user.Does([&] {
     const SCLSize size = view(look_up)->GetSize();
     user.MovesTo(
@@ -416,7 +445,10 @@ TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
   const std::vector<std::string> scenes = GalleryApplication::ListScenes();
   for (size_t index = 0; index < scenes.size(); ++index) {
     SCOPED_TRACE(scenes[index]);
-    test::RandomUser random(user, kSeed + index);
+    // Each scene's seed comes from its name, so that a new scene leaves the others' alone.
+    uint32_t seed = kSeed;
+    for (const char letter : scenes[index]) seed = seed * 31 + static_cast<uint8_t>(letter);
+    test::RandomUser random(user, seed);
     random.Plays(kEventsPerScene, [] { return false; });
     EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0);
     EXPECT_EQ(random.Played(), kEventsPerScene) << "The gallery quit before the user was done.";

@@ -139,6 +139,14 @@ ScriptedUser& ScriptedUser::Scrolls(Place place, int notches_up, bool horizontal
   }});
 }
 
+ScriptedUser& ScriptedUser::MiddleClicks(Place place) {
+  return Add({[=, this] {
+    MoveTo(place());
+    const display::PointerState pointer = display_->QueryPointer();
+    display_->Inject(display::MiddleClicked{pointer.where, pointer.modifiers});
+  }});
+}
+
 ScriptedUser& ScriptedUser::Types(std::u16string_view text) {
   for (size_t next = 0; next < text.size();) {
     const size_t start = next;

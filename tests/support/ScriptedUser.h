@@ -71,6 +71,8 @@ class ScriptedUser : private platform::display::InputScript {
   ScriptedUser& ReleasesButton();
   ScriptedUser& Drags(Place from, Place to, Modifiers modifiers = 0);
   ScriptedUser& Scrolls(Place place, int notches_up, bool horizontal = false);
+  // Presses and releases the middle button, which pastes the primary selection.
+  ScriptedUser& MiddleClicks(Place place);
 
   // The keyboard. In typed text \n and \r are Return, \t is Tab and \b is Backspace.
   ScriptedUser& Types(std::u16string_view text);

@@ -74,8 +74,8 @@ class SCLButtonCell : public SCLCell {
   // The one cell that has its rollover look; null for none.
   static SCLButtonCell* GetRolloverCell();
 
-  // Tab reaches the toolbox kinds, and Space presses the one that has the focus. A click leaves the
-  // focus where it was.
+  // Tab reaches the toolbox kinds, and Space presses the one that has the focus, as Return does a
+  // push button. A click leaves the focus where it was.
   bool CanTakeKeyFocus() override;
   bool TakesFocusOnClick() override { return false; }
   void KeyFocusGained() override;

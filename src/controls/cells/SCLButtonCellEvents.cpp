@@ -180,11 +180,17 @@ void SCLButtonCell::ShowFocus(bool shows) {
   GetControl()->InvalidateAll();
 }
 
+// Return presses a focused push button, as on every desktop; elsewhere it is the window's, which
+// presses its default button.
 bool SCLButtonCell::HandleKey(SCLEventMessage& event) {
   const platform::EventRecord& key = event.GetEventRecord();
   const bool is_plain =
       !(key.modifiers & (platform::kCmdKey | platform::kOptionKey | platform::kControlKey));
-  if (key.what != platform::kKeyDown || key.CharCode() != ' ' || !is_plain) return false;
+  if (key.what != platform::kKeyDown || !is_plain) return false;
+  const char character = key.CharCode();
+  const bool is_return =
+      character == platform::kReturnCharCode || character == platform::kEnterCharCode;
+  if (character != ' ' && !(is_return && kind_ == SCLButtonKind::kPush)) return false;
   SimulateClick();
   return true;
 }

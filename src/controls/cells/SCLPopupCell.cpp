@@ -5,6 +5,7 @@
 #include "app/windows/SCLWindow.h"
 #include "controls/menus/SCLMenu.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "foundation/system/SCLEventMessage.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLFont.h"
 #include "graphics/draw/SCLHiddenHost.h"
@@ -13,6 +14,8 @@
 #include "platform/system/Gestalt.h"
 #include "platform/system/Global.h"
 #include "platform/widgets/ControlKinds.h"
+#include "platform/widgets/Controls.h"
+#include "platform/windows/Events.h"
 
 namespace {
 
@@ -195,6 +198,7 @@ void SCLPopupCell::DrawWithControl(const SCLRect& bounds, bool active) {
                                                                    bounds.height - kBottomMargin}));
   platform::HiliteControl(control,
                           active ? platform::kControlNoPart : platform::kControlInactivePart);
+  platform::SetControlShowsFocus(control, ShowsFocus());
   platform::SetControlVisibility(control, true, /*draw=*/false);
   platform::DrawControlInCurrentPort(control);
   ParkControl(control);
@@ -206,7 +210,10 @@ void SCLPopupCell::DrawButton(const SCLRect& bounds, bool active) {
   const ButtonShape shape = ShapeFor(draw.RectToPort(bounds), small);
   draw.SetThemeBackground(platform::kThemeBrushDialogBackgroundActive);
   draw.EraseRect(bounds);
-  platform::DrawThemeButton(shape.rect, shape.kind, {.state = platform::ThemeStateFor(active)});
+  platform::DrawThemeButton(
+      shape.rect, shape.kind,
+      {.state = platform::ThemeStateFor(active),
+       .adornment = ShowsFocus() ? platform::kThemeAdornmentFocus : platform::kThemeAdornmentNone});
 }
 
 void SCLPopupCell::DrawItem(const SCLMenuItem& item, const SCLRect& bounds, bool active) {
@@ -241,6 +248,48 @@ void SCLPopupCell::RecreateControlInWindow(platform::WindowRef window) {
 }
 
 // Choosing
+
+// The keyboard
+
+bool SCLPopupCell::ShowsFocus() const { return GetControl()->HasKeyFocus() && IsWindowHilited(); }
+
+void SCLPopupCell::KeyFocusGained() { GetControl()->InvalidateAll(); }
+void SCLPopupCell::KeyFocusLost() { GetControl()->InvalidateAll(); }
+
+bool SCLPopupCell::HandleKey(SCLEventMessage& event) {
+  const platform::EventRecord& key = event.GetEventRecord();
+  if (key.what != platform::kKeyDown && key.what != platform::kAutoKey) return false;
+  if (key.modifiers & (platform::kCmdKey | platform::kOptionKey | platform::kControlKey)) {
+    return false;
+  }
+  switch (key.CharCode()) {
+    case ' ':
+      BeginTracking({}, event, GetControl()->GetBounds());
+      return true;
+    case platform::kUpArrowCharCode:
+      ChooseNeighbour(-1);
+      return true;
+    case platform::kDownArrowCharCode:
+      ChooseNeighbour(1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The nearest enabled item in that direction, if there is one.
+void SCLPopupCell::ChooseNeighbour(int32_t step) {
+  if (!IsEnabled()) return;
+  const int32_t count = menu_->GetItemCount();
+  for (int32_t index = selected_index_ + step; index >= 0 && index < count; index += step) {
+    const SCLMenuItem* item = menu_->GetItem(index);
+    if (!item || !item->IsEnabled() || item->IsSeparator()) continue;
+    SetSelectedIndex(index);
+    GetControl()->InvalidateAll();
+    GetControl()->SendCommand();
+    return;
+  }
+}
 
 void SCLPopupCell::BeginTracking(SCLPoint /*start*/, SCLEventMessage&, const SCLRect& bounds) {
   if (!IsEnabled()) return;

@@ -36,7 +36,17 @@ class SCLPopupCell : public SCLCell {
   bool HandleControlMessage(SCLControlMsg& message) override;
   void RecreateControlInWindow(platform::WindowRef window) override;
 
+  // Tab reaches a popup and a click leaves the focus where it was. Space opens the menu, and the
+  // up and down arrows choose the item above or below.
+  bool CanTakeKeyFocus() override { return IsEnabled(); }
+  bool TakesFocusOnClick() override { return false; }
+  void KeyFocusGained() override;
+  void KeyFocusLost() override;
+  bool HandleKey(SCLEventMessage& event) override;
+
  private:
+  bool ShowsFocus() const;
+  void ChooseNeighbour(int32_t step);
   void MarkSelectedItem();
   void LendMenuTo(platform::ControlRef control) const;
   void DrawWithControl(const SCLRect& bounds, bool active);

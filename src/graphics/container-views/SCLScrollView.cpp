@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/windows/SCLWindow.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/draw/SCLDraw.h"
+#include "platform/draw/Theme.h"
+#include "platform/windows/Keys.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ constexpr uint32_t kFlagPartOfScrollView = 0x4;
 // A bar's outer edge lies on the border.
 constexpr float kBarOverlap = SCLScrollView::kBarThickness - 1;
 constexpr platform::RGBColor kBorderColor = platform::MakeColor(0x888888);
+// The theme's focus ring lies outside the frame, by this much.
+constexpr float kFocusRingOutset = 3;
 
 // The document and the content view along one axis.
 struct Span {
@@ -247,6 +252,48 @@ void SCLScrollView::ScrollTo(SCLPoint origin) {
   content_->RedrawRegion(uncovered);
 }
 
+bool SCLScrollView::ScrollForKey(char key) {
+  if (!document_) return false;
+  const Spans spans(*document_, *content_);
+  const float page = std::max(spans.y.visible - line_steps_.y, line_steps_.y);
+  const auto scrolled = [&](float by) {
+    return std::min(0.0f, std::max(spans.y.origin - by, -std::max(spans.y.Range(), 0.0f)));
+  };
+  float origin = spans.y.origin;
+  switch (key) {
+    case platform::kUpArrowCharCode:
+      origin = scrolled(-line_steps_.y);
+      break;
+    case platform::kDownArrowCharCode:
+      origin = scrolled(line_steps_.y);
+      break;
+    case platform::kPageUpCharCode:
+      origin = scrolled(-page);
+      break;
+    case platform::kPageDownCharCode:
+      origin = scrolled(page);
+      break;
+    case platform::kHomeCharCode:
+      origin = scrolled(-spans.y.length);
+      break;
+    case platform::kEndCharCode:
+      origin = scrolled(spans.y.length);
+      break;
+    default:
+      return false;
+  }
+  if (ScrollIfChanged({spans.x.origin, origin})) UpdateScrollBars();
+  return true;
+}
+
+void SCLScrollView::SetShowsFocus(bool shows) {
+  if (shows == shows_focus_) return;
+  shows_focus_ = shows;
+  if (SCLView* parent = GetParent()) {
+    parent->RedrawRect(SCLInsetRectBy(GetFrame(), -kFocusRingOutset));
+  }
+}
+
 void SCLScrollView::CloseGapBehindDocument() {
   if (!document_) return;
   const Spans spans(*document_, *content_);
@@ -286,6 +333,11 @@ void SCLScrollView::Draw(const SCLRect& area) {
   draw.DrawLine({0, 0}, {right, 0});
   draw.DrawLine({0, bottom}, {right - open_corner, bottom});
   draw.DrawLine({right, 0}, {right, bottom - open_corner});
+  if (shows_focus_ && GetWindow() && GetWindow()->IsHilited()) {
+    const platform::ClipScope clip;
+    if (const SCLView* parent = GetParent()) platform::SetClip(parent->GetVisibleRegion());
+    platform::DrawThemeFocusRect(LocalToWindow(GetBounds()), true);
+  }
   if (!frames_content_) return;
   draw.FrameRect(SCLInsetRectBy(content_->GetFrame(), -1));
 }

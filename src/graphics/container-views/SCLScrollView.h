@@ -61,6 +61,11 @@ class SCLScrollView : public SCLView {
 
   // Gives the document a new origin, and redraws only what that uncovers. The bars stay.
   virtual void ScrollTo(SCLPoint origin);
+  // For the view that has the key focus inside: the arrows scroll a line, Page Up and Page Down
+  // a page, Home and End to either end. False for any other key.
+  bool ScrollForKey(char key);
+  // Rings the scroll view while a view inside has the key focus. Not stored.
+  void SetShowsFocus(bool shows);
   virtual void ScrollFromBars();
   virtual void UpdateScrollBars();
   virtual void LayoutParts();
@@ -88,4 +93,5 @@ class SCLScrollView : public SCLView {
   Grid grid_;
   bool inset_border_ = false;
   bool frames_content_ = false;
+  bool shows_focus_ = false;
 };

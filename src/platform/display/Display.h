@@ -160,6 +160,10 @@ class Display {
   virtual bool OwnsClipboard() = 0;
   // Fetches another program's clipboard, waiting for a limited time. Events stay for Poll.
   virtual TransferData ReadClipboard() = 0;
+  // The primary selection: the text that the user selected last, which a middle click pastes. It
+  // is served and fetched as the clipboard is.
+  virtual void SetPrimarySelection(TransferData data) = 0;
+  virtual TransferData ReadPrimarySelection() = 0;
 
   // Fetches the data of the drag that DragChanged reports, in the same way. Asked once for a drag,
   // at its first move.

@@ -50,6 +50,13 @@ struct ButtonChanged {
   double time = 0;
 };
 
+// A press of the middle button, which pastes the primary selection. It is not tracked.
+struct MiddleClicked {
+  Point where;
+  Modifiers modifiers = 0;
+  WindowId window = kNoWindow;  // Our window under the pointer, if the display knows.
+};
+
 // Over our windows, and everywhere while a button is down or the input is grabbed.
 struct PointerMoved {
   Point where;
@@ -131,7 +138,7 @@ struct DragChanged {
 };
 
 using DisplayEvent =
-    std::variant<ButtonChanged, PointerMoved, PointerLeft, WheelTurned, KeyChanged,
+    std::variant<ButtonChanged, MiddleClicked, PointerMoved, PointerLeft, WheelTurned, KeyChanged,
                  ModifiersChanged, TextComposed, WindowConfigured, WindowExposed, WindowMinimized,
                  CloseRequested, FocusChanged, ScreensChanged, DragChanged>;
 

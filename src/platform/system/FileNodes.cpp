@@ -84,6 +84,15 @@ void RenameNode(NodeID id, std::string_view component) {
   table.ids[{node.parent, node.component}] = id;
 }
 
+void MoveNode(NodeID id, NodeID parent) {
+  NodeTable& table = Table();
+  const std::lock_guard lock(table.mutex);
+  Node& node = *table.Find(id);
+  table.ids.erase({node.parent, node.component});
+  node.parent = parent;
+  table.ids[{node.parent, node.component}] = id;
+}
+
 FSRef RefOfNode(NodeID id) {
   const RefContent content = {Table().owner, id};
   FSRef ref;

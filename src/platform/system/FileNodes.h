@@ -28,6 +28,7 @@ std::optional<Node> FindNode(NodeID id);
 // Empty for an unknown node.
 std::string PathOfNode(NodeID id);
 void RenameNode(NodeID id, std::string_view component);
+void MoveNode(NodeID id, NodeID parent);
 
 FSRef RefOfNode(NodeID id);
 // 0 unless this process made the reference.

@@ -171,6 +171,31 @@ OSErr FSRenameUnicode(const FSRef& ref, std::u16string_view name) {
   return kNoErr;
 }
 
+OSErr FSMoveObject(const FSRef& ref, const FSRef& destination, FSRef* new_ref) {
+  Item item;
+  if (const OSErr error = FindItem(ref, item)) return error;
+  Item folder;
+  if (const OSErr error = FindFolder(destination, folder)) return error;
+  if (item.id == kRootFolderID) return kPermissionErr;
+  if (IsLocked(item.status.st_mode)) return kFileLockedErr;
+  if (item.status.st_dev != folder.status.st_dev) return kDifferentVolumeErr;
+  const std::string within = item.path + '/';
+  if (folder.path == item.path || folder.path.starts_with(within)) return kBadMoveErr;
+
+  const std::string component = SplitPath(item.path).component;
+  const std::string new_path = JoinPath(folder.path, component);
+  if (new_path != item.path) {
+    if (const OSErr error = RenameWithoutReplacing(item.path, new_path)) return error;
+    if (const OSErr error = MoveCompanion(item.path, new_path)) {
+      RenameWithoutReplacing(new_path, item.path);
+      return error;
+    }
+    MoveNode(item.id, folder.id);
+  }
+  if (new_ref) *new_ref = RefOfNode(item.id);
+  return kNoErr;
+}
+
 OSErr FSDeleteObject(const FSRef& ref) {
   Item item;
   if (const OSErr error = FindItem(ref, item)) return error;

@@ -171,4 +171,9 @@ OSErr FSRenameUnicode(const FSRef& ref, std::u16string_view name);
 // A locked item gives kFileLockedErr, and a folder that holds items kFileBusyErr.
 OSErr FSDeleteObject(const FSRef& ref);
 
+// Moves the item into another folder under its own name, with its companion. A name that is taken
+// there gives kDuplicateNameErr, a folder moved into itself or into a folder inside it kBadMoveErr,
+// and another volume kDifferentVolumeErr. The item's references keep pointing at it.
+OSErr FSMoveObject(const FSRef& ref, const FSRef& destination, FSRef* new_ref = nullptr);
+
 }  // namespace platform

@@ -75,6 +75,11 @@ OSErr PerformOnEach(const Action& action, const AEDesc& files) {
 
 OSErr LSOpenURL(const std::string& url) { return Service().Open(url); }
 
+OSErr MoveToTrash(const std::string& path) {
+  const auto url = FileURLFromPath(path);
+  return url ? MoveToTrash(File{.url = *url, .path = path}) : kFileNotFoundErr;
+}
+
 void SetFinderService(FinderService* service) { Replacement() = service; }
 
 OSErr internal::HandleFinderEvent(OSType event_class, OSType event_id, const AEDesc& files) {

@@ -25,6 +25,9 @@ class FinderService {
 // Opens an address with the application that the desktop has for its scheme.
 OSErr LSOpenURL(const std::string& url);
 
+// Moves the item at an absolute path, with its companion, to the desktop's trash.
+OSErr MoveToTrash(const std::string& path);
+
 // Puts a borrowed service in the desktop's place, as tests do. Null brings the desktop back.
 void SetFinderService(FinderService* service);
 

@@ -51,6 +51,14 @@ void TextObject::SetSelection(TXNOffset anchor, TXNOffset caret) {
   typing_style_.reset();
   goal_x_.reset();
   history_.EndTyping();
+  OfferSelection();
+}
+
+// What the user selects in a shown text is offered to a middle click, here and elsewhere, as on
+// every X desktop. A password never is.
+void TextObject::OfferSelection() const {
+  if (anchor_ == caret_ || IsEchoing() || !selectable || !IsShowing()) return;
+  SetPrimarySelectionText(text_.View(Selection()));
 }
 
 // The same text again is no change, so that the one before it can still be undone.
@@ -94,6 +102,14 @@ bool TextObject::Paste() {
   const std::optional<std::u16string> text = GetScrapText();
   if (!text) return false;
   Edit(Selection(), IsSingleLine() ? OnOneLine(*text) : *text, EditKind::kCommand);
+  return true;
+}
+
+bool TextObject::PastePrimarySelection(TXNOffset at) {
+  const std::optional<std::u16string> text = GetPrimarySelectionText();
+  if (!text || text->empty()) return false;
+  SetSelection(at, at);
+  Edit({at, at}, IsSingleLine() ? OnOneLine(*text) : *text, EditKind::kCommand);
   return true;
 }
 

@@ -78,6 +78,8 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
   bool HandleKey(std::u16string_view text, uint32_t modifiers);
   bool HandleCommand(OSType command);
   bool HandleWheel(EventRef event);
+  // Pastes the primary selection where the middle button was pressed.
+  bool HandleMiddleClick(EventRef event);
   // The point is in the coordinates of the window's port.
   void TrackClick(Point start, uint32_t modifiers, uint32_t ticks);
 
@@ -145,6 +147,8 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
   bool IsTypable(char16_t character) const;
   // Runs an edit of the user's unless the text is read-only, shows it and reports it.
   bool UserEdits(const std::function<bool()>& edit);
+  void OfferSelection() const;
+  bool PastePrimarySelection(TXNOffset at);
   int CountClick(Point where, uint32_t ticks);
   TXNRange RangeUnder(Point where, int click_count);
   void TrackSelection(Point start, int click_count, bool extends);

@@ -235,6 +235,15 @@ bool TextObject::HandleWheel(EventRef event) {
   return true;
 }
 
+bool TextObject::HandleMiddleClick(EventRef event) {
+  const Point where = GlobalToWindow(window_, GetEventMouseLocation(event));
+  const bool is_over = IsShowing() && view_.Contains(where) && (!clip || PtInRgn(where, *clip));
+  if (!is_over) return false;
+  ConfirmComposition();
+  const TXNOffset at = text_.Snap(RangeUnder(where, 1).start);
+  return UserEdits([&] { return PastePrimarySelection(at); });
+}
+
 void TextObject::TrackClick(Point start, uint32_t modifiers, uint32_t ticks) {
   const std::shared_ptr<TextObject> alive = shared_from_this();
   ConfirmComposition();

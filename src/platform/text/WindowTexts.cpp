@@ -19,6 +19,7 @@ WindowTexts::WindowTexts(WindowRef window) {
            {kEventClassTextInput, kEventTextInputUnicodeForKeyEvent}},
           &WindowTexts::OnText);
   install({{kEventClassMouse, kEventMouseWheelMoved}}, &WindowTexts::OnWheel);
+  install({{kEventClassMouse, kEventMouseMiddleClicked}}, &WindowTexts::OnMiddleClick);
   install({{kEventClassWindow, kEventWindowFocusAcquired},
            {kEventClassWindow, kEventWindowFocusRelinquish}},
           &WindowTexts::OnKeyboardMoved);
@@ -34,6 +35,11 @@ bool WindowTexts::OnText(EventRef event) { return focus && focus->HandleTextEven
 bool WindowTexts::OnWheel(EventRef event) {
   return std::any_of(objects.rbegin(), objects.rend(),
                      [event](TXNObject object) { return object->HandleWheel(event); });
+}
+
+bool WindowTexts::OnMiddleClick(EventRef event) {
+  return std::any_of(objects.rbegin(), objects.rend(),
+                     [event](TXNObject object) { return object->HandleMiddleClick(event); });
 }
 
 // Other handlers want to hear of it too.

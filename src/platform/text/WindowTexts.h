@@ -24,6 +24,7 @@ class WindowTexts final : public WindowAttachment {
  private:
   bool OnText(EventRef event);
   bool OnWheel(EventRef event);
+  bool OnMiddleClick(EventRef event);
   bool OnKeyboardMoved(EventRef event);
 
   std::vector<EventHandlerRef> handlers_;

@@ -5,6 +5,7 @@
 #include "platform/system/Memory.h"
 #include "platform/system/Resources.h"
 #include "platform/text/TextDrawing.h"
+#include "platform/text/Wording.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/DialogData.h"
 
@@ -42,9 +43,9 @@ AlertLook LookOf(AlertType type) {
 }
 
 // Empty for a button that is not wanted.
-std::u16string ButtonTitle(const std::optional<std::u16string>& text, const char16_t* usual) {
+std::u16string ButtonTitle(const std::optional<std::u16string>& text, std::u16string_view usual) {
   if (!text) return {};
-  return text->empty() ? usual : *text;
+  return text->empty() ? std::u16string(usual) : *text;
 }
 
 int RoomFor(const std::u16string& title) {
@@ -110,9 +111,9 @@ DialogItemIndex RunAndDispose(DialogRef alert, const ModalFilter& filter) {
 DialogRef CreateStandardAlert(AlertType type, std::u16string_view message,
                               std::u16string_view explanation, const StandardAlertParams& params) {
   const AlertLook look = LookOf(type);
-  const std::u16string ok = ButtonTitle(params.default_text, u"OK");
-  const std::u16string cancel = ButtonTitle(params.cancel_text, u"Cancel");
-  const std::u16string other = ButtonTitle(params.other_text, u"Don’t Save");
+  const std::u16string ok = ButtonTitle(params.default_text, Localized(u"OK"));
+  const std::u16string cancel = ButtonTitle(params.cancel_text, Localized(u"Cancel"));
+  const std::u16string other = ButtonTitle(params.other_text, Localized(u"Don’t Save"));
 
   const int left = kMargin + (look.icon ? kIconSize + kIconGap : 0);
   const int width = std::max(kTextWidth, RoomFor(ok) + RoomFor(cancel) + RoomFor(other) + kMargin);
@@ -138,7 +139,7 @@ DialogRef CreateStandardAlert(AlertType type, std::u16string_view message,
   }
   const DialogRef alert =
       NewFeaturesDialog(MakeRect(0, 0, right + kMargin, row + kDialogButtonHeight + kMargin),
-                        params.title.empty() ? look.title : params.title, false, items,
+                        params.title.empty() ? Localized(look.title) : params.title, false, items,
                         params.movable ? kMovableModalWindowClass : kAlertWindowClass);
   SetUpItems(alert, {ok, cancel, other, message, explanation});
   SetDialogDefaultItem(alert, params.default_button);

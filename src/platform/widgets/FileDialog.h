@@ -9,6 +9,7 @@
 #include "platform/widgets/FileList.h"
 #include "platform/widgets/FilePreview.h"
 #include "platform/widgets/FileTypeMenu.h"
+#include "platform/widgets/FolderWatch.h"
 #include "platform/widgets/Navigation.h"
 #include "platform/widgets/PlaceList.h"
 
@@ -147,6 +148,8 @@ class FileDialog {
   std::shared_ptr<PlaceList> places_;
   ControlRef side_line_ = nullptr;
   std::shared_ptr<FileList> list_;
+  // What the disk changes in the folder shown, the list shows.
+  FolderWatch folder_watch_{[this] { Refresh(); }};
   ControlRef preview_pane_ = nullptr;
   ControlRef lower_line_ = nullptr;
   ControlRef name_label_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/ScopedValue.h"
 #include "platform/system/PosixFiles.h"
+#include "platform/text/Wording.h"
 #include "platform/widgets/DialogData.h"
 #include "platform/widgets/EditTextControl.h"
 #include "platform/widgets/FileDialog.h"
@@ -101,6 +102,7 @@ void FileDialog::ShowFolder(std::string folder) {
     return IsListed(parent, entry);
   };
   list_->SetListing(FolderListing(std::move(folder), is_listed, list_->order()));
+  folder_watch_.Watch(Location());
   preview_.reset();
   places_->SetLocation(Location());
   SetPopupItems(path_popup_, AncestorNames(Location()));
@@ -296,7 +298,7 @@ void FileDialog::AcceptSelection() {
   AEDesc items = AECreateList(false);
   for (const std::string& path : paths) {
     if (!GetFileDetails(path)) {
-      ShowFileProblem(Quoted(SplitPath(path).component) + u" cannot be found.",
+      ShowFileProblem(Quoted(SplitPath(path).component) + Localized(u" cannot be found."),
                       u"It, or the item that it links to, has been moved or deleted.");
       return Refresh();
     }
@@ -312,7 +314,8 @@ void FileDialog::AcceptTypedPath(const std::u16string& text) {
   const SplitPath parts(path);
   const bool is_usable = IsSaving() ? IsFolder(parts.folder) && !text.ends_with(u'/')
                                     : Is(Kind::kGetFile) && GetFileDetails(path);
-  if (!is_usable) return ShowFileProblem(Quoted(path) + u" cannot be found.", u"Check the path.");
+  if (!is_usable)
+    return ShowFileProblem(Quoted(path) + Localized(u" cannot be found."), u"Check the path.");
   if (parts.component.starts_with('.')) shows_hidden_items_ = true;
   GoTo(parts.folder);
   if (IsSaving()) {
@@ -323,7 +326,8 @@ void FileDialog::AcceptTypedPath(const std::u16string& text) {
   list_->SelectNames({parts.component});
   NoteSelection();
   if (list_->SelectedRows().empty()) {
-    return ShowFileProblem(Quoted(parts.component) + u" is not of a kind that can be opened here.");
+    return ShowFileProblem(Quoted(parts.component) +
+                           Localized(u" is not of a kind that can be opened here."));
   }
   AcceptSelection();
 }
@@ -352,7 +356,7 @@ void FileDialog::AcceptName() {
       IsFolder(path) ? kDuplicateNameErr : ComponentFromName(TextFromPath(name), component);
   if (error == kNoErr) error = Check(access(Location().c_str(), W_OK | X_OK));
   if (error != kNoErr) {
-    return ShowFileProblem(Quoted(name) + u" cannot be saved.", ExplainNameError(error));
+    return ShowFileProblem(Quoted(name) + Localized(u" cannot be saved."), ExplainNameError(error));
   }
   const bool exists = DescriptorOf(path).type != kTypeNull;
   if (exists && !request_.Has(kNavDontConfirmReplacement) && !ConfirmReplacement(name)) return;

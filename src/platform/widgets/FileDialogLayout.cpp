@@ -5,6 +5,7 @@
 #include "platform/draw/Rects.h"
 #include "platform/draw/ThemePainter.h"
 #include "platform/draw/ThemeStyle.h"
+#include "platform/text/Wording.h"
 #include "platform/widgets/ButtonControls.h"
 #include "platform/widgets/DialogData.h"
 #include "platform/widgets/EditTextControl.h"
@@ -52,7 +53,7 @@ std::u16string TextOr(const std::u16string& text, std::u16string_view usual) {
 }
 
 std::u16string WindowTitle(const NavDialog& request) {
-  std::u16string usual(WordingOf(request).title);
+  std::u16string usual = Localized(WordingOf(request).title);
   if (!request.options.client_name.empty()) usual += u" - " + request.options.client_name;
   return TextOr(request.options.window_title, usual);
 }
@@ -166,7 +167,7 @@ void FileDialog::CreateNavigationBar() {
   HideControl(path_field_);
   if (!Is(Kind::kGetFile)) {
     new_folder_button_ =
-        NewControl(window(), {}, kNewFolderTitle, true, 0, 0, 0, kControlPushButtonProc);
+        NewControl(window(), {}, Localized(kNewFolderTitle), true, 0, 0, 0, kControlPushButtonProc);
     OnHit(new_folder_button_, [this] { MakeNewFolder(); });
   }
   upper_line_ = AddLine(window());
@@ -181,7 +182,7 @@ void FileDialog::CreateBrowser() {
   };
   side_line_ = AddLine(window());
   list_ = FileList::Create(window(), !IsSaving() && request_.Has(kNavAllowMultipleFiles));
-  list_->empty_text = WordingOf(request_).no_rows;
+  list_->empty_text = Localized(WordingOf(request_).no_rows);
   list_->on_select = [this] { NoteSelection(); };
   list_->on_double_click = [this] {
     OpenSelection();
@@ -195,7 +196,7 @@ void FileDialog::CreateBrowser() {
 
 void FileDialog::CreateFooter() {
   if (IsSaving()) {
-    name_label_ = AddLabel(u"Name:");
+    name_label_ = AddLabel(Localized(u"Name:"));
     name_field_ = CreateEditUnicodeTextControl(window(), {});
     SetControlAction(name_field_, [this](ControlRef, ControlPartCode) {
       list_->SelectNames({});
@@ -204,7 +205,7 @@ void FileDialog::CreateFooter() {
     SetName(request_.options.save_file_name);
   }
   // The popup keeps the chosen type even where it does not show.
-  type_label_ = AddLabel(IsSaving() ? u"Format:" : u"Show:");
+  type_label_ = AddLabel(Localized(IsSaving() ? u"Format:" : u"Show:"));
   type_popup_ = AddPopup([this] { NoteTypeChosen(); });
   SetPopupItems(type_popup_, type_menu_.Titles());
   if (IsSaving()) SelectType(type_menu_.Find(request_.file_type, request_.file_creator));
@@ -213,7 +214,7 @@ void FileDialog::CreateFooter() {
   }
   SetDialogItemText(dialog_.get(), kActionItem, ActionTitle());
   SetDialogItemText(dialog_.get(), kCancelItem,
-                    TextOr(request_.options.cancel_button_label, u"Cancel"));
+                    TextOr(request_.options.cancel_button_label, Localized(u"Cancel")));
   SetDialogDefaultItem(dialog_.get(), kActionItem);
   SetDialogCancelItem(dialog_.get(), kCancelItem);
 }
@@ -222,9 +223,12 @@ void FileDialog::AddCustomItems(const DialogItemList& items) {
   if (!window()) return;
   AppendDialogItemsAt(*dialog_, items, custom_rect_.TopLeft());
   LetItemsTakeFocus(dialog_.get());
-  // Tab reaches the buttons last.
+  // Tab goes down the window: the host's items lie between the name and the type popup, and the
+  // buttons come last.
+  const ControlRef root = GetRootControl(window());
+  for (const ControlRef control : {type_label_, type_popup_}) EmbedControl(control, root);
   for (const DialogItemIndex button : {kCancelItem, kActionItem}) {
-    EmbedControl(GetDialogItemAsControl(dialog_.get(), button), GetRootControl(window()));
+    EmbedControl(GetDialogItemAsControl(dialog_.get(), button), root);
   }
 }
 
@@ -275,7 +279,8 @@ int FileDialog::LayOutHeader(int width) {
   Row row(top, width);
   SetControlBounds(up_button_, row.TakeLeft(kUpButtonWidth));
   if (new_folder_button_) {
-    SetControlBounds(new_folder_button_, row.TakeRight(DialogButtonWidth(kNewFolderTitle)));
+    SetControlBounds(new_folder_button_,
+                     row.TakeRight(DialogButtonWidth(Localized(kNewFolderTitle))));
   }
   SetControlBounds(path_field_, FieldIn(row.Rest()));
   SetControlBounds(path_popup_, row.TakeLeft(kPathPopupWidth));
@@ -288,7 +293,7 @@ int FileDialog::LayOutFooter(int width, int height) {
   int top = height - kMargin - kRowHeight;
   Row buttons(top, width);
   const std::u16string usual_action =
-      TextOr(request_.options.action_button_label, WordingOf(request_).action);
+      TextOr(request_.options.action_button_label, Localized(WordingOf(request_).action));
   const std::u16string cancel = GetDialogItemText(dialog_.get(), kCancelItem);
   SetDialogItem(dialog_.get(), kActionItem,
                 {.enabled = true, .box = buttons.TakeRight(DialogButtonWidth(usual_action))});
@@ -375,8 +380,8 @@ void FileDialog::DrawPreview(const Rect& pane) {
 }
 
 std::u16string FileDialog::ActionTitle() const {
-  if (!Is(Kind::kChooseFolder) && SelectedFolder()) return kOpenTitle;
-  return TextOr(request_.options.action_button_label, WordingOf(request_).action);
+  if (!Is(Kind::kChooseFolder) && SelectedFolder()) return Localized(kOpenTitle);
+  return TextOr(request_.options.action_button_label, Localized(WordingOf(request_).action));
 }
 
 void FileDialog::UpdateControls() {

@@ -3,6 +3,7 @@
 #include "platform/draw/ThemePainter.h"
 #include "platform/draw/ThemeStyle.h"
 #include "platform/text/TextDrawing.h"
+#include "platform/text/Wording.h"
 #include "platform/widgets/FileList.h"
 
 namespace platform::internal {
@@ -75,10 +76,11 @@ void FileList::DrawHeaders() const {
   for (const Heading& heading : kHeadings) {
     const bool sorts = heading.column == order_.column;
     const Rect box = InsetRect(HeaderBounds(heading.column), kTextInset, 0);
-    DrawTextLabel(heading.title, font, sorts ? style::kText : style::kSecondaryText, box,
+    const std::u16string title = Localized(heading.title);
+    DrawTextLabel(title, font, sorts ? style::kText : style::kSecondaryText, box,
                   heading.justification);
     if (!sorts) continue;
-    const int reach = TextWidth(heading.title, font) + kSortArrowRoom;
+    const int reach = TextWidth(title, font) + kSortArrowRoom;
     const int x =
         heading.justification == Justification::kFlushRight ? box.right - reach : box.left + reach;
     ThemePainter(bounds).Chevron(
@@ -138,9 +140,10 @@ void FileList::DrawNotice() const {
   PlotSystemIcon(
       CenterRect(kNoticeIconSize, kNoticeIconSize, OffsetRect(line, 0, -kNoticeIconSize)),
       SystemIcon::kCaution);
-  DrawTextLabel(u"This folder cannot be opened.", GetThemeFont(ThemeFont::kEmphasizedSystem),
-                style::kText, line, Justification::kCenter);
-  DrawTextLabel(ReasonFor(listing_.error()), font, style::kSecondaryText,
+  DrawTextLabel(Localized(u"This folder cannot be opened."),
+                GetThemeFont(ThemeFont::kEmphasizedSystem), style::kText, line,
+                Justification::kCenter);
+  DrawTextLabel(Localized(ReasonFor(listing_.error())), font, style::kSecondaryText,
                 OffsetRect(line, 0, kRowHeight), Justification::kCenter);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/draw/Rects.h"
 #include "platform/draw/ThemeStyle.h"
 #include "platform/text/TextDrawing.h"
+#include "platform/text/Wording.h"
 
 namespace platform::internal {
 namespace {
@@ -97,7 +98,7 @@ void FilePreview::Draw(const Rect& area) const {
     add_line(DisplayText(std::to_string(CGImageGetWidth(image_.get())) + " × " +
                          std::to_string(CGImageGetHeight(image_.get()))));
   }
-  add_line(entry_.is_folder ? u"Folder" : FormatFileSize(details_->size));
+  add_line(entry_.is_folder ? Localized(u"Folder") : FormatFileSize(details_->size));
   add_line(FormatFileDate(details_->modified, time(nullptr)));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/FilePrompts.h"
 
 #include "platform/system/PosixFiles.h"
+#include "platform/text/Wording.h"
 #include "platform/widgets/Alerts.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/DialogData.h"
@@ -13,13 +14,21 @@ enum NewFolderItem : DialogItemIndex { kPrompt = 1, kName, kProblem, kCancel, kC
 
 OwnedDialog MakeNewFolderDialog() {
   const auto text = DialogItemKind::kStaticText;
-  const DialogItemList items = {
-      {.kind = text, .box = MakeRect(20, 18, 360, 36), .text = u"Name of the new folder:"},
-      {.kind = DialogItemKind::kEditText, .box = MakeRect(22, 45, 358, 69), .text = u"New Folder"},
-      {.kind = text, .box = MakeRect(20, 78, 360, 96)},
-      {.kind = DialogItemKind::kButton, .box = MakeRect(184, 102, 268, 130), .text = u"Cancel"},
-      {.kind = DialogItemKind::kButton, .box = MakeRect(276, 102, 360, 130), .text = u"Create"}};
-  OwnedDialog dialog(NewFeaturesDialog(MakeRect(0, 0, 380, 150), u"New Folder", false, items));
+  const DialogItemList items = {{.kind = text,
+                                 .box = MakeRect(20, 18, 360, 36),
+                                 .text = Localized(u"Name of the new folder:")},
+                                {.kind = DialogItemKind::kEditText,
+                                 .box = MakeRect(22, 45, 358, 69),
+                                 .text = Localized(u"New Folder")},
+                                {.kind = text, .box = MakeRect(20, 78, 360, 96)},
+                                {.kind = DialogItemKind::kButton,
+                                 .box = MakeRect(184, 102, 268, 130),
+                                 .text = Localized(u"Cancel")},
+                                {.kind = DialogItemKind::kButton,
+                                 .box = MakeRect(276, 102, 360, 130),
+                                 .text = Localized(u"Create")}};
+  OwnedDialog dialog(
+      NewFeaturesDialog(MakeRect(0, 0, 380, 150), Localized(u"New Folder"), false, items));
   SetControlFontStyle(GetDialogItemAsControl(dialog.get(), kProblem),
                       GetThemeFont(ThemeFont::kViews));
   SetDialogDefaultItem(dialog.get(), kCreate);
@@ -40,37 +49,39 @@ OSErr CreateFolder(const std::string& parent, std::u16string_view name, std::str
 
 }  // namespace
 
-std::u16string Quoted(std::string_view name) { return u"“" + DisplayText(name) + u"”"; }
-
-void ShowFileProblem(std::u16string_view message, std::u16string_view explanation) {
-  RunStandardAlert(CreateStandardAlert(kAlertStopAlert, message, explanation));
+std::u16string Quoted(std::string_view name) {
+  return Localized(u"“") + DisplayText(name) + Localized(u"”");
 }
 
-std::u16string_view ExplainNameError(OSErr error) {
+void ShowFileProblem(std::u16string_view message, std::u16string_view explanation) {
+  RunStandardAlert(CreateStandardAlert(kAlertStopAlert, message, Localized(explanation)));
+}
+
+std::u16string ExplainNameError(OSErr error) {
   switch (error) {
     case kDuplicateNameErr:
-      return u"That name is already taken.";
+      return Localized(u"That name is already taken.");
     case kBadNameErr:
-      return u"That name is not allowed. Try another.";
+      return Localized(u"That name is not allowed. Try another.");
     case kNameTooLongErr:
-      return u"That name is too long.";
+      return Localized(u"That name is too long.");
     case kPermissionErr:
     case kAccessDeniedErr:
     case kVolumeLockedErr:
-      return u"You do not have permission to write here.";
+      return Localized(u"You do not have permission to write here.");
     case kDiskFullErr:
-      return u"The disk is full.";
+      return Localized(u"The disk is full.");
     default:
-      return u"The folder cannot be written to.";
+      return Localized(u"The folder cannot be written to.");
   }
 }
 
 bool ConfirmReplacement(std::string_view name) {
   const DialogRef alert = CreateStandardAlert(
-      kAlertCautionAlert, Quoted(name) + u" already exists. Do you want to replace it?",
-      u"Replacing it will overwrite what it holds now.",
-      {.title = u"Replace File",
-       .default_text = u"Replace",
+      kAlertCautionAlert, Quoted(name) + Localized(u" already exists. Do you want to replace it?"),
+      Localized(u"Replacing it will overwrite what it holds now."),
+      {.title = Localized(u"Replace File"),
+       .default_text = Localized(u"Replace"),
        .cancel_text = kAlertDefaultText,
        .default_button = kAlertStdAlertCancelButton});
   const auto command_r = [](DialogRef, const EventRecord& event) {

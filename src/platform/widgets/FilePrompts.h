@@ -14,7 +14,7 @@ std::u16string Quoted(std::string_view name);
 
 void ShowFileProblem(std::u16string_view message, std::u16string_view explanation = {});
 // Says why a name could not be used.
-std::u16string_view ExplainNameError(OSErr error);
+std::u16string ExplainNameError(OSErr error);
 
 bool ConfirmReplacement(std::string_view name);
 

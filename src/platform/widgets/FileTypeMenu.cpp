@@ -1,5 +1,7 @@
 #include "platform/widgets/FileTypeMenu.h"
 
+#include "platform/text/Wording.h"
+
 namespace platform::internal {
 namespace {
 
@@ -10,13 +12,13 @@ constexpr char16_t kSeparator[] = u"-";
 FileTypeMenu::FileTypeMenu(const NavDialogCreationOptions& options, bool has_type_list,
                            bool offers_all_files) {
   const std::vector<NavMenuItemSpec>& custom = options.popup_extension;
-  if (has_type_list) readable_files_ = Add(u"All Readable Documents");
+  if (has_type_list) readable_files_ = Add(Localized(u"All Readable Documents"));
   first_custom_ = static_cast<int>(items_.size()) + 1;
   custom_count_ = static_cast<int>(custom.size());
   items_.insert(items_.end(), custom.begin(), custom.end());
   if (offers_all_files && (options.option_flags & kNavAllFilesInPopup)) {
     if (!custom.empty()) Add(kSeparator);
-    all_files_ = Add(u"All Documents");
+    all_files_ = Add(Localized(u"All Documents"));
   }
   is_wanted_ = !(options.option_flags & kNavNoTypePopup) && (!custom.empty() || items_.size() > 1);
 }

@@ -8,6 +8,7 @@
 #include "platform/system/PosixFiles.h"
 #include "platform/system/TextUtilities.h"
 #include "platform/system/Unicode.h"
+#include "platform/text/Wording.h"
 
 namespace platform::internal {
 namespace {
@@ -49,7 +50,7 @@ std::u16string DisplayText(std::string_view path) {
 std::u16string FormatFileSize(int64_t bytes) {
   constexpr int kStep = 1000;
   constexpr const char16_t* kUnits[] = {u" kB", u" MB", u" GB", u" TB", u" PB", u" EB"};
-  if (bytes < kStep) return Number(bytes) + (bytes == 1 ? u" byte" : u" bytes");
+  if (bytes < kStep) return Number(bytes) + Localized(bytes == 1 ? u" byte" : u" bytes");
   double amount = static_cast<double>(bytes) / kStep;
   const auto in_tenths = [&amount] { return Truncate(amount * 10 + 0.5); };
   const auto* unit = kUnits;
@@ -68,9 +69,9 @@ std::u16string FormatFileDate(time_t moment, time_t now) {
   constexpr int kFirstYear = 1900;
   const tm date = LocalTime(moment);
   const std::u16string time = TwoDigits(date.tm_hour) + u':' + TwoDigits(date.tm_min);
-  if (IsSameDay(date, LocalTime(now))) return u"Today " + time;
-  if (IsSameDay(date, LocalTime(now - kDay))) return u"Yesterday " + time;
-  return Number(date.tm_mday) + u' ' + kMonths[date.tm_mon] + u' ' +
+  if (IsSameDay(date, LocalTime(now))) return Localized(u"Today") + u' ' + time;
+  if (IsSameDay(date, LocalTime(now - kDay))) return Localized(u"Yesterday") + u' ' + time;
+  return Number(date.tm_mday) + u' ' + Localized(kMonths[date.tm_mon]) + u' ' +
          Number(int64_t{kFirstYear} + date.tm_year);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/draw/ThemeStyle.h"
 #include "platform/system/PosixFiles.h"
 #include "platform/text/TextDrawing.h"
+#include "platform/text/Wording.h"
 #include "platform/widgets/FolderListing.h"
 
 namespace platform::internal {
@@ -23,7 +24,7 @@ constexpr int kGlyphSize = 16;
 
 void AddUserFolders(std::vector<Place>& places) {
   const std::string home = SpecialFolder(kHomeFolderType);
-  if (!home.empty()) places.push_back({u"Home", home, Glyph::kHome});
+  if (!home.empty()) places.push_back({Localized(u"Home"), home, Glyph::kHome});
   constexpr std::pair<OSType, Glyph> kFolders[] = {{kDesktopFolderType, Glyph::kDesktop},
                                                    {kDocumentsFolderType, Glyph::kDocuments},
                                                    {kDownloadsFolderType, Glyph::kDownloads},
@@ -93,7 +94,7 @@ std::shared_ptr<PlaceList> PlaceList::Create(WindowRef window) {
   const auto list = std::make_shared<PlaceList>();
   list->visible = list->takes_focus = true;
   AddUserFolders(list->places_);
-  list->places_.push_back({DisplayText(kRootVolumeName), "/", Glyph::kDisk});
+  list->places_.push_back({Localized(DisplayText(kRootVolumeName)), "/", Glyph::kDisk});
   AddRemovableDisks(list->places_);
   AddControl(window, list);
   return list;

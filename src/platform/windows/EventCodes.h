@@ -32,6 +32,8 @@ inline constexpr EventKind kEventMouseDragged = 6;
 inline constexpr EventKind kEventMouseEntered = 8;      // Also the tracking region.
 inline constexpr EventKind kEventMouseExited = 9;       // Also the tracking region.
 inline constexpr EventKind kEventMouseWheelMoved = 10;  // Also the axis and the delta.
+// The middle button, which pastes the primary selection where the mouse is. It is never a click.
+inline constexpr EventKind kEventMouseMiddleClicked = 12;
 
 // Keyboard events carry the key modifiers; those of keys also the character, the key code and the
 // Unicode text.

@@ -80,6 +80,13 @@ void Collect(const display::ButtonChanged& change) {
   Append(std::move(event));
 }
 
+void Collect(const display::MiddleClicked& click) {
+  OwnedEvent event =
+      NewMouseEvent(kEventMouseMiddleClicked, click.where, MouseModifiers(click.modifiers));
+  event->display_window = click.window;
+  Append(std::move(event));
+}
+
 void Collect(const display::PointerMoved& move) {
   auto& events = TheQueue().events;
   const EventKind kind = TheQueue().press.down ? kEventMouseDragged : kEventMouseMoved;

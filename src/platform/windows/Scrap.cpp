@@ -129,4 +129,19 @@ std::optional<std::u16string> GetScrapText() {
   return TextOf(*GetCurrentScrap());
 }
 
+void SetPrimarySelectionText(std::u16string_view text) {
+  if (IsDisplayLost()) return;
+  display::Display* display = GetDisplay();
+  display->SetPrimarySelection(
+      internal::ForOtherPrograms(TransferData{.text = UTF16ToUTF8(text), .files = {}}));
+  display->Flush();
+}
+
+std::optional<std::u16string> GetPrimarySelectionText() {
+  if (IsDisplayLost()) return std::nullopt;
+  const TransferData data = internal::FromOtherPrograms(GetDisplay()->ReadPrimarySelection());
+  if (!data.text) return std::nullopt;
+  return UTF8ToUTF16(*data.text);
+}
+
 }  // namespace platform

@@ -38,4 +38,9 @@ std::optional<std::vector<uint8_t>> GetScrapFlavorData(ScrapRef scrap, OSType fl
 OSStatus PutScrapText(std::u16string_view text);
 std::optional<std::u16string> GetScrapText();
 
+// The primary selection, which holds the text that the user selected last, here or in another
+// program, and which a middle click pastes. Without a display there is none.
+void SetPrimarySelectionText(std::u16string_view text);
+std::optional<std::u16string> GetPrimarySelectionText();
+
 }  // namespace platform

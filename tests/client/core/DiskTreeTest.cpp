@@ -240,6 +240,16 @@ TEST_F(DiskTreeTest, PlacesComeInTheirOrderAndFavouritesOutliveTheSession) {
     EXPECT_TRUE(CoreObjectCast<QNode>(kept.GetAt(0)).GetPropertyIcon(kDisplayName, icon));
     EXPECT_EQ(icon, 55);
   }
+  // A favourite of one of the user's folders shows that folder's icon.
+  fs::create_directory(test::TemporaryHome() / "Documents");
+  const QURL documents = session.GetSpecialNodeURL(105);
+  ASSERT_TRUE(documents);
+  EXPECT_EQ(TextOf(documents.GetCompleteURL()),
+            "file://" + (test::TemporaryHome() / "Documents/").native());
+  const QFavorite to_documents = QFavorite::New();
+  to_documents.PrependURITypeBreadCrumb(Text("fs"), documents);
+  EXPECT_EQ(test::IconOf(CoreObjectCast<QNode>(to_documents), kDisplayName), 49);
+
   EXPECT_TRUE(session.RemoveFavorite(favorite));
   const test::StandInCore other;
   EXPECT_EQ(QSession(other.session()).GetFavorites().Size(), 0);

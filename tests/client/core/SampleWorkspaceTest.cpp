@@ -120,6 +120,20 @@ TEST_F(SampleWorkspaceTest, AThingHasOneHandleAndAProjectSharesItsRootFoldersURL
   EXPECT_TRUE(spring.GetURL().IsFolder());
   EXPECT_EQ(TextOf(spring.GetURL().GetFileName()), "Spring");
 
+  // A favourite of a Workspace folder leads there as the folder's own path does.
+  const QFavorite favorite = spring.GetURITypeCanonicalFavorite();
+  QString type = QString::New();
+  ASSERT_TRUE(favorite && favorite.GetURIType(type));
+  EXPECT_EQ(TextOf(type), "ty");
+  EXPECT_TRUE(favorite.GetFinalURL() == spring.GetURL());
+  QTypedContainer<QURL> path, favorite_path;
+  ASSERT_TRUE(spring.ExploreCanonicalPathURLs(path));
+  ASSERT_TRUE(CoreObjectCast<QNode>(favorite).ExploreCanonicalPathURLs(favorite_path));
+  EXPECT_EQ(path.Size(), 3);
+  ASSERT_EQ(favorite_path.Size(), path.Size());
+  for (int32_t i = 0; i < path.Size(); ++i) EXPECT_TRUE(favorite_path.GetAt(i) == path.GetAt(i));
+  EXPECT_TRUE(CoreObjectCast<QNode>(favorite).PreflightTargetNode() == spring);
+
   const QURL project_url = Catalogue().GetURL();
   EXPECT_EQ(TextOf(project_url.GetCompleteURL()), "http://studio.example:3703/Catalogue/");
   EXPECT_TRUE(session.GetKnownNode(project_url) == Catalogue());

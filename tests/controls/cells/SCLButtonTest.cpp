@@ -138,6 +138,39 @@ TEST_F(SCLButtonTest, AButtonLooksTheSameInAWindowBehindAnother) {
   }
 }
 
+// Icons, disabled buttons and hidden ones are passed over.
+TEST_F(SCLButtonTest, TabReachesTheButtonsThatWorkAndSpacePressesTheFocusedOne) {
+  SCLButton* push = AddButton(SCLButtonKind::kPush);
+  const std::vector<uint32_t> unfocused = Picture(kFrame);
+  SCLButton* check_box = AddButton(SCLButtonKind::kCheckBox);
+  check_box->SetBehavior(SCLButtonBehavior::kToggle);
+  check_box->MoveTo({20, 60});
+  AddIconButton()->MoveTo({120, 20});
+  SCLButton* disabled = AddButton(SCLButtonKind::kPush);
+  disabled->MoveTo({20, 100});
+  disabled->SetEnabled(false);
+  SCLButton* hidden = AddButton(SCLButtonKind::kRadio);
+  hidden->MoveTo({20, 140});
+  hidden->SetVisible(false);
+
+  std::vector<SCLMessageHandler*> reached;
+  for (int i = 0; i < 3; ++i) {
+    user.Presses(Key::kTab).Does([&] { reached.push_back(window->GetKeyFocus()); });
+  }
+  user.Acts();
+  EXPECT_EQ(reached, (std::vector<SCLMessageHandler*>{push, check_box, push}));
+  EXPECT_NE(Picture(kFrame), unfocused) << "the focused button shows a ring";
+
+  user.Clicks(At(30, 70)).Acts();
+  EXPECT_EQ(window->GetKeyFocus(), push) << "a click leaves the focus";
+  target.commands.clear();
+  user.Presses(u' ').Presses(Key::kTab, platform::kShiftKey).Presses(u' ').Acts();
+  EXPECT_EQ(target.commands, (std::vector{kTestCommand, kTestCommand}));
+  EXPECT_EQ(window->GetKeyFocus(), check_box);
+  EXPECT_FALSE(check_box->IsSelected()) << "ticked by the click, and back by Space";
+  EXPECT_EQ(Picture(kFrame), unfocused);
+}
+
 TEST_F(SCLButtonTest, TheRolloverIconComesAndGoesWithTheMouse) {
   SCLButton* button = AddIconButton();
   user.MovesTo(At(30, 30)).Waits(0.5).Acts();

@@ -52,6 +52,25 @@ TEST_F(SCLPopupTest, DismissingSendsNothingButSelectsTheFirstOfNone) {
   EXPECT_TRUE(target.commands.empty());
 }
 
+TEST_F(SCLPopupTest, TabReachesItTheArrowsChooseAndSpaceOpensTheMenu) {
+  popup->SetSelectedIndex(0);
+  user.Clicks(At(60, 110)).Presses(Key::kEscape).Acts();
+  EXPECT_EQ(window->GetKeyFocus(), nullptr) << "a click leaves the focus";
+
+  user.Presses(Key::kTab).Acts();
+  EXPECT_EQ(window->GetKeyFocus(), popup);
+  std::vector<int32_t> chosen;
+  for (const Key key : {Key::kDown, Key::kDown, Key::kDown, Key::kUp}) {
+    user.Presses(key).Does([&] { chosen.push_back(popup->GetSelectedIndex()); });
+  }
+  user.Presses(u' ');
+  ExpectMenu({"Red", "*Green", "Blue"});
+  user.ChoosesFromMenu({u"Blue"}).Acts();
+  EXPECT_EQ(chosen, (std::vector<int32_t>{1, 2, 2, 1}));
+  EXPECT_EQ(popup->GetSelectedIndex(), 2);
+  EXPECT_EQ(target.commands.size(), 4u) << "one for each change";
+}
+
 TEST_F(SCLPopupTest, ADelegateMayChangeTheItemsBeforeTheMenuOpens) {
   struct Filler : SCLObject {
     bool HandleMessage(SCLMessage& message) override {

@@ -85,6 +85,35 @@ TEST(FilesTest, ReferencesFollowARenameWhichNeverOverwrites) {
   EXPECT_EQ(FSCompareFSRefs(file, file), kFileNotFoundErr);
 }
 
+TEST(FilesTest, AMoveKeepsTheNameAndTheCompanionAndNeverOverwrites) {
+  const FSRef file = RefTo(MakeFile("from/report", "A"));
+  const FSRef child = RefTo(MakeFile("from/inner/note", "N"));
+  MakeFile("to/taken", "T");
+  const FSRef taken = RefTo(MakeFile("from/taken", "B"));
+  const FSRef target = RefTo(PathTo("to"));
+  ASSERT_EQ(FSSetComment(file, "kept"), kNoErr);
+
+  FSRef moved;
+  ASSERT_EQ(FSMoveObject(file, target, &moved), kNoErr);
+  EXPECT_EQ(PathOf(file), PathTo("to/report"));
+  EXPECT_EQ(FSCompareFSRefs(file, moved), kNoErr);
+  std::string comment;
+  EXPECT_EQ(FSGetComment(file, comment), kNoErr);
+  EXPECT_EQ(comment, "kept");
+  EXPECT_FALSE(fs::exists(PathTo("from/report")));
+
+  EXPECT_EQ(FSMoveObject(taken, target), kDuplicateNameErr);
+  EXPECT_EQ(ContentOf(PathTo("to/taken")), "T");
+  EXPECT_EQ(ContentOf(PathTo("from/taken")), "B");
+
+  const FSRef from = RefTo(PathTo("from"));
+  EXPECT_EQ(FSMoveObject(from, from), kBadMoveErr);
+  EXPECT_EQ(FSMoveObject(from, RefTo(PathTo("from/inner"))), kBadMoveErr);
+  EXPECT_EQ(FSMoveObject(RefTo(PathTo("from/inner")), file), kNotAFolderErr);
+  ASSERT_EQ(FSMoveObject(RefTo(PathTo("from/inner")), target), kNoErr);
+  EXPECT_EQ(PathOf(child), PathTo("to/inner/note")) << "what a moved folder holds goes along";
+}
+
 TEST(FilesTest, TheWalkUpEndsBeyondTheVolume) {
   FSCatalogInfo info;
   std::u16string name;

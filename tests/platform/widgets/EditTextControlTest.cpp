@@ -38,6 +38,21 @@ TEST_F(EditTextControlTest, AClickPlacesTheCaretAndTabMovesOnAndSelects) {
   EXPECT_EQ(GetControlTitle(secret), u"");
 }
 
+// As on every X desktop: what is selected is offered, and a middle click pastes it where it is.
+TEST_F(EditTextControlTest, TheSelectionIsOfferedAndAMiddleClickPastesIt) {
+  user.DoubleClicks(test::In(window, 60, 30)).Acts();
+  EXPECT_EQ(GetPrimarySelectionText(), u"Report");
+  user.MiddleClicks(test::In(window, 210, 70)).Acts();
+  EXPECT_EQ(GetEditText(secret), u"oldReport");
+  EXPECT_EQ(GetEditText(name), u"Report");
+
+  // A password is never offered.
+  SetKeyboardFocus(window, secret, kControlEditTextPart);
+  SetEditTextSelection(secret, {0, 3});
+  user.Acts();
+  EXPECT_EQ(GetPrimarySelectionText(), u"Report");
+}
+
 TEST_F(EditTextControlTest, CommandsReachTheFocusedControlButCopyNoPassword) {
   SetEditTextSelection(name, {0, 3});
   SetKeyboardFocus(window, name, kControlEditTextPart);

@@ -50,6 +50,7 @@ class HeadlessDisplay : public Display {
     int beeps = 0;
     int64_t presented_pixels = 0;
     TransferData clipboard;
+    TransferData primary;  // The primary selection.
     bool clipboard_is_ours = false;
     TransferData incoming_drag;
     bool incoming_drag_accepted = false;  // The last answer.
@@ -94,6 +95,8 @@ class HeadlessDisplay : public Display {
   void SetClipboard(TransferData data) override;
   bool OwnsClipboard() override { return desktop_.clipboard_is_ours; }
   TransferData ReadClipboard() override { return desktop_.clipboard; }
+  void SetPrimarySelection(TransferData data) override { desktop_.primary = std::move(data); }
+  TransferData ReadPrimarySelection() override { return desktop_.primary; }
   TransferData ReadDrag() override { return desktop_.incoming_drag; }
   void AnswerDrag(bool accepted) override { desktop_.incoming_drag_accepted = accepted; }
   std::unique_ptr<OutgoingDrag> BeginDrag(TransferData data) override;

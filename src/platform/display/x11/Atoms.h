@@ -35,6 +35,7 @@ namespace platform::display::x11 {
   ATOM(kWorkArea, "_NET_WORKAREA")                       \
   ATOM(kCurrentDesktop, "_NET_CURRENT_DESKTOP")          \
   ATOM(kClipboard, "CLIPBOARD")                          \
+  ATOM(kPrimary, "PRIMARY")                              \
   ATOM(kTargets, "TARGETS")                              \
   ATOM(kTimestamp, "TIMESTAMP")                          \
   ATOM(kIncremental, "INCR")                             \

@@ -5,7 +5,7 @@
 namespace platform::display::x11 {
 namespace {
 
-constexpr xcb_button_t kLeftButton = 1, kRightButton = 3;
+constexpr xcb_button_t kLeftButton = 1, kMiddleButton = 2, kRightButton = 3;
 constexpr xcb_button_t kWheelUp = 4, kWheelLeft = 6, kWheelRight = 7;
 constexpr double kCheckInterval = 0.05;
 constexpr int kGrabAttempts = 40;
@@ -69,6 +69,8 @@ void Pointer::NotePress(const xcb_button_press_event_t& event, WindowId window) 
   if (button >= kWheelUp && button <= kWheelRight) {
     const int notches = button == kWheelUp || button == kWheelLeft ? 1 : -1;
     reports_.emplace_back(WheelTurned{where, modifiers, button >= kWheelLeft, notches, window});
+  } else if (button == kMiddleButton) {
+    reports_.emplace_back(MiddleClicked{where, modifiers, window});
   } else if (IsReported(button)) {
     const double time = ToOurClock(event.time);
     Release(button, where, modifiers, time);

@@ -106,6 +106,12 @@ void X11Display::SetClipboard(TransferData data) {
 
 TransferData X11Display::ReadClipboard() { return selections_.Read(Atom::kClipboard); }
 
+void X11Display::SetPrimarySelection(TransferData data) {
+  selections_.Offer(Atom::kPrimary, std::move(data));
+}
+
+TransferData X11Display::ReadPrimarySelection() { return selections_.Read(Atom::kPrimary); }
+
 std::unique_ptr<OutgoingDrag> X11Display::BeginDrag(TransferData data) {
   return std::make_unique<DragSource>(*this, std::move(data));
 }

@@ -45,6 +45,8 @@ class X11Display : public Display {
   void SetClipboard(TransferData data) override;
   bool OwnsClipboard() override { return selections_.Owns(Atom::kClipboard); }
   TransferData ReadClipboard() override;
+  void SetPrimarySelection(TransferData data) override;
+  TransferData ReadPrimarySelection() override;
   TransferData ReadDrag() override { return drop_target_.Read(); }
   void AnswerDrag(bool accepted) override { drop_target_.Answer(accepted); }
   std::unique_ptr<OutgoingDrag> BeginDrag(TransferData data) override;

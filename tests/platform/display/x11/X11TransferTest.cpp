@@ -33,6 +33,15 @@ TEST_P(X11Test, TextGoesToAndComesFromOtherPrograms) {
   EXPECT_SOON(GetScrapText(), u"naïve");
 }
 
+TEST_P(X11Test, ThePrimarySelectionGoesToAndComesFromOtherPrograms) {
+  SetPrimarySelectionText(u"selected words");
+  EXPECT_EQ(desktop.Run({"xclip", "-selection", "primary", "-out"}), "selected words");
+  EXPECT_EQ(Paste(desktop, "UTF8_STRING"), "");
+  const test::ChildProcess owner(
+      {"xclip", "-quiet", "-selection", "primary", test::MakeFile("x", "chosen elsewhere")});
+  EXPECT_SOON(GetPrimarySelectionText(), u"chosen elsewhere");
+}
+
 TEST_P(X11Test, LargeTextAndFileListsCrossTheClipboard) {
   display::Display& display = *GetDisplay();
   std::string text;

@@ -1,0 +1,204 @@
+#include "browser/SCLFinderDragMgrMsg.h"
+#include "graphics/draw/SCLCursor.h"
+#include "support/browser/FinderItemsFixture.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class FinderRowsTest : public FinderItemsTest {};
+
+TEST_F(FinderRowsTest, ARowIsNamedAndSortedOnlyOnceItHasItsData) {
+  for (const char16_t* name : {u"c", u"a", u"b"}) Row(disk, name);
+  EXPECT_EQ(handler.compared_without_data, 0);
+  EXPECT_THAT(Names(disk), ElementsAre(u"a", u"b", u"c"));
+  SCLSize size;
+  static_cast<SCLFinderObject*>(disk->GetChild(0))->GetSize(size);
+  EXPECT_EQ(size, view->GetDefaultItemSize());
+}
+
+TEST_F(FinderRowsTest, ADisabledRowCanBeDeselected) {
+  SCLFinderObject* row = Row(disk, u"row");
+  row->SetSelected(true, false, true);
+  row->SetDisabled(true);
+  row->SetSelected(false, false, true);
+  EXPECT_FALSE(row->IsSelected());
+  EXPECT_EQ(view->CountSelected(), 0);
+  row->SetSelected(true, false, true);
+  EXPECT_FALSE(row->IsSelected());
+}
+
+TEST_F(FinderRowsTest, ADeletedRowLeavesTheViewsStateAndTheRootGoesWithItsView) {
+  SCLFinderObject* row = Row(disk, u"row");
+  row->SetSelected(true, false, true);
+  view->SetDropTarget(row);
+  view->SetTrackedRow(row);
+  delete row;
+  EXPECT_EQ(view->GetDropTarget(), nullptr);
+  EXPECT_FALSE(view->GetTrackedRow().IsRow());
+  EXPECT_EQ(view->CountSelected(), 0);
+  delete disk;
+  EXPECT_EQ(view->GetRootObject(), nullptr);
+}
+
+TEST_F(FinderRowsTest, ChildrenLoadOnceUntilTheyAreReleased) {
+  SCLFinderObject* folder = Row(disk, u"folder", true);
+  folder->Collapse();
+  handler.loads = 0;
+  EXPECT_TRUE(folder->LoadChildren());
+  EXPECT_FALSE(folder->LoadChildren());
+  EXPECT_EQ(handler.loads, 1);
+  EXPECT_FALSE(folder->UnloadChildren());  // the handler keeps them
+  handler.unloads = true;
+  EXPECT_TRUE(folder->UnloadChildren());
+  folder->LoadChildren();
+  EXPECT_EQ(handler.loads, 2);
+}
+
+TEST_F(FinderRowsTest, ExpandingRegistersTheChildrenAndCollapsingDeselectsThem) {
+  SCLFinderObject* folder = Row(disk, u"folder", true);
+  SCLFinderObject* inner = Row(folder, u"inner");
+  EXPECT_TRUE(view->IsRegisteredObject(inner));
+  inner->SetSelected(true, false, true);
+  EXPECT_TRUE(folder->SetExpanded(false));
+  EXPECT_FALSE(inner->IsSelected());
+  EXPECT_FALSE(view->IsRegisteredObject(inner));
+  EXPECT_TRUE(folder->SetExpanded(true));
+  EXPECT_TRUE(view->IsRegisteredObject(inner));
+}
+
+TEST_F(FinderRowsTest, UniqueNamesCountOnAndIgnoreCase) {
+  SCLFinderObject* folder = Row(disk, u"folder", true);
+  Row(folder, u"Folder");
+  for (int i = 2; i <= 9; ++i) Row(folder, std::u16string(SCLFormat(u"Folder %d", i).View()));
+  SCLWString name(u"Folder");
+  folder->MakeUniqueChildName(name, true);
+  EXPECT_EQ(name, SCLWString(u"Folder10"));
+  name = SCLWString(u"Folder 9");
+  folder->MakeUniqueChildName(name, false);
+  EXPECT_EQ(name, SCLWString(u"Folder 10"));
+  name = SCLWString(u"Untitled");
+  folder->MakeUniqueChildName(name, true);
+  EXPECT_EQ(name, SCLWString(u"Untitled"));
+
+  Row(folder, u"Copy Of Notes");
+  name = SCLWString(u"Copy Of Notes");
+  folder->MakeCopyName(name);
+  EXPECT_EQ(name, SCLWString(u"Copy 2 Of Notes"));
+}
+
+TEST_F(FinderRowsTest, RenamingGoesThroughTheHandlerAndMovesTheRowToItsPlace) {
+  SCLFinderObject* b = Row(disk, u"b");
+  Row(disk, u"c");
+  b->SetName(SCLWString(u"d"));
+  EXPECT_EQ(handler.renames, 1);
+  EXPECT_THAT(Names(disk), ElementsAre(u"c", u"d"));
+  b->SetName(SCLWString(u"d"));
+  EXPECT_EQ(handler.renames, 1);
+  SCLFinderObject* found = nullptr;
+  EXPECT_TRUE(disk->FindChildByName(SCLWString(u"D"), found, true));
+  EXPECT_EQ(found, b);
+  EXPECT_FALSE(disk->FindChildByName(SCLWString(u"D"), found, false));
+  EXPECT_FALSE(disk->FindChildByName(SCLWString(u"b"), found, true));
+}
+
+TEST_F(FinderRowsTest, ShiftExtendsFromTheFirstSelectedRowToAContentPoint) {
+  std::vector<SCLFinderObject*> rows;
+  for (int i = 0; i < 8; ++i)
+    rows.push_back(Row(disk, std::u16string(SCLFormat(u"row %d", i).View())));
+  view->Relayout();
+  rows[2]->SetSelected(true, false, true);
+  const SCLRect target = rows[5]->GetItemRect();
+  rows[5]->ExtendSelectionToPoint({target.x + 2, target.y + 2});
+  EXPECT_EQ(view->CountSelected(), 4);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(rows[i]->IsSelected(), i >= 2 && i <= 5) << i;
+}
+
+TEST_F(FinderRowsTest, RowsLieTopToBottomAndAreFoundByPoint) {
+  SCLFinderObject* folder = Row(disk, u"folder", true);
+  std::vector<SCLFinderObject*> rows;
+  for (int i = 0; i < 200; ++i) {
+    rows.push_back(Row(folder, std::u16string(SCLFormat(u"file %03d", i).View())));
+  }
+  view->Relayout();
+  const SCLRect first = rows[0]->GetItemRect();
+  const SCLRect last = rows[199]->GetItemRect();
+  EXPECT_GT(last.y, first.y);
+  EXPECT_GT(first.x, folder->GetItemRect().x);  // indented one level
+  for (SCLFinderObject* row : {rows[0], rows[57], rows[199]}) {
+    SCLRect name;
+    ASSERT_TRUE(row->GetNameRect(name));
+    EXPECT_EQ(disk->FindItemAt({name.x + 2, name.y + name.height / 2}), row);
+    EXPECT_EQ(disk->FindItemAt({name.x - 30, name.y + name.height / 2}), nullptr);
+  }
+  EXPECT_TRUE(folder->IsTriangleHit(folder->GetTriangleRect().Origin()));
+  EXPECT_EQ(disk->FindItemAt({last.x + 3, last.Bottom() + 40}), nullptr);
+}
+
+TEST_F(FinderRowsTest, TheCounterShowsTheSelectionAndStartsAfreshWhenEmpty) {
+  SCLFinderObject* row = Row(disk, u"only");
+  row->SetSelected(true, false, true);
+  handler.GetItemCounterText(view, *count, 1);
+  EXPECT_EQ(count->GetText(), SCLWString(u"1 of 1 selected"));
+  delete row;
+  handler.GetItemCounterText(view, *count, 0);
+  EXPECT_NE(count->GetText(), SCLWString(u"1 of 1 selected"));
+}
+
+TEST_F(FinderRowsTest, ThePathRunsFromTheTopToTheRoot) {
+  SCLFinderObject* project = Row(nullptr, u"Project", true);
+  SCLFinderObject* images = Row(project, u"Images", true);
+  view->AttachRootObject(images);
+  handler.BuildPathText(view, *count);
+  EXPECT_EQ(count->GetText(), SCLWString(u"/Project/Images/"));
+  view->AttachRootObject(nullptr);
+  delete project;
+  SCLFinderObject* slash = Row(nullptr, u"Disk/", true);
+  view->AttachRootObject(slash);
+  handler.BuildPathText(view, *count);
+  EXPECT_EQ(count->GetText(), SCLWString(u"/Disk/"));
+}
+
+TEST_F(FinderRowsTest, ClearIsOfferedOnlyWithASelectionThatMayGo) {
+  SCLFinderObject* row = Row(disk, u"row");
+  SCLControlMsg query(SCLSender(), FourCC("DELE"), true);
+  EXPECT_FALSE(handler.DoViewClear(view, query));
+  row->SetSelected(true, false, true);
+  view->SetOption(SCLFinderView::kOptionDeletable, false);
+  EXPECT_FALSE(handler.DoViewClear(view, query));
+  view->SetOption(SCLFinderView::kOptionDeletable, true);
+  EXPECT_TRUE(handler.DoViewClear(view, query));
+  EXPECT_EQ(row->GetParent(), disk);
+}
+
+// Answers the copy cursor while told to.
+struct CopyingHandler : ItemsHandler {
+  int16_t GetDragCursorID(SCLFinderView*, SCLDragMessage&) override { return id; }
+  int16_t id = kNoDragCursor;
+};
+
+TEST_F(FinderRowsTest, TheCopyCursorIsPushedOnceAndPoppedOnce) {
+  CopyingHandler copying;
+  SCLDragMessage drag;
+  SCLCursor* before = SCLCursor::GetTopCursor();
+  copying.ViewDragEnter(view, drag);
+  EXPECT_EQ(SCLCursor::GetTopCursor(), before);
+  copying.id = SCLCursor::kDragID;
+  copying.ViewDragWithin(view, drag, nullptr);
+  EXPECT_EQ(SCLCursor::GetTopCursor(), SCLCursor::GetCursor1056());
+  copying.ViewDragWithin(view, drag, nullptr);
+  copying.ViewDragExit(view, drag);
+  EXPECT_EQ(SCLCursor::GetTopCursor(), before);
+}
+
+TEST_F(FinderRowsTest, DragsFromElsewhereAreRefused) {
+  SCLDragMessage plain;
+  EXPECT_FALSE(handler.CanAcceptDrag(view, plain));
+  SCLDragMgrMsg untracked;
+  untracked.AttachIncomingDrag(nullptr);
+  EXPECT_FALSE(handler.CanAcceptDrag(view, untracked));
+}
+
+}  // namespace
+}  // namespace test
