@@ -1,5 +1,6 @@
 // The browser view with many rows in one folder: opening it, sorting it, selecting all of it,
-// scrolling through it and asking for the cursor over it.
+// scrolling through it, asking for the cursor over it and resizing a column live; and the column
+// state of a bar with many columns.
 #include <memory>
 #include <string>
 
@@ -11,7 +12,10 @@
 #include "browser/SCLFinderViewHandler.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
+#include "foundation/containers/SCLList.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "foundation/streams/SCLStream.h"
+#include "foundation/system/SCLEventMessage.h"
 
 namespace {
 
@@ -205,5 +209,213 @@ void BrowserHover(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BrowserHover)->Apply(Growth);
+
+// Ten live steps of a resize at the right edge of the Name column, each told to the view.
+void BrowserColumnResize(benchmark::State& state) {
+  Browser browser(Count(state));
+  Open(browser);
+  SCLTitle* name = browser.bar->TitleWithID(0, false);
+  const float edge = name->GetFrame().Right() - 2;
+  platform::EventRecord record{.what = platform::kMouseDown};
+  for (auto _ : state) {
+    // Presses far apart in time, so that none makes a double click.
+    record.when += 1000;
+    SCLEventMessage press(nullptr, record);
+    const SCLPoint start = {edge, 9};
+    browser.bar->BeginTracking(start, press);
+    SCLPoint previous = start;
+    for (int step = 1; step <= 10; ++step) {
+      const SCLPoint current = {edge + static_cast<float>(step), 9};
+      browser.bar->ContinueTracking(start, current, previous, true, press);
+      previous = current;
+    }
+    state.PauseTiming();
+    browser.bar->EndTracking(start, previous, previous, press);
+    if (name->GetWidth() != Truncate(edge) + 10) {
+      state.SkipWithError("the column did not follow");
+      break;
+    }
+    name->SetWidth(240, false);
+    browser.bar->ResizeTo(browser.bar->GetSize());
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserColumnResize)->Apply(Growth);
+
+// Writing the column state of a bar with that many columns, and reading it back.
+void BrowserColumnState(benchmark::State& state) {
+  SCLWindow window;
+  window.Create({100, 100, 420, 60}, "Columns", false, kWindowKindStandard);
+  auto* bar = window.GetRootView()->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 400, 18}));
+  for (const int32_t number : bench::Shuffled(Count(state))) {
+    bar->AddTitle(SCLFormat(u"Column %d", number), 40 + number % 50, -2, 0);
+  }
+  for (int32_t id = 0; id < Count(state); id += Count(state) / 10)
+    bar->ToggleTitleHidden(id, false);
+  for (auto _ : state) {
+    SCLStream stream;
+    stream.OpenNew();
+    bar->WriteTaggedColumnState(stream);
+    stream.Rewind();
+    if (!bar->ReadTaggedColumnState(stream)) {
+      state.SkipWithError("not read back");
+      break;
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+// Adding a title lays the bar out again, so a bar of more columns takes long to make.
+BENCHMARK(BrowserColumnState)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Items: loading, collapsing, deleting and moving the rows of one big folder.
+
+namespace {
+
+// Loads the rows of one folder when the view asks for them.
+struct LoadingHandler : BenchHandler {
+  bool LoadChildren(SCLFinderView*, SCLFinderObject* folder) override {
+    if (folder != loads_into) return true;
+    for (const int32_t number : bench::Shuffled(count)) {
+      auto* row = new SCLFinderObject;
+      row->InitItem(new BenchFile(SCLFormat(u"File %d.txt", number), number), folder, false,
+                    nullptr, false, false, false, 0, false, false);
+    }
+    return true;
+  }
+  int32_t count = 0;
+  SCLFinderObject* loads_into = nullptr;
+};
+
+// A root with two folders, "Many files", whose rows load when it first opens, and "Other".
+class ItemsBrowser {
+ public:
+  explicit ItemsBrowser(int32_t count) {
+    window_.Create({100, 100, 420, 340}, "Browser", true, kWindowKindStandard);
+    SCLView* root_view = window_.GetRootView();
+    auto* bar = root_view->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 400, 18}));
+    bar->AddTitle(u"Name", 240, -2, 0);
+    auto* scroll = root_view->AddSubview(SCLNewView<SCLFinderScrollView>({0, 18, 400, 300}));
+    scroll->SetDocumentView(SCLNewView<SCLFinderView>(scroll->GetContentView()->GetBounds()));
+    view = static_cast<SCLFinderView*>(scroll->GetDocumentView());
+    handler_.count = count;
+    view->SetHandler(&handler_);
+    view->SetTitleBar(bar);
+    auto* root = new SCLFinderObject;
+    root->InitItem(new BenchFile(u"Disk", 0), nullptr, true, nullptr, false, true, false, 0, false,
+                   false);
+    view->AttachRootObject(root);
+    many = Folder(root, u"Many files");
+    other = Folder(root, u"Other");
+    handler_.loads_into = many;
+    view->Relayout();
+  }
+
+  ~ItemsBrowser() { view->SetHandler(nullptr); }
+
+  SCLFinderViewHandler& Handler() { return handler_; }
+
+  SCLFinderView* view = nullptr;
+  SCLFinderObject* many = nullptr;
+  SCLFinderObject* other = nullptr;
+
+ private:
+  static SCLFinderObject* Folder(SCLFinderObject* parent, const char16_t* name) {
+    auto* folder = new SCLFinderObject;
+    folder->InitItem(new BenchFile(name, 0), parent, true, nullptr, false, false, false, 0, false,
+                     false);
+    return folder;
+  }
+
+  SCLWindow window_;
+  LoadingHandler handler_;
+};
+
+void BrowserLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto browser = std::make_unique<ItemsBrowser>(Count(state));
+    state.ResumeTiming();
+    browser->many->Expand();
+    browser->view->Relayout();
+    state.PauseTiming();
+    if (browser->many->CountChildren() != Count(state)) state.SkipWithError("not all loaded");
+    browser.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserLoad)->Apply(Growth);
+
+void BrowserCollapse(benchmark::State& state) {
+  ItemsBrowser browser(Count(state));
+  browser.many->Expand();
+  browser.view->Relayout();
+  for (auto _ : state) {
+    browser.many->Collapse();
+    browser.view->Relayout();
+    state.PauseTiming();
+    browser.many->Expand();
+    browser.view->Relayout();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserCollapse)->Apply(Growth);
+
+void BrowserDelete(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto browser = std::make_unique<ItemsBrowser>(Count(state));
+    browser->many->Expand();
+    browser->view->Relayout();
+    SCLList rows;
+    for (int32_t i = 0; i < browser->many->CountChildren(); ++i) {
+      rows.Add(browser->many->GetChild(i));
+    }
+    state.ResumeTiming();
+    browser->Handler().DeleteObjects(browser->view, rows, false);
+    browser->view->Relayout();
+    state.PauseTiming();
+    if (browser->many->CountChildren() != 0) state.SkipWithError("rows are left");
+    browser.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserDelete)->Apply(Growth);
+
+// A tenth of the rows, every tenth one, into the other folder.
+void BrowserMove(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto browser = std::make_unique<ItemsBrowser>(Count(state));
+    browser->many->Expand();
+    browser->other->Expand();
+    browser->view->Relayout();
+    SCLList rows;
+    for (int32_t i = 0; i < browser->many->CountChildren(); i += 10) {
+      rows.Add(browser->many->GetChild(i));
+    }
+    const int32_t moving = rows.GetCount();
+    state.ResumeTiming();
+    if (browser->Handler().CanMoveObjects(browser->view, browser->other, rows)) {
+      browser->Handler().MoveObjects(browser->view, browser->other, rows);
+    }
+    browser->view->Relayout();
+    state.PauseTiming();
+    if (browser->other->CountChildren() != moving) state.SkipWithError("not all moved");
+    browser.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserMove)->Apply(Growth);
 
 }  // namespace

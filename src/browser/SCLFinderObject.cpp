@@ -38,7 +38,7 @@ void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is
   SetOption8(option8);
   SetOption(kOption16, option16);
   if (!size && view) size_ = view->GetDefaultItemSize();
-  column_offsets_ = std::make_unique<SCLArray>(sizeof(float));
+  column_offsets_.RemoveAll();
   SetParent(parent);
   DidInitItem();
 }
@@ -54,7 +54,7 @@ void SCLFinderObject::InitFields() {
   index_hint_ = -1;
   state_ = 0;
   // A read row gets an empty array, since layout clears and reads it.
-  column_offsets_ = std::make_unique<SCLArray>(sizeof(float));
+  column_offsets_.RemoveAll();
   triangle_rect_ = {};
   plain_style_row_ = false;
   secondary_hit_ = false;
@@ -68,7 +68,7 @@ void SCLFinderObject::InitFields() {
 
 void SCLFinderObject::Finalize() {
   SCLFinderView* view = FindFinderView();
-  column_offsets_.reset();
+  column_offsets_.RemoveAll();
   DisposeData(view);
   if (view) ForgetInView(view);
   extra_text_.reset();
@@ -121,6 +121,11 @@ void SCLFinderObject::Read(SCLObjStream& stream) {
 }
 
 void SCLFinderObject::AfterRead() { Inherited::AfterRead(); }
+
+void SCLFinderObject::PrefetchOwned() const {
+  if (data_) __builtin_prefetch(data_, 1);
+  __builtin_prefetch(column_offsets_.GetData().data(), 1);
+}
 
 // The tree.
 
@@ -247,8 +252,7 @@ SCLFont* SCLFinderObject::GetFont() {
 }
 
 float SCLFinderObject::GetColumnIndent(int32_t column) {
-  if (!column_offsets_ || column < 0 || column >= column_offsets_->GetCount()) return 0;
-  return column_offsets_->GetAt<float>(column).value_or(0);
+  return column_offsets_.GetAt<float>(column).value_or(0);
 }
 
 // Messages from the row.

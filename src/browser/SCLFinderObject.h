@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "browser/SCLHierObject.h"
+#include "foundation/containers/SCLArray.h"
 #include "foundation/object/SCLObjectToken.h"
 #include "foundation/system/SCLGeometry.h"
 
-class SCLArray;
 class SCLDragMessage;
 class SCLDragMgrMsg;
 class SCLEventMessage;
@@ -398,7 +398,10 @@ class SCLFinderObject : public SCLHierObject {
   const SCLRect& GetFrameRect() const { return frame_rect_; }
   void SetFrameRect(const SCLRect& rect) { frame_rect_ = rect; }
   const SCLRect& GetTriangleRect() const { return triangle_rect_; }
-  SCLArray* GetColumnOffsets() const { return column_offsets_.get(); }
+  const SCLArray& GetColumnOffsets() const { return column_offsets_; }
+
+  // Starts fetching what the row owns into the cache, ahead of work on many rows.
+  void PrefetchOwned() const;
 
   // Gathers the selected rows, children before their parents, or the rows with all descendants.
   void CollectItems(SCLList& list, bool selected_only, bool with_descendants);
@@ -439,7 +442,7 @@ class SCLFinderObject : public SCLHierObject {
   SCLRect frame_rect_;
   int32_t index_hint_ = -1;
   uint32_t state_ = 0;
-  std::unique_ptr<SCLArray> column_offsets_;
+  SCLArray column_offsets_{sizeof(float)};
   SCLRect triangle_rect_;
   SCLPoint band_start_;
   SCLPoint band_end_;

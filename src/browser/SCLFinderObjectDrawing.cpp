@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/application/SCLAppExtras.h"
+#include "app/application/SCLBundleResources.h"
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
@@ -75,6 +76,7 @@ void SCLFinderObject::PrepareSharedObjects() {
   if (Shared()) return;
   auto* shared = new SharedObjects;
   Shared() = shared;
+  const SCLLibraryResourcesScope resources;
   shared->collapsed = std::make_unique<SCLIcon>(kTriangleCollapsedIconID);
   shared->expanded = std::make_unique<SCLIcon>(kTriangleExpandedIconID);
   shared->triangle =
@@ -198,7 +200,7 @@ void SCLFinderObject::DrawItem(SCLFinderView* view, const SCLRect& update_rect) 
     for (const SCLFinderColumnLayout& layout : view->GetLayoutList()) {
       SCLFinderView::ColumnGeometry geometry;
       if (!view->GetColumnGeometry(layout.column, geometry)) continue;
-      const SCLRect cell_area = {geometry.rect.x - offset.x, item_rect_.y, geometry.rect.width + 16,
+      const SCLRect cell_area = {geometry.rect.x, item_rect_.y, geometry.rect.width + 16,
                                  size_.height};
       if (!SCLRectsIntersect(cell_area, update_rect)) continue;
       SCLRect box;
@@ -764,7 +766,12 @@ void SCLFinderObject::DrawTriangle(int32_t transform, bool, bool lock_focus, boo
     if (SCLIcon* icon = GetTriangleIcon(view)) {
       const int16_t flags =
           static_cast<int16_t>(transform | (IsTriangleInactive() ? kTransformDisabled : 0));
-      icon->Draw(rect.Origin(), flags);
+      // In the middle of the triangle's width and of the row's height.
+      const SCLSize size = icon->GetSize();
+      const float row_top = rect.y - triangle_rect_.y + item_rect_.y - GetVerticalInset(view);
+      icon->Draw({rect.x + std::trunc((rect.width - size.width) / 2),
+                  row_top + std::trunc((size_.height - size.height) / 2)},
+                 flags);
     }
   } else {
     SCLTitleBar* bar = view->GetTitleBar();

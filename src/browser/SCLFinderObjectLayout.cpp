@@ -90,11 +90,11 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
 void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* view) {
   triangle_rect_ = {cursor.x, cursor.y, 0, 0};
   rect = {cursor.x, cursor.y, 0, 0};
-  column_offsets_->RemoveAll();
+  column_offsets_.RemoveAll();
   SCLTitleBar* bar = view->GetTitleBar();
   const int32_t titles = bar ? bar->GetTitleCount() + bar->GetHiddenCount() : 0;
   if (!view->IsListMode()) {
-    for (int32_t i = 0; i < titles; ++i) column_offsets_->Add(0.0F);
+    for (int32_t i = 0; i < titles; ++i) column_offsets_.Add(0.0F);
     rect = {cursor.x, cursor.y, view->GetCellSize().width, view->GetCellSize().height};
     return;
   }
@@ -103,20 +103,20 @@ void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* 
   item_rect_ = {cursor.x, cursor.y, 0, size_.height};
   if (!bar) {
     for (int32_t column = 0; column < view->CountColumns(); ++column) {
-      column_offsets_->Add(0.0F);
+      column_offsets_.Add(0.0F);
       SCLRect cell;
       if (GetCellBounds(column, cell)) rect = Cover(rect, cell);
     }
     return;
   }
-  for (int32_t i = 0; i < titles; ++i) column_offsets_->Add(0.0F);
+  for (int32_t i = 0; i < titles; ++i) column_offsets_.Add(0.0F);
   // Every visible column: the name column may stand anywhere.
   for (const SCLFinderColumnLayout& layout : view->GetLayoutList()) {
     SCLRect cell;
     if (!GetCellBounds(layout.column, cell)) continue;
     const float before = cell.x;
     AdjustNameColumnIndent(view, layout.column, cell);
-    column_offsets_->SetAt(layout.column, cell.x - before);
+    column_offsets_.SetAt(layout.column, cell.x - before);
     if (layout.column == view->GetNameColumn() && IsContainer()) {
       const SCLSize box = view->GetCellSize();
       triangle_rect_ = {cell.x - box.width - kTriangleGap, cursor.y, box.width, box.height};
@@ -273,8 +273,8 @@ bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kin
   SCLFinderView::ColumnGeometry geometry;
   SCLRect cell;
   if (view->GetColumnGeometry(column, geometry)) {
+    // The view's column geometry is in content coordinates already.
     cell = geometry.rect;
-    cell.x -= view->GetContentOffset().x;
     kind = static_cast<SCLCellKind>(geometry.column_data);
   } else {
     cell = {item_rect_.x, item_rect_.y, view->GetSize().width - item_rect_.x, size_.height};
@@ -282,6 +282,11 @@ bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kin
   }
   SCLRect box;
   GetCellContentBox(column, box);
+  // The view keeps each column's widest content from the layout, so that fitting the column
+  // measures no row again (as GetCellContentWidth and GetColumnIndent count it).
+  const bool centred = geometry.justification == SCLFinderColumnLayout::kJustifyCenter;
+  view->NoteCellWidth(column,
+                      box.width + (centred ? item_rect_.x / 2 : 0) + GetColumnIndent(column));
   box.x = cell.x;
   // The least width that a cell needs, below which it shows nothing.
   SCLSize icon_size;
@@ -378,7 +383,7 @@ void SCLFinderObject::AlignTextBox(SCLFinderView*, int32_t column, const SCLRect
 void SCLFinderObject::TrimToColumn(SCLFinderView* view, int32_t column, SCLRect& box) {
   SCLFinderView::ColumnGeometry geometry;
   if (!view->GetColumnGeometry(column, geometry)) return;
-  const float right = geometry.rect.Right() - view->GetContentOffset().x;
+  const float right = geometry.rect.Right();
   if (box.Right() <= right) return;
   box.width = std::max(0.0F, right - box.x);
   if (box.x > right + kTruncationSlack) box = {};
@@ -420,8 +425,8 @@ bool SCLFinderObject::GetCellRect(SCLFinderView* view, int32_t column, SCLRect& 
     view->BuildColumnLayoutFor(column);
     if (!view->GetColumnGeometry(column, geometry)) return false;
   }
-  rect = {geometry.rect.x - view->GetContentOffset().x, item_rect_.y - GetVerticalInset(view),
-          geometry.rect.width, size_.height};
+  rect = {geometry.rect.x, item_rect_.y - GetVerticalInset(view), geometry.rect.width,
+          size_.height};
   return true;
 }
 

@@ -132,6 +132,14 @@ void SCLFinderScrollView::AfterRead() {
 
 void SCLFinderScrollView::ResetState() { focused_ = false; }
 
+std::unique_ptr<SCLView> SCLFinderScrollView::SetDocumentView(std::unique_ptr<SCLView> document) {
+  if (document) {
+    document->SetFrame(GetContentView()->GetBounds());
+    document->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kGrow);
+  }
+  return Inherited::SetDocumentView(std::move(document));
+}
+
 std::optional<SCLFinderScrollView::ScrollRange> SCLFinderScrollView::GetScrollRange(
     uint16_t axis_code) const {
   SCLView* document = GetDocumentView();

@@ -68,6 +68,8 @@ class SCLFinderScrollView : public SCLScrollView {
   // For a scroll command's low 16 bits, 'Sx'/'sx' or 'Sy'/'sy'. Nothing for another code.
   std::optional<ScrollRange> GetScrollRange(uint16_t axis_code) const;
 
+  // The document fills the clip and grows with it: it scrolls its own content.
+  std::unique_ptr<SCLView> SetDocumentView(std::unique_ptr<SCLView> document) override;
   // The base's ScrollTo(origin) scrolls both axes.
   void ScrollTo(SCLPoint origin) override { ScrollTo(origin, true, true); }
   void ScrollFromBars() override;

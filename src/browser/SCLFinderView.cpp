@@ -265,7 +265,11 @@ void SCLFinderView::AfterRead() {
   if (handler_) {
     handler_->ViewAwoke(this);
     handler_->SetFinderView(this);
-    if (SCLFinderObject* initial = handler_->GetRootObject(this)) root = initial;
+    if (SCLFinderObject* initial = handler_->GetRootObject(this); initial && initial != root) {
+      // The tree that was read gives way to the handler's, and goes with nothing pointing at it.
+      if (root && !root->GetParent() && !root->IsSelfOrAncestorOf(initial)) delete root;
+      root = initial;
+    }
   }
   if (root) AttachRootObject(root);
   title_bar_alive_ = SCLWeakRef<SCLObject>(title_bar_);
@@ -292,7 +296,7 @@ void SCLFinderView::AfterRead() {
   RebuildPathPopup();
   if (SCLFinderViewHandler::GetStyleOverride() != SCLFinderViewHandler::kNoStyleOverride) {
     SetBackColor(GetModeBackColor());
-    SetThemeBackgroundBrush(GetModeBrush());
+    SetThemeBackgroundBrush(GetModeBrush() == 0 ? kNoThemeValue : GetModeBrush());
   }
   UpdateSortShading();
   list_style_ = GetListStyle();

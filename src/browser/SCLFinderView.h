@@ -552,6 +552,9 @@ class SCLFinderView : public SCLView {
   virtual void ClearColumnRefresh();
   // A new region of the rect's size at the dirty origin, in the window.
   [[nodiscard]] virtual platform::RgnHandle GetMarkRegion(const SCLRect& rect) const;
+  // The layout pass notes here how wide each row's cell content is, with its indent, so that a
+  // column's fit width needs no second walk over the rows.
+  void NoteCellWidth(int32_t column, float width);
   // Sends a scroll command to the scroll view, with the amount as its sender.
   void SendScrollCommand(OSType command, int32_t amount);
 
@@ -731,6 +734,9 @@ class SCLFinderView : public SCLView {
   virtual bool GetAutoScrollAmount(SCLPoint& point, bool& horizontal, bool& vertical);
   virtual void ScrollByAutoScrollAmount(SCLPoint amount, bool horizontal, bool vertical);
   bool IsDoubleClick() const { return double_click_; }
+  // Rows are hit, highlighted and clicked across the whole width of the list.
+  bool HasWholeRowOption() const { return HasOption(kOptionWholeRowHighlight); }
+  void SetWholeRowOption(bool on) { SetOption(kOptionWholeRowHighlight, on); }
   SCLPoint GetLastMousePoint() const { return last_mouse_point_; }
 
   // The band along each edge where a drag or the rubber band scrolls.
@@ -863,5 +869,6 @@ class SCLFinderView : public SCLView {
   std::vector<SCLFinderObject*> working_list_;
   std::unordered_set<const SCLFinderObject*> working_set_;
   std::unordered_map<int32_t, int32_t> fit_widths_;  // Per column, until the next layout.
+  std::unordered_map<int32_t, float> noted_widths_;  // The widest content of the last layout.
   int32_t rows_drawn_ = 0;
 };

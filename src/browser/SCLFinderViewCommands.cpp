@@ -151,6 +151,12 @@ bool SCLFinderView::HandleBarCommand(SCLControlMsg& message) {
                       message.GetWhat() == kCommandFinderColumnLiveResize);
       }
       break;
+    case kCommandFinderTitleResize:
+      // A title itself asks, for its own column.
+      if (auto* title = SCLCast<SCLTitle>(message.GetSender())) {
+        ColumnResized(title->GetTitleBar(), title, true);
+      }
+      break;
     case kCommandFinderColumnMoved:
       if (bar) {
         const SCLTitle* title = bar->GetTrackedTitle();

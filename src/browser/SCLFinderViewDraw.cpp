@@ -328,8 +328,9 @@ bool SCLFinderView::IsStripedRow(SCLFinderObject* row, SCLRect& band) const {
   if (row_height <= 0) return false;
   const float top = row->GetItemRect().y;
   const auto n = static_cast<int64_t>(std::round(std::round(top) + row_height) / row_height);
+  // Across the whole visible row, however far the list is scrolled sideways.
   const SCLPoint offset = GetContentOffset();
-  band = {offset.x, top - 1 + offset.y, GetSize().width, row_height};
+  band = {0, top - 1 + offset.y, GetSize().width, row_height};
   return n % 2 != 0;
 }
 

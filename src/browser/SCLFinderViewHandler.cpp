@@ -169,14 +169,22 @@ bool SCLFinderViewHandler::CanDeleteObjects(SCLFinderView*, SCLList&, bool) { re
 
 int16_t SCLFinderViewHandler::DeleteObjects(SCLFinderView* view, SCLList& objects, bool flag) {
   // The list is emptied at once rather than from its front, and a row that went with one deleted
-  // before it is passed over.
-  std::vector<SCLWeakRef<SCLFinderObject>> rows;
-  rows.reserve(objects.GetCount());
-  for (SCLFinderObject* row : objects.Items<SCLFinderObject>()) rows.emplace_back(row);
+  // before it is passed over. The rows of a big folder lie all over memory, so each is fetched a
+  // little before it is needed.
+  constexpr int32_t kAhead = 16;
+  const int32_t count = objects.GetCount();
+  std::vector<SCLWeakRef<SCLFinderObject>> rows(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(objects.GetItem(i + kAhead), 1);
+    rows[i] = SCLCast<SCLFinderObject>(objects.GetItem(i));
+  }
   objects.RemoveAll();
   if (!view) return 0;
-  for (const SCLWeakRef<SCLFinderObject>& row : rows) {
-    if (row) view->DeleteObject(row.get(), flag);
+  for (int32_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(rows[i + kAhead].get(), 1);
+    // By now that row has arrived, and what it owns can follow.
+    if (i + kAhead / 2 < count && rows[i + kAhead / 2]) rows[i + kAhead / 2]->PrefetchOwned();
+    if (rows[i]) view->DeleteObject(rows[i].get(), flag);
   }
   return 0;
 }

@@ -245,6 +245,8 @@ void SCLFinderView::LayoutNow() {
   if (!root_) return;
   SCLPoint cursor = GetLayoutOrigin();
   BuildColumnLayouts(ColumnOrder::kHitTest);
+  noted_widths_.clear();
+  fit_widths_.clear();
   root_->LayoutSubtree(cursor, this);
 }
 
@@ -262,6 +264,7 @@ void SCLFinderView::Relayout() {
       expanded_depth_ = depth;
       if (depth != old_depth) SetTitlesIndentLevels(old_depth, depth);
       BuildColumnLayouts(ColumnOrder::kHitTest);
+      noted_widths_.clear();
       root_->LayoutSubtree(cursor, this);
     }
   }
@@ -445,19 +448,29 @@ SCLPoint SCLFinderView::GetTitleBarOffset() const {
   return {in_window.x - view_origin.x, in_window.y - view_origin.y};
 }
 
+void SCLFinderView::NoteCellWidth(int32_t column, float width) {
+  float& widest = noted_widths_[column];
+  widest = std::max(widest, width);
+}
+
 int32_t SCLFinderView::GetColumnFitWidth(int32_t column) {
   const auto cached = fit_widths_.find(column);
   if (cached != fit_widths_.end()) return cached->second;
-  // The widths come from the rows' layout, so they hold until the next one.
-  const std::vector<SCLFinderColumnLayout> saved = layouts_;
-  BuildColumnLayoutFor(column);
+  // The widths come from the rows' layout, so they hold until the next one. Rows that noted
+  // theirs as they were laid out spare the walk.
   float widest = 0;
-  for (int32_t i = 0; i < registered_.GetCount(); ++i) {
-    SCLFinderObject* row = registered_.GetItem(i);
-    widest =
-        std::max(widest, row->GetCellContentWidth(column, this) + row->GetColumnIndent(column));
+  if (const auto noted = noted_widths_.find(column); noted != noted_widths_.end()) {
+    widest = noted->second;
+  } else {
+    const std::vector<SCLFinderColumnLayout> saved = layouts_;
+    BuildColumnLayoutFor(column);
+    for (int32_t k = 0; k < registered_.GetCount(); ++k) {
+      SCLFinderObject* row = registered_.GetItem(k);
+      widest =
+          std::max(widest, row->GetCellContentWidth(column, this) + row->GetColumnIndent(column));
+    }
+    layouts_ = saved;
   }
-  layouts_ = saved;
   const SCLTitle* title = title_bar_ ? title_bar_->TitleWithID(column, true) : nullptr;
   const float inset = title ? static_cast<float>(title->GetMargin()) : 0;
   const auto fit = Truncate<int32_t>(widest + inset + kFitWidthPadding);

@@ -216,7 +216,7 @@ void SCLFinderView::ScrollObjectIntoView(SCLFinderObject* object) {
   if (!object) return;
   if (relayout_posted_) Relayout();
   const float top = content_offset_.y + object->GetItemRect().y;
-  const float row = GetRowHeight() + (HasOption(kOptionWholeRowHighlight) ? 1.0F : 0.0F);
+  const float row = GetRowHeight() + (HasWholeRowOption() ? 1.0F : 0.0F);
   const float frame_height = GetSize().height;
   if (top + row <= frame_height) {
     if (top < 0) SendScrollCommand(kCommandScrollByY, Truncate(-top));

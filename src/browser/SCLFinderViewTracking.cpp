@@ -58,7 +58,7 @@ void SCLFinderView::BeginTracking(SCLPoint start, SCLEventMessage& event) {
   const SCLPoint p = Minus(start, content_offset_);
   SCLFinderObject* row = nullptr;
   SCLFinderObject* object = FindObjectInRow(p, row);
-  if (!HasOption(kOptionWholeRowHighlight)) row = nullptr;
+  if (!HasWholeRowOption()) row = nullptr;
   SetTrackedRow(object);
   const bool previous_is_object = previous.IsRow() && previous.row == object;
   click_hit_unselected_ = !object || (!previous_is_object && !object->IsSelected());
@@ -66,9 +66,8 @@ void SCLFinderView::BeginTracking(SCLPoint start, SCLEventMessage& event) {
   const bool quick = when - previous_time <= SCLGetDoubleClickTime();
   // With the whole-row option a double click needs two clicks on one row, wherever in the row.
   SCLFinderObject* clicked_row = row ? row : object;
-  double_click_ = quick && (HasOption(kOptionWholeRowHighlight)
-                                ? clicked_row && clicked_row == previous_click_row_
-                                : object && previous_is_object);
+  double_click_ = quick && (HasWholeRowOption() ? clicked_row && clicked_row == previous_click_row_
+                                                : object && previous_is_object);
   previous_click_row_ = clicked_row;
 
   const bool single = HasOption(kOptionSingleSelection);

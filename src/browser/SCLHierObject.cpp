@@ -358,15 +358,17 @@ bool SCLHierObject::FindChildByName(const SCLWString& name, SCLHierObject*& chil
   child = nullptr;
   if (!HasChildren()) return false;
   CloseHoles();
+  if (!name_index_)
+    name_index_ = std::make_unique<std::unordered_map<std::string, SCLHierObject*>>();
   if (!name_index_valid_) {
-    name_index_.clear();
+    name_index_->clear();
     for (SCLHierObject* item : children_->Items<SCLHierObject>()) {
-      name_index_.emplace(item->GetNameKey(), item);
+      name_index_->emplace(item->GetNameKey(), item);
     }
     name_index_valid_ = true;
   }
-  const auto found = name_index_.find(NameKey(name.View()));
-  if (found == name_index_.end()) return false;
+  const auto found = name_index_->find(NameKey(name.View()));
+  if (found == name_index_->end()) return false;
   child = found->second;
   return true;
 }

@@ -130,7 +130,8 @@ class SCLHierObject : public SCLMessageHandler {
   bool bulk_added_ = false;
   std::string name_key_;
   bool name_key_valid_ = false;
-  std::unordered_map<std::string, SCLHierObject*> name_index_;
+  // Made on the first search by name, since few nodes are searched.
+  std::unique_ptr<std::unordered_map<std::string, SCLHierObject*>> name_index_;
   bool name_index_valid_ = false;
 };
 

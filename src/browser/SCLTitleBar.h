@@ -241,6 +241,15 @@ class SCLTitleBar : public SCLView {
   void RefreshNow();
   void RefreshStrip(float left);
   SCLTitle* NameColumnTitle() const;
+  // The titles by column ID, and each one's position in a column state.
+  struct Columns {
+    std::vector<SCLTitle*> by_id;
+    std::vector<int32_t> position;
+    int32_t transient = 0;
+  };
+  Columns GetColumns() const;
+  void WriteColumnRecords(SCLStream& stream, bool tagged);
+  void ArrangeRestoredTitles(const Restored& restored, const std::vector<bool>& restored_here);
   int32_t SortIDForState() const;
   int32_t PositionForState(const SCLTitle* title) const;
   int32_t CountNonTransient() const;

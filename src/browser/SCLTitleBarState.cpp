@@ -50,15 +50,27 @@ struct SCLTitleBar::Restored {
   std::vector<Column> columns;
 };
 
-int32_t SCLTitleBar::CountTransient() const {
-  int32_t count = 0;
+SCLTitleBar::Columns SCLTitleBar::GetColumns() const {
+  Columns columns;
   const int32_t total = GetTitleCount() + GetHiddenCount();
-  for (int32_t id = 0; id < total; ++id) {
-    const SCLTitle* title = TitleWithID(id, true);
-    if (title && title->IsTransient()) ++count;
+  columns.by_id.assign(static_cast<size_t>(total), nullptr);
+  columns.position.assign(static_cast<size_t>(total), 0);
+  const auto note = [&](SCLTitle* title, int32_t position) {
+    const int32_t id = title->GetColumnID();
+    if (id < 0 || id >= total || columns.by_id[id]) return;
+    columns.by_id[id] = title;
+    columns.position[id] = position;
+    if (title->IsTransient()) ++columns.transient;
+  };
+  int32_t index = 0;
+  for (SCLTitle* title : titles_) note(title, title->IsHidden() ? 0 : index++);
+  if (hidden_titles_) {
+    for (SCLTitle* title : *hidden_titles_) note(title, 0);
   }
-  return count;
+  return columns;
 }
+
+int32_t SCLTitleBar::CountTransient() const { return GetColumns().transient; }
 
 int32_t SCLTitleBar::CountNonTransient() const {
   return GetTitleCount() + GetHiddenCount() - CountTransient();
@@ -74,32 +86,28 @@ int32_t SCLTitleBar::PositionForState(const SCLTitle* title) const {
 
 // Writing
 
+void SCLTitleBar::WriteColumnRecords(SCLStream& stream, bool tagged) {
+  const Columns columns = GetColumns();
+  stream.WriteLong(SortIDForState());
+  stream.WriteLong(static_cast<int32_t>(columns.by_id.size()) - columns.transient);
+  for (size_t id = 0; id < columns.by_id.size(); ++id) {
+    SCLTitle* title = columns.by_id[id];
+    if (!title || title->IsTransient()) continue;
+    tagged ? title->WriteTaggedState(stream) : title->WritePlainState(stream);
+    stream.WriteLong(columns.position[id]);
+  }
+}
+
 void SCLTitleBar::WritePlainColumnState(SCLStream& stream) {
   stream.WriteLong(kColumnStateVersion);
-  stream.WriteLong(SortIDForState());
-  stream.WriteLong(CountNonTransient());
-  const int32_t total = GetTitleCount() + GetHiddenCount();
-  for (int32_t id = 0; id < total; ++id) {
-    SCLTitle* title = TitleWithID(id, true);
-    if (!title || title->IsTransient()) continue;
-    title->WritePlainState(stream);
-    stream.WriteLong(PositionForState(title));
-  }
+  WriteColumnRecords(stream, false);
 }
 
 void SCLTitleBar::WriteTaggedColumnState(SCLStream& stream) {
   stream.WriteLong(kColumnStateVersion);
   SCLStream block;
   block.OpenNew();
-  block.WriteLong(SortIDForState());
-  block.WriteLong(CountNonTransient());
-  const int32_t total = GetTitleCount() + GetHiddenCount();
-  for (int32_t id = 0; id < total; ++id) {
-    SCLTitle* title = TitleWithID(id, true);
-    if (!title || title->IsTransient()) continue;
-    title->WriteTaggedState(block);
-    block.WriteLong(PositionForState(title));
-  }
+  WriteColumnRecords(block, true);
   stream.WriteLong(kTagColumns);
   SCLStreamPutStream(block, stream);
   stream.WriteLong(kTagEnd);
@@ -107,16 +115,15 @@ void SCLTitleBar::WriteTaggedColumnState(SCLStream& stream) {
 
 void SCLTitleBar::WriteTransientState(SCLStream& stream) {
   stream.WriteLong(kColumnStateVersion);
+  const Columns columns = GetColumns();
   SCLStream block;
   block.OpenNew();
   block.WriteLong(SortIDForState());
-  const int32_t count = CountTransient();
-  block.WriteLong(count);
-  const int32_t total = GetTitleCount() + GetHiddenCount();
-  for (int32_t id = 0; count > 0 && id < total; ++id) {
-    SCLTitle* title = TitleWithID(id, true);
+  block.WriteLong(columns.transient);
+  for (size_t id = 0; columns.transient > 0 && id < columns.by_id.size(); ++id) {
+    SCLTitle* title = columns.by_id[id];
     if (!title || !title->IsTransient()) continue;
-    block.WriteLong(PositionForState(title));
+    block.WriteLong(columns.position[id]);
     block.WriteLong(title->GetColumnID());
     title->WriteTaggedState(block);
   }
@@ -181,45 +188,88 @@ bool SCLTitleBar::ReadTaggedColumnState(SCLStream& stream) {
 
 void SCLTitleBar::RestoreColumns(const Restored& restored) {
   const bool old_direction = sort_title_ ? sort_title_->GetSortDirection() : false;
+  const Columns columns = GetColumns();
   const auto count = static_cast<int32_t>(restored.columns.size());
-  if (count == CountNonTransient()) {
-    std::unique_ptr<SCLListOf<SCLTitle>> detached;
-    DetachHiddenTitles(detached);
-    if (restored.sort_id != -1) sort_title_ = TitleWithID(restored.sort_id, false);
-    std::vector<SCLTitle*> titles(static_cast<size_t>(count));
+  const auto visible_with_id = [&](int32_t id) -> SCLTitle* {
+    if (id < 0 || id >= static_cast<int32_t>(columns.by_id.size())) return nullptr;
+    SCLTitle* title = columns.by_id[id];
+    return title && !title->IsHidden() ? title : nullptr;
+  };
+  if (count == static_cast<int32_t>(columns.by_id.size()) - columns.transient) {
+    if (restored.sort_id != -1) sort_title_ = visible_with_id(restored.sort_id);
+    std::vector<bool> restored_here(columns.by_id.size(), false);
     for (int32_t id = 0; id < count; ++id) {
-      titles[id] = FindTitleForRestore(id, detached.get());
-      if (titles[id]) titles[id]->ApplyState(restored.columns[id].state);
+      SCLTitle* title = columns.by_id[id];
+      if (!title) continue;
+      title->ApplyState(restored.columns[id].state);
+      restored_here[id] = true;
     }
-    // Placed by ascending position, so that each lands where it was stored.
-    std::vector<int32_t> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-      return restored.columns[a].position < restored.columns[b].position;
-    });
-    for (const int32_t id : order) {
-      if (titles[id]) PlaceRestoredTitle(detached.get(), titles[id], restored.columns[id].position);
-    }
-    // Titles that no record named, transient ones for instance, go back where their flag says.
-    for (SCLTitle* title : detached->Snapshot()) {
-      detached->Remove(title);
-      if (title->IsHidden()) {
-        AddHidden(title);
-      } else {
-        titles_.Add(title);
-      }
-    }
+    ArrangeRestoredTitles(restored, restored_here);
   }
   if (restored.sort_id != -1 && !sort_title_) sort_title_ = TitleWithID(restored.sort_id, false);
-  if (sort_title_ && !sort_title_->IsSortable()) sort_title_ = nullptr;
-  const int32_t total = GetTitleCount() + GetHiddenCount();
-  for (int32_t index = 0; index < total; ++index) {
-    SCLTitle* title = TitleAtIndex(index, true);
-    title->SetSortColumn(title == sort_title_, false);
+  if (sort_title_ && (!sort_title_->IsSortable() || sort_title_->IsHidden())) sort_title_ = nullptr;
+  for (SCLTitle* title : titles_) title->SetSortColumn(title == sort_title_, false);
+  if (hidden_titles_) {
+    for (SCLTitle* title : *hidden_titles_) title->SetSortColumn(false, false);
   }
   if (sort_title_) direction_changed_ = sort_title_->GetSortDirection() != old_direction;
   Relayout();
   UpdateHasSortable();
+}
+
+// Each restored title goes where its record says: hidden ones to the hidden list, visible ones to
+// their stored positions, by ascending position. Titles that no record named, transient ones for
+// instance, fill the places left over in the order that they had.
+void SCLTitleBar::ArrangeRestoredTitles(const Restored& restored,
+                                        const std::vector<bool>& restored_here) {
+  std::vector<SCLTitle*> hidden;
+  std::vector<std::pair<int32_t, SCLTitle*>> placed;
+  std::vector<SCLTitle*> others;
+  const auto sort_out = [&](SCLTitle* title) {
+    const int32_t id = title->GetColumnID();
+    const bool named =
+        id >= 0 && id < static_cast<int32_t>(restored_here.size()) && restored_here[id];
+    if (title->IsHidden()) {
+      hidden.push_back(title);
+    } else if (named) {
+      placed.emplace_back(restored.columns[id].position, title);
+    } else {
+      others.push_back(title);
+    }
+  };
+  if (hidden_titles_) {
+    for (SCLTitle* title : *hidden_titles_) sort_out(title);
+  }
+  for (SCLTitle* title : titles_) sort_out(title);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  const auto visible = static_cast<int32_t>(placed.size() + others.size());
+  std::vector<SCLTitle*> slots(static_cast<size_t>(visible), nullptr);
+  std::vector<SCLTitle*> crowded;
+  for (const auto& [position, title] : placed) {
+    SCLTitle*& slot = slots[static_cast<size_t>(std::clamp(position, 0, visible - 1))];
+    if (slot) {
+      crowded.push_back(title);
+    } else {
+      slot = title;
+    }
+  }
+  others.insert(others.end(), crowded.begin(), crowded.end());
+  auto next = others.begin();
+  for (SCLTitle*& slot : slots) {
+    if (!slot) slot = *next++;
+  }
+
+  titles_.RemoveAll();
+  for (SCLTitle* title : slots) titles_.Add(title);
+  if (hidden_titles_) hidden_titles_->RemoveAll();
+  int32_t index = 0;
+  for (SCLTitle* title : hidden) {
+    if (title->GetHiddenPosition() < 0) title->SetHidden(true, index);
+    AddHidden(title);
+    ++index;
+  }
 }
 
 void SCLTitleBar::DetachHiddenTitles(std::unique_ptr<SCLListOf<SCLTitle>>& detached) {

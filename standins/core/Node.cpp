@@ -145,7 +145,7 @@ QCStatus* ResolveContainerAlias(QCNode* handle, QCNode** target, bool* is_contai
 // Workspaces.
 QCFavorite* GetURITypeCanonicalFavorite(QCNode* handle) {
   Node* node = NodeOf(handle);
-  if (!node) return nullptr;
+  if (!node || !node->GetURL()) return nullptr;
   auto* favorite = new Favorite;
   const Ref<Container> trail(new Container);
   node->ExploreCanonicalPathURLs(HandleOf<Container>(trail));
@@ -287,6 +287,8 @@ std::vector<Ref<URL>> Node::Trail(bool with_top) {
     trail.emplace_back(node->GetURL());
   if (with_top || node == this) trail.emplace_back(node->GetURL());
   if (!with_top && node == this) trail.clear();
+  // A node without a URL, such as an empty favourite, has no step.
+  std::erase_if(trail, [](const Ref<URL>& url) { return !url; });
   return {trail.rbegin(), trail.rend()};
 }
 

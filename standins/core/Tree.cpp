@@ -483,9 +483,17 @@ AssetState WorkspaceAsset::State() {
   return is_outdated ? AssetState::kOutdated : AssetState::kSynchronized;
 }
 
-std::optional<std::u16string> WorkspaceAsset::GetProperty(int32_t property, Node*) {
+std::u16string WorkspaceAsset::PathInProject() const {
+  if (!parent_ || !parent_->parent_) return parent_ ? record_.name : u"";
+  return parent_->PathInProject() + u"/" + record_.name;
+}
+
+std::optional<std::u16string> WorkspaceAsset::GetProperty(int32_t property, Node* context) {
   switch (property) {
     case kPropertyName:
+      // Listed elsewhere than in its folder, as among the files in use, it shows its path.
+      if (context && context != this && context != GetParent() && parent_) return PathInProject();
+      return parent_ ? record_.name : project_->GetName();
     case kPropertyDisplayName:
       return parent_ ? record_.name : project_->GetName();
     case kPropertySize:

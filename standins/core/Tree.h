@@ -184,6 +184,8 @@ class WorkspaceAsset : public Asset {
   std::string ReplicaPath() const;
   bool HasLocalChanges();
   AssetState State();
+  // Its folders below the project's root and its name: "Spring/Blossom.jpg".
+  std::u16string PathInProject() const;
   // The head version's packet, kept by the file.
   const std::string& ReadXMP() { return xmp_ = GetXMP(); }
   // Where the last search found the asset: "filename", "keywords" and so on.

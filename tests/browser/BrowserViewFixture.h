@@ -41,6 +41,7 @@ struct RecordingHandler : SCLFinderViewHandler {
                    SCLFont*&, SCLIcon*&) override {
     const auto* data = row ? SCLCast<RowData>(row->GetData()) : nullptr;
     if (!data) return false;
+    ++cells_asked;
     text = column == 1 ? SCLWString(data->size) : data->name;
     (void)view;
     return true;
@@ -67,6 +68,7 @@ struct RecordingHandler : SCLFinderViewHandler {
   std::vector<std::vector<SCLFinderObject*>> selections;
   std::vector<SCLFinderObject*> asked_to_delete;
   bool allow_delete = true;
+  int cells_asked = 0;
   int deletions = 0;
 };
 

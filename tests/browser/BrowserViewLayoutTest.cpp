@@ -203,3 +203,46 @@ TEST_F(BrowserViewTest, WithWholeRowsARowIsItsOwnOnlyWhereItsContentIs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, WidthsNotedByTheLayoutFitAColumnWithoutAskingTheRowsAgain) {
+  Attach({u"a", u"b"});
+  view->NoteCellWidth(0, 120);
+  view->NoteCellWidth(0, 300);
+  view->NoteCellWidth(0, 200);
+  handler.cells_asked = 0;
+  const auto margin = static_cast<int32_t>(bar->TitleWithID(0, false)->GetMargin());
+  EXPECT_EQ(view->GetColumnFitWidth(0), 300 + margin + 5);
+  EXPECT_EQ(handler.cells_asked, 0);
+  // A new layout forgets them, and notes what the rows need.
+  view->Relayout();
+  handler.cells_asked = 0;
+  EXPECT_LT(view->GetColumnFitWidth(0), 300);
+  EXPECT_EQ(handler.cells_asked, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowserViewTest, CellsKeepTheirContentPlaceWhenLaidOutScrolledSideways) {
+  bar->AddTitle(u"Kind", 300, -2, 0);
+  view->SetOption(SCLFinderView::kOptionHeaderFollowsScroll, true);
+  SCLFinderObject* root = Attach({u"a", u"b"});
+  SCLRect before;
+  ASSERT_TRUE(Child(root, 0)->GetTextRect(1, before));
+  SCLRect cell_before;
+  ASSERT_TRUE(Child(root, 0)->GetCellRect(view, 1, cell_before));
+  SCLPoint delta = {30, 0};
+  SCLControlMsg(SCLSender::Data(&delta), kCommandFinderScrolled).Send(view);
+  view->Relayout();
+  SCLRect after;
+  ASSERT_TRUE(Child(root, 0)->GetTextRect(1, after));
+  EXPECT_EQ(after.x, before.x);
+  SCLRect cell_after;
+  ASSERT_TRUE(Child(root, 0)->GetCellRect(view, 1, cell_after));
+  EXPECT_EQ(cell_after.x, cell_before.x);
+}
+
+}  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <memory>
 
 #include "browser/SCLFinderDragMgrMsg.h"

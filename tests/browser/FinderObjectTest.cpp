@@ -125,8 +125,8 @@ TEST(FinderObjectTest, AReadRowKeepsItsFieldsAndGetsAnEmptyColumnArray) {
   EXPECT_TRUE(copy->IsLocked());
   EXPECT_EQ(copy->GetObjectType(), kFinderObjectRoot);
   EXPECT_TRUE(copy->IsContainer());
-  ASSERT_NE(copy->GetColumnOffsets(), nullptr);
-  EXPECT_EQ(copy->GetColumnOffsets()->GetCount(), 0);
+  EXPECT_EQ(copy->GetColumnOffsets().GetCount(), 0);
+  EXPECT_EQ(copy->GetColumnIndent(0), 0);
   EXPECT_FALSE(copy->IsSelected());
 }
 

@@ -143,6 +143,11 @@ TEST_F(FinderScrollViewTest, TheFrameTakesAPixelAndLightsUpWithTheFocus) {
   scroll->SetFramed(true);
   scroll->SetFramed(true);
   EXPECT_EQ(scroll->GetContentView()->GetSize(), (SCLSize{182, 82}));
+  // The document fills the clip whatever frame it came with.
+  EXPECT_EQ(sheet->GetFrame(), (SCLRect{0, 0, 182, 82}));
+  scroll->SetDocumentView(SCLNewView<Sheet>({0, 0, 500, 30}));
+  sheet = static_cast<Sheet*>(scroll->GetDocumentView());
+  EXPECT_EQ(sheet->GetFrame(), (SCLRect{0, 0, 182, 82}));
   sheet->SetBackColor(platform::MakeColor(0x00FF00));
   scroll->Redraw();
   EXPECT_EQ(Picture({0, 0, 1, 1}).front(), 0x00FF00u);

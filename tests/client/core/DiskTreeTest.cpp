@@ -250,6 +250,18 @@ TEST_F(DiskTreeTest, PlacesComeInTheirOrderAndFavouritesOutliveTheSession) {
   to_documents.PrependURITypeBreadCrumb(Text("fs"), documents);
   EXPECT_EQ(test::IconOf(CoreObjectCast<QNode>(to_documents), kDisplayName), 49);
 
+  // An empty favourite leads nowhere.
+  const QNode nowhere = CoreObjectCast<QNode>(QFavorite::New());
+  ASSERT_TRUE(nowhere);
+  EXPECT_FALSE(nowhere.GetURL() || nowhere.PreflightTargetNode() ||
+               nowhere.GetURITypeCanonicalFavorite());
+  QTypedContainer<QURL> no_urls;
+  EXPECT_TRUE(nowhere.ExploreCanonicalPathURLs(no_urls));
+  EXPECT_EQ(no_urls.Size(), 0);
+  EXPECT_EQ(PropertyOf(nowhere, kDisplayName), "(none)");
+  QContainer children;
+  EXPECT_EQ(nowhere.ExploreNodes(children, QFlags::New()).GetStatusCode(), 3);
+
   EXPECT_TRUE(session.RemoveFavorite(favorite));
   const test::StandInCore other;
   EXPECT_EQ(QSession(other.session()).GetFavorites().Size(), 0);

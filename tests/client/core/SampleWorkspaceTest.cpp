@@ -236,6 +236,12 @@ TEST_F(SampleWorkspaceTest, FilesShowTheirStatesAndMetadata) {
   EXPECT_TRUE(Picture("Spring", "Rain.jpg", {9}).IsDeleted());
 
   const QNode lake = Picture("Spring", "Lake.jpg");
+  // Its name as listed in its folder, and elsewhere.
+  QString name = QString::New();
+  ASSERT_TRUE(lake.GetPropertyString(ChildNamed(Catalogue(), "Spring"), 0, name));
+  EXPECT_EQ(TextOf(name), "Lake.jpg");
+  ASSERT_TRUE(lake.GetPropertyString(Catalogue(), 0, name));
+  EXPECT_EQ(TextOf(name), "Spring/Lake.jpg");
   EXPECT_EQ(PropertyOf(lake, 3), "2");
   EXPECT_EQ(PropertyOf(lake, 4), "Cropped for the cover");
   EXPECT_EQ(PropertyOf(lake, 6), "JPEG image");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/draw/Theme.h"
 #include "platform/widgets/FilePreview.h"
 
@@ -12,14 +14,11 @@ TEST(FilePreviewTest, ALongNameLosesItsMiddleAndKeepsItsExtension) {
   EXPECT_EQ(FitNameToLines(u"Cover.png", bold, 160, 3), u"Cover.png");
 
   const std::u16string words = u"Spring catalogue, second proof with the changes from Tuesday ";
-  // Appended, not added: GCC 12 takes a sum of texts for an overflow.
-  std::u16string long_word(200, u'W');
-  long_word.append(u".indd");
-  std::u16string long_sentence = words;
-  long_sentence.append(words).append(words).append(u"final.indd");
-  std::u16string with_emoji(120, u'a');
-  with_emoji.append(u"😀😀😀😀").append(120, u'b').append(u".tif");
-  for (const std::u16string& name : {long_word, long_sentence, with_emoji}) {
+  std::vector<std::u16string> names;
+  names.push_back(std::u16string(200, u'W').append(u".indd"));
+  names.push_back(std::u16string(words).append(words).append(words).append(u"final.indd"));
+  names.push_back(std::u16string(120, u'a').append(u"😀😀😀😀").append(120, u'b').append(u".tif"));
+  for (const std::u16string& name : names) {
     const std::u16string shown = FitNameToLines(name, bold, 160, 3);
     SCOPED_TRACE(std::string(shown.begin(), shown.end()));
     EXPECT_LE(GetThemeTextDimensions(shown, bold, 160).height, 3 * line);

@@ -1,0 +1,130 @@
+// The gallery's browser, worked by a user on a real desktop: renaming on the disk, and column
+// headers that are as the user left them when the gallery starts again.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CloseRequest.h"
+#include "support/ScopedVariable.h"
+#include "support/TemporaryHome.h"
+#include "support/XDesktop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChildProcess;
+using test::XDesktop;
+
+// The browser window's layout: its list's rows, and the header bar above them.
+constexpr int kRowLeft = 150;
+constexpr int kFirstRowMiddle = 77;
+constexpr int kRowHeight = 18;
+constexpr int kHeaderMiddle = 56;
+constexpr int kNameEdge = 12 + 320;  // the right edge of the Name column, as the layout has it
+
+class GalleryBrowserTest : public testing::Test {
+ protected:
+  GalleryBrowserTest() { fs::create_directories(temporary_); }
+
+  ~GalleryBrowserTest() override {
+    if (gallery_ && !gallery_->GetStatus()) Quit();
+  }
+
+  // Starts the gallery's browser, and answers its window once it has the keyboard.
+  std::string Start() {
+    gallery_ = std::make_unique<ChildProcess>(std::vector<std::string>{GALLERY_PATH, "browser"});
+    browser_ = desktop_.FindWindow("^Browser$");
+    EXPECT_TRUE(
+        desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == browser_ + "\n"; }));
+    bounds_ = desktop_.GetBounds(browser_);
+    return browser_;
+  }
+
+  // Closes the scene list, which quits the gallery, and waits for its end.
+  void Quit() {
+    test::RequestClose(desktop_.FindWindow("^Gallery$"));
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
+    EXPECT_EQ(gallery_->GetStatus(), 0);
+  }
+
+  // The sample tree of the running gallery.
+  fs::path Samples() const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(temporary_)) {
+      if (fs::exists(entry.path() / "Samples")) return entry.path() / "Samples";
+    }
+    return {};
+  }
+
+  std::string At(int x, int y) const {
+    return std::to_string(bounds_.left + x) + " " + std::to_string(bounds_.top + y);
+  }
+
+  std::string Row(int row) const { return At(kRowLeft, kFirstRowMiddle + row * kRowHeight); }
+
+  // How many windows show.
+  size_t CountWindows() {
+    const std::string ids = desktop_.Run({"xdotool", "search", "--onlyvisible", "--name", "."});
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), '\n'));
+  }
+
+  uint32_t Pixel(int x, int y) {
+    return desktop_.GetPixel(platform::MakePoint(bounds_.left + x, bounds_.top + y));
+  }
+
+  const fs::path temporary_ = test::TemporaryHome() / "tmp";
+  const test::ScopedVariable temporary_folder_{"TMPDIR", temporary_.c_str()};
+  XDesktop desktop_{XDesktop::WindowManager::kNone};
+  std::unique_ptr<ChildProcess> gallery_;
+  std::string browser_;
+  platform::Rect bounds_ = {};
+};
+
+// The sample folder sorted by name: "A very long…", "Documents", "it's ü.txt", "Many files",
+// "Pictures", "Projects".
+TEST_F(GalleryBrowserTest, ANameIsEditedInPlaceAndRenamesTheFile) {
+  Start();
+  const fs::path samples = Samples();
+  ASSERT_FALSE(samples.empty());
+  ASSERT_TRUE(fs::exists(samples / "it's ü.txt"));
+
+  // The name before its extension is selected, so the typing keeps ".txt".
+  desktop_.Do("mousemove " + Row(2) + " click 1 sleep 0.6 key Return sleep 0.3");
+  desktop_.Do("type --delay 40 Plans");
+  desktop_.Do("key Return");
+  ASSERT_TRUE(desktop_.WaitUntil([&] { return fs::exists(samples / "Plans.txt"); }));
+  EXPECT_FALSE(fs::exists(samples / "it's ü.txt"));
+
+  // A name in use is refused: the alert says why, and the edit goes on until Escape. "Pictures" is
+  // the fourth row now.
+  const size_t windows = CountWindows();
+  desktop_.Do("mousemove " + Row(3) + " click 1 sleep 0.6 key Return sleep 0.3");
+  desktop_.Do("type --delay 40 Projects");
+  desktop_.Do("key Return");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() > windows; })) << "no alert";
+  desktop_.Do("sleep 0.3 key Return");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() == windows; }));
+  desktop_.Do("sleep 0.3 key Escape sleep 0.3");
+  EXPECT_TRUE(fs::is_directory(samples / "Pictures"));
+  EXPECT_TRUE(fs::is_directory(samples / "Projects"));
+  EXPECT_TRUE(fs::exists(samples / "Plans.txt"));
+}
+
+TEST_F(GalleryBrowserTest, TheColumnsAreAsLeftWhenTheGalleryStartsAgain) {
+  Start();
+  // The divider at the right edge of a title.
+  const uint32_t divider = Pixel(kNameEdge - 1, kHeaderMiddle);
+  ASSERT_NE(divider, Pixel(kNameEdge - 4, kHeaderMiddle));
+  desktop_.Do("mousemove " + At(kNameEdge - 1, kHeaderMiddle) + " mousedown 1 sleep 0.2");
+  desktop_.Do("mousemove " + At(kNameEdge - 40, kHeaderMiddle) + " sleep 0.2");
+  desktop_.Do("mousemove " + At(kNameEdge - 60, kHeaderMiddle) + " sleep 0.2 mouseup 1 sleep 0.3");
+  Quit();
+
+  Start();
+  EXPECT_EQ(Pixel(kNameEdge - 61, kHeaderMiddle), divider) << "the edge stays where it was left";
+  EXPECT_NE(Pixel(kNameEdge - 1, kHeaderMiddle), divider) << "no edge where the layout puts it";
+}
+
+}  // namespace
