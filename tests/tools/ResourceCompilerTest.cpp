@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "support/TestFiles.h"
@@ -18,11 +17,13 @@ struct Outcome {
 
 Outcome Compile(const std::string& layout) {
   const std::string bundle = test::PathTo("Checked.bundle");
-  std::ostringstream command;
-  command << "'" << COMPILER_PATH << "' '" << bundle << "' org.tessary.checked '" << layout
-          << "' 2>&1";
+  std::string command = "'";
+  for (const std::string& part : {std::string(COMPILER_PATH), "' '" + bundle,
+                                  "' org.tessary.checked '" + layout, std::string("' 2>&1")}) {
+    command += part;
+  }
   Outcome outcome;
-  FILE* pipe = popen(command.str().c_str(), "r");
+  FILE* pipe = popen(command.c_str(), "r");
   char buffer[512];
   while (const size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
     outcome.errors.append(buffer, count);
