@@ -6,6 +6,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/TextUtilities.h"
 #include "standins/TestAids.h"
+#include "standins/core/Operations.h"
 #include "standins/core/Places.h"
 #include "standins/core/Status.h"
 #include "standins/core/Tree.h"
@@ -298,6 +299,7 @@ bool Node::ExploreBrowsedPathURLs(QCContainer* urls) { return Fill(urls, Trail(t
 
 void OfferNodes() {
   QNodeInterface procs = NodeProcs();
+  AddFileStates(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
 }
