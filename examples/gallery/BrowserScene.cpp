@@ -52,11 +52,15 @@ constexpr int kThumbnailSide = 96;
 // What a row stands for: an item on the disk, as it was when its folder was listed.
 class DiskItem : public SCLObject {
  public:
-  DiskItem(std::string item_path, const SCLDirEntry& entry)
-      : path(std::move(item_path)),
-        folder(entry.IsFolder()),
-        size(entry.data_size + entry.resource_size),
-        modified(entry.modification_date.GetValue()) {}
+  DiskItem(std::string item_path, const SCLDirEntry& entry) : path(std::move(item_path)) {
+    Update(entry);
+  }
+
+  void Update(const SCLDirEntry& entry) {
+    folder = entry.IsFolder();
+    size = entry.data_size + entry.resource_size;
+    modified = entry.modification_date.GetValue();
+  }
 
   std::string path;
   bool folder = false;
@@ -238,7 +242,11 @@ class DiskHandler : public SCLFinderViewHandler {
     if (auto items = SCLFolderIterator::Open(spec, u"*", false, entry)) {
       do {
         SCLFinderObject* present = nullptr;
-        if (had_rows && container->FindChildByName(entry.name, present, false)) continue;
+        if (had_rows && container->FindChildByName(entry.name, present, false)) {
+          // A row that was there already, as the folders down to the start are, learns the rest.
+          if (DiskItem* item = ItemOf(present)) item->Update(entry);
+          continue;
+        }
         NewRow(*view, (fs::path(folder->path) / platform::PathFromText(entry.name.View())).string(),
                entry, container);
       } while (items->Next(entry));
