@@ -216,9 +216,11 @@ void BrowserColumnResize(benchmark::State& state) {
   Open(browser);
   SCLTitle* name = browser.bar->TitleWithID(0, false);
   const float edge = name->GetFrame().Right() - 2;
-  const platform::EventRecord record{.what = platform::kMouseDown};
-  SCLEventMessage press(nullptr, record);
+  platform::EventRecord record{.what = platform::kMouseDown};
   for (auto _ : state) {
+    // Presses far apart in time, so that none makes a double click.
+    record.when += 1000;
+    SCLEventMessage press(nullptr, record);
     const SCLPoint start = {edge, 9};
     browser.bar->BeginTracking(start, press);
     SCLPoint previous = start;

@@ -43,6 +43,21 @@ void ResetTestAids();
 bool LogInForTests(ostrel::q::QCSession* session, const char* workspace, const char* user,
                    const char* password);
 
+// A file of a Workspace, named by its URL, as the Workspace would change it for another user.
+// Puts the file in use by a user of its Workspace, or out of use for a null or empty user.
+bool SetLockForTests(ostrel::q::QCSession* session, const char* url, const char* user);
+// The name of the user who has the file in use; empty while nobody has.
+std::string GetLockForTests(ostrel::q::QCSession* session, const char* url);
+// Adds a version with these bytes by a user, which becomes the head. Answers its number, or 0.
+int32_t AddVersionForTests(ostrel::q::QCSession* session, const char* url, const char* user,
+                           std::string_view bytes, const char* comment);
+// The numbers of the file's versions, oldest first.
+std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const char* url);
+// Writes the working copy from a version, or removes it for version 0. A changed copy is newer
+// than what was written, as one that the user has edited since.
+bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,
+                            bool changed);
+
 // Calls the purge callbacks, as the binding library does when memory is short.
 void PurgeCaches();
 

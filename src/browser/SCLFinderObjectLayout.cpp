@@ -282,6 +282,11 @@ bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kin
   }
   SCLRect box;
   GetCellContentBox(column, box);
+  // The view keeps each column's widest content from the layout, so that fitting the column
+  // measures no row again (as GetCellContentWidth and GetColumnIndent count it).
+  const bool centred = geometry.justification == SCLFinderColumnLayout::kJustifyCenter;
+  view->NoteCellWidth(column,
+                      box.width + (centred ? item_rect_.x / 2 : 0) + GetColumnIndent(column));
   box.x = cell.x;
   // The least width that a cell needs, below which it shows nothing.
   SCLSize icon_size;

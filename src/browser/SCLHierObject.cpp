@@ -129,12 +129,19 @@ SCLHierObject* SCLHierObject::GetChild(int32_t index) {
 
 bool SCLHierObject::HasChildren() { return CountChildren() > 0; }
 
+int32_t SCLHierObject::FindSlot(const SCLHierObject* child) {
+  if (!numbering_valid_) Renumber();
+  if (children_->GetItem(child->index_in_parent_) == child) return child->index_in_parent_;
+  // A list changed behind the node's back is numbered anew, once.
+  if (child->parent_ != this) return -1;
+  Renumber();
+  return children_->GetItem(child->index_in_parent_) == child ? child->index_in_parent_ : -1;
+}
+
 int32_t SCLHierObject::IndexOfChild(const SCLHierObject* child) {
   if (!children_ || !child) return -1;
   CloseHoles();
-  if (!numbering_valid_) Renumber();
-  const int32_t index = child->index_in_parent_;
-  return children_->GetItem(index) == child ? index : -1;
+  return FindSlot(child);
 }
 
 // Siblings and display order.
@@ -263,9 +270,8 @@ void SCLHierObject::AddChild(SCLHierObject* child) {
 
 SCLHierObject* SCLHierObject::RemoveChild(SCLHierObject* child) {
   if (!children_ || !child) return nullptr;
-  if (!numbering_valid_) Renumber();
-  const int32_t index = child->index_in_parent_;
-  if (children_->GetItem(index) != child) return nullptr;
+  const int32_t index = FindSlot(child);
+  if (index < 0) return nullptr;
   ForgetNameIndex();
   child->index_in_parent_ = -1;
   if (index == children_->GetCount() - 1) {

@@ -111,6 +111,8 @@ class SCLHierObject : public SCLMessageHandler {
  private:
   void CloseHoles();
   void Renumber();
+  // The child's slot in the list, holes counted; -1 when it is not there.
+  int32_t FindSlot(const SCLHierObject* child);
   void InsertSorted(SCLHierObject* child);
   void SortChildList();
   void ForgetNameIndex() { name_index_valid_ = false; }

@@ -29,6 +29,7 @@ void SCLTitle::Init() {
   hidden_position_ = -1;
   title_bar_ = nullptr;
   title_ = u"untitled";
+  measure_ = {};
   icon_name_.Clear();
   column_data_ = 0;
   alignment_ = kTitleAlignLeft;
@@ -74,6 +75,7 @@ void SCLTitle::Setup(SCLTitleBar* bar, const SCLWString& title, int32_t width, i
   Init();
   title_bar_ = bar;
   title_ = title;
+  measure_ = {};
   width_ = width;
   alignment_ = alignment;
   column_data_ = column_data;
@@ -156,6 +158,7 @@ void SCLTitle::Read(SCLObjStream& stream) {
   if (version >= 2 && version < kStreamVersion) icon_name_.AssignText(old_icon_name.View());
   if (version >= 1 && version < kStreamVersion) title_.AssignText(old_title.View());
   title_.Localize();
+  measure_ = {};
   if (version < 5) shows_in_picture_modes_ = false;
   if (version < 4) spare_flag_ = false;
   transient_ = false;
@@ -171,6 +174,7 @@ void SCLTitle::AfterRead() {
 
 void SCLTitle::SetTitle(const SCLWString& title) {
   title_ = title;
+  measure_ = {};
   UpdateTextRect();
   Redraw();
 }
@@ -257,9 +261,16 @@ void SCLTitle::CalcTextRect(const SCLRect& frame, SCLRect& text_rect) const {
   float line_height = 0;
   float text_width = 0;
   if (const SCLFont* font = title_bar_ ? title_bar_->GetFont() : nullptr) {
-    const platform::FontInfo info = font->GetFontInfo();
-    line_height = static_cast<float>(info.ascent + info.descent + info.leading);
-    text_width = font->GetThemeTextWidth(title_.View());
+    const TextMeasure key = {font->GetFontID(), font->GetSize(), font->GetFace()};
+    if (!(measure_ == key)) {
+      // A bar lays its titles out at every step of a resize, and measuring is the dear part.
+      const platform::FontInfo info = font->GetFontInfo();
+      measure_ = key;
+      measure_.line_height = static_cast<float>(info.ascent + info.descent + info.leading);
+      measure_.text_width = font->GetThemeTextWidth(title_.View());
+    }
+    line_height = measure_.line_height;
+    text_width = measure_.text_width;
   }
   const float available = frame.width - static_cast<float>(margin_) - end_space;
   const float wanted = icon_offset + text_width + kTextSlack;

@@ -287,4 +287,18 @@ class SCLTitle : public SCLObject {
   bool refresh_on_change_ = false;
   std::unique_ptr<SCLIcon> icon_;
   bool transient_ = false;
+
+  // The title's text measured in a font, until the text or the font changes.
+  struct TextMeasure {
+    int16_t font_id = -1;
+    int16_t size = -1;
+    int16_t face = -1;
+    float line_height = 0;
+    float text_width = 0;
+
+    bool operator==(const TextMeasure& other) const {
+      return font_id == other.font_id && size == other.size && face == other.face;
+    }
+  };
+  mutable TextMeasure measure_;
 };

@@ -77,6 +77,8 @@ const LocalizedString kToolboxTexts[] = {
     TOOLBOX_TEXT(u"Information"),
     TOOLBOX_TEXT(u"Warning"),
     TOOLBOX_TEXT(u"Message"),
+    TOOLBOX_TEXT(u"Nothing selected"),
+    TOOLBOX_TEXT(u" items selected"),
     TOOLBOX_TEXT(u"“"),
     TOOLBOX_TEXT(u"”"),
 };

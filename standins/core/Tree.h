@@ -191,6 +191,20 @@ class WorkspaceAsset : public Asset {
   // Where the last search found the asset: "filename", "keywords" and so on.
   void SetSearchMatch(std::u16string where) { search_match_ = std::move(where); }
 
+  // 0 free, 1 in use by this user, 2 in use by another.
+  int32_t LockState() const;
+  // 0 synchronised, 1 outdated, 2 local changes, 3 conflicting, 4 deleted, 5 only local.
+  int32_t VersionBadge();
+  // Of a file in use by another: 0 synchronised, 1 outdated, 2 changed here while in use, 3 both
+  // changed.
+  int32_t VersionState();
+  // What a synchronisation would do with the file now: 1 download, 2 upload, 3 check in, 4 cancel
+  // the check-out, 5 settle a conflict, 6 leave it to the caller, 0 nothing.
+  int32_t SyncActionNow();
+  // The action that the last preflight found; 0 before one.
+  int32_t preflighted_action() const { return preflighted_action_; }
+  void SetPreflightedAction(int32_t action) { preflighted_action_ = action; }
+
  private:
   WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
   static bool Read(Store& store, int64_t id, int64_t me, Record& record);
@@ -202,6 +216,7 @@ class WorkspaceAsset : public Asset {
   Ref<URL> url_;
   std::u16string search_match_;
   std::string xmp_;
+  int32_t preflighted_action_ = 0;
 };
 
 class VersionNode : public Asset {

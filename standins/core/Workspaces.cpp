@@ -1,10 +1,12 @@
 // The interfaces of Workspaces, projects and assets. Each reads the node behind its handle; what a
 // node cannot answer, it answers as a thing that is not there.
 #include "platform/system/Files.h"
+#include "platform/system/Global.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Locations.h"
 #include "standins/core/Object.h"
+#include "standins/core/Operations.h"
 #include "standins/core/Session.h"
 #include "standins/core/Status.h"
 #include "standins/core/Tree.h"
@@ -262,12 +264,18 @@ void OfferWorkspaces() {
   OfferNodes();
   OfferPlaces();
   OfferKnowingNoneElse(ServerProcs());
-  OfferKnowingNoneElse(ProjectProcs());
+  QProjectInterface project_procs = ProjectProcs();
+  AddFileStates(project_procs);
+  OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
-  OfferKnowingNoneElse(FileProcs());
+  QFileInterface file_procs = FileProcs();
+  AddFileStates(file_procs);
+  OfferKnowingNoneElse(file_procs);
   OfferKnowingNoneElse(QFolderInterface{.EnsureReplicaPath = EnsureReplicaPath});
   OfferKnowingNoneElse(VersionProcs());
-  OfferKnowingNoneElse(QLockInfoInterface());
+  QLockInfoInterface lock_procs;
+  AddFileStates(lock_procs);
+  OfferKnowingNoneElse(lock_procs);
   OfferKnowingNoneElse(QPresentationInterface());
   Offer(DocumentProcs());
 

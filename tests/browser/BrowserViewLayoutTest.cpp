@@ -215,9 +215,11 @@ TEST_F(BrowserViewTest, WidthsNotedByTheLayoutFitAColumnWithoutAskingTheRowsAgai
   const auto margin = static_cast<int32_t>(bar->TitleWithID(0, false)->GetMargin());
   EXPECT_EQ(view->GetColumnFitWidth(0), 300 + margin + 5);
   EXPECT_EQ(handler.cells_asked, 0);
-  // A new layout forgets them.
+  // A new layout forgets them, and notes what the rows need.
   view->Relayout();
+  handler.cells_asked = 0;
   EXPECT_LT(view->GetColumnFitWidth(0), 300);
+  EXPECT_EQ(handler.cells_asked, 0);
 }
 
 }  // namespace

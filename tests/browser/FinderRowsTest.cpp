@@ -149,6 +149,8 @@ TEST_F(FinderRowsTest, TheCounterShowsTheSelectionAndStartsAfreshWhenEmpty) {
 }
 
 TEST_F(FinderRowsTest, ThePathRunsFromTheTopToTheRoot) {
+  view->AttachRootObject(nullptr);
+  delete disk;
   SCLFinderObject* project = Row(nullptr, u"Project", true);
   SCLFinderObject* images = Row(project, u"Images", true);
   view->AttachRootObject(images);
@@ -200,6 +202,52 @@ TEST_F(FinderRowsTest, DragsFromElsewhereAreRefused) {
   SCLDragMgrMsg untracked;
   untracked.AttachIncomingDrag(nullptr);
   EXPECT_FALSE(handler.CanAcceptDrag(view, untracked));
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Fills a folder when it first opens.
+struct FillingHandler : ItemsHandler {
+  bool LoadChildren(SCLFinderView* view, SCLFinderObject* folder) override {
+    ItemsHandler::LoadChildren(view, folder);
+    if (folder != fills) return true;
+    for (int i = count; i > 0; --i) {
+      auto* row = new SCLFinderObject;
+      row->InitItem(new ItemData(std::u16string(SCLFormat(u"file %05d", i).View())), folder, false,
+                    nullptr, false, false, false, 0, false, false);
+    }
+    return true;
+  }
+  SCLFinderObject* fills = nullptr;
+  int count = 0;
+};
+
+TEST_F(FinderRowsTest, AFolderOfManyRowsLoadsSortedResortsCollapsesAndGoes) {
+  FillingHandler filling;
+  filling.count = 10000;
+  view->SetHandler(&filling);
+  SCLFinderObject* folder = Row(disk, u"Many files", true);
+  folder->Collapse();
+  filling.fills = folder;
+  folder->Expand();
+  view->Relayout();
+  ASSERT_EQ(folder->CountChildren(), 10000);
+  EXPECT_EQ(folder->GetChild(0)->GetName(), SCLWString(u"file 00001"));
+  EXPECT_TRUE(view->IsRegisteredObject(static_cast<SCLFinderObject*>(folder->GetChild(9999))));
+  folder->SortChildren(true);
+  EXPECT_EQ(folder->GetChild(0)->GetName(), SCLWString(u"file 10000"));
+  folder->Collapse();
+  EXPECT_FALSE(view->IsRegisteredObject(static_cast<SCLFinderObject*>(folder->GetChild(0))));
+  SCLList all;
+  for (int32_t i = 0; i < folder->CountChildren(); ++i) all.Add(folder->GetChild(i));
+  filling.DeleteObjects(view, all, false);
+  EXPECT_EQ(folder->CountChildren(), 0);
+  EXPECT_EQ(filling.deleted.size(), 10000u);
+  view->SetHandler(&handler);
 }
 
 }  // namespace

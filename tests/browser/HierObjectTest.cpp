@@ -123,6 +123,21 @@ TEST(HierObjectTest, SiblingsAndPlacesStayRightAsChildrenComeAndGo) {
   delete nodes[5];
 }
 
+TEST(HierObjectTest, PlacesFollowAListThatWasReorderedDirectly) {
+  Node root(nullptr, u"root");
+  root.SetSorted(false);
+  auto* a = new Node(&root, u"a");
+  auto* b = new Node(&root, u"b");
+  SCLSortedList* list = root.GetChildList();
+  list->Remove(a);
+  list->Add(a);
+  EXPECT_EQ(root.IndexOfChild(a), 1);
+  EXPECT_EQ(root.IndexOfChild(b), 0);
+  EXPECT_EQ(b->GetNextSibling(), a);
+  EXPECT_EQ(root.RemoveChild(a), a);
+  delete a;
+}
+
 TEST(HierObjectTest, TheDisplayOrderShowsOnlyExpandedChildren) {
   Node root(nullptr, u"root");
   root.SetSorted(false);

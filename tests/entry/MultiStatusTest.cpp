@@ -98,8 +98,8 @@ TEST_F(MultiStatusTest, TabReachesTheListAndTheKeysScrollIt) {
         {Key::kPageDown, visible}, {Key::kPageUp, line},   {Key::kPageUp, 0},
         {Key::kEnd, bottom},       {Key::kDown, bottom},   {Key::kHome, 0},
     };
-    for (const auto& [key, expected] : keys) {
-      user.Presses(key).Does([&, expected] { EXPECT_EQ(top(), expected); });
+    for (const auto& step : keys) {
+      user.Presses(step.first).Does([&, expected = step.second] { EXPECT_EQ(top(), expected); });
     }
   });
   user.Presses(Key::kTab).Does([&] {

@@ -17,8 +17,11 @@ struct Outcome {
 
 Outcome Compile(const std::string& layout) {
   const std::string bundle = test::PathTo("Checked.bundle");
-  const std::string command = std::string("'") + COMPILER_PATH + "' '" + bundle +
-                              "' org.tessary.checked '" + layout + "' 2>&1";
+  std::string command = "'";
+  for (const std::string& part : {std::string(COMPILER_PATH), "' '" + bundle,
+                                  "' org.tessary.checked '" + layout, std::string("' 2>&1")}) {
+    command += part;
+  }
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[512];

@@ -361,10 +361,11 @@ void FileDialog::DrawPreview(const Rect& pane) {
   const ClipScope clip(area);
   const std::vector<int> rows = list_->SelectedRows();
   if (rows.size() != 1) {
-    const std::string text =
-        rows.empty() ? "Nothing selected" : std::to_string(rows.size()) + " items selected";
-    return DrawTextLabel(DisplayText(text), GetThemeFont(ThemeFont::kViews), style::kSecondaryText,
-                         area, Justification::kCenter);
+    const std::u16string text =
+        rows.empty() ? Localized(u"Nothing selected")
+                     : DisplayText(std::to_string(rows.size())) + Localized(u" items selected");
+    return DrawTextLabel(text, GetThemeFont(ThemeFont::kViews), style::kSecondaryText, area,
+                         Justification::kCenter);
   }
   const std::string path = list_->listing().PathAt(rows.front());
   const FolderEntry entry = list_->listing().At(rows.front());
