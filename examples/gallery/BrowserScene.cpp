@@ -33,6 +33,7 @@
 #include "platform/system/Dates.h"
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Drags.h"
 
 namespace {
@@ -83,12 +84,16 @@ std::string Extension(std::u16string_view name) {
 
 SCLWString KindOf(const DiskItem& item, std::u16string_view name) {
   if (item.folder) return u"Folder";
-  static const std::map<std::string, const char16_t*> kinds = {
-      {"txt", u"Plain text"},     {"md", u"Markdown text"}, {"png", u"PNG image"},
-      {"jpg", u"JPEG image"},     {"pdf", u"PDF document"}, {"csv", u"Table of values"},
-      {"html", u"Web page"},      {"zip", u"Zip archive"},  {"json", u"JSON data"},
-      {"svg", u"Vector drawing"},
-  };
+  using Kinds = std::map<std::string, const char16_t*>;
+  const Kinds& kinds =
+      platform::Global<const Kinds, platform::kKeptWhileLoaded, struct KindNames>([] {
+        return Kinds{
+            {"txt", u"Plain text"},     {"md", u"Markdown text"}, {"png", u"PNG image"},
+            {"jpg", u"JPEG image"},     {"pdf", u"PDF document"}, {"csv", u"Table of values"},
+            {"html", u"Web page"},      {"zip", u"Zip archive"},  {"json", u"JSON data"},
+            {"svg", u"Vector drawing"},
+        };
+      });
   const auto kind = kinds.find(Extension(name));
   return kind == kinds.end() ? SCLWString(u"Document") : SCLWString(kind->second);
 }
@@ -116,7 +121,8 @@ int32_t Order(const Value& a, const Value& b) {
 
 // One icon for each kind of item, made on first use.
 SCLIcon* IconFor(const DiskItem& item, std::u16string_view name) {
-  static std::map<std::string, std::unique_ptr<SCLIcon>> icons;
+  auto& icons = platform::Global<std::map<std::string, std::unique_ptr<SCLIcon>>,
+                                 platform::kKeptWhileLoaded, struct KindIcons>();
   const std::string key = item.folder ? "/" : Extension(name);
   std::unique_ptr<SCLIcon>& icon = icons[key];
   if (!icon) {
