@@ -15,6 +15,7 @@
 #include "entry/LoginDialog.h"
 #include "entry/ResourceScope.h"
 #include "entry/ToolboxWording.h"
+#include "platform/system/Global.h"
 #include "tessaryui/tessaryui.h"
 
 using namespace ostrel::q;
@@ -33,10 +34,7 @@ struct Framework {
   bool is_initialized = false;
 };
 
-Framework& GetFramework() {
-  static Framework framework;
-  return framework;
-}
+Framework& GetFramework() { return platform::Global<Framework>(); }
 
 void BindSession(QCSession* session) {
   if (!session) throw std::runtime_error("The replica manager has no session");

@@ -21,7 +21,9 @@ constexpr int32_t kSpecialNodeDisk = 100;
 constexpr int32_t kSpecialNodeBroadcasting = 101;
 constexpr int32_t kSpecialNodeDocuments = 105;
 
-std::vector<Session*>& LiveSessions() { return Immortal<std::vector<Session*>>(); }
+std::vector<Session*>& LiveSessions() {
+  return platform::Global<std::vector<Session*>, platform::kKeptForEver>();
+}
 
 std::string DocumentsFolder() {
   platform::FSRef ref;

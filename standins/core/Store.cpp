@@ -196,7 +196,7 @@ void Store::Query::BindAt(int index, std::u16string_view text) {
 
 void Store::Query::BindAt(int index, std::span<const uint8_t> bytes) {
   // An empty blob is still no null.
-  static const uint8_t kNothing = 0;
+  static constexpr uint8_t kNothing = 0;
   failed_ |= !statement_ ||
              sqlite3_bind_blob64(statement_, index, bytes.empty() ? &kNothing : bytes.data(),
                                  bytes.size(), SQLITE_TRANSIENT) != SQLITE_OK;
