@@ -159,6 +159,20 @@ class DiskHandler : public SCLFinderViewHandler {
     return parent;
   }
 
+  // A name that the view cuts off shows whole in a tool tip.
+  bool HasObjectHelpTag(SCLFinderView* view, SCLFinderObject* row, SCLPoint point,
+                        bool& /*suppress*/) override {
+    SCLRect rect;
+    return view && view->GetTruncatedLabelRect(row, point, rect);
+  }
+
+  // The context menu sorts by a column and switches the display mode.
+  void AddContextMenuItems(SCLFinderView* view, SCLMenu& /*menu*/) override {
+    if (!view) return;
+    view->BuildSortMenu();
+    view->BuildDisplayModeMenu();
+  }
+
   SCLWString GetObjectName(SCLFinderView*, SCLFinderObject* row) override {
     const DiskItem* item = ItemOf(row);
     if (!item) return {};
@@ -319,6 +333,13 @@ class DiskHandler : public SCLFinderViewHandler {
       row->SelectAndScrollIntoView();
     }
     return Inherited::ObjectRenamed(view, row, text, column, parent);
+  }
+
+  // A row that goes, as one that a move replaces, takes its item to the Trash; one whose item
+  // stays answers the error and stays too.
+  int16_t DeleteObject(SCLFinderView*, SCLFinderObject* row, bool /*ask*/) override {
+    const DiskItem* item = ItemOf(row);
+    return item ? TrashWhatIsAt(item->path) : platform::kNoErr;
   }
 
   // Moving on the disk. What a move replaces goes to the Trash first.

@@ -181,6 +181,11 @@ class SCLFinderViewHandler : public SCLMessageHandler {
                                     SCLFinderObject* object, SCLFinderObject* source_parent,
                                     int32_t source_index, SCLFinderObject* destination_parent,
                                     int32_t destination_index);
+  // A global point where the view should scroll as if a drag rested there; false for none.
+  virtual bool GetAutoScrollPoint(SCLFinderView*, SCLPoint& /*point*/) { return false; }
+  // Around each step of a drag's scroll.
+  virtual void WillAutoScroll(SCLFinderView*) {}
+  virtual void DidAutoScroll(SCLFinderView*) {}
   // The point of a divider line being dragged, while one is.
   virtual bool GetLineDragPoint(SCLFinderView* view, SCLPoint& point);
   virtual void BeginLineDragUpdate(SCLFinderView*) {}
