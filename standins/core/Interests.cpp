@@ -4,6 +4,7 @@
 #include <bitset>
 #include <unordered_map>
 
+#include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Node.h"
 
@@ -61,7 +62,7 @@ struct Book {
   std::array<Marks, kQNoInterest> marks;
 };
 
-Book& TheBook() { return Immortal<Book>(); }
+Book& TheBook() { return platform::Global<Book, platform::kKeptForEver>(); }
 
 bool IsCode(int32_t interest) { return interest >= 0 && interest < kQNoInterest; }
 
