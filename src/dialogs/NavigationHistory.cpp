@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/core/QContainer.h"
+#include "platform/system/Global.h"
 
 using ostrel::q::QContainer;
 using ostrel::q::QFavorite;
@@ -18,9 +19,9 @@ struct NavigationHistory {
   int32_t current = -1;
 };
 
+// Kept for ever: at exit, a history that the host never released must not call the core.
 NavigationHistory& History() {
-  static NavigationHistory history;
-  return history;
+  return platform::Global<NavigationHistory, platform::kKeptForEver>();
 }
 
 }  // namespace
