@@ -61,7 +61,7 @@ struct Book {
   std::array<Marks, kQNoInterest> marks;
 };
 
-Book& TheBook() { return Immortal<Book>(); }
+Book& TheBook() { return platform::Global<Book, platform::kKeptForEver>(); }
 
 bool IsCode(int32_t interest) { return interest >= 0 && interest < kQNoInterest; }
 
