@@ -423,7 +423,7 @@ bool SCLFinderView::CanExpandObject(SCLFinderObject* row) {
 }
 
 bool SCLFinderView::ObjectExpanding(SCLFinderObject* row, bool expanding) {
-  return handler_ && handler_->ObjectExpanding(this, row, expanding);
+  return handler_ && handler_->ObjectExpansionChanged(this, row, expanding);
 }
 
 bool SCLFinderView::CanOpenContainer(SCLFinderObject* row, SCLFinderObject* new_parent) {

@@ -742,6 +742,8 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   // The vertical direction only.
   virtual void ScrollObjectIntoView(SCLFinderObject* object);
   virtual void ScrollToTopLeft();
+  // Scrolls back to the start of the content; with `relayout` the rows are laid out again at once.
+  void ScrollToOrigin(bool relayout);
   // 'HVSo': the content moves by minus the delta.
   virtual void ScrollContentBy(SCLPoint delta);
   // After a row's name or data changed: re-sorted, laid out again and redrawn.

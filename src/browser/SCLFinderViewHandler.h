@@ -127,7 +127,7 @@ class SCLFinderViewHandler : public SCLMessageHandler {
   // True lets the row forget that its children are loaded.
   virtual bool UnloadChildren(SCLFinderView* view, SCLFinderObject* container);
   // Told before the row expands or collapses.
-  virtual bool ObjectExpanding(SCLFinderView* view, SCLFinderObject* object, bool expanding);
+  virtual bool ObjectExpansionChanged(SCLFinderView* view, SCLFinderObject* object, bool expanding);
   virtual bool CanExpandObject(SCLFinderView* view, SCLFinderObject* object);
   // The view clears the flag for the length of a drop, a deletion, a drag out or an edit.
   virtual bool GetHandlerFlag() const { return handler_flag_; }
