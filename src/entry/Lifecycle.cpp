@@ -8,6 +8,7 @@
 #include "client/gen/CARM.h"
 #include "client/strings/LocalizedString.h"
 #include "client/xmp/TXMPMeta.h"
+#include "dialogs/NavigationHistory.h"
 #include "entry/CUISupportUILayer.h"
 #include "entry/CatchAll.h"
 #include "entry/LastError.h"
@@ -105,6 +106,7 @@ void KTL_CUI_Terminate() {
     Framework& framework = GetFramework();
     if (std::exchange(framework.is_initialized, false)) GlobalSession().PopNotifyCallback();
     framework.client_name.clear();
+    ReleaseNavigationHistory();
     // The numbers of the last error stay, but no object of the core may.
     TakeLastErrorStatus();
     delete std::exchange(framework.support, nullptr);

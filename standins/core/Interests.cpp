@@ -4,6 +4,7 @@
 #include <bitset>
 #include <unordered_map>
 
+#include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Node.h"
 
