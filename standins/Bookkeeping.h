@@ -1,24 +1,21 @@
 // What every stand-in object and every piece of shared state builds on.
 #pragma once
 
-namespace standins {
+#include "platform/system/Global.h"
 
-// The one object of a type. It is never destroyed, since clients call in while the process exits.
-template <class T>
-T& Immortal() {
-  static T* const object = new T;
-  return *object;
-}
+// Shared state is kept through platform::Global, for ever, since clients call in while the process
+// exits.
+namespace standins {
 
 // As a member, it counts its owner among the live objects.
 class LiveObject {
  public:
-  LiveObject() { ++count; }
+  LiveObject() { ++Count(); }
   LiveObject(const LiveObject&) : LiveObject() {}
   LiveObject& operator=(const LiveObject&) = default;
-  ~LiveObject() { --count; }
+  ~LiveObject() { --Count(); }
 
-  static int count;
+  static int& Count() { return platform::Global<int, platform::kKeptForEver, LiveObject>(); }
 };
 
 }  // namespace standins

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/Global.h"
 #include "standins/binder/Registry.h"
 #include "tessaryui/core/interface.h"
 #include "tessaryui/core/status_codes.h"
@@ -35,15 +36,18 @@ struct [[gnu::visibility("hidden")]] Gate;
 template <class Interface, class Result, class... Arguments,
           Proc<Result, Arguments...> Interface::*Slot>
 struct [[gnu::visibility("hidden")]] Gate<Slot> {
-  static inline Proc<Result, Arguments...> proc = nullptr;
-  static inline const char* name = nullptr;
+  struct Wiring {
+    Proc<Result, Arguments...> proc = nullptr;
+    const char* name = nullptr;
+  };
+  static Wiring& Wired() { return platform::Global<Wiring, platform::kKeptForEver>(); }
 
   static Result Enter(Arguments... arguments) {
     constexpr bool kCanFail = std::is_pointer_v<Result> || std::is_same_v<Result, bool>;
-    if (!AdmitCall(Interface::kInfo.name, name, kCanFail)) {
+    if (!AdmitCall(Interface::kInfo.name, Wired().name, kCanFail)) {
       return Failure<Result>(ostrel::q::kQStatusCodeNonSpecific);
     }
-    return proc(arguments...);
+    return Wired().proc(arguments...);
   }
 };
 
@@ -57,8 +61,8 @@ struct AddressCollector {
     if constexpr (std::is_same_v<decltype(proc), Uncalled* const>) {
       addresses.push_back(reinterpret_cast<void*>(ReportUncalledProc));
     } else {
-      Gate<Slot>::proc = proc;
-      Gate<Slot>::name = Interface::kProcs[addresses.size()].name;
+      Gate<Slot>::Wired().proc = proc;
+      Gate<Slot>::Wired().name = Interface::kProcs[addresses.size()].name;
       addresses.push_back(
           reinterpret_cast<void*>(proc && watched == Watched::kYes ? Gate<Slot>::Enter : proc));
     }

@@ -19,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& ProgramFolder() {
-  static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  return folder;
-}
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 // As the framework names a locale's file of texts: "de-DE" is "de_de".
 std::string FileNameOf(std::string locale) {

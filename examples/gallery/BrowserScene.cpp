@@ -33,6 +33,7 @@
 #include "platform/system/Dates.h"
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Drags.h"
 
 namespace {
@@ -51,11 +52,15 @@ constexpr int kThumbnailSide = 96;
 // What a row stands for: an item on the disk, as it was when its folder was listed.
 class DiskItem : public SCLObject {
  public:
-  DiskItem(std::string item_path, const SCLDirEntry& entry)
-      : path(std::move(item_path)),
-        folder(entry.IsFolder()),
-        size(entry.data_size + entry.resource_size),
-        modified(entry.modification_date.GetValue()) {}
+  DiskItem(std::string item_path, const SCLDirEntry& entry) : path(std::move(item_path)) {
+    Update(entry);
+  }
+
+  void Update(const SCLDirEntry& entry) {
+    folder = entry.IsFolder();
+    size = entry.data_size + entry.resource_size;
+    modified = entry.modification_date.GetValue();
+  }
 
   std::string path;
   bool folder = false;
@@ -79,12 +84,16 @@ std::string Extension(std::u16string_view name) {
 
 SCLWString KindOf(const DiskItem& item, std::u16string_view name) {
   if (item.folder) return u"Folder";
-  static const std::map<std::string, const char16_t*> kinds = {
-      {"txt", u"Plain text"},     {"md", u"Markdown text"}, {"png", u"PNG image"},
-      {"jpg", u"JPEG image"},     {"pdf", u"PDF document"}, {"csv", u"Table of values"},
-      {"html", u"Web page"},      {"zip", u"Zip archive"},  {"json", u"JSON data"},
-      {"svg", u"Vector drawing"},
-  };
+  using Kinds = std::map<std::string, const char16_t*>;
+  const Kinds& kinds =
+      platform::Global<const Kinds, platform::kKeptWhileLoaded, struct KindNames>([] {
+        return Kinds{
+            {"txt", u"Plain text"},     {"md", u"Markdown text"}, {"png", u"PNG image"},
+            {"jpg", u"JPEG image"},     {"pdf", u"PDF document"}, {"csv", u"Table of values"},
+            {"html", u"Web page"},      {"zip", u"Zip archive"},  {"json", u"JSON data"},
+            {"svg", u"Vector drawing"},
+        };
+      });
   const auto kind = kinds.find(Extension(name));
   return kind == kinds.end() ? SCLWString(u"Document") : SCLWString(kind->second);
 }
@@ -112,7 +121,8 @@ int32_t Order(const Value& a, const Value& b) {
 
 // One icon for each kind of item, made on first use.
 SCLIcon* IconFor(const DiskItem& item, std::u16string_view name) {
-  static std::map<std::string, std::unique_ptr<SCLIcon>> icons;
+  auto& icons = platform::Global<std::map<std::string, std::unique_ptr<SCLIcon>>,
+                                 platform::kKeptWhileLoaded, struct KindIcons>();
   const std::string key = item.folder ? "/" : Extension(name);
   std::unique_ptr<SCLIcon>& icon = icons[key];
   if (!icon) {
@@ -147,6 +157,20 @@ class DiskHandler : public SCLFinderViewHandler {
       parent->SetExpanded(true);
     }
     return parent;
+  }
+
+  // A name that the view cuts off shows whole in a tool tip.
+  bool HasObjectHelpTag(SCLFinderView* view, SCLFinderObject* row, SCLPoint point,
+                        bool& /*suppress*/) override {
+    SCLRect rect;
+    return view && view->GetTruncatedLabelRect(row, point, rect);
+  }
+
+  // The context menu sorts by a column and switches the display mode.
+  void AddContextMenuItems(SCLFinderView* view, SCLMenu& /*menu*/) override {
+    if (!view) return;
+    view->BuildSortMenu();
+    view->BuildDisplayModeMenu();
   }
 
   SCLWString GetObjectName(SCLFinderView*, SCLFinderObject* row) override {
@@ -232,7 +256,11 @@ class DiskHandler : public SCLFinderViewHandler {
     if (auto items = SCLFolderIterator::Open(spec, u"*", false, entry)) {
       do {
         SCLFinderObject* present = nullptr;
-        if (had_rows && container->FindChildByName(entry.name, present, false)) continue;
+        if (had_rows && container->FindChildByName(entry.name, present, false)) {
+          // A row that was there already, as the folders down to the start are, learns the rest.
+          if (DiskItem* item = ItemOf(present)) item->Update(entry);
+          continue;
+        }
         NewRow(*view, (fs::path(folder->path) / platform::PathFromText(entry.name.View())).string(),
                entry, container);
       } while (items->Next(entry));
@@ -305,6 +333,13 @@ class DiskHandler : public SCLFinderViewHandler {
       row->SelectAndScrollIntoView();
     }
     return Inherited::ObjectRenamed(view, row, text, column, parent);
+  }
+
+  // A row that goes, as one that a move replaces, takes its item to the Trash; one whose item
+  // stays answers the error and stays too.
+  int16_t DeleteObject(SCLFinderView*, SCLFinderObject* row, bool /*ask*/) override {
+    const DiskItem* item = ItemOf(row);
+    return item ? TrashWhatIsAt(item->path) : platform::kNoErr;
   }
 
   // Moving on the disk. What a move replaces goes to the Trash first.

@@ -5,6 +5,7 @@
 #include "app/application/SCLLibrary.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(GalleryApplication);
 
@@ -18,7 +19,9 @@ constexpr float kMargin = 20;
 constexpr float kButtonHeight = 28;
 constexpr float kButtonGap = 8;
 
-std::string scene_at_launch;
+std::string& SceneAtLaunch() {
+  return platform::Global<std::string, platform::kKeptWhileLoaded, struct SceneAtLaunchTag>();
+}
 
 }  // namespace
 
@@ -41,7 +44,7 @@ std::vector<std::string> GalleryApplication::ListScenes() {
 }
 
 int GalleryApplication::Main(const std::string& first_scene) {
-  scene_at_launch = first_scene;
+  SceneAtLaunch() = first_scene;
   platform::SetMainBundle(FindBundle());
   return SCLApplicationMain(0, nullptr);
 }
@@ -76,7 +79,7 @@ void GalleryApplication::AddSceneButtons(SCLWindow& window) {
 }
 
 bool GalleryApplication::HandleScriptOpenApplication(SCLASMessage& message) {
-  if (!scene_at_launch.empty()) OpenScene(scene_at_launch);
+  if (!SceneAtLaunch().empty()) OpenScene(SceneAtLaunch());
   return Inherited::HandleScriptOpenApplication(message);
 }
 

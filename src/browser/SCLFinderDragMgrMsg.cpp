@@ -3,6 +3,7 @@
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderView.h"
 #include "foundation/system/SCLEventMessage.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLFinderDragMgrMsg);
 
@@ -10,8 +11,7 @@ namespace {
 
 // The window of the drag that a browser view started last, while its message lives.
 SCLWeakRef<SCLWindow>& SourceWindow() {
-  static SCLWeakRef<SCLWindow> window;
-  return window;
+  return platform::Global<SCLWeakRef<SCLWindow>, platform::kKeptWhileLoaded, struct DragSource>();
 }
 
 }  // namespace

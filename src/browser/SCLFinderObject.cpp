@@ -7,6 +7,7 @@
 #include "foundation/containers/SCLSortedList.h"
 #include "foundation/object/SCLAppServices.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLFinderObject);
 

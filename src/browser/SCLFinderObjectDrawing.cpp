@@ -24,6 +24,7 @@
 #include "platform/draw/Ports.h"
 #include "platform/draw/Regions.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/ControlKinds.h"
 #include "platform/widgets/Controls.h"
 #include "platform/windows/Drags.h"
@@ -56,8 +57,7 @@ struct SharedObjects {
 };
 
 SharedObjects*& Shared() {
-  static SharedObjects* shared = nullptr;
-  return shared;
+  return platform::Global<SharedObjects*, platform::kKeptForEver, struct SharedObjectsTag>();
 }
 
 const SCLAppExtra dispose_extra(&SCLAppExtras::dispose_disclosure_control,

@@ -303,16 +303,15 @@ bool SCLFinderObject::TrackDragStart(SCLPoint start, SCLPoint previous, SCLPoint
   SCLFinderView* view = GetFinderView();
   if (!view) return true;
   if (IsContainer() && IsTriangleHit(start)) return true;
-  if (view->HasOption(SCLFinderView::kOptionWholeRowHighlight) &&
-      !HitTestContents({previous.x, previous.y - item_rect_.y})) {
+  if (view->HasOption(SCLFinderView::kOptionWholeRowHighlight) && !HitTestContents(previous)) {
     return false;
   }
   if (IsDisabled() || IsDragDisabled()) return true;
   if (!SCLDragMgrMsg::CanDrag()) return false;
   const platform::Point where = message.GetEventRecord().where;
   if (!SCLDragMgrMsg::WaitMouseMoved(QDPointToSCLPoint(where))) return false;
-  // The view runs drags of its selection once it can start them.
-  return false;
+  view->DragSelection(message, this);
+  return true;
 }
 
 // Keys.

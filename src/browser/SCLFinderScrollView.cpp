@@ -11,6 +11,7 @@
 #include "graphics/views/SCLAutoScrollTarget.h"
 #include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr int16_t kStreamVersion = 1;
 int WholePixels(float value) { return Truncate(value); }
 
 SCLControlMsg& Probe() {
-  static SCLControlMsg probe(SCLSender(), kCommandFinderIsScrollView);
-  return probe;
+  return platform::Global<SCLControlMsg, platform::kKeptWhileLoaded, struct ProbeTag>(
+      [] { return SCLControlMsg(SCLSender(), kCommandFinderIsScrollView); });
 }
 
 bool IsLineDragCommand(OSType command) {
@@ -160,7 +161,9 @@ void SCLFinderScrollView::ScrollBy(SCLPoint delta) {
   document->HandleMessage(*scroll_message_);
   scroll_message_->SetSender(this);
 
-  static platform::RgnHandle update = platform::NewRgn();
+  const platform::RgnHandle update =
+      platform::Global<platform::RgnHandle, platform::kKeptForEver, struct ScrollUpdate>(
+          [] { return platform::NewRgn(); });
   platform::SetEmptyRgn(update);
   if (!clip->GetWindow()) return;
   const platform::Rect rect = clip->LocalToWindow(clip->GetBounds());

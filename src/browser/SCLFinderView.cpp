@@ -21,6 +21,7 @@
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/container-views/SCLBoxView.h"
 #include "graphics/draw/SCLFont.h"
+#include "platform/system/Global.h"
 #include "platform/text/Fonts.h"
 
 SCL_DEFINE_CLASS(SCLFinderView);
@@ -35,7 +36,9 @@ constexpr int16_t kPlainFace = 0;
 constexpr int16_t kStandardFontKind = 0;
 
 // Whether the theme draws: the drawing code asks this of every view.
-bool g_appearance_available = false;
+bool& AppearanceAvailable() {
+  return platform::Global<bool, platform::kKeptForEver, struct AppearanceAvailableTag>();
+}
 
 }  // namespace
 
@@ -137,7 +140,7 @@ void SCLFinderView::InitFinderView() {
   tool_tip_hidden_ = true;
   fit_widths_.clear();
   SetAutoScroll(true, true);
-  g_appearance_available = SCLGetAppearanceLevel() > 0;
+  AppearanceAvailable() = SCLGetAppearanceLevel() > 0;
 }
 
 void SCLFinderView::Finalize() {
@@ -420,7 +423,7 @@ bool SCLFinderView::CanExpandObject(SCLFinderObject* row) {
 }
 
 bool SCLFinderView::ObjectExpanding(SCLFinderObject* row, bool expanding) {
-  return handler_ && handler_->ObjectExpanding(this, row, expanding);
+  return handler_ && handler_->ObjectExpansionChanged(this, row, expanding);
 }
 
 bool SCLFinderView::CanOpenContainer(SCLFinderObject* row, SCLFinderObject* new_parent) {
@@ -513,9 +516,12 @@ SCLView* SCLFinderView::FindScrollView() const {
 // The process-wide style word that views take in place of their own.
 
 namespace {
-int32_t g_style_override = SCLFinderViewHandler::kNoStyleOverride;
+int32_t& StyleOverride() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct StyleOverrideTag>(
+      [] { return int32_t(SCLFinderViewHandler::kNoStyleOverride); });
+}
 }  // namespace
 
-void SCLFinderViewHandler::SetStyleOverride(int32_t word) { g_style_override = word; }
+void SCLFinderViewHandler::SetStyleOverride(int32_t word) { StyleOverride() = word; }
 
-int32_t SCLFinderViewHandler::GetStyleOverride() { return g_style_override; }
+int32_t SCLFinderViewHandler::GetStyleOverride() { return StyleOverride(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "browser/SCLFinderRegistry.h"
 #include "foundation/containers/SCLList.h"
 #include "foundation/text/SCLWString.h"
+#include "graphics/views/SCLAutoScrollTarget.h"
 #include "graphics/views/SCLView.h"
 
 class SCLArray;
@@ -19,6 +21,10 @@ class SCLControlMsg;
 class SCLCursor;
 class SCLEventMessage;
 class SCLFinderCountText;
+class SCLFinderDragMgrMsg;
+class SCLDragMgrMsg;
+class SCLDragMessage;
+class SCLFileSpec;
 class SCLFinderObject;
 class SCLFinderViewHandler;
 class SCLFont;
@@ -151,7 +157,7 @@ struct SCLFinderTrackedRow {
 //
 // Rows lie in content coordinates; a point in the view is a content point plus GetContentOffset(),
 // which is negative once the view is scrolled. Points and rects meet 16 bits only at the port.
-class SCLFinderView : public SCLView {
+class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   SCL_CLASS(SCLFinderView, SCLView);
 
  public:
@@ -529,6 +535,26 @@ class SCLFinderView : public SCLView {
   // Tool tips: the handler shows one for the row under the resting mouse.
   virtual void TrackToolTip();
   virtual void HideToolTip(SCLFinderObject* row);
+  // Asks for a tool tip check once the present messages are handled.
+  virtual void PostToolTipCheck();
+  // The row at a point in the view, and whether the handler has a tip for it.
+  virtual bool FindToolTipObject(SCLPoint point, SCLFinderObject*& object, SCLRect& rect,
+                                 bool& suppress);
+  // For handlers: the row's name rect, when the point is on it and the view cuts it off.
+  virtual bool GetTruncatedLabelRect(SCLFinderObject* object, SCLPoint point, SCLRect& rect);
+  std::optional<SCLToolTip> GetCustomToolTip(SCLPoint point) override;
+
+  // Renaming: the handler's answers, and true without a handler.
+  virtual bool CanEditObjectName(SCLFinderObject* object, const SCLWString& name);
+  virtual bool RenameObject(SCLFinderObject* object, const SCLWString& name);
+  // At the end of each mouse-down; answers whether a click on the selected row's name armed the
+  // delayed rename.
+  virtual bool ArmDelayedRename(SCLPoint point, SCLEventMessage& event);
+  bool IsRenameArmed() const { return rename_tick_ != 0; }
+
+  // The context menu's submenus: sorting by a column, and the display modes.
+  virtual void BuildSortMenu();
+  virtual void BuildDisplayModeMenu();
 
   // The column-header bar and the content geometry
 
@@ -567,6 +593,54 @@ class SCLFinderView : public SCLView {
   // Whether the present mouse press has run a drag.
   bool WasDragDuringClick() const { return drag_during_click_; }
   // ---- end of the rows' block ----
+
+  // Drags of the selection, drags over the view and drops
+
+  // Runs the drag of the selection that a mouse-down on `source` began.
+  virtual void DragSelection(SCLEventMessage& event, SCLFinderObject* source);
+  virtual void AddSelectionToDrag(SCLDragMgrMsg& message);
+  // Answers whether translucent images are available; the outputs are the caller's to free.
+  virtual bool SetDragImage(SCLDragMgrMsg& message, SCLFinderObject* object,
+                            std::unique_ptr<SCLPixMap>& image, platform::RgnHandle& region);
+  virtual std::unique_ptr<SCLFinderDragMgrMsg> CreateDragMessage(SCLEventMessage& event);
+  virtual bool CanDragFromMouseDown();
+  virtual void NotifyDroppedOutside(SCLList& objects, const SCLFileSpec& location);
+  bool CanAcceptDrag(SCLDragMessage& message, OSType kind) override;
+  bool DragEnter(SCLDragMessage& message) override;
+  bool DragWithin(SCLDragMessage& message) override;
+  bool DragExit(SCLDragMessage& message) override;
+  bool Drop(SCLDragMessage& message) override;
+  // The container that a drop at the message's point goes into; null for none.
+  virtual SCLFinderObject* GetDropContainer(SCLDragMessage& message);
+  virtual void ShowDropHighlight(SCLDragMessage& message);
+  virtual void HideDropHighlight(SCLDragMessage& message);
+  [[nodiscard]] virtual platform::RgnHandle GetDropHighlightRegion() const;
+  bool IsDropHighlightShown() const { return drop_highlight_shown_; }
+  virtual void DragAutoScrollStep(SCLDragMessage& message);
+  void AutoScrollDuringDrag(SCLDragMessage& message, bool horizontal, bool vertical,
+                            bool hide_highlight) override;
+  virtual bool ShouldAutoScroll(SCLPoint point, bool& horizontal, bool& vertical);
+  // The wait before the first step of a drag's scroll, then a tick between steps.
+  bool AutoScrollDelayElapsed() override;
+  // The handler's line-drag point.
+  std::optional<SCLPoint> GetLineDragPoint() override;
+  virtual void DragScrollStep();
+  bool ScrollForDragIfNeeded(SCLPoint point, bool horizontal, bool vertical) override;
+  virtual void ScrollForDrag(SCLPoint point, bool horizontal, bool vertical);
+  // Moving a row among its siblings: a mark between rows shows where it goes.
+  virtual bool ClearInsertionPoint();
+  virtual bool TrackInsertionPoint(SCLDragMessage& message);
+  virtual bool HideInsertionPoint(SCLDragMessage& message);
+  virtual bool DropAtInsertionPoint(SCLDragMessage& message);
+  SCLFinderObject* GetInsertionObject() const { return insertion_object_; }
+  int32_t GetInsertionPosition() const { return insertion_position_; }
+  virtual bool GetHandlerMode() const { return GetHandlerFlag(); }
+  virtual void SetHandlerMode(bool on) { SetHandlerFlag(on); }
+  bool IsDraggingFromHere() const { return own_drag_; }
+
+  // The flavours that name the dragged row and its view, by their tokens.
+  static constexpr OSType kDraggedObjectFlavor = FourCC("RDOB");
+  static constexpr OSType kDragSourceViewFlavor = FourCC("RDFV");
 
   // ---- Display modes, root navigation, scrolling, keys and tracking ----
 
@@ -668,6 +742,8 @@ class SCLFinderView : public SCLView {
   // The vertical direction only.
   virtual void ScrollObjectIntoView(SCLFinderObject* object);
   virtual void ScrollToTopLeft();
+  // Scrolls back to the start of the content; with `relayout` the rows are laid out again at once.
+  void ScrollToOrigin(bool relayout);
   // 'HVSo': the content moves by minus the delta.
   virtual void ScrollContentBy(SCLPoint delta);
   // After a row's name or data changed: re-sorted, laid out again and redrawn.
@@ -795,6 +871,7 @@ class SCLFinderView : public SCLView {
   std::vector<SCLFinderColumnLayout> layouts_;
   std::unique_ptr<SCLControlMsg> scroll_message_;
   SCLList drag_flavor_records_;
+  SCLList drag_items_;  // The rows of the running drag of the selection.
   bool own_drag_ = false;
   bool internal_drag_ = false;
   SCLFinderObject* dragged_object_ = nullptr;
@@ -860,6 +937,14 @@ class SCLFinderView : public SCLView {
   void PostLayoutChanged();
   void EndIdleTimer(bool rename_waits_whole_time);
   void RedrawFocusFrame();
+  // Drag and drop helpers.
+  void SendWindowCommand(OSType command);
+  // The mouse-down's selection and the row's own click, before the rename is armed.
+  void TrackMouseDown(SCLPoint start, SCLEventMessage& event);
+  void TrashDraggedItems(SCLDragMgrMsg& message);
+  bool GetInsertionDestination(SCLFinderObject* object, int32_t position, SCLFinderObject*& parent,
+                               int32_t& index) const;
+  void EraseInsertionMark();
 
   mutable std::vector<SCLFinderObject*> selection_;  // Null where a row left.
   mutable std::unordered_map<const SCLFinderObject*, size_t> selection_places_;

@@ -349,11 +349,14 @@ void SCLFinderView::TrackToolTip() {
     return;
   }
   if (row == tool_tip_object_ || !handler_) return;
-  const SCLPoint point = GlobalToLocal(global) - GetContentOffset();
+  const SCLPoint local = GlobalToLocal(global);
+  SCLRect rect;
   bool suppress = false;
-  if (!handler_->HasObjectHelpTag(this, row, point, suppress) || suppress) return;
+  if (!FindToolTipObject(local, row, rect, suppress) || !row) return;
   handler_->HideToolTip(this);
-  if (handler_->ShowToolTip(this, row, GetColumnAt(point))) tool_tip_object_ = row;
+  if (handler_->ShowToolTip(this, row, GetColumnAt(local - GetContentOffset()))) {
+    tool_tip_object_ = row;
+  }
 }
 
 void SCLFinderView::HideToolTip(SCLFinderObject* row) {

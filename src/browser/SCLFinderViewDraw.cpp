@@ -21,6 +21,7 @@
 #include "platform/draw/Ports.h"
 #include "platform/draw/Regions.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 #include "platform/text/Fonts.h"
 
 namespace {
@@ -29,7 +30,9 @@ namespace {
 constexpr int16_t kNoBrush = 0;
 
 // The shared buffer of the update under way, so that a nested pass draws into it too.
-const void* g_buffer_owner = nullptr;
+const void*& BufferOwner() {
+  return platform::Global<const void*, platform::kKeptForEver, struct BufferOwnerTag>();
+}
 
 SCLRect Offset(SCLRect rect, SCLPoint by) {
   rect.x += by.x;
@@ -83,7 +86,7 @@ void SCLFinderView::DrawClipRect(const SCLRect& clip, const SCLRect& /*bounds*/)
     return;
   }
   SCLWindow* window = GetWindow();
-  const bool fetch = window && !g_buffer_owner && !rubber_banding_;
+  const bool fetch = window && !BufferOwner() && !rubber_banding_;
   if (!fetch) {
     const SCLRect rect = GetDrawRect();
     SetBackground(draw, GetModeBrush(), SCLView::GetBackColor());
@@ -96,7 +99,7 @@ void SCLFinderView::DrawClipRect(const SCLRect& clip, const SCLRect& /*bounds*/)
   const platform::Rect port_bounds = platform::GetPortBounds(port);
   SCLPixMap& buffer = SCLOffscreen::Acquire(
       SCLSize{static_cast<float>(port_bounds.right), static_cast<float>(port_bounds.bottom)}, this);
-  g_buffer_owner = this;
+  BufferOwner() = this;
   const platform::Rect target = clip.ToQDRect();
   const SCLRect rect = GetDrawRect();
   {
@@ -117,7 +120,7 @@ void SCLFinderView::DrawClipRect(const SCLRect& clip, const SCLRect& /*bounds*/)
   platform::CopyBits(buffer.GetGWorld(), port, target, target, platform::kSrcCopy);
   platform::RGBForeColor(fore);
   platform::RGBBackColor(back);
-  g_buffer_owner = nullptr;
+  BufferOwner() = nullptr;
   SCLOffscreen::ReleaseOwner();
 }
 

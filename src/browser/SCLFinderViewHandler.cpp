@@ -216,7 +216,9 @@ void SCLFinderViewHandler::PrepareContextMenu(SCLFinderView* view, SCLMenu& menu
 
 bool SCLFinderViewHandler::UnloadChildren(SCLFinderView*, SCLFinderObject*) { return false; }
 
-bool SCLFinderViewHandler::ObjectExpanding(SCLFinderView*, SCLFinderObject*, bool) { return false; }
+bool SCLFinderViewHandler::ObjectExpansionChanged(SCLFinderView*, SCLFinderObject*, bool) {
+  return false;
+}
 
 bool SCLFinderViewHandler::CanExpandObject(SCLFinderView*, SCLFinderObject*) { return true; }
 
@@ -409,18 +411,18 @@ void SCLFinderViewHandler::GetItemCounterText(SCLFinderView* view, SCLFinderCoun
   counter.SetCountText(text, true);
 }
 
-// Column titles.
+// Column titles. The handler's columns are the bar's transient ones, which come and go at run
+// time and are stored apart from the columns that the view's description gives.
 
 namespace {
 
 SCLTitleBar* TitleBarOf(SCLFinderView* view) { return view ? view->GetTitleBar() : nullptr; }
 
-bool RemoveTitleFromBar(SCLFinderView* view, SCLTitle* title) {
-  SCLTitleBar* bar = TitleBarOf(view);
-  if (!bar || !title) return false;
-  // A title that the bar lets go of is the caller's.
-  std::unique_ptr<SCLTitle> removed(bar->RemoveTitle(title->GetColumnID()));
-  if (!removed) return false;
+// After a change of columns the view shows its content from the start; its rows take the changed
+// columns at the next layout.
+bool ShowColumnsFromOrigin(SCLFinderView* view, bool changed) {
+  if (!changed) return false;
+  view->ScrollToOrigin(false);
   view->RelayoutFromTop(true);
   return true;
 }
@@ -430,16 +432,9 @@ bool RemoveTitleFromBar(SCLFinderView* view, SCLTitle* title) {
 bool SCLFinderViewHandler::AddColumnTitle(SCLFinderView* view, const SCLString& name,
                                           const SCLColumnTitleSettings& settings, int32_t& index) {
   SCLTitleBar* bar = TitleBarOf(view);
-  if (!bar) return false;
-  SCLWString text;
-  text.AssignText(name.View());
-  if (bar->TitleWithText(text, true)) return false;
-  SCLTitle* title = bar->AddTitle(text, static_cast<int32_t>(settings.width), settings.alignment,
-                                  settings.column_data);
-  if (!title) return false;
-  index = bar->IndexOfTitle(title);
-  view->RelayoutFromTop(true);
-  return true;
+  return bar && ShowColumnsFromOrigin(
+                    view, bar->AddTransientTitle(name, static_cast<int32_t>(settings.width),
+                                                 settings.alignment, index));
 }
 
 bool SCLFinderViewHandler::InsertColumnTitle(SCLFinderView* view, const SCLString& name,
@@ -447,31 +442,20 @@ bool SCLFinderViewHandler::InsertColumnTitle(SCLFinderView* view, const SCLStrin
                                              const SCLColumnTitleSettings& settings,
                                              int32_t& index) {
   SCLTitleBar* bar = TitleBarOf(view);
-  if (!bar) return false;
-  SCLWString text;
-  text.AssignText(name.View());
-  if (bar->TitleWithText(text, true)) return false;
-  SCLTitle* inserted = bar->AddTitle(text, static_cast<int32_t>(settings.width), settings.alignment,
-                                     settings.column_data);
-  if (!inserted) return false;
-  bar->MoveTitle(inserted, position);
-  index = bar->IndexOfTitle(inserted);
-  view->RelayoutFromTop(true);
-  return true;
+  return bar &&
+         ShowColumnsFromOrigin(
+             view, bar->InsertTransientTitle(name, position, static_cast<int32_t>(settings.width),
+                                             settings.alignment, index));
 }
 
 bool SCLFinderViewHandler::RemoveColumnTitle(SCLFinderView* view, const SCLString& name) {
   SCLTitleBar* bar = TitleBarOf(view);
-  if (!bar) return false;
-  SCLWString text;
-  text.AssignText(name.View());
-  return RemoveTitleFromBar(view, bar->TitleWithText(text, true));
+  return bar && ShowColumnsFromOrigin(view, bar->RemoveTransientTitleByName(name));
 }
 
 bool SCLFinderViewHandler::RemoveColumnTitle(SCLFinderView* view, int32_t index) {
   SCLTitleBar* bar = TitleBarOf(view);
-  if (!bar) return false;
-  return RemoveTitleFromBar(view, bar->TitleAtIndex(index, true));
+  return bar && ShowColumnsFromOrigin(view, bar->RemoveTransientTitle(index));
 }
 
 bool SCLFinderViewHandler::CountColumnTitles(SCLFinderView* view, int32_t& count) {

@@ -127,7 +127,7 @@ class SCLFinderViewHandler : public SCLMessageHandler {
   // True lets the row forget that its children are loaded.
   virtual bool UnloadChildren(SCLFinderView* view, SCLFinderObject* container);
   // Told before the row expands or collapses.
-  virtual bool ObjectExpanding(SCLFinderView* view, SCLFinderObject* object, bool expanding);
+  virtual bool ObjectExpansionChanged(SCLFinderView* view, SCLFinderObject* object, bool expanding);
   virtual bool CanExpandObject(SCLFinderView* view, SCLFinderObject* object);
   // The view clears the flag for the length of a drop, a deletion, a drag out or an edit.
   virtual bool GetHandlerFlag() const { return handler_flag_; }
@@ -181,6 +181,11 @@ class SCLFinderViewHandler : public SCLMessageHandler {
                                     SCLFinderObject* object, SCLFinderObject* source_parent,
                                     int32_t source_index, SCLFinderObject* destination_parent,
                                     int32_t destination_index);
+  // A global point where the view should scroll as if a drag rested there; false for none.
+  virtual bool GetAutoScrollPoint(SCLFinderView*, SCLPoint& /*point*/) { return false; }
+  // Around each step of a drag's scroll.
+  virtual void WillAutoScroll(SCLFinderView*) {}
+  virtual void DidAutoScroll(SCLFinderView*) {}
   // The point of a divider line being dragged, while one is.
   virtual bool GetLineDragPoint(SCLFinderView* view, SCLPoint& point);
   virtual void BeginLineDragUpdate(SCLFinderView*) {}

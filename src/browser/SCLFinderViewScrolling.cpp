@@ -231,6 +231,11 @@ void SCLFinderView::ScrollToTopLeft() {
   if (content_offset_.y < 0) SendScrollCommand(kCommandScrollToTop, 0);
 }
 
+void SCLFinderView::ScrollToOrigin(bool relayout) {
+  ScrollToTopLeft();
+  if (relayout) RelayoutFromTop(false);
+}
+
 // Refreshing one row
 
 SCLRect SCLFinderView::UpdateObjectLayout(SCLFinderObject* object, bool scroll) {

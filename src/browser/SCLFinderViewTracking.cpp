@@ -41,11 +41,18 @@ SCLCursor* SCLFinderView::GetCursorAt(SCLPoint point) {
     window_message_->Send(GetWindow());
   }
   last_mouse_point_ = point;
+  PostToolTipCheck();
   if (!handler_) return nullptr;
   return handler_->GetViewCursor(this, FindObjectAt(Minus(point, content_offset_)), nullptr);
 }
 
 void SCLFinderView::BeginTracking(SCLPoint start, SCLEventMessage& event) {
+  const SCLWeakRef<SCLFinderView> alive(this);
+  TrackMouseDown(start, event);
+  if (alive) ArmDelayedRename(start, event);
+}
+
+void SCLFinderView::TrackMouseDown(SCLPoint start, SCLEventMessage& event) {
   SCLView::BeginTracking(start, event);
   const SCLFinderTrackedRow previous = tracked_;
   const uint32_t when = event.GetEventRecord().when;

@@ -14,6 +14,7 @@
 #include "graphics/draw/SCLFont.h"
 #include "graphics/views/SCLView.h"
 #include "platform/system/AppleEvents.h"
+#include "platform/system/Global.h"
 #include "platform/windows/EventCodes.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Keys.h"
@@ -25,7 +26,9 @@ namespace {
 constexpr char16_t kEscape = 27;
 constexpr float kRefreshMargin = 5;
 
-bool running = false;
+bool& EditRunning() {
+  return platform::Global<bool, platform::kKeptForEver, struct EditRunningTag>();
+}
 
 bool IsCommandKey(platform::EventModifiers modifiers) {
   return (modifiers & platform::kCmdKey) != 0;
@@ -42,7 +45,7 @@ int32_t NamePartEnd(const SCLWString& text) {
 
 SCLInPlaceEdit::SCLInPlaceEdit() = default;
 
-bool SCLInPlaceEdit::IsRunning() { return running; }
+bool SCLInPlaceEdit::IsRunning() { return EditRunning(); }
 
 void SCLInPlaceEdit::Init(SCLView* host_view, const SCLFont* font, bool auto_grow, uint8_t option,
                           SCLMessageHandler* target) {
@@ -151,12 +154,12 @@ void SCLInPlaceEdit::SelectInitialText() {
 
 void SCLInPlaceEdit::RunEventLoop() {
   SelectInitialText();
-  running = true;
+  EditRunning() = true;
   const SCLWeakRef<SCLEditUnicodeText> field(field_);
   const SCLWeakRef<SCLInPlaceEdit> alive(this);
   // The application counts as active while the edit runs, unless it is seen to lose the front.
   bool was_front = SCLApplication::IsFrontProcess();
-  while (running) {
+  while (EditRunning()) {
     platform::OwnedEvent event;
     const platform::OSStatus error =
         platform::ReceiveNextEvent(platform::kEventDurationForever, event);
@@ -194,7 +197,7 @@ void SCLInPlaceEdit::RunEventLoop() {
     if (state != SCLRunState::kRunning && state != SCLRunState::kModal) break;
     if (!field) break;
   }
-  running = false;
+  EditRunning() = false;
 }
 
 bool SCLInPlaceEdit::Commit() {
@@ -210,7 +213,7 @@ bool SCLInPlaceEdit::Commit() {
   return commit.Send(target.get());
 }
 
-void SCLInPlaceEdit::EndLoop() { running = false; }
+void SCLInPlaceEdit::EndLoop() { EditRunning() = false; }
 
 void SCLInPlaceEdit::Cancel() {
   current_text_ = starting_text_;

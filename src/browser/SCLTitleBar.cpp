@@ -13,6 +13,7 @@
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Regions.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLTitleBar);
 
@@ -24,7 +25,7 @@ constexpr OSType kNoCommand = FourCC("    ");
 
 // Title drags carry the bar's serial number as their flavour type. Numbers are never given twice.
 OSType NextDragFlavor() {
-  static uint32_t serial = 0;
+  uint32_t& serial = platform::Global<uint32_t, platform::kKeptForEver, struct DragSerial>();
   return FourCC("TB\0\0") | (++serial & 0xFFFF);
 }
 
@@ -33,8 +34,7 @@ OSType NextDragFlavor() {
 SCLTitleBar::SCLTitleBar() : drag_flavor_(NextDragFlavor()) {}
 
 std::vector<SCLTitle*>& SCLTitleBar::ColumnsMenuTitles() {
-  static std::vector<SCLTitle*> titles;
-  return titles;
+  return platform::Global<std::vector<SCLTitle*>, platform::kKeptWhileLoaded, struct MenuTitles>();
 }
 
 void SCLTitleBar::InitWithFrame(const SCLRect& frame) {

@@ -16,6 +16,7 @@
 #include "graphics/draw/SCLPixMap.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Regions.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/ControlKinds.h"
 #include "platform/widgets/Controls.h"
 
@@ -33,10 +34,7 @@ struct SharedControls {
   std::unique_ptr<SCLIcon> down_icon;
 };
 
-SharedControls& Shared() {
-  static SharedControls shared;
-  return shared;
-}
+SharedControls& Shared() { return platform::Global<SharedControls>(); }
 
 platform::ControlRef NewHeaderControl(int32_t behavior, int32_t maximum) {
   return platform::NewControl(SCLGetHiddenHostWindow(), {}, u"", false, 0, behavior, maximum,

@@ -1,5 +1,6 @@
 #include "entry/LastError.h"
 
+#include "platform/system/Global.h"
 #include "tessaryui/core/web_access.h"
 
 using ostrel::q::QStatus;
@@ -12,10 +13,7 @@ struct LastError {
   std::optional<QStatus> status;
 };
 
-LastError& Last() {
-  static LastError last;
-  return last;
-}
+LastError& Last() { return platform::Global<LastError>(); }
 
 }  // namespace
 

@@ -8,12 +8,14 @@
 #include "client/gen/CARM.h"
 #include "client/strings/LocalizedString.h"
 #include "client/xmp/TXMPMeta.h"
+#include "dialogs/NavigationHistory.h"
 #include "entry/CUISupportUILayer.h"
 #include "entry/CatchAll.h"
 #include "entry/LastError.h"
 #include "entry/LoginDialog.h"
 #include "entry/ResourceScope.h"
 #include "entry/ToolboxWording.h"
+#include "platform/system/Global.h"
 #include "tessaryui/tessaryui.h"
 
 using namespace ostrel::q;
@@ -32,10 +34,7 @@ struct Framework {
   bool is_initialized = false;
 };
 
-Framework& GetFramework() {
-  static Framework framework;
-  return framework;
-}
+Framework& GetFramework() { return platform::Global<Framework>(); }
 
 void BindSession(QCSession* session) {
   if (!session) throw std::runtime_error("The replica manager has no session");
@@ -107,6 +106,7 @@ void KTL_CUI_Terminate() {
     Framework& framework = GetFramework();
     if (std::exchange(framework.is_initialized, false)) GlobalSession().PopNotifyCallback();
     framework.client_name.clear();
+    ReleaseNavigationHistory();
     // The numbers of the last error stay, but no object of the core may.
     TakeLastErrorStatus();
     delete std::exchange(framework.support, nullptr);

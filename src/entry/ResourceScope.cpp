@@ -6,6 +6,7 @@
 #include "client/strings/LocaleStringsFile.h"
 #include "client/strings/UIStrings.h"
 #include "foundation/localisation/SCLZStringDict.h"
+#include "platform/system/Global.h"
 
 using namespace ostrel::q;
 
@@ -23,19 +24,25 @@ constexpr std::pair<const char*, const LocalizedString*> kTextsForCore[] = {
 
 // Opened on first use, and closed when the library is unloaded.
 SCLBundleResources& FrameworkResources() {
-  static SCLBundleResources resources(
-      platform::CFBundleGetBundleWithIdentifier(kFrameworkBundleIdentifier));
-  return resources;
+  return platform::Global<SCLBundleResources, platform::kKeptWhileLoaded,
+                          struct FrameworkBundleResources>([] {
+    return SCLBundleResources(
+        platform::CFBundleGetBundleWithIdentifier(kFrameworkBundleIdentifier));
+  });
 }
 
-SCLBundleResources* class_library = nullptr;
-int32_t open_scopes = 0;
+SCLBundleResources*& ClassLibrary() {
+  return platform::Global<SCLBundleResources*, platform::kKeptForEver, struct ClassLibraryTag>();
+}
+int32_t& OpenScopes() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct OpenScopesTag>();
+}
 
 bool EnsureFrameworkStarted() {
-  class_library =
+  ClassLibrary() =
       SCLInitApplication(FrameworkResources().GetBundle(), {}, LoadLocaleStringsFile().buffer);
   SCLApplication::SetUseAppModalState(true);
-  return class_library != nullptr;
+  return ClassLibrary() != nullptr;
 }
 
 void HandCoreLocalization() {
@@ -56,17 +63,17 @@ void HandCoreLocalization() {
 ResourceFileScope::ResourceFileScope() : Scope(FrameworkResources()) {}
 
 ResourceScope::ResourceScope(platform::WindowRef window) : window_(window) {
-  if (open_scopes == 0 && !class_library) {
+  if (OpenScopes() == 0 && !ClassLibrary()) {
     EnsureFrameworkStarted();
     HandCoreLocalization();
   }
-  ++open_scopes;
+  ++OpenScopes();
 }
 
-ResourceScope::~ResourceScope() { --open_scopes; }
+ResourceScope::~ResourceScope() { --OpenScopes(); }
 
 void StopClassLibrary() {
-  SCLShutdownApplication(std::exchange(class_library, nullptr));
+  SCLShutdownApplication(std::exchange(ClassLibrary(), nullptr));
   // The first text of a key stays, so the next session could not have a language of its own.
   SCLZStringDict::GetGlobal() = {};
 }

@@ -6,6 +6,7 @@
 #include "client/core/QSession.h"
 #include "client/core/QURL.h"
 #include "dialogs/CUIFileDialogModule.h"
+#include "platform/system/Global.h"
 #include "projects/CUIQSettings.h"
 
 namespace ostrel::ktl {
@@ -17,13 +18,16 @@ using q::QString;
 constexpr int32_t kPreferenceManagedAllowed = 3;
 constexpr const char* kShowSystemDialogKey = "showSystemDialog";
 
-int32_t file_dialog_mode = kSystemFileMode;
+int32_t& FileDialogMode() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct FileDialogModeTag>(
+      [] { return int32_t(kSystemFileMode); });
+}
 
 }  // namespace
 
-int32_t GetFileDialogMode() { return file_dialog_mode; }
+int32_t GetFileDialogMode() { return FileDialogMode(); }
 
-FileDialogModeScope::FileDialogModeScope(int32_t mode) : mode_(file_dialog_mode, mode) {}
+FileDialogModeScope::FileDialogModeScope(int32_t mode) : mode_(FileDialogMode(), mode) {}
 
 UIDataInternal::UIDataInternal(bool system_only) : system_only_(system_only) {
   managed_allowed_ = q::GlobalSession().GetPreferenceState() == kPreferenceManagedAllowed;
@@ -200,8 +204,6 @@ void UIDataInternal::SetCancelButtonTitle(const String& text) {
   cancel_title_.Assign(text);
   cancel_title_set_ = true;
 }
-
-int32_t UIDataInternal::UnsupportedRequest() { return state_ == kCreated ? kFailed : kWrongState; }
 
 bool UIDataInternal::IsManagedFileMode() { return GetFileDialogMode() == kManagedFileMode; }
 

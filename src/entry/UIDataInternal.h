@@ -157,7 +157,6 @@ class UIDataInternal {
   virtual void SetDialogTitle(const String& text);
   virtual void SetActionButtonTitle(const String& text);
   virtual void SetCancelButtonTitle(const String& text);
-  virtual int32_t UnsupportedRequest();
   virtual bool IsManagedFileMode();
   // The live dialog's selection, location, name and type menu, while it runs.
   virtual int32_t GetSelectionCount();
@@ -182,6 +181,10 @@ class UIDataInternal {
   // What the managed dialog hands the host's callbacks as the dialog.
   virtual void* GetDialogRef();
   virtual void ShowDialogWindow();
+  // Any of these flags: leave the window where it is, move it, resize it.
+  static constexpr int32_t kPlacementLeaveInPlace = 1;
+  static constexpr int32_t kPlacementMove = 2;
+  static constexpr int32_t kPlacementResize = 4;
   virtual int32_t GetWindowPlacementFlags(WindowRef window, bool start);
   virtual int32_t PlatformGetWindowPlacementFlags(WindowRef window, bool start) = 0;
   virtual void PositionDialogWindow(bool start);

@@ -59,7 +59,8 @@ int32_t UIDataInternalMac::SwitchToManagedDialog() {
     const Rect title = platform::GetWindowBounds(window, platform::kWindowTitleBarRgn);
     if (title.bottom > frame.top) frame.top = title.bottom;
   }
-  if (GetKind() == kSave && (PlatformGetWindowPlacementFlags(window, false) & 1)) {
+  if (GetKind() == kSave &&
+      (PlatformGetWindowPlacementFlags(window, false) & kPlacementLeaveInPlace)) {
     frame = GetSavedRect();
   }
   // Only a module that has run comes back through the hand-back; it is set in any case.

@@ -17,11 +17,6 @@ constexpr Rect kDefaultRect = {.top = 0, .left = 0, .bottom = 500, .right = 700}
 constexpr int kLeastSaveWidth = 520;
 constexpr int kSaveHeightAboveCustomArea = 500;
 
-// Placement flags.
-constexpr int32_t kLeaveInPlace = 1;
-constexpr int32_t kMove = 2;
-constexpr int32_t kResize = 4;
-
 q::QString PositionKey() { return q::QString::NewString("position"); }
 
 q::QString PreferenceGroup(const UIDataInternal& dialog) {
@@ -117,13 +112,13 @@ int32_t UIDataInternalMac::PlatformGetWindowPlacementFlags(WindowRef window, boo
       GetKind() == kSave && window && platform::IsValidWindowPtr(window) &&
       !(platform::GetWindowAttributes(window) & platform::kWindowResizableAttribute);
   if (IsManagedUsed() && IsBackToSystem()) return 0;
-  if (!fixed_save) return kMove | kResize;
-  const int32_t all = kLeaveInPlace | kMove | kResize;
+  if (!fixed_save) return kPlacementMove | kPlacementResize;
+  const int32_t all = kPlacementLeaveInPlace | kPlacementMove | kPlacementResize;
   if (!IsManagedUsed()) {
     if (!start) return all;
-    return StartsManaged() ? all : kMove;
+    return StartsManaged() ? all : kPlacementMove;
   }
-  return start && StartsManaged() ? all : kMove | kResize;
+  return start && StartsManaged() ? all : kPlacementMove | kPlacementResize;
 }
 
 void UIDataInternalMac::PlatformPositionDialogWindow(bool start) {
@@ -136,10 +131,10 @@ void UIDataInternalMac::PlatformPositionDialogWindow(bool start) {
   if (!FitSavedRect(bounds, content, kDefaultRect, start)) return;
   const Rect title = platform::GetWindowBounds(window, platform::kWindowTitleBarRgn);
   if (bounds.top + title.Height() > GetSavedRect().top) CenterSavedRect(bounds, kDefaultRect);
-  if (flags & kLeaveInPlace) return;
+  if (flags & kPlacementLeaveInPlace) return;
   const Rect& saved = GetSavedRect();
-  if (flags & kMove) platform::MoveWindow(window, saved.left, saved.top, false);
-  if (flags & kResize) platform::SizeWindow(window, saved.Width(), saved.Height(), false);
+  if (flags & kPlacementMove) platform::MoveWindow(window, saved.left, saved.top, false);
+  if (flags & kPlacementResize) platform::SizeWindow(window, saved.Width(), saved.Height(), false);
 }
 
 }  // namespace ostrel::ktl

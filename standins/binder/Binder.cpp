@@ -38,7 +38,8 @@ using Atoms = std::map<std::string, QEFAtom>;
 using PurgeCallbacks = std::vector<std::pair<QEFPurgeCallback, void*>>;
 
 QEFAtom* NewAtom(const char* text) {
-  auto& [key, atom] = *Immortal<Atoms>().try_emplace(text ? text : "").first;
+  auto& [key, atom] =
+      *platform::Global<Atoms, platform::kKeptForEver>().try_emplace(text ? text : "").first;
   atom.text = &key;
   ++atom.references;
   return &atom;
@@ -46,7 +47,7 @@ QEFAtom* NewAtom(const char* text) {
 
 void ReleaseAtom(QEFAtom* atom) {
   if (!atom || --atom->references > 0) return;
-  Atoms& atoms = Immortal<Atoms>();
+  Atoms& atoms = platform::Global<Atoms, platform::kKeptForEver>();
   atoms.erase(atoms.find(*atom->text));
 }
 
@@ -65,11 +66,11 @@ QEFMemoryInterface MemoryProcs() {
   QEFMemoryInterface procs;
   procs.Alloc = [](size_t size) {
     void* block = std::malloc(size);
-    if (block) ++LiveObject::count;
+    if (block) ++LiveObject::Count();
     return block;
   };
   procs.Free = [](void* block) {
-    if (block) --LiveObject::count;
+    if (block) --LiveObject::Count();
     std::free(block);
   };
   return procs;
@@ -119,10 +120,11 @@ QEFContainerInterface ContainerProcs() {
 QEFCacheInterface CacheProcs() {
   QEFCacheInterface procs;
   procs.AddClientPurge = [](QEFPurgeCallback callback, void* data) {
-    Immortal<PurgeCallbacks>().emplace_back(callback, data);
+    platform::Global<PurgeCallbacks, platform::kKeptForEver>().emplace_back(callback, data);
   };
   procs.RemoveClientPurge = [](QEFPurgeCallback callback, void* data) {
-    std::erase(Immortal<PurgeCallbacks>(), std::pair(callback, data));
+    std::erase(platform::Global<PurgeCallbacks, platform::kKeptForEver>(),
+               std::pair(callback, data));
   };
   return procs;
 }
@@ -141,7 +143,9 @@ void OfferBinder() {
 }
 
 void PurgeCaches() {
-  for (const auto& [callback, data] : PurgeCallbacks(Immortal<PurgeCallbacks>())) callback(data);
+  for (const auto& [callback, data] :
+       PurgeCallbacks(platform::Global<PurgeCallbacks, platform::kKeptForEver>()))
+    callback(data);
 }
 
 }  // namespace standins

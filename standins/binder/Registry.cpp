@@ -64,13 +64,14 @@ bool HasTypeName(const QEF_T_NMT::InterfaceInfo& info, size_t slot, std::string_
 
 void* LookUp(std::string_view interface_name, std::string_view proc_name,
              std::string_view type_name) {
-  Registry& registry = Immortal<Registry>();
+  Registry& registry = platform::Global<Registry, platform::kKeptForEver>();
   if (registry.interfaces.empty()) OfferEverything();
   ++registry.lookup_count;
 
   const auto found = registry.interfaces.find(interface_name);
   if (found == registry.interfaces.end()) return nullptr;
-  const std::set<std::string>& withheld = Immortal<Interference>().withheld;
+  const std::set<std::string>& withheld =
+      platform::Global<Interference, platform::kKeptForEver>().withheld;
   if (!withheld.empty() && withheld.contains(FullName(interface_name, proc_name))) return nullptr;
   const OfferedInterface& offered = found->second;
   const auto name_of = [&](size_t slot) {
@@ -85,22 +86,22 @@ void* LookUp(std::string_view interface_name, std::string_view proc_name,
 
 }  // namespace
 
-int LiveObject::count = 0;
-
 void AddInterface(const QEF_T_NMT::InterfaceInfo& interface, std::vector<void*> addresses) {
   std::vector<size_t> slots_by_name(addresses.size());
   std::iota(slots_by_name.begin(), slots_by_name.end(), 0);
   std::sort(slots_by_name.begin(), slots_by_name.end(), [&](size_t left, size_t right) {
     return std::string_view(interface.procs[left].name) < interface.procs[right].name;
   });
-  Immortal<Registry>().interfaces[interface.name] = {&interface, std::move(addresses),
-                                                     std::move(slots_by_name)};
+  platform::Global<Registry, platform::kKeptForEver>().interfaces[interface.name] = {
+      &interface, std::move(addresses), std::move(slots_by_name)};
 }
 
-const uint32_t* GetUnregisterCountAddress() { return &Immortal<Registry>().unregister_count; }
+const uint32_t* GetUnregisterCountAddress() {
+  return &platform::Global<Registry, platform::kKeptForEver>().unregister_count;
+}
 
 bool AdmitCall(const char* interface_name, const char* proc_name, bool can_fail) {
-  Interference& test = Immortal<Interference>();
+  Interference& test = platform::Global<Interference, platform::kKeptForEver>();
   if (test.call_log) test.call_log->push_back(FullName(interface_name, proc_name));
   if (!can_fail || test.calls_until_failure <= 0) return true;
   if (--test.calls_until_failure > 0) return true;
@@ -114,38 +115,44 @@ void ReportUncalledProc() {
   std::abort();
 }
 
-int LiveObjectCount() { return LiveObject::count; }
+int LiveObjectCount() { return LiveObject::Count(); }
 
 void WithholdProc(std::string_view interface_name, std::string_view proc_name) {
-  Immortal<Interference>().withheld.insert(FullName(interface_name, proc_name));
+  platform::Global<Interference, platform::kKeptForEver>().withheld.insert(
+      FullName(interface_name, proc_name));
   ChangeUnregisterCount();
 }
 
 void ChangeUnregisterCount() {
-  uint32_t& count = Immortal<Registry>().unregister_count;
+  uint32_t& count = platform::Global<Registry, platform::kKeptForEver>().unregister_count;
   if (++count == 0) count = 1;
 }
 
-int LookupCount() { return Immortal<Registry>().lookup_count; }
+int LookupCount() { return platform::Global<Registry, platform::kKeptForEver>().lookup_count; }
 
-void StartCallLog() { Immortal<Interference>().call_log.emplace(); }
+void StartCallLog() { platform::Global<Interference, platform::kKeptForEver>().call_log.emplace(); }
 
 std::vector<std::string> TakeCallLog() {
-  return std::exchange(Immortal<Interference>().call_log, std::nullopt)
+  return std::exchange(platform::Global<Interference, platform::kKeptForEver>().call_log,
+                       std::nullopt)
       .value_or(std::vector<std::string>());
 }
 
 void FailNthCall(int n) {
-  Interference& test = Immortal<Interference>();
+  Interference& test = platform::Global<Interference, platform::kKeptForEver>();
   test.calls_until_failure = n;
   test.failed_call.clear();
 }
 
-std::string GetFailedCall() { return Immortal<Interference>().failed_call; }
+std::string GetFailedCall() {
+  return platform::Global<Interference, platform::kKeptForEver>().failed_call;
+}
 
-bool IsFailurePending() { return Immortal<Interference>().calls_until_failure > 0; }
+bool IsFailurePending() {
+  return platform::Global<Interference, platform::kKeptForEver>().calls_until_failure > 0;
+}
 
-void ResetTestAids() { Immortal<Interference>() = {}; }
+void ResetTestAids() { platform::Global<Interference, platform::kKeptForEver>() = {}; }
 
 }  // namespace standins
 

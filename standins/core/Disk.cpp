@@ -50,7 +50,7 @@ struct DiskNode::Table {
 DiskNode::DiskNode(DiskNode* parent, std::string name, Kind kind)
     : parent_(parent), name_(std::move(name)), kind_(kind) {}
 
-DiskNode::Table& DiskNode::Nodes() { return Immortal<Table>(); }
+DiskNode::Table& DiskNode::Nodes() { return platform::Global<Table, platform::kKeptForEver>(); }
 
 DiskNode* DiskNode::Root() { return Child(nullptr, "", Kind::kFolder); }
 
@@ -236,12 +236,14 @@ struct DesktopSlot {
 }  // namespace
 
 DesktopProject* DesktopProject::Get() {
-  DesktopProject*& project = Immortal<DesktopSlot>().project;
+  DesktopProject*& project = platform::Global<DesktopSlot, platform::kKeptForEver>().project;
   if (!project) project = new DesktopProject;
   return project;
 }
 
-DesktopProject::~DesktopProject() { Immortal<DesktopSlot>().project = nullptr; }
+DesktopProject::~DesktopProject() {
+  platform::Global<DesktopSlot, platform::kKeptForEver>().project = nullptr;
+}
 
 std::u16string DesktopProject::GetName() { return TextFromPath(platform::kRootVolumeName); }
 

@@ -6,6 +6,7 @@
 
 #include "platform/system/Files.h"
 #include "standins/TestAids.h"
+#include "standins/core/Interests.h"
 #include "standins/core/Session.h"
 #include "standins/core/Store.h"
 #include "standins/core/Tree.h"
@@ -49,6 +50,7 @@ bool SetLockForTests(ostrel::q::QCSession* session, const char* url, const char*
   }
   done = done && transaction.Commit();
   file->Refresh();
+  NoteStateChanged(file);
   return done;
 }
 
@@ -81,6 +83,7 @@ int32_t AddVersionForTests(ostrel::q::QCSession* session, const char* url, const
           .Run() &&
       transaction.Commit();
   file->Refresh();
+  NoteStateChanged(file);
   return done ? number : 0;
 }
 
@@ -110,6 +113,7 @@ bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int3
             .Bind(file->id())
             .Run();
     file->Refresh();
+    NoteStateChanged(file);
     return done;
   }
   Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
@@ -129,6 +133,7 @@ bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int3
                         .Bind(version, written_at, file->id())
                         .Run();
   file->Refresh();
+  NoteStateChanged(file);
   return done;
 }
 

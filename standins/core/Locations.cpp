@@ -169,7 +169,7 @@ URL* URL::Intrinsic(const std::string& host, const std::string& path) {
 URL* URL::Intern(const std::string& protocol, const std::string& host, const std::string& path,
                  const std::string& suffix) {
   const std::string text = protocol + std::string(kAfterProtocol) + host + Escape(path) + suffix;
-  URL*& url = Immortal<InternedURLs>()[text];
+  URL*& url = platform::Global<InternedURLs, platform::kKeptForEver>()[text];
   if (url) return url;
   url = new URL;
   url->text_ = text;
@@ -179,7 +179,7 @@ URL* URL::Intern(const std::string& protocol, const std::string& host, const std
   return url;
 }
 
-URL::~URL() { Immortal<InternedURLs>().erase(text_); }
+URL::~URL() { platform::Global<InternedURLs, platform::kKeptForEver>().erase(text_); }
 
 std::u16string URL::GetCompleteURL() const { return TextFromPath(text_); }
 

@@ -6,6 +6,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/TextUtilities.h"
 #include "standins/TestAids.h"
+#include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
 #include "standins/core/Places.h"
 #include "standins/core/Status.h"
@@ -192,6 +193,15 @@ QNodeInterface NodeProcs() {
     return NodeOf(handle) && NodeOf(handle)->ExploreBrowsedPathURLs(urls);
   };
   procs.GetURITypeCanonicalFavorite = GetURITypeCanonicalFavorite;
+  procs.RegisterInterest = [](QCNode* handle, void* listener, int32_t interest) {
+    RegisterInterest(NodeOf(handle), listener, interest);
+  };
+  procs.UnregisterInterest = [](QCNode* handle, void* listener, int32_t interest) {
+    UnregisterInterest(NodeOf(handle), listener, interest);
+  };
+  procs.GetIndexedCookie = [](QCNode* handle, int32_t interest, int32_t index, void** listener) {
+    return GetIndexedListener(NodeOf(handle), interest, index, listener);
+  };
   // Listings are made while the client waits.
   procs.IsPending = [](QCNode*) { return false; };
   procs.WaitPending = [](QCNode*, int32_t) { return true; };
@@ -205,6 +215,8 @@ ListingFlags ListingFlagsOf(QCFlags* flags) {
           .asks_first = HasFlag(flags, kFlagAskFirst),
           .with_deleted = HasFlag(flags, kFlagWithDeleted)};
 }
+
+Node::~Node() { ForgetInterests(this); }
 
 Object* Node::SeenAs(std::string_view core_type) {
   if (core_type == "QCNode") return this;

@@ -55,6 +55,8 @@ using SortKey = std::variant<std::monostate, int64_t, std::string>;
 
 class Node : public Object {
  public:
+  ~Node() override;
+
   // The kinds that every node is seen as, apart from its own.
   Object* SeenAs(std::string_view core_type) override;
 

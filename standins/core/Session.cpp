@@ -8,6 +8,7 @@
 #include "platform/system/Folders.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Interests.h"
 #include "standins/core/Requests.h"
 #include "standins/core/Status.h"
 #include "standins/core/Tree.h"
@@ -21,7 +22,9 @@ constexpr int32_t kSpecialNodeDisk = 100;
 constexpr int32_t kSpecialNodeBroadcasting = 101;
 constexpr int32_t kSpecialNodeDocuments = 105;
 
-std::vector<Session*>& LiveSessions() { return Immortal<std::vector<Session*>>(); }
+std::vector<Session*>& LiveSessions() {
+  return platform::Global<std::vector<Session*>, platform::kKeptForEver>();
+}
 
 std::string DocumentsFolder() {
   platform::FSRef ref;
@@ -66,6 +69,20 @@ void AddClientProcs(QSessionInterface& procs) {
   procs.PopNotifyCallback = kMember<&Session::PopNotifyCallback>;
   procs.AcquireInterest = kMember<&Session::AcquireInterest>;
   procs.RelinquishInterest = kMember<&Session::RelinquishInterest>;
+  procs.IsAffectedNode = [](QCSession*, int32_t interest, QCNode* node) {
+    return IsMarked(interest, As<Node>(node));
+  };
+  procs.GetAffectedIndexedNode = [](QCSession*, int32_t interest, int32_t index) {
+    return HandleAs<QCNode*>(GetMarked(interest, index));
+  };
+  procs.ExploreAffectedNodes = [](QCSession*, int32_t interest, QCContainer* nodes) {
+    std::vector<Ref<Node>> marked;
+    ExploreMarked(interest, marked);
+    Fill(nodes, marked);
+  };
+  procs.AcknowledgeAffectedNode = [](QCSession*, int32_t interest, QCNode* node) {
+    Acknowledge(interest, As<Node>(node));
+  };
   procs.GetFavorites = kMember<&Session::GetFavorites>;
   procs.AddFavorite = kMember<&Session::AddFavorite>;
   procs.RemoveFavorite = kMember<&Session::RemoveFavorite>;
@@ -254,9 +271,6 @@ void AddWorkspaceProcs(QSessionInterface& procs) {
     Session* session = SessionOf(handle);
     return session ? HandleOf(PlaceOfKind(*session, kind)) : nullptr;
   };
-  procs.ExploreAffectedNodes = [](QCSession*, int32_t, QCContainer* nodes) {
-    Fill<Object>(nodes, {});
-  };
 }
 
 }  // namespace
@@ -271,7 +285,12 @@ Session::Session(std::u16string name)
   LiveSessions().push_back(this);
 }
 
-Session::~Session() { std::erase(LiveSessions(), this); }
+Session::~Session() {
+  std::erase(LiveSessions(), this);
+  for (int32_t interest = 0; interest < kQNoInterest; ++interest) {
+    if (interests_in_use[interest]) RelinquishInterestCode(interest);
+  }
+}
 
 Session* Session::Latest() {
   const std::vector<Session*>& sessions = LiveSessions();
@@ -338,17 +357,16 @@ void Session::PopNotifyCallback() {
   if (!callbacks.empty()) callbacks.pop_back();
 }
 
-int32_t Session::AcquireInterest(int32_t) {
-  for (int32_t interest = 0; interest < kQNoInterest; ++interest) {
-    if (interests_in_use[interest]) continue;
-    interests_in_use.set(interest);
-    return interest;
-  }
-  return kQNoInterest;
+int32_t Session::AcquireInterest(int32_t changes) {
+  const int32_t interest = AcquireInterestCode(changes);
+  if (interest != kQNoInterest) interests_in_use.set(interest);
+  return interest;
 }
 
 void Session::RelinquishInterest(int32_t interest) {
-  if (interest >= 0 && interest < kQNoInterest) interests_in_use.reset(interest);
+  if (interest < 0 || interest >= kQNoInterest || !interests_in_use[interest]) return;
+  interests_in_use.reset(interest);
+  RelinquishInterestCode(interest);
 }
 
 bool Session::AddFavorite(QCFavorite* favorite) {

@@ -1,6 +1,9 @@
 #include "standins/core/Store.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 
 #include "platform/system/Files.h"
 
@@ -9,13 +12,19 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
-// One set of tables for every Workspace that this user has met, with what is in them. Folders and
-// files are both assets; the root folder of a project has no parent. An asset in the project's
-// trash keeps its place, so that it can come back there.
-constexpr const char* kSetUp = R"sql(
+// Set on every connection; they change nothing that is stored but the journal's kind.
+constexpr const char* kConnectionSettings = R"sql(
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = NORMAL;
 PRAGMA foreign_keys = ON;
+)sql";
+
+// One set of tables for every Workspace that this user has met, with what is in them. Folders and
+// files are both assets; the root folder of a project has no parent. An asset in the project's
+// trash keeps its place, so that it can come back there.
+//
+// A file from before the store kept its version has these tables already, or some of them.
+constexpr const char* kFirstTables = R"sql(
 CREATE TABLE IF NOT EXISTS workspaces (
   id INTEGER PRIMARY KEY,
   address TEXT NOT NULL UNIQUE,
@@ -111,6 +120,22 @@ CREATE TABLE IF NOT EXISTS favourites (
   trail TEXT NOT NULL);
 )sql";
 
+// What brings a store of version i to version i + 1. A change to the tables is a new step at the
+// end: a step that is out is never changed, since files of its version are out there.
+constexpr const char* kUpgrades[] = {kFirstTables};
+static_assert(std::size(kUpgrades) == static_cast<size_t>(Store::kVersion));
+
+int StoredVersion(sqlite3* database) {
+  sqlite3_stmt* statement = nullptr;
+  int version = -1;
+  if (sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    version = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return version;
+}
+
 }  // namespace
 
 std::filesystem::path CoreDataFolder() {
@@ -171,7 +196,7 @@ void Store::Query::BindAt(int index, std::u16string_view text) {
 
 void Store::Query::BindAt(int index, std::span<const uint8_t> bytes) {
   // An empty blob is still no null.
-  static const uint8_t kNothing = 0;
+  static constexpr uint8_t kNothing = 0;
   failed_ |= !statement_ ||
              sqlite3_bind_blob64(statement_, index, bytes.empty() ? &kNothing : bytes.data(),
                                  bytes.size(), SQLITE_TRANSIENT) != SQLITE_OK;
@@ -220,17 +245,47 @@ int64_t Store::LastInsertID() const {
 
 bool Store::Open() {
   if (database_) return true;
-  if (!file_.is_absolute()) return false;
+  if (!file_.is_absolute() || !error_.empty()) return false;
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
 
   sqlite3* database = nullptr;
   const bool is_open = sqlite3_open(file_.c_str(), &database) == SQLITE_OK &&
-                       sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds) == SQLITE_OK &&
-                       sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK;
+                       sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds) == SQLITE_OK;
   database_.reset(database);
-  if (!is_open) database_.reset();
-  return is_open;
+  // A newer file is refused before anything is written to it, its journal's kind included.
+  if (!is_open || !IsReadable() ||
+      sqlite3_exec(database, kConnectionSettings, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      !Upgrade()) {
+    database_.reset();
+    return false;
+  }
+  return true;
+}
+
+bool Store::IsReadable() {
+  const int version = StoredVersion(database_.get());
+  if (version <= kVersion) return version >= 0;
+  error_ = "libtessary-core: " + file_.string() + " was written by a newer version (store " +
+           std::to_string(version) + ", this one knows up to " + std::to_string(kVersion) +
+           "), so it is left as it is";
+  std::fprintf(stderr, "%s\n", error_.c_str());
+  return false;
+}
+
+bool Store::Upgrade() {
+  if (StoredVersion(database_.get()) == kVersion) return true;
+  // Another process may be upgrading it too: the version that counts is the one read under the
+  // write lock.
+  if (!Execute("BEGIN IMMEDIATE")) return false;
+  bool is_upgraded = IsReadable();
+  for (int version = StoredVersion(database_.get()); is_upgraded && version < kVersion; ++version) {
+    is_upgraded = Execute(kUpgrades[version]);
+  }
+  const std::string mark = "PRAGMA user_version = " + std::to_string(kVersion);
+  if (is_upgraded && Execute(mark.c_str()) && Execute("COMMIT")) return true;
+  Execute("ROLLBACK");
+  return false;
 }
 
 bool Store::Execute(const char* sql) {

@@ -78,16 +78,22 @@ class Store {
     bool is_open_;
   };
 
+  // The version of the tables that this core writes, kept in the file's user_version.
+  static constexpr int kVersion = 1;
+
   explicit Store(std::filesystem::path file) : file_(std::move(file)) {}
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  // The file is made, and its tables, on first use; while it cannot be opened, every statement
-  // fails and finds nothing.
+  // The file is made, and its tables, on first use, and an older one is brought up to date. While
+  // it cannot be opened, and for good once it proves newer than this core, every statement fails
+  // and finds nothing.
   Query operator()(const char* sql);
   int64_t LastInsertID() const;
   bool IsOpen() { return Open(); }
   const std::filesystem::path& file() const { return file_; }
+  // Why the file is refused, or nothing.
+  const std::string& error() const { return error_; }
 
  private:
   struct Closer {
@@ -95,10 +101,14 @@ class Store {
   };
 
   bool Open();
+  // False, with the error, for a file of a newer version.
+  bool IsReadable();
+  bool Upgrade();
   bool Execute(const char* sql);
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
+  std::string error_;
   int transaction_depth_ = 0;
   bool transaction_failed_ = false;
 };

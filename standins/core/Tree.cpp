@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/system/Files.h"
+#include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Accounts.h"
 #include "standins/core/Disk.h"
@@ -84,23 +85,26 @@ WorkspaceAsset::Record RecordOf(const Store::Query& row) {
 using SessionKey = std::pair<const Session*, int64_t>;
 
 NodeTable<SessionKey, ServerNode>& Servers() {
-  return Immortal<NodeTable<SessionKey, ServerNode>>();
+  return platform::Global<NodeTable<SessionKey, ServerNode>, platform::kKeptForEver>();
 }
 
 NodeTable<std::pair<const ServerNode*, int64_t>, WorkspaceProject>& Projects() {
-  return Immortal<NodeTable<std::pair<const ServerNode*, int64_t>, WorkspaceProject>>();
+  return platform::Global<NodeTable<std::pair<const ServerNode*, int64_t>, WorkspaceProject>,
+                          platform::kKeptForEver>();
 }
 
 NodeTable<std::pair<const WorkspaceProject*, int64_t>, WorkspaceAsset>& Assets() {
-  return Immortal<NodeTable<std::pair<const WorkspaceProject*, int64_t>, WorkspaceAsset>>();
+  return platform::Global<NodeTable<std::pair<const WorkspaceProject*, int64_t>, WorkspaceAsset>,
+                          platform::kKeptForEver>();
 }
 
 NodeTable<std::pair<const WorkspaceAsset*, int32_t>, VersionNode>& Versions() {
-  return Immortal<NodeTable<std::pair<const WorkspaceAsset*, int32_t>, VersionNode>>();
+  return platform::Global<NodeTable<std::pair<const WorkspaceAsset*, int32_t>, VersionNode>,
+                          platform::kKeptForEver>();
 }
 
 NodeTable<const URL*, GatheringNode>& Gatherings() {
-  return Immortal<NodeTable<const URL*, GatheringNode>>();
+  return platform::Global<NodeTable<const URL*, GatheringNode>, platform::kKeptForEver>();
 }
 
 }  // namespace

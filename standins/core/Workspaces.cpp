@@ -1,6 +1,7 @@
 // The interfaces of Workspaces, projects and assets. Each reads the node behind its handle; what a
 // node cannot answer, it answers as a thing that is not there.
 #include "platform/system/Files.h"
+#include "platform/system/Global.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Locations.h"

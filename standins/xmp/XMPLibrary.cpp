@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/Global.h"
 #include "standins/xmp/XMLTree.h"
 #include "tessaryui/core/xmp.h"
 #include "tessaryui/core/xmp_schemas.h"
@@ -124,7 +125,9 @@ void Fail(WXMP_Result* result, ErrorID id, const char* message) {
   result->int32_result = id;
 }
 
-int initialization_count = 0;
+int& InitializationCount() {
+  return platform::Global<int, platform::kKeptForEver, struct InitializationCountTag>();
+}
 
 }  // namespace
 }  // namespace standins
@@ -148,16 +151,16 @@ bool CheckUsable(XMPMetaRef meta, WXMP_Result* result) {
 }  // namespace
 
 void WXMPMeta_Initialize_1(uint32_t, uint32_t, WXMP_Result* result) {
-  ++initialization_count;
+  ++InitializationCount();
   result->int32_result = 1;
 }
 
 void WXMPMeta_Terminate_1(WXMP_Result*) {
-  if (initialization_count > 0) --initialization_count;
+  if (InitializationCount() > 0) --InitializationCount();
 }
 
 void WXMPMeta_CTor_1(WXMP_Result* result) {
-  if (initialization_count == 0) return Fail(result, kBadObject, "The library is not initialised");
+  if (InitializationCount() == 0) return Fail(result, kBadObject, "The library is not initialised");
   result->pointer_result = new XMPMetaObject;
 }
 

@@ -70,6 +70,17 @@ TEST_F(FinderRowsTest, ExpandingRegistersTheChildrenAndCollapsingDeselectsThem) 
   EXPECT_TRUE(view->IsRegisteredObject(inner));
 }
 
+TEST_F(FinderRowsTest, TheHandlerHearsOfExpansionBeforeItHappens) {
+  SCLFinderObject* folder = Row(disk, u"folder", true);
+  handler.expansions.clear();
+  folder->SetExpanded(false);
+  folder->SetExpanded(false);
+  folder->SetExpanded(true);
+  using Expansion = ItemsHandler::Expansion;
+  EXPECT_THAT(handler.expansions,
+              ElementsAre(Expansion{u"folder", false, true}, Expansion{u"folder", true, false}));
+}
+
 TEST_F(FinderRowsTest, UniqueNamesCountOnAndIgnoreCase) {
   SCLFinderObject* folder = Row(disk, u"folder", true);
   Row(folder, u"Folder");

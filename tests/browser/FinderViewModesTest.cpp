@@ -151,6 +151,47 @@ TEST_F(FinderViewModesTest, TheCurrentModeAgainChangesNothing) {
   EXPECT_EQ(view->GetContentOffset(), (SCLPoint{}));
 }
 
+TEST_F(FinderViewModesTest, HandlerColumnsComeAndGoAndTheListScrollsBackToTheStart) {
+  AddRows(40);
+  Show();
+  const auto titles = [this] {
+    std::vector<std::u16string> texts;
+    for (int32_t i = 0; i < bar->GetTitleCount(); ++i) {
+      texts.emplace_back(bar->TitleAtIndex(i, false)->GetTitle().View());
+    }
+    return texts;
+  };
+  const SCLColumnTitleSettings settings{60, 0, 0};
+  int32_t kind = -1;
+  int32_t date = -1;
+  scroll->ScrollTo({0, -60}, false, true);
+  EXPECT_TRUE(handler.AddColumnTitle(view, SCLString("Kind"), settings, kind));
+  EXPECT_EQ(kind, 2);
+  EXPECT_EQ(view->GetContentOffset(), (SCLPoint{}));
+  EXPECT_FALSE(handler.AddColumnTitle(view, SCLString("Kind"), settings, date));
+  EXPECT_TRUE(handler.InsertColumnTitle(view, SCLString("Date"), 1, settings, date));
+  EXPECT_EQ(date, 3);
+  EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Name", u"Date", u"Size", u"Kind"}));
+
+  // The columns of the view's own description stay.
+  EXPECT_FALSE(handler.RemoveColumnTitle(view, SCLString("Size")));
+  EXPECT_FALSE(handler.RemoveColumnTitle(view, 0));
+  scroll->ScrollTo({0, -60}, false, true);
+  EXPECT_TRUE(handler.RemoveColumnTitle(view, date));
+  EXPECT_EQ(view->GetContentOffset(), (SCLPoint{}));
+  EXPECT_TRUE(handler.RemoveColumnTitle(view, SCLString("Kind")));
+  EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Name", u"Size"}));
+  int32_t count = -1;
+  EXPECT_TRUE(handler.CountColumnTitles(view, count));
+  EXPECT_EQ(count, 2);
+
+  view->SetTitleBar(nullptr);
+  count = -1;
+  EXPECT_FALSE(handler.CountColumnTitles(view, count));
+  EXPECT_EQ(count, -1);
+  EXPECT_FALSE(handler.AddColumnTitle(view, SCLString("Kind"), settings, kind));
+}
+
 TEST_F(FinderViewModesTest, ModeCommandsAskTheHandlerAndMarkTheCurrentMode) {
   handler.modes_allowed = false;
   EXPECT_TRUE(Command(kCommandShowAsIcons));

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <vector>
 
@@ -17,6 +17,8 @@ using testing::ElementsAre;
 struct RecordingView : SCLFinderView {
   bool HandleCommand(SCLControlMsg& message) override {
     const OSType command = message.GetWhat();
+    // The view's own tool-tip check, which a resting mouse posts, is not the bar's.
+    if (command == kCommandFinderToolTip) return SCLFinderView::HandleCommand(message);
     commands.push_back(command);
     if (command == kCommandFinderTitleTick) ticks.push_back(message.GetSenderNumber());
     if (command == kCommandFinderColumnFitQuery) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "TitleBarFixture.h"
 #include "app/application/SCLApplication.h"

@@ -2,7 +2,9 @@
 // the mouse and the keyboard, left by the path popup, and shown in every mode.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -15,7 +17,10 @@
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
 #include "platform/system/Bundles.h"
+#include "platform/widgets/Alerts.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/windows/Keys.h"
+#include "platform/windows/Windows.h"
 #include "support/ScriptedUser.h"
 
 namespace {
@@ -168,6 +173,136 @@ TEST_F(BrowserSceneTest, EveryModeShowsTheFolderAndTheGridFollowsTheWidth) {
     EXPECT_GT(wide_columns, view->GetPictureGrid().columns);
     EXPECT_EQ(view->GetPictureGrid().columns,
               Truncate(view->GetParent()->GetSize().width / view->GetGridCellSize().width));
+  });
+  Run();
+}
+
+// The scene's sample tree lies in a temporary folder of the test's own.
+class BrowserDragTest : public BrowserSceneTest {
+ protected:
+  BrowserDragTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "browser-drag-XXXXXX").string();
+    if (mkdtemp(pattern.data())) temporary_ = pattern;
+    const char* previous = std::getenv("TMPDIR");
+    if (previous) previous_tmpdir_ = previous;
+    setenv("TMPDIR", temporary_.c_str(), 1);
+  }
+
+  ~BrowserDragTest() override {
+    if (previous_tmpdir_.empty()) {
+      unsetenv("TMPDIR");
+    } else {
+      setenv("TMPDIR", previous_tmpdir_.c_str(), 1);
+    }
+    std::error_code failure;
+    std::filesystem::remove_all(temporary_, failure);
+  }
+
+  // The folder that the scene shows first.
+  std::filesystem::path Samples() const {
+    for (const auto& entry : std::filesystem::directory_iterator(temporary_)) {
+      if (std::filesystem::exists(entry.path() / "Samples")) return entry.path() / "Samples";
+    }
+    ADD_FAILURE() << "no sample tree";
+    return {};
+  }
+
+  // Shows a folder's rows.
+  void Opens(const std::u16string& folder) {
+    user.Waits(1).Clicks(OnRow(folder)).Presses(Key::kRight, platform::kCmdKey).Waits(1);
+  }
+
+  std::filesystem::path temporary_;
+  std::string previous_tmpdir_;
+};
+
+test::Place OnTheDropArea() {
+  return [] {
+    SCLList views;
+    FindWindow(u"Browser")->GetRootView()->CollectViewsOfClass("SCLDropView", views);
+    auto* area = static_cast<SCLView*>(views.GetItem(0));
+    if (!area) ADD_FAILURE() << "no drop area";
+    return area ? SCLPointToQDPoint(area->LocalToGlobal({40, 10})) : platform::Point{};
+  };
+}
+
+TEST_F(BrowserDragTest, RowsMoveOnTheDiskByDragsAndTheRefusedOnesStay) {
+  namespace fs = std::filesystem;
+  const std::u16string long_name =
+      u"A very long name for a file that does not fit in the name column at all.txt";
+  // Two files dropped on a folder move into it on the disk and show under it, selected.
+  Opens(u"Pictures");
+  user.Waits(1).Clicks(OnRow(u"it's ü.txt")).Waits(1).Clicks(OnRow(long_name), platform::kCmdKey);
+  user.Waits(1).Drags(OnRow(u"it's ü.txt"), OnRow(u"Pictures")).Waits(1).Does([this, long_name] {
+    EXPECT_TRUE(fs::exists(Samples() / "Pictures" / "it's ü.txt"));
+    EXPECT_TRUE(fs::exists(Samples() / "Pictures" / fs::path(SCLWString(long_name).ToUTF8())));
+    EXPECT_FALSE(fs::exists(Samples() / "it's ü.txt"));
+    SCLFinderObject* moved = RowNamed(u"it's ü.txt");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->GetParent()->GetName(), SCLWString(u"Pictures"));
+    EXPECT_TRUE(moved->IsSelected());
+    EXPECT_TRUE(RowNamed(long_name)->IsSelected());
+    EXPECT_EQ(Browser()->CountSelected(), 2);
+  });
+
+  // A folder dropped into its own subfolder gives the reason, and nothing moves.
+  Opens(u"Documents");
+  user.Waits(1).Drags(OnRow(u"Documents"), OnRow(u"Archive")).Waits(1).Does([] {
+    const platform::DialogRef alert =
+        platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
+    EXPECT_EQ(platform::GetDialogItemText(alert, platform::kAlertStdAlertMessage),
+              u"You cannot move \"Documents\" into the folder \"Archive\" because the folder is "
+              u"inside the item you are moving.");
+  });
+  user.Presses(Key::kReturn).Does([this] {
+    EXPECT_TRUE(fs::exists(Samples() / "Documents" / "Archive" / "2025"));
+    EXPECT_FALSE(fs::exists(Samples() / "Documents" / "Archive" / "Documents"));
+    EXPECT_EQ(RowNamed(u"Documents")->GetParent(), Browser()->GetRootObject());
+  });
+
+  // A clash of names asks first: Cancel changes nothing, OK leaves one of them.
+  user.Does([this] { std::ofstream(Samples() / "Projects" / "REPORT.txt") << "Newer.\n"; });
+  Opens(u"Projects");
+  const auto asks = [this] {
+    user.Waits(1).Drags(OnRow(u"REPORT.txt"), OnRow(u"Documents")).Waits(1).Does([] {
+      const platform::DialogRef alert =
+          platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
+      EXPECT_EQ(platform::GetDialogItemText(alert, platform::kAlertStdAlertMessage),
+                u"An item named \"Report.txt\" already exists in this location. Do you want to "
+                u"replace it?");
+    });
+  };
+  asks();
+  user.Presses(Key::kEscape).Does([this] {
+    EXPECT_TRUE(fs::exists(Samples() / "Projects" / "REPORT.txt"));
+    EXPECT_TRUE(fs::exists(Samples() / "Documents" / "Report.txt"));
+  });
+  asks();
+  user.Presses(Key::kReturn).Waits(1).Does([this] {
+    EXPECT_FALSE(fs::exists(Samples() / "Projects" / "REPORT.txt"));
+    EXPECT_TRUE(fs::exists(Samples() / "Documents" / "REPORT.txt"));
+    EXPECT_FALSE(fs::exists(Samples() / "Documents" / "Report.txt"));
+    int32_t reports = 0;
+    SCLFinderObject* documents = RowNamed(u"Documents");
+    for (int32_t i = 0; i < documents->CountChildren(); ++i) {
+      if (documents->GetChild(i)->GetName().CompareIgnoringCase(u"report.txt") == 0) ++reports;
+    }
+    EXPECT_EQ(reports, 1);
+  });
+
+  // A drop from another program is refused.
+  int32_t pictures = 0;
+  user.Does([&pictures] { pictures = RowNamed(u"Pictures")->CountChildren(); });
+  user.DropsFromAnotherProgram({.text = "hello"}, OnRow(u"Pictures")).Waits(1).Does([&pictures] {
+    EXPECT_EQ(RowNamed(u"Pictures")->CountChildren(), pictures);
+  });
+
+  // Rows dropped on the drop area move into the folder that the browser shows.
+  user.Waits(1).Clicks(OnRow(u"Dawn.png")).Waits(1).Drags(OnRow(u"Dawn.png"), OnTheDropArea());
+  user.Waits(1).Does([this] {
+    EXPECT_TRUE(fs::exists(Samples() / "Dawn.png"));
+    EXPECT_FALSE(fs::exists(Samples() / "Pictures" / "Dawn.png"));
+    EXPECT_EQ(RowNamed(u"Dawn.png")->GetParent(), Browser()->GetRootObject());
   });
   Run();
 }

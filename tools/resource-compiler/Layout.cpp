@@ -8,13 +8,14 @@
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 
 namespace compiler {
 namespace {
 
 std::map<std::string, ViewClass::Builder>& Builders() {
-  static std::map<std::string, ViewClass::Builder> builders;
-  return builders;
+  return platform::Global<std::map<std::string, ViewClass::Builder>, platform::kKeptWhileLoaded,
+                          struct BuildersGlobal>();
 }
 
 SCLResizeMode ReadResizeMode(const Item& item) {

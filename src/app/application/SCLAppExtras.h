@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/ScopedValue.h"
+#include "platform/system/Global.h"
 #include "platform/windows/EventCodes.h"
 
 class SCLWindow;
@@ -62,7 +63,4 @@ class SCLAppExtra : public platform::ScopedValue<Function> {
       : platform::ScopedValue<Function>(SCLAppExtras::Get().*entry, function) {}
 };
 
-inline SCLAppExtras& SCLAppExtras::Get() {
-  static SCLAppExtras extras;
-  return extras;
-}
+inline SCLAppExtras& SCLAppExtras::Get() { return platform::Global<SCLAppExtras>(); }

@@ -15,6 +15,7 @@
 #include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLPrefSpace.h"
 #include "foundation/system/SCLSystem.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Windows.h"
 
 namespace {
@@ -53,13 +54,8 @@ SCLRect GetAvailableBounds(const platform::Screen& screen) {
 }  // namespace
 
 SCLLibraryState& SCLLibraryState::Get() {
-  static union Storage {
-    Storage() : state() {}
-    ~Storage() {}
-
-    SCLLibraryState state;
-  } storage;
-  return storage.state;
+  // A host that ends without shutting down must not have it torn down at exit.
+  return platform::Global<SCLLibraryState, platform::kKeptForEver>();
 }
 
 SCL_DEFINE_CLASS(SCLApplication);

@@ -10,6 +10,7 @@
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/views/SCLView.h"
 #include "platform/draw/Ports.h"
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 #include "platform/windows/Windows.h"
 
@@ -106,20 +107,23 @@ class DragTracker {
 };
 
 // The handlers own the tracker, so it tells whether those that are installed are ours.
-std::weak_ptr<DragTracker> installed_tracker;
+std::weak_ptr<DragTracker>& InstalledTracker() {
+  return platform::Global<std::weak_ptr<DragTracker>, platform::kKeptWhileLoaded,
+                          struct InstalledTrackerTag>();
+}
 
 }  // namespace
 
 void SCLApplication::InstallDragHandlers(bool install) {
-  if (install != installed_tracker.expired()) return;
+  if (install != InstalledTracker().expired()) return;
   if (!install) {
     platform::RemoveTrackingHandler(nullptr);
     platform::RemoveReceiveHandler(nullptr);
-    installed_tracker.reset();
+    InstalledTracker().reset();
     return;
   }
   const auto tracker = std::make_shared<DragTracker>();
-  installed_tracker = tracker;
+  InstalledTracker() = tracker;
   platform::InstallTrackingHandler(
       [tracker](auto what, platform::WindowRef, auto drag) { tracker->Track(what, drag); },
       nullptr);

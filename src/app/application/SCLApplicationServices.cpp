@@ -8,6 +8,7 @@
 #include "app/windows/SCLWindow.h"
 #include "foundation/object/SCLAppServices.h"
 #include "graphics/views/SCLView.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -64,12 +65,6 @@ class ApplicationServices final : public SCLAppServices {
 }  // namespace
 
 SCLAppServices& SCLGetApplicationServices() {
-  // Never destroyed, since a host may end without shutting the library down.
-  static union Storage {
-    Storage() : services() {}
-    ~Storage() {}
-
-    ApplicationServices services;
-  } storage;
-  return storage.services;
+  // A host may end without shutting the library down.
+  return platform::Global<ApplicationServices, platform::kKeptForEver>();
 }

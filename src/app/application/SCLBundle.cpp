@@ -3,6 +3,7 @@
 #include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLSystem.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Global.h"
 
 using namespace platform;
 
@@ -45,8 +46,8 @@ SCLBundle::SCLBundle(CFBundleRef bundle) : bundle_(std::move(bundle)) {
 }
 
 const SCLBundle& SCLBundle::GetMainBundle() {
-  static const SCLBundle main_bundle(CFBundleGetMainBundle());
-  return main_bundle;
+  return platform::Global<const SCLBundle, platform::kKeptWhileLoaded, struct MainBundle>(
+      [] { return SCLBundle(CFBundleGetMainBundle()); });
 }
 
 SCLWString SCLBundle::GetInfoString(std::string_view key) const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/text/SCLDebugPrintf.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -54,7 +55,4 @@ void SCLBundleResources::Unuse() {
   layer_->Pop();
 }
 
-SCLBundleResources& SCLGetLibraryResources() {
-  static LibraryResources resources;
-  return resources;
-}
+SCLBundleResources& SCLGetLibraryResources() { return platform::Global<LibraryResources>(); }

@@ -30,6 +30,7 @@
 #include "graphics/draw/SCLFont.h"
 #include "graphics/draw/SCLOffscreen.h"
 #include "platform/system/Gestalt.h"
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 #include "platform/windows/Windows.h"
 
@@ -44,8 +45,8 @@ constexpr int16_t kModulesFolderNameID = 128;
 
 // What each SCLInitApplication that is still in force has answered.
 std::vector<SCLBundleResources*>& GetUsers() {
-  static std::vector<SCLBundleResources*> users;
-  return users;
+  return platform::Global<std::vector<SCLBundleResources*>, platform::kKeptWhileLoaded,
+                          struct UsersGlobal>();
 }
 
 void Announce(OSType code, SCLApplication& application) {

@@ -9,6 +9,7 @@
 #include "foundation/object/SCLBroadcast.h"
 #include "foundation/system/SCLMemory.h"
 #include "platform/system/Gestalt.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -20,22 +21,26 @@ constexpr char kLowMemoryWarning[] =
     "$$$/Memory is getting low. Some functions are not available anymore!="
     "Memory is getting low. Some functions are not available anymore!";
 
-int32_t baseline = 0;
-int32_t memory_level = 0;
+int32_t& Baseline() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct BaselineTag>();
+}
+int32_t& MemoryLevel() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct MemoryLevelTag>();
+}
 
 int32_t MeasureLevel() {
-  if (baseline <= 0) return 0;
+  if (Baseline() <= 0) return 0;
   const int64_t owed = SCLHasMemoryReserve() ? 0 : SCLGetMemoryReserveSize();
   const float used =
-      1.0F - static_cast<float>(platform::FreeMem() - owed) / static_cast<float>(baseline);
+      1.0F - static_cast<float>(platform::FreeMem() - owed) / static_cast<float>(Baseline());
   return std::max(0, Truncate((static_cast<double>(used) - 0.5) * 2 * kHighestLevel));
 }
 
 }  // namespace
 
 void SCLRecordMemoryBaseline() {
-  baseline = platform::FreeMem();
-  memory_level = 0;
+  Baseline() = platform::FreeMem();
+  MemoryLevel() = 0;
 }
 
 void SCLCheckMemory() {
@@ -45,7 +50,7 @@ void SCLCheckMemory() {
   }
 
   const int32_t level = MeasureLevel();
-  if (level <= std::exchange(memory_level, level)) return;
+  if (level <= std::exchange(MemoryLevel(), level)) return;
   if (level == kMemoryLevelCritical) {
     SCLAlertWindow::CautionMessage(LocalizeZString(SCLString(kLowMemoryWarning)));
   } else if (level == kMemoryLevelLow) {
@@ -55,5 +60,5 @@ void SCLCheckMemory() {
 
 bool SCLMemoryLevelBelow(int32_t level) {
   SCLCheckMemory();
-  return memory_level < level;
+  return MemoryLevel() < level;
 }

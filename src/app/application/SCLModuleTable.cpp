@@ -15,6 +15,7 @@
 #include "foundation/text/SCLStringUtilities.h"
 #include "platform/system/AppleEvents.h"
 #include "platform/system/CodeFragments.h"
+#include "platform/system/Global.h"
 #include "platform/system/Preferences.h"
 
 using platform::kNoErr;
@@ -35,11 +36,13 @@ struct Modules {
 
 // Deleted by SCLUnloadModules alone: a host that ends without shutting down must not have windows
 // deleted at exit.
-Modules* all_modules = nullptr;
+Modules*& AllModules() {
+  return platform::Global<Modules*, platform::kKeptForEver, struct AllModulesTag>();
+}
 
 Modules& GetModules() {
-  if (!all_modules) all_modules = new Modules;
-  return *all_modules;
+  if (!AllModules()) AllModules() = new Modules;
+  return *AllModules();
 }
 
 std::u16string EnableKey(std::u16string_view path) {
@@ -156,7 +159,7 @@ void SCLLoadModules() {
 
 void SCLUnloadModules() {
   GetModules().loaded.DeleteAll();
-  delete std::exchange(all_modules, nullptr);
+  delete std::exchange(AllModules(), nullptr);
 }
 
 void SCLModule::ReadDescriptors(SCLModuleTable& table) {
@@ -171,8 +174,8 @@ void SCLModule::ReadDescriptors(SCLModuleTable& table) {
 void SCLModule::ScanCurrentResourceFile() { ReadDescriptors(GetModules().table); }
 
 void SCLModule::RemoveDescriptorsOfFile(platform::ResFileRefNum file) {
-  if (!all_modules) return;
-  std::erase_if(all_modules->table,
+  if (!AllModules()) return;
+  std::erase_if(AllModules()->table,
                 [file](const SCLModuleEntry& entry) { return entry.resource_file == file; });
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/system/SCLEventMessage.h"
 #include "platform/system/DateStrings.h"
 #include "platform/system/Dates.h"
+#include "platform/system/Global.h"
 #include "platform/system/UserNames.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Notifications.h"
@@ -19,7 +20,9 @@ struct ClickRun {
   int32_t count = 0;
   uint32_t deadline = 0;
   SCLRect area = {0, 0, 2 * kSlop + 1, 2 * kSlop + 1};
-} click_run;
+};
+
+ClickRun& Clicks() { return platform::Global<ClickRun, platform::kKeptForEver>(); }
 
 SCLString GetTodayString(platform::DateForm form) {
   return SCLString(SCLWString(platform::DateString(platform::GetDateTime(), form)));
@@ -48,16 +51,16 @@ char SCLGetKeyCharCode(const SCLEventMessage& message) {
 }
 
 int32_t SCLGetClickCount(const SCLPoint* point, uint32_t ticks) {
-  if (!point) return click_run.count;
+  if (!point) return Clicks().count;
   if (ticks == 0) ticks = SCLTickCount();
 
-  if (ticks >= click_run.deadline || !SCLPointInRect(*point, click_run.area)) {
-    click_run.count = 0;
-    click_run.area.x = point->x - ClickRun::kSlop;
-    click_run.area.y = point->y - ClickRun::kSlop;
+  if (ticks >= Clicks().deadline || !SCLPointInRect(*point, Clicks().area)) {
+    Clicks().count = 0;
+    Clicks().area.x = point->x - ClickRun::kSlop;
+    Clicks().area.y = point->y - ClickRun::kSlop;
   }
-  click_run.deadline = ticks + SCLGetDoubleClickTime();
-  return ++click_run.count;
+  Clicks().deadline = ticks + SCLGetDoubleClickTime();
+  return ++Clicks().count;
 }
 
 SCLWString SCLGetUserName() { return platform::CSCopyUserName(/*short_name=*/false); }

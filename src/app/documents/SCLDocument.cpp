@@ -10,6 +10,7 @@
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLPrefSpace.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Screens.h"
 
 SCL_DEFINE_CLASS(SCLDocument);
@@ -24,9 +25,13 @@ constexpr float kGapToFloatingWindow = 4;
 constexpr float kLeftZone = 80;
 constexpr int32_t kPaletteLead = 20;
 
-int32_t untitled_number = 1;
-int32_t stagger_step = 0;
-SCLDocument* current_document = nullptr;
+int32_t& UntitledNumber() { return platform::Global<SCLUntitledNumbering>().next; }
+int32_t& StaggerStep() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct StaggerStepTag>();
+}
+SCLDocument*& CurrentDocument() {
+  return platform::Global<SCLDocument*, platform::kKeptForEver, struct CurrentDocumentTag>();
+}
 
 SCLWString ExtensionOf(std::u16string_view name) {
   const size_t dot = name.rfind(u'.');
@@ -55,11 +60,11 @@ bool IsAnotherWindowAt(const SCLWindow& window, SCLPoint origin) {
 }  // namespace
 
 SCLListOf<SCLDocument>& SCLDocument::GetDocumentList() {
-  static SCLListOf<SCLDocument> documents;
-  return documents;
+  return platform::Global<SCLListOf<SCLDocument>, platform::kKeptWhileLoaded,
+                          struct DocumentsGlobal>();
 }
 
-SCLDocument* SCLDocument::GetCurrentDocument() { return current_document; }
+SCLDocument* SCLDocument::GetCurrentDocument() { return CurrentDocument(); }
 
 SCLDocument::SCLDocument() = default;
 
@@ -69,7 +74,7 @@ void SCLDocument::Init() {
 }
 
 void SCLDocument::Finalize() {
-  if (current_document == this) current_document = nullptr;
+  if (CurrentDocument() == this) CurrentDocument() = nullptr;
   GetDocumentList().Remove(this);
   DeleteWindows();
   Inherited::Finalize();
@@ -108,7 +113,7 @@ void SCLDocument::RemoveWindow(SCLWindow* window) {
 
 void SCLDocument::SetActiveWindow(SCLWindow* window) {
   active_window_ = window;
-  current_document = this;
+  CurrentDocument() = this;
 }
 
 void SCLDocument::DeleteWindows() {
@@ -163,7 +168,7 @@ void SCLDocument::SetName(const SCLString& name) { SetName(SCLWString(name)); }
 void SCLDocument::SetName(const char* name) { SetName(SCLString(name)); }
 
 const char* SCLDocument::GetNameCString() const {
-  static SCLString name;
+  SCLString& name = platform::Global<SCLString, platform::kKeptWhileLoaded, struct NameCString>();
   name = GetNameString();
   return name.GetCString();
 }
@@ -175,15 +180,15 @@ void SCLDocument::SetModified(bool modified) {
 }
 
 SCLWString SCLDocument::MakeUntitledName(const SCLWString& extension) {
-  SCLWString name = LocalizeZString(untitled_number == 1 ? u"$$$/untitled=untitled"
-                                                         : u"$$$/untitled %ld=untitled %ld");
-  name.ReplaceAll(u"%ld", SCLWString(untitled_number));
+  SCLWString name = LocalizeZString(UntitledNumber() == 1 ? u"$$$/untitled=untitled"
+                                                          : u"$$$/untitled %ld=untitled %ld");
+  name.ReplaceAll(u"%ld", SCLWString(UntitledNumber()));
   return extension.IsEmpty() ? name : name + u'.' + extension;
 }
 
 void SCLDocument::TakeUntitledName(const SCLWString& extension) {
   name_ = MakeUntitledName(extension);
-  ++untitled_number;
+  ++UntitledNumber();
 }
 
 SCLPoint SCLDocument::PlaceNewWindow(const SCLWindow& window, int32_t& stagger) {
@@ -243,7 +248,7 @@ void SCLDocument::Create(const SCLDocumentFileInfo& info) {
   name_ = MakeUntitledName(GetDefaultExtension());
   Start("$$$/Could not create Document,=Could not create Document,", false, [this] {
     CreateContent();
-    ++untitled_number;
+    ++UntitledNumber();
   });
 }
 
@@ -264,7 +269,7 @@ void SCLDocument::Start(const char* failure_text, bool restore_placement,
   SetName(name_);
   if (windows_.IsEmpty()) return;
 
-  const SCLPoint offset = PlaceNewWindow(*windows_.GetFirst(), stagger_step);
+  const SCLPoint offset = PlaceNewWindow(*windows_.GetFirst(), StaggerStep());
   for (SCLWindow* window : windows_) {
     window->MoveBy(offset);
     if (restore_placement) window->RestorePlacement(true);

@@ -22,6 +22,12 @@ struct SCLDocumentFileInfo {
 //
 // A document owns itself and its windows. It is deleted when it is closed, and when it fails to be
 // opened or created.
+// The number of the next untitled document: a global (platform::Global) that tests start afresh
+// with platform::ResetGlobal<SCLUntitledNumbering>().
+struct SCLUntitledNumbering {
+  int32_t next = 1;
+};
+
 class SCLDocument : public SCLMessageHandler, public SCLWindowOwner {
   SCL_CLASS(SCLDocument, SCLMessageHandler);
 

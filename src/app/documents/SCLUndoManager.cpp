@@ -8,6 +8,7 @@
 #include "foundation/object/SCLBroadcast.h"
 #include "foundation/object/SCLCommands.h"
 #include "platform/ScopedValue.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLUndoManager);
 
@@ -22,8 +23,8 @@ namespace {
 using State = SCLUserMessage::State;
 
 SCLWeakRef<SCLUndoManager>& Current() {
-  static SCLWeakRef<SCLUndoManager> current;
-  return current;
+  return platform::Global<SCLWeakRef<SCLUndoManager>, platform::kKeptWhileLoaded,
+                          struct CurrentGlobal>();
 }
 
 void LetApplicationCatchUp() {

@@ -10,6 +10,7 @@
 #include "app/messaging/TargetSpecifier.h"
 #include "platform/system/AppleEvents.h"
 #include "platform/system/Bundles.h"
+#include "platform/system/Global.h"
 #include "platform/system/Processes.h"
 #include "platform/windows/FrontProcess.h"
 
@@ -31,10 +32,7 @@ struct LaunchCache {
   std::optional<std::vector<std::string>> installed_targets;
 };
 
-LaunchCache& Cache() {
-  static LaunchCache cache;
-  return cache;
-}
+LaunchCache& Cache() { return platform::Global<LaunchCache>(); }
 
 const std::vector<std::string>& InstalledTargets() {
   if (!Cache().installed_targets) Cache().installed_targets = ScanLaunchFolder();

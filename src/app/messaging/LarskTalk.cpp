@@ -6,6 +6,7 @@
 
 #include "app/messaging/LarskTalkFormat.h"
 #include "app/messaging/PendingResponses.h"
+#include "platform/system/Global.h"
 
 namespace Vexobjects {
 namespace {
@@ -27,10 +28,7 @@ struct SharedState {
   std::unique_ptr<std::FILE, FileCloser> log;
 };
 
-SharedState& Shared() {
-  static SharedState state;
-  return state;
-}
+SharedState& Shared() { return platform::Global<SharedState>(); }
 
 }  // namespace
 

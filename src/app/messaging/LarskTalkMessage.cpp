@@ -1,10 +1,13 @@
 #include "app/messaging/LarskTalkMessage.h"
 
 #include "app/messaging/PendingResponses.h"
+#include "platform/system/Global.h"
 
 uint32_t NextSerialNumber() {
-  static uint32_t next = 1;
-  return next++;
+  struct SerialNumbers {
+    uint32_t next = 1;
+  };
+  return platform::Global<SerialNumbers>().next++;
 }
 
 LarskTalkMessage::LarskTalkMessage(const LarskTalkMessage& other)

@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "platform/system/Global.h"
+
 namespace {
 
 std::map<uint32_t, LarskTalkPending>& PendingRequests() {
-  static std::map<uint32_t, LarskTalkPending> requests;
-  return requests;
+  return platform::Global<std::map<uint32_t, LarskTalkPending>, platform::kKeptWhileLoaded,
+                          struct RequestsGlobal>();
 }
 
 }  // namespace

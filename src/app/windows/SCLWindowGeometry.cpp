@@ -13,6 +13,7 @@
 #include "platform/draw/Ports.h"
 #include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/Controls.h"
 
 using namespace platform;
@@ -26,8 +27,7 @@ constexpr float kMinSpareHeight = 30;
 constexpr float kUpperPlacementDivisor = 5;
 
 OwnedGWorld& SharedOffscreenMap() {
-  static OwnedGWorld map;
-  return map;
+  return platform::Global<OwnedGWorld, platform::kKeptWhileLoaded, struct SharedOffscreen>();
 }
 
 std::optional<SCLHorizontalReach> FindReach(const SCLView& root) {

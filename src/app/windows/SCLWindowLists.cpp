@@ -1,11 +1,9 @@
 #include "app/windows/SCLWindowLists.h"
 
 #include "app/windows/SCLWindow.h"
+#include "platform/system/Global.h"
 
-SCLWindowLists& SCLWindowLists::Get() {
-  static SCLWindowLists lists;
-  return lists;
-}
+SCLWindowLists& SCLWindowLists::Get() { return platform::Global<SCLWindowLists>(); }
 
 void SCLWindowLists::PutInFront(SCLWindow* window, SCLWindowLayer run) {
   Insert(window, run, true);

@@ -12,6 +12,7 @@
 #include "graphics/views/SCLView.h"
 #include "platform/draw/Ports.h"
 #include "platform/draw/Rects.h"
+#include "platform/system/Global.h"
 
 using namespace platform;
 
@@ -37,10 +38,7 @@ struct SharedState {
   SCLWString tag_text;
 };
 
-SharedState& Shared() {
-  static SharedState state;
-  return state;
-}
+SharedState& Shared() { return platform::Global<SharedState>(); }
 
 void StopHoverTimer() { RemoveEventLoopTimer(std::exchange(Shared().hover_timer, nullptr)); }
 

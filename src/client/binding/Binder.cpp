@@ -9,6 +9,7 @@
 #include "client/binding/CQEFError.h"
 #include "client/binding/LazyTerminate.h"
 #include "client/binding/PurgeClient.h"
+#include "platform/system/Global.h"
 
 namespace QEF_T_NMT {
 namespace {
@@ -23,10 +24,7 @@ struct Registration {
   CQEFError out_of_memory_error;
 };
 
-Registration& State() {
-  static Registration state;
-  return state;
-}
+Registration& State() { return platform::Global<Registration>(); }
 
 bool FindUnregisterCounter() {
   std::array<void*, std::size(QEF::kProcs)> procs{};
@@ -45,16 +43,16 @@ bool Bootstrap() {
   if (!FindUnregisterCounter()) return false;
   state.is_bootstrapped = false;
 
-  const QEFContainerInterface* containers = g_binder_table<QEFContainerInterface>.Bind();
+  const QEFContainerInterface* containers = BinderTable<QEFContainerInterface>().Bind();
   if (!containers) return false;
   state.offset_to_primary_instance = containers->GetOffsetToPrimaryInstance();
 
-  if (!g_binder_table<QEFErrorInterface>.Bind()) return false;
+  if (!BinderTable<QEFErrorInterface>().Bind()) return false;
   state.general_error = CQEFError(kQEFCoreErrorGeneral);
   state.out_of_memory_error = CQEFError(kQEFCoreErrorOutOfMemory);
   if (!state.general_error.GetHandle()) return false;
 
-  if (!g_binder_table<QEFStringInterface>.Bind()) return false;
+  if (!BinderTable<QEFStringInterface>().Bind()) return false;
   GetBinderTable<QEFMemoryInterface>();
   state.is_bootstrapped = true;
 

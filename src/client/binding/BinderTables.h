@@ -3,17 +3,20 @@
 
 #include "client/binding/CQEFError.h"
 #include "client/binding/ProcTable.h"
+#include "platform/system/Global.h"
 #include "tessaryui/core/binder_interfaces.h"
 
 namespace QEF_T_NMT {
 
 template <class Interface>
-inline constinit ProcTable<Interface> g_binder_table;
+ProcTable<Interface>& BinderTable() {
+  return platform::Global<ProcTable<Interface>, platform::kKeptForEver>();
+}
 
 // The table of one of the library's interfaces, bound for the present counter. Throws CQEFError.
 template <class Interface>
 const Interface& GetBinderTable() {
-  const Interface* procs = g_binder_table<Interface>.Bind();
+  const Interface* procs = BinderTable<Interface>().Bind();
   if (!procs) throw CQEFError("Missing Interface", kQEFComponent);
   return *procs;
 }

@@ -9,7 +9,7 @@
 namespace QEF_T_NMT {
 namespace {
 
-const QEFErrorInterface& Procs() { return g_binder_table<QEFErrorInterface>.AsBound(); }
+const QEFErrorInterface& Procs() { return BinderTable<QEFErrorInterface>().AsBound(); }
 
 // Errors are made and dropped before the bootstrap too, when the slots are still null.
 template <class Result, class... Parameters, class... Arguments>
@@ -19,7 +19,7 @@ Result CallIfBound(Result (*proc)(Parameters...), Arguments... arguments) {
 
 // The text lives as long as the error that holds the atom.
 const char* TextOf(QEFAtom* atom) {
-  if (!atom || !g_binder_table<QEFStringInterface>.AsBound().GetCString) return nullptr;
+  if (!atom || !BinderTable<QEFStringInterface>().AsBound().GetCString) return nullptr;
   return QEFStringAtomHolder(atom).GetCString();
 }
 

@@ -1,9 +1,14 @@
 #include "client/binding/LazyTerminate.h"
 
+#include "platform/system/Global.h"
+
 namespace QEF_T_NMT {
 namespace {
 
-constinit LinkedList<LazyTerminate> g_terminators;
+LinkedList<LazyTerminate>& Terminators() {
+  return platform::Global<LinkedList<LazyTerminate>, platform::kKeptForEver,
+                          struct TerminatorsTag>();
+}
 
 bool TryToInitialize(LazyTerminate& terminator) {
   try {
@@ -14,15 +19,15 @@ bool TryToInitialize(LazyTerminate& terminator) {
 }
 
 void TerminateUpTo(const LazyTerminate* end) {
-  for (auto* each = g_terminators.GetHead(); each != end; each = each->GetNext()) each->Terminate();
+  for (auto* each = Terminators().GetHead(); each != end; each = each->GetNext()) each->Terminate();
 }
 
 }  // namespace
 
-LazyTerminate::LazyTerminate() { g_terminators.InsertAtHead(*this); }
+LazyTerminate::LazyTerminate() { Terminators().InsertAtHead(*this); }
 
 bool LazyTerminate::InitializeAll() {
-  for (auto* each = g_terminators.GetHead(); each; each = each->GetNext()) {
+  for (auto* each = Terminators().GetHead(); each; each = each->GetNext()) {
     if (TryToInitialize(*each)) continue;
     TerminateUpTo(each);
     return false;

@@ -3,32 +3,37 @@
 #include <utility>
 
 #include "client/binding/BinderTables.h"
+#include "platform/system/Global.h"
 
 namespace QEF_T_NMT {
 namespace {
 
-constinit LinkedList<PurgeClient> g_clients;
-bool g_is_listening = false;
+LinkedList<PurgeClient>& Clients() {
+  return platform::Global<LinkedList<PurgeClient>, platform::kKeptForEver, struct ClientsTag>();
+}
+bool& IsListening() {
+  return platform::Global<bool, platform::kKeptForEver, struct IsListeningTag>();
+}
 
 void OnPurge(void*) { PurgeClient::PurgeAll(); }
 
 }  // namespace
 
-PurgeClient::PurgeClient() { g_clients.InsertAtTail(*this); }
+PurgeClient::PurgeClient() { Clients().InsertAtTail(*this); }
 
 void PurgeClient::StartListening() {
-  if (!g_clients.GetHead()) return;
+  if (!Clients().GetHead()) return;
   GetBinderTable<QEFCacheInterface>().AddClientPurge(OnPurge, nullptr);
-  g_is_listening = true;
+  IsListening() = true;
 }
 
 void PurgeClient::StopListening() {
-  if (!std::exchange(g_is_listening, false)) return;
-  g_binder_table<QEFCacheInterface>.AsBound().RemoveClientPurge(OnPurge, nullptr);
+  if (!std::exchange(IsListening(), false)) return;
+  BinderTable<QEFCacheInterface>().AsBound().RemoveClientPurge(OnPurge, nullptr);
 }
 
 void PurgeClient::PurgeAll() {
-  for (auto* client = g_clients.GetHead(); client; client = client->GetNext()) client->Purge();
+  for (auto* client = Clients().GetHead(); client; client = client->GetNext()) client->Purge();
 }
 
 }  // namespace QEF_T_NMT

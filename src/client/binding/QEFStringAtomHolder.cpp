@@ -8,7 +8,7 @@
 namespace QEF_T_NMT {
 namespace {
 
-const QEFStringInterface& Procs() { return g_binder_table<QEFStringInterface>.AsBound(); }
+const QEFStringInterface& Procs() { return BinderTable<QEFStringInterface>().AsBound(); }
 
 QEFAtom* NewAtom(const char* text) {
   QEFAtom* atom = Procs().NewStringAtom ? Procs().NewStringAtom(text) : nullptr;

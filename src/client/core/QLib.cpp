@@ -1,21 +1,19 @@
 #include "client/core/QLib.h"
 
 #include "client/core/QLibTables.h"
+#include "platform/system/Global.h"
 
 namespace ostrel::q {
 
-constinit QLibTables g_core_tables;
-
 bool ConstructQLib() {
-  if (!g_core_tables.BindAll()) throw DSXException("couldn't construct QLib");
+  if (!CoreTables().BindAll()) throw DSXException("couldn't construct QLib");
   return true;
 }
 
-bool IsQLibConstructed() { return g_core_tables.IsComplete(); }
+bool IsQLibConstructed() { return CoreTables().IsComplete(); }
 
 QSession& GlobalSession() {
-  static QSession session;
-  return session;
+  return platform::Global<QSession, platform::kKeptWhileLoaded, struct TheGlobalSession>();
 }
 
 void QLib::ReleaseSession() { CoreProcs<QLibInterface>().ReleaseSession(); }

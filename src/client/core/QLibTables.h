@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/binding/ProcTable.h"
+#include "platform/system/Global.h"
 #include "tessaryui/core/core_interfaces.h"
 
 namespace ostrel::q {
@@ -31,12 +32,12 @@ class ProcTableSet : QEF_T_NMT::ProcTable<Interfaces>... {
 
 using QLibTables = WithCoreInterfaces<ProcTableSet>;
 
-extern QLibTables g_core_tables;
+inline QLibTables& CoreTables() { return platform::Global<QLibTables, platform::kKeptForEver>(); }
 
 // ConstructQLib must have succeeded.
 template <class Interface>
 const Interface& CoreProcs() {
-  return g_core_tables.Get<Interface>();
+  return CoreTables().Get<Interface>();
 }
 
 }  // namespace ostrel::q

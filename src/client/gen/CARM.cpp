@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/binding/ProcTable.h"
+#include "platform/system/Global.h"
 #include "tessaryui/core/replica_interfaces.h"
 
 using namespace ostrel::arm;
@@ -12,19 +13,24 @@ namespace {
 using QEF_T_NMT::CachedProcTable;
 
 const ARMInterface& GetARMTable() {
-  static constinit CachedProcTable<ARMInterface> table("couldn't construct CARM");
-  return table.Get();
+  return platform::Global<CachedProcTable<ARMInterface>, platform::kKeptForEver>(
+             [] { return CachedProcTable<ARMInterface>("couldn't construct CARM"); })
+      .Get();
 }
 
 const ARMFileSpecPlusInterface& GetARMFileSpecPlusTable() {
-  static constinit CachedProcTable<ARMFileSpecPlusInterface> table("couldn't construct CARMData");
-  return table.Get();
+  return platform::Global<CachedProcTable<ARMFileSpecPlusInterface>, platform::kKeptForEver>([] {
+           return CachedProcTable<ARMFileSpecPlusInterface>("couldn't construct CARMData");
+         })
+      .Get();
 }
 
 const ARMReplicaMonitorInterface& GetARMReplicaMonitorTable() {
-  static constinit CachedProcTable<ARMReplicaMonitorInterface> table(
-      "couldn't construct CARMReplicaMonitor");
-  return table.Get();
+  return platform::Global<CachedProcTable<ARMReplicaMonitorInterface>, platform::kKeptForEver>([] {
+           return CachedProcTable<ARMReplicaMonitorInterface>(
+               "couldn't construct CARMReplicaMonitor");
+         })
+      .Get();
 }
 
 template <class Interface, class Handle>

@@ -3,6 +3,7 @@
 #include "client/gen/FileOperations.h"
 #include "platform/system/Aliases.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Global.h"
 
 namespace ostrel::ktl::gen {
 namespace {
@@ -115,12 +116,13 @@ CFilePath CFilePath::GetApplicationDataFolder() { return CFilePath(kApplicationD
 
 // Only its text is kept, since a specification must not outlive the core.
 CFilePath CFilePath::GetDefaultWebLogFolder() {
-  static const std::u16string path = [] {
-    CFilePath folder(kApplicationFolder);
-    folder.AppendPath(String<char16_t>(u"Web"), false);
-    folder.AppendPath(String<char16_t>(u"ostrelweblog"), false);
-    return folder.Text();
-  }();
+  const std::u16string& path =
+      platform::Global<std::u16string, platform::kKeptWhileLoaded, struct WebLogFolder>([] {
+        CFilePath folder(kApplicationFolder);
+        folder.AppendPath(String<char16_t>(u"Web"), false);
+        folder.AppendPath(String<char16_t>(u"ostrelweblog"), false);
+        return folder.Text();
+      });
   return CFilePath(path);
 }
 

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "client/binding/ProcTable.h"
+#include "platform/system/Global.h"
 #include "tessaryui/core/generic_interfaces.h"
 
 namespace ostrel::ktl::gen {
 
 template <class Interface>
 const Interface& GenericProcs() {
-  static constinit QEF_T_NMT::CachedProcTable<Interface> table("Init failed");
-  return table.Get();
+  using Table = QEF_T_NMT::CachedProcTable<Interface>;
+  return platform::Global<Table, platform::kKeptForEver>([] { return Table("Init failed"); }).Get();
 }
 
 }  // namespace ostrel::ktl::gen

@@ -7,14 +7,12 @@
 
 #include "client/strings/LocaleStringsFile.h"
 #include "client/strings/StringSyntax.h"
+#include "platform/system/Global.h"
 
 // Gives the lazy strings their texts.
 class StringDictionary {
  public:
-  static StringDictionary& Get() {
-    static StringDictionary dictionary;
-    return dictionary;
-  }
+  static StringDictionary& Get() { return platform::Global<StringDictionary>(); }
 
   void Register(LocalizedString& string) { string.next_ = std::exchange(newest_, &string); }
 
@@ -101,10 +99,11 @@ const std::u16string& LocalizedString::GetText() const {
 }
 
 const std::u16string& LookupLocalizedString(std::u16string_view key) {
-  static const std::u16string empty;
   StringDictionary::Get().LoadStringDictionary();
   const LocalizedString* string = StringDictionary::Get().Find(key);
-  return string ? string->GetText() : empty;
+  return string
+             ? string->GetText()
+             : platform::Global<const std::u16string, platform::kKeptWhileLoaded, struct NoText>();
 }
 
 void ReleaseStringDictionary() { StringDictionary::Get().Release(); }

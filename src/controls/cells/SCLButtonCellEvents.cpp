@@ -4,6 +4,7 @@
 #include "foundation/system/SCLCarbonEvent.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/ControlEvents.h"
 #include "platform/windows/Timers.h"
 #include "platform/windows/Windows.h"
@@ -14,8 +15,8 @@ constexpr platform::EventTime kAutoRepeatInterval = 1.0 / 15;
 constexpr uint32_t kSimulatedClickTicks = 8;
 
 SCLWeakRef<SCLButtonCell>& RolloverCell() {
-  static SCLWeakRef<SCLButtonCell> cell;
-  return cell;
+  return platform::Global<SCLWeakRef<SCLButtonCell>, platform::kKeptWhileLoaded,
+                          struct CellGlobal>();
 }
 
 void SetRolloverCell(SCLButtonCell* cell) {

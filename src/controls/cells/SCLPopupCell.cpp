@@ -12,6 +12,7 @@
 #include "graphics/draw/SCLIcon.h"
 #include "platform/draw/Theme.h"
 #include "platform/system/Gestalt.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/ControlKinds.h"
 #include "platform/widgets/Controls.h"
 #include "platform/windows/Events.h"
@@ -45,10 +46,12 @@ constexpr int16_t kPopupProc =
 
 // The shared control goes with the window that it is in, so its reference tells it from another
 // control at the same address.
-platform::ControlRef shared_control = nullptr;
-intptr_t SharedReference() { return reinterpret_cast<intptr_t>(&shared_control); }
+platform::ControlRef& SharedControl() {
+  return platform::Global<platform::ControlRef, platform::kKeptForEver, struct SharedControlTag>();
+}
+intptr_t SharedReference() { return reinterpret_cast<intptr_t>(&SharedControl()); }
 bool HasSharedControl() {
-  return platform::GetControlReference(shared_control) == SharedReference();
+  return platform::GetControlReference(SharedControl()) == SharedReference();
 }
 
 platform::ControlRef NewSharedControl(platform::WindowRef window, const platform::Rect& bounds) {
@@ -58,9 +61,9 @@ platform::ControlRef NewSharedControl(platform::WindowRef window, const platform
 
 platform::ControlRef GetSharedControl() {
   if (!HasSharedControl()) {
-    shared_control = NewSharedControl(SCLGetHiddenHostWindow(), kInitialControlBounds);
+    SharedControl() = NewSharedControl(SCLGetHiddenHostWindow(), kInitialControlBounds);
   }
-  return shared_control;
+  return SharedControl();
 }
 
 std::unique_ptr<SCLMenu> NewEmptyMenu() {
@@ -239,9 +242,9 @@ void SCLPopupCell::DrawItem(const SCLMenuItem& item, const SCLRect& bounds, bool
 void SCLPopupCell::RecreateControlInWindow(platform::WindowRef window) {
   if (!HasSharedControl()) return;
   const platform::ControlRef control =
-      NewSharedControl(window, platform::GetControlBounds(shared_control));
+      NewSharedControl(window, platform::GetControlBounds(SharedControl()));
   LendMenuTo(control);
-  platform::DisposeControl(std::exchange(shared_control, control));
+  platform::DisposeControl(std::exchange(SharedControl(), control));
 }
 
 // Choosing

@@ -7,6 +7,7 @@
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLIcon.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -21,18 +22,20 @@ struct Artwork {
   SCLIcon right_arrow{kRightArrowIconID};
 };
 
-Artwork* artwork = nullptr;
+Artwork*& LoadedArtwork() {
+  return platform::Global<Artwork*, platform::kKeptForEver, struct LoadedArtworkTag>();
+}
 
 Artwork& GetArtwork() {
-  if (!artwork) {
+  if (!LoadedArtwork()) {
     const SCLLibraryResourcesScope resources;
-    artwork = new Artwork;
+    LoadedArtwork() = new Artwork;
   }
-  return *artwork;
+  return *LoadedArtwork();
 }
 
 const SCLAppExtra dispose_extra(&SCLAppExtras::dispose_radio_bar_caches,
-                                [] { delete std::exchange(artwork, nullptr); });
+                                [] { delete std::exchange(LoadedArtwork(), nullptr); });
 
 void DrawCentered(SCLPicture& image, SCLSize size, const SCLRect& frame, bool pressed) {
   const SCLPoint origin = SCLCenterIn(frame, size);

@@ -11,6 +11,7 @@
 #include "foundation/object/SCLUserMessage.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/text/SCLStringUtilities.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Windows.h"
 
 namespace {
@@ -58,8 +59,8 @@ SCLUserMessage* FindOrCreate(SCLMessageHandler* receiver, OSType command, const 
 }
 
 std::vector<SCLWeakRef<SCLUndoManager>>& PushedUndoManagers() {
-  static std::vector<SCLWeakRef<SCLUndoManager>> pushed;
-  return pushed;
+  return platform::Global<std::vector<SCLWeakRef<SCLUndoManager>>, platform::kKeptWhileLoaded,
+                          struct PushedGlobal>();
 }
 
 }  // namespace

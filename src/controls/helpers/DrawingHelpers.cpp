@@ -5,6 +5,7 @@
 #include "graphics/draw/SCLAlphaIcon.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/views/SCLView.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ void DrawWithShadow(SCLPoint where, const SCLFont* font, const platform::RGBColo
 }
 
 std::vector<bool>& SavedDrawingSwitches() {
-  static std::vector<bool> saved;
-  return saved;
+  return platform::Global<std::vector<bool>, platform::kKeptWhileLoaded, struct SavedGlobal>();
 }
 
 }  // namespace

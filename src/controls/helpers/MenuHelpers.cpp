@@ -9,6 +9,7 @@
 #include "controls/menus/SCLMenuBar.h"
 #include "foundation/object/SCLObjectToken.h"
 #include "graphics/draw/SCLFont.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -32,11 +33,13 @@ struct Pools {
 };
 
 // A plain pointer, since menus must not be deleted after the toolbox has gone.
-Pools* pools = nullptr;
+Pools*& MenuPools() {
+  return platform::Global<Pools*, platform::kKeptForEver, struct MenuPoolsTag>();
+}
 
 Pools& GetPools() {
-  if (!pools) pools = new Pools;
-  return *pools;
+  if (!MenuPools()) MenuPools() = new Pools;
+  return *MenuPools();
 }
 
 bool IsPooled(const SCLMenu* menu) {
@@ -68,7 +71,7 @@ void ListCommands(SCLMenu& menu, std::vector<SCLWeakRef<SCLMenu>> path, uint32_t
 
 }  // namespace
 
-// The pools
+// The MenuPools()
 
 void ResetMenuPools() {
   Pools& all = GetPools();
@@ -83,7 +86,7 @@ void ResetMenuPools() {
   all.menus_in_use = 0;
 }
 
-void DisposeMenuPools() { delete std::exchange(pools, nullptr); }
+void DisposeMenuPools() { delete std::exchange(MenuPools(), nullptr); }
 
 SCLMenu* NewPooledMenu() {
   Pools& all = GetPools();

@@ -11,6 +11,7 @@
 #include "graphics/draw/SCLFont.h"
 #include "graphics/views/SCLView.h"
 #include "platform/draw/Regions.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Windows.h"
 
 namespace {
@@ -34,8 +35,8 @@ constexpr StandardItem kStandardItems[] = {
 };
 
 SCLWeakRef<SCLContextMenuManager>& TheInstance() {
-  static SCLWeakRef<SCLContextMenuManager> instance;
-  return instance;
+  return platform::Global<SCLWeakRef<SCLContextMenuManager>, platform::kKeptWhileLoaded,
+                          struct InstanceGlobal>();
 }
 
 // Null unless the point is in the content of a window that may be used now.

@@ -5,6 +5,7 @@
 
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/text/SCLDebugPrintf.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ struct Bars {
   SCLWeakRef<SCLMenuBar> made_on_first_use;
 };
 
-Bars& TheBars() {
-  static Bars bars;
-  return bars;
-}
+Bars& TheBars() { return platform::Global<Bars>(); }
 
 void RemoveQuitItem(SCLMenu& menu) {
   const SCLMenuItem* last = menu.GetItems().GetLast();

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "controls/menus/SCLMenu.h"
+#include "platform/system/Global.h"
 #include "platform/system/SystemLog.h"
 
 namespace {
@@ -21,10 +22,7 @@ struct Registry {
   std::array<SharedMenu, kKindCount> shared;
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
-}
+Registry& TheRegistry() { return platform::Global<Registry>(); }
 
 SharedMenu& SharedOf(SCLMenuKind kind) { return TheRegistry().shared[static_cast<size_t>(kind)]; }
 

@@ -4,23 +4,26 @@
 
 #include "controls/menus/SCLMenu.h"
 #include "graphics/draw/SCLFont.h"
+#include "platform/system/Global.h"
 
 namespace {
 
 // A plain pointer, since an instance may be deleted after the static destructors have run.
-SCLMenu* shared_menu = nullptr;
+SCLMenu*& SharedMenu() {
+  return platform::Global<SCLMenu*, platform::kKeptForEver, struct SharedMenuTag>();
+}
 
 // The one that every instance without a menu of its own adds to.
 SCLMenu& SharedPopupMenu() {
-  if (!shared_menu) {
-    shared_menu = SCLNew<SCLMenu>(SCLWString()).release();
-    shared_menu->SetOptionFlag(false);
+  if (!SharedMenu()) {
+    SharedMenu() = SCLNew<SCLMenu>(SCLWString()).release();
+    SharedMenu()->SetOptionFlag(false);
   }
-  return *shared_menu;
+  return *SharedMenu();
 }
 
 void DeleteSharedMenu() {
-  const std::unique_ptr<SCLMenu> menu(std::exchange(shared_menu, nullptr));
+  const std::unique_ptr<SCLMenu> menu(std::exchange(SharedMenu(), nullptr));
   if (!menu) return;
   for (const SCLMenuItem* item : menu->GetItems()) delete item->GetSubmenu();
 }
@@ -60,7 +63,7 @@ void SCLPopupAnywhere::ApplyFont(SCLMenu& menu) const {
 }
 
 int32_t SCLPopupAnywhere::PopUp(SCLPoint global) {
-  const SCLWeakRef<SCLMenu> menu(menu_ ? menu_.get() : shared_menu);
+  const SCLWeakRef<SCLMenu> menu(menu_ ? menu_.get() : SharedMenu());
   if (!menu) return kNoChoice;
   ApplyFont(*menu);
   for (const SCLMenuItem* item : menu->GetItems()) {

@@ -7,6 +7,7 @@
 #include "foundation/streams/SCLStream.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "foundation/text/SCLDebugPrintf.h"
+#include "platform/system/Global.h"
 #include "platform/system/Resources.h"
 
 namespace {
@@ -15,16 +16,22 @@ constexpr OSType kStringTableResource = FourCC("USTB");
 constexpr uint32_t kFileStreamVersion = 0;
 
 // Made before any other global and so destroyed after it, since a global may own a table.
-[[gnu::init_priority(101)]] std::vector<SCLLocStrings*> all_tables;
+// Made by the first table, so it outlives them.
+std::vector<SCLLocStrings*>& AllTables() {
+  return platform::Global<std::vector<SCLLocStrings*>, platform::kKeptWhileLoaded, struct Tables>();
+}
 
-bool use_application_table = true;
+bool& UseApplicationTable() {
+  return platform::Global<bool, platform::kKeptForEver, struct UseApplicationTableTag>(
+      [] { return bool(true); });
+}
 
 }  // namespace
 
-SCLLocStrings::SCLLocStrings() { all_tables.push_back(this); }
+SCLLocStrings::SCLLocStrings() { AllTables().push_back(this); }
 
 SCLLocStrings::~SCLLocStrings() {
-  std::erase(all_tables, this);
+  std::erase(AllTables(), this);
   SCLAppServices& application = SCLAppServices::Get();
   if (application.GetCurrentLocStrings() != this) return;
   SCLLocStrings* own_table = application.GetAppLocStrings();
@@ -34,7 +41,7 @@ SCLLocStrings::~SCLLocStrings() {
 SCLLocStrings::Ref SCLLocStrings::Create() { return (new SCLLocStrings)->AddRef(); }
 
 SCLLocStrings::Ref SCLLocStrings::LoadFromPath(const SCLString& path, bool reload) {
-  for (SCLLocStrings* table : all_tables) {
+  for (SCLLocStrings* table : AllTables()) {
     if (table->path_ != path) continue;
     if (reload) {
       table->entries_.clear();
@@ -43,7 +50,7 @@ SCLLocStrings::Ref SCLLocStrings::LoadFromPath(const SCLString& path, bool reloa
     return table->AddRef();
   }
   SCLLocStrings* shared =
-      use_application_table ? SCLAppServices::Get().GetAppLocStrings() : nullptr;
+      UseApplicationTable() ? SCLAppServices::Get().GetAppLocStrings() : nullptr;
   Ref table = shared ? shared->AddRef() : Create();
   table->path_ = path;
   table->ReadFile();
@@ -56,7 +63,7 @@ SCLLocStrings::Ref SCLLocStrings::LoadFromFile(const SCLFileSpec& file, bool rel
   return LoadFromPath(path, reload);
 }
 
-std::span<SCLLocStrings* const> SCLLocStrings::GetAllTables() { return all_tables; }
+std::span<SCLLocStrings* const> SCLLocStrings::GetAllTables() { return AllTables(); }
 
 void SCLLocStrings::ReadFile() {
   SCLFileAcc file;
@@ -97,9 +104,9 @@ SCLString SCLLocStrings::Translate(const SCLString& key) const {
   return SCLString(Translate(SCLWString(key)));
 }
 
-void SCLSetUseApplicationTable(bool use) { use_application_table = use; }
+void SCLSetUseApplicationTable(bool use) { UseApplicationTable() = use; }
 
-bool SCLGetUseApplicationTable() { return use_application_table; }
+bool SCLGetUseApplicationTable() { return UseApplicationTable(); }
 
 void SCLScanUSTBResources() {
   const int count = platform::Count1Resources(kStringTableResource);

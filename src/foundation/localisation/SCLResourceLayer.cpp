@@ -4,12 +4,18 @@
 #include <iterator>
 
 #include "foundation/localisation/SCLZStringDict.h"
+#include "platform/system/Global.h"
 
 namespace {
 
-// Made before any other global and so destroyed after it, since a global may own a layer.
-[[gnu::init_priority(101)]] std::vector<SCLResourceLayer*> all_layers;
-[[gnu::init_priority(101)]] std::vector<SCLResourceLayer*> active_layers;
+// Kept for ever, since a global may own a layer. It gives its memory back once the last layer is
+// gone, so nothing of it is left when the library is unloaded.
+struct KnownLayers {
+  std::vector<SCLResourceLayer*> all;
+  std::vector<SCLResourceLayer*> active;
+};
+
+KnownLayers& Layers() { return platform::Global<KnownLayers, platform::kKeptForEver>(); }
 
 template <class File>
 std::unique_ptr<File> FileAt(const std::string& path) {
@@ -43,16 +49,17 @@ SCLLocalizationInfo SCLGetPreferredLocalization(const platform::CFBundleRef& bun
 SCLResourceLayer::SCLResourceLayer(platform::CFBundleRef bundle) : bundle_(std::move(bundle)) {
   if (!bundle_) return;
   LoadZStrings();
-  all_layers.push_back(this);
+  Layers().all.push_back(this);
 }
 
 SCLResourceLayer::~SCLResourceLayer() {
-  std::erase(all_layers, this);
-  std::erase(active_layers, this);
+  std::erase(Layers().all, this);
+  std::erase(Layers().active, this);
+  if (Layers().all.empty()) Layers() = {};
 }
 
 SCLResourceLayer::Ref SCLResourceLayer::ForBundle(const platform::CFBundleRef& bundle) {
-  for (SCLResourceLayer* layer : all_layers) {
+  for (SCLResourceLayer* layer : Layers().all) {
     if (layer->bundle_ == bundle) return layer->AddRef();
   }
   return (new SCLResourceLayer(bundle))->AddRef();
@@ -63,10 +70,10 @@ SCLResourceLayer::Ref SCLResourceLayer::ForFileSpec(const SCLFileSpec& file) {
   return bundle ? ForBundle(bundle) : nullptr;
 }
 
-std::span<SCLResourceLayer* const> SCLResourceLayer::GetAllLayers() { return all_layers; }
+std::span<SCLResourceLayer* const> SCLResourceLayer::GetAllLayers() { return Layers().all; }
 
 std::unique_ptr<SCLFileAcc> SCLResourceLayer::FindImageInAnyLayer(const SCLWString& name) {
-  for (auto layer = active_layers.rbegin(); layer != active_layers.rend(); ++layer) {
+  for (auto layer = Layers().active.rbegin(); layer != Layers().active.rend(); ++layer) {
     if (auto image = (*layer)->FindImage(name)) return image;
   }
   return nullptr;
@@ -135,16 +142,16 @@ SCLWString SCLResourceLayer::GetName() const {
 }
 
 void SCLResourceLayer::Push() {
-  if (bundle_) active_layers.push_back(this);
+  if (bundle_) Layers().active.push_back(this);
 }
 
 void SCLResourceLayer::Pop() {
-  const auto newest = std::find(active_layers.rbegin(), active_layers.rend(), this);
-  if (newest != active_layers.rend()) active_layers.erase(std::next(newest).base());
+  const auto newest = std::find(Layers().active.rbegin(), Layers().active.rend(), this);
+  if (newest != Layers().active.rend()) Layers().active.erase(std::next(newest).base());
 }
 
 bool SCLResourceLayer::IsActive() const {
-  return std::find(active_layers.begin(), active_layers.end(), this) != active_layers.end();
+  return std::find(Layers().active.begin(), Layers().active.end(), this) != Layers().active.end();
 }
 
 bool SCLResourceLayer::LoadZStrings() const {

@@ -9,6 +9,7 @@
 #include "foundation/object/SCLAppServices.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/text/SCLStringUtilities.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLStringTable);
 
@@ -23,10 +24,7 @@ struct Registry {
   std::map<SCLString, SCLWeakRef<SCLStringTable>> tables;
 };
 
-Registry& GetRegistry() {
-  static Registry registry;
-  return registry;
-}
+Registry& GetRegistry() { return platform::Global<Registry>(); }
 
 uint8_t BucketOf(const SCLString& key) {
   return static_cast<uint8_t>(std::accumulate(key.begin(), key.end(), 0u));

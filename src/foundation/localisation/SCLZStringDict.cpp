@@ -5,6 +5,7 @@
 #include "foundation/system/SCLByteOrder.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "foundation/text/SCLDebugPrintf.h"
+#include "platform/system/Global.h"
 #include "platform/system/Unicode.h"
 
 namespace {
@@ -50,13 +51,11 @@ void AddLiterals(std::u16string_view text) {
 }  // namespace
 
 SCLZStringDict& SCLZStringDict::GetGlobal() {
-  static SCLZStringDict dictionary;
-  return dictionary;
+  return platform::Global<SCLZStringDict, platform::kKeptWhileLoaded, struct GlobalDictionary>();
 }
 
 SCLWString& SCLZStringDict::GetNamespace() {
-  static SCLWString name_space;
-  return name_space;
+  return platform::Global<SCLWString, platform::kKeptWhileLoaded, struct DictionaryNamespace>();
 }
 
 void SCLZStringDict::Add(std::u16string_view key, std::u16string_view value) {

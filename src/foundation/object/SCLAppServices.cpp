@@ -1,26 +1,23 @@
 #include "foundation/object/SCLAppServices.h"
 
 #include "foundation/object/SCLMessage.h"
+#include "platform/system/Global.h"
 
 namespace {
 
-SCLAppServices* installed_services = nullptr;
-
-// Never destroyed, since other globals call it while the library is unloaded.
-union Fallback {
-  constexpr Fallback() : services() {}
-  ~Fallback() {}
-
-  SCLAppServices services;
-};
-constinit Fallback fallback;
+SCLAppServices*& InstalledServices() {
+  return platform::Global<SCLAppServices*, platform::kKeptForEver, struct InstalledServicesTag>();
+}
 
 }  // namespace
 
 SCLAppServices& SCLAppServices::Get() {
-  return installed_services ? *installed_services : fallback.services;
+  // Never destroyed, since other globals call it while the library is unloaded.
+  return InstalledServices()
+             ? *InstalledServices()
+             : platform::Global<SCLAppServices, platform::kKeptForEver, struct Fallback>();
 }
 
-void SCLAppServices::Install(SCLAppServices* services) { installed_services = services; }
+void SCLAppServices::Install(SCLAppServices* services) { InstalledServices() = services; }
 
 void SCLAppServices::PostMessage(std::unique_ptr<SCLMessage>, SCLObject*) {}

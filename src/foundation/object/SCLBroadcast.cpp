@@ -3,27 +3,30 @@
 #include <algorithm>
 
 #include "foundation/object/SCLControlMsg.h"
+#include "platform/system/Global.h"
 
 namespace {
 
-SCLBroadcast* instance = nullptr;
+// Deleted when the library is unloaded.
+struct Instance {
+  SCLBroadcast* broadcast = nullptr;
+  ~Instance() { delete std::exchange(broadcast, nullptr); }
+};
 
-struct InstanceDeleter {
-  ~InstanceDeleter() { delete instance; }
-} delete_instance_at_unload;
+SCLBroadcast*& TheInstance() { return platform::Global<Instance>().broadcast; }
 
 }  // namespace
 
 SCL_DEFINE_CLASS(SCLBroadcast);
 
 SCLBroadcast* SCLBroadcast::GetInstance() {
-  if (!instance) instance = SCLNew<SCLBroadcast>().release();
-  return instance;
+  if (!TheInstance()) TheInstance() = SCLNew<SCLBroadcast>().release();
+  return TheInstance();
 }
 
 void SCLBroadcast::Finalize() {
   listeners_.clear();
-  if (instance == this) instance = nullptr;
+  if (TheInstance() == this) TheInstance() = nullptr;
   Inherited::Finalize();
 }
 

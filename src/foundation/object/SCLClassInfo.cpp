@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/object/SCLObject.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ using Bucket = std::vector<const SCLClassInfo*>;
 
 // The first record makes the buckets, so they outlive every record.
 Bucket& BucketFor(uint32_t hash) {
-  static std::array<Bucket, kBucketCount> buckets;
-  return buckets[hash % kBucketCount];
+  return platform::Global<std::array<Bucket, kBucketCount>, platform::kKeptWhileLoaded,
+                          struct Buckets>()[hash % kBucketCount];
 }
 
 }  // namespace

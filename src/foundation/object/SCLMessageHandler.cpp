@@ -8,6 +8,7 @@
 #include "foundation/system/SCLASMessage.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "foundation/system/SCLDragMessage.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ class Router final : public SCLMessageHandler {
     return SCLAppServices::Get().RouteMessage(message);
   }
 };
-
-// Never destroyed, since other globals send messages while the library is unloaded.
-union RouterStorage {
-  RouterStorage() : router() {}
-  ~RouterStorage() {}
-
-  Router router;
-} router_storage;
 
 // A message that is not what its class code claims, as one from a stream can be, is not handled.
 template <typename Message>
@@ -36,7 +29,8 @@ bool Deliver(SCLMessageHandler& handler, bool (SCLMessageHandler::*hook)(Message
 
 }  // namespace
 
-constinit SCLMessageHandler* const kRoutedTarget = &router_storage.router;
+// Never destroyed, since other globals send messages while the library is unloaded.
+SCLMessageHandler* const kRoutedTarget = &platform::Global<Router, platform::kKeptForEver>();
 
 SCL_DEFINE_CLASS(SCLMessageHandler);
 

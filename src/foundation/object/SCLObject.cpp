@@ -5,6 +5,7 @@
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLMemory.h"
 #include "foundation/text/SCLString.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ bool IsPadded(const SCLObjStream& stream) {
 using PropertyTable = std::unordered_map<const SCLObject*, SCLString>;
 
 // Exists while any object has a property, so that even a static object can give its own back.
-PropertyTable* property_table = nullptr;
+PropertyTable*& Properties() {
+  return platform::Global<PropertyTable*, platform::kKeptForEver, struct PropertiesTag>();
+}
 
 }  // namespace
 
@@ -72,19 +75,19 @@ void SCLObject::Read(SCLObjStream& stream) {
 bool SCLObject::HandleMessage(SCLMessage&) { return false; }
 
 void SCLObject::SetProperty(const SCLString& text) {
-  if (!property_table) property_table = new PropertyTable;
-  (*property_table)[this] = text;
+  if (!Properties()) Properties() = new PropertyTable;
+  (*Properties())[this] = text;
   has_property_ = true;
 }
 
 const SCLString* SCLObject::GetProperty() const {
-  return has_property_ ? &property_table->at(this) : nullptr;
+  return has_property_ ? &Properties()->at(this) : nullptr;
 }
 
 void SCLObject::RemoveProperty() {
   if (!std::exchange(has_property_, false)) return;
-  property_table->erase(this);
-  if (property_table->empty()) delete std::exchange(property_table, nullptr);
+  Properties()->erase(this);
+  if (Properties()->empty()) delete std::exchange(Properties(), nullptr);
 }
 
 bool SCLIsKindOf(const SCLObject* object, std::string_view class_name) {

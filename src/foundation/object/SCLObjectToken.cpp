@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "foundation/object/SCLObject.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ class TokenTable {
   size_t sweep_size_ = kLeastSweepSize;
 };
 
-TokenTable& Tokens() {
-  static TokenTable table;
-  return table;
-}
+TokenTable& Tokens() { return platform::Global<TokenTable>(); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "foundation/object/SCLMessageHandler.h"
 #include "platform/system/Exit.h"
+#include "platform/system/Global.h"
 #include "platform/system/SystemLog.h"
 
 namespace {
@@ -28,8 +29,8 @@ constexpr size_t kMaxNesting = 1000;
 
 // Holds on to an object that has no owner and may be the target of links.
 void KeepForEver(SCLObject* object) {
-  static auto* const kept = new std::vector<SCLObject*>;
-  kept->push_back(object);
+  platform::Global<std::vector<SCLObject*>, platform::kKeptForEver, struct Kept>().push_back(
+      object);
 }
 
 [[noreturn]] void FailOnUnknownClass(std::string_view name) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/system/Global.h"
+
 namespace {
 
 std::vector<const SCLReferenceList*>& Declarations() {
-  static std::vector<const SCLReferenceList*> declarations;
-  return declarations;
+  return platform::Global<std::vector<const SCLReferenceList*>, platform::kKeptWhileLoaded,
+                          struct DeclarationsGlobal>();
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "foundation/system/AEVTCollections.h"
 
+#include "platform/system/Global.h"
+
 using platform::AEDesc;
 using platform::AEKeyword;
 using platform::DescType;
 
 namespace {
 
-platform::OSErr last_status = platform::kNoErr;
+platform::OSErr& LastStatus() {
+  return platform::Global<platform::OSErr, platform::kKeptForEver, struct LastStatusTag>(
+      [] { return platform::OSErr(platform::kNoErr); });
+}
 
 std::optional<AEVTCollection::ItemInfo> InfoOf(const std::optional<AEDesc>& desc) {
   if (!desc) return std::nullopt;
@@ -18,10 +23,10 @@ int32_t PositionOf(int32_t index) { return index >= 0 && index < INT32_MAX ? ind
 
 }  // namespace
 
-platform::OSErr AEVTGetLastStatus() { return last_status; }
+platform::OSErr AEVTGetLastStatus() { return LastStatus(); }
 
 bool AEVTSetLastStatus(platform::OSErr status) {
-  last_status = status;
+  LastStatus() = status;
   return status == platform::kNoErr;
 }
 

@@ -3,10 +3,13 @@
 #include "foundation/localisation/Localize.h"
 #include "foundation/object/SCLAppServices.h"
 #include "platform/system/Exit.h"
+#include "platform/system/Global.h"
 
 namespace {
 
-SCLFailureHandler* top_handler = nullptr;
+SCLFailureHandler*& TopHandler() {
+  return platform::Global<SCLFailureHandler*, platform::kKeptForEver, struct TopHandlerTag>();
+}
 
 // In the application's encoding, where 0xAB is an acute accent.
 const char* DescribeError(platform::OSErr code, SCLErrorKind kind) {
@@ -27,18 +30,18 @@ const char* DescribeError(platform::OSErr code, SCLErrorKind kind) {
 }  // namespace
 
 void SCLPushFailureHandler(SCLFailureHandler& handler) {
-  handler = {.previous = top_handler};
-  top_handler = &handler;
+  handler = {.previous = TopHandler()};
+  TopHandler() = &handler;
 }
 
-void SCLPopFailureHandler(SCLFailureHandler& handler) { top_handler = handler.previous; }
+void SCLPopFailureHandler(SCLFailureHandler& handler) { TopHandler() = handler.previous; }
 
-SCLFailureHandler* SCLGetFailureHandler() { return top_handler; }
+SCLFailureHandler* SCLGetFailureHandler() { return TopHandler(); }
 
 void SCLFail(platform::OSErr code, SCLErrorKind kind) {
-  if (!top_handler) platform::ExitToShell();
-  top_handler->code = code;
-  top_handler->kind = kind;
+  if (!TopHandler()) platform::ExitToShell();
+  TopHandler()->code = code;
+  TopHandler()->kind = kind;
   throw code;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 
 namespace {
@@ -14,10 +15,7 @@ struct MemoryReserve {
   platform::UniqueHandle block;
 };
 
-MemoryReserve& Reserve() {
-  static MemoryReserve reserve;
-  return reserve;
-}
+MemoryReserve& Reserve() { return platform::Global<MemoryReserve>(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "foundation/object/SCLAppServices.h"
 #include "platform/system/Gestalt.h"
+#include "platform/system/Global.h"
 #include "platform/system/SystemLog.h"
 
 namespace {
@@ -24,32 +25,40 @@ constexpr char kFeatureSelectors[][5] = {
 // It has a place in the table, but always counts as missing.
 constexpr OSType kUnaskedSelector = FourCC("misc");
 
-std::array<std::optional<int32_t>, std::size(kFeatureSelectors)> features;
-int32_t system_version = 0;
-bool pure_theme = false;
-bool themed_drawing = true;
+std::array<std::optional<int32_t>, std::size(kFeatureSelectors)>& Features() {
+  return platform::Global<std::array<std::optional<int32_t>, std::size(kFeatureSelectors)>,
+                          platform::kKeptForEver, struct FeaturesTag>();
+}
+int32_t& SystemVersion() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct SystemVersionTag>();
+}
+bool& PureTheme() { return platform::Global<bool, platform::kKeptForEver, struct PureThemeTag>(); }
+bool& ThemedDrawing() {
+  return platform::Global<bool, platform::kKeptForEver, struct ThemedDrawingTag>(
+      [] { return bool(true); });
+}
 
 }  // namespace
 
 void SCLProbeSystemFeatures() {
-  for (size_t i = 0; i < features.size(); ++i) {
+  for (size_t i = 0; i < Features().size(); ++i) {
     const OSType selector = FourCC(kFeatureSelectors[i]);
-    features[i] = selector == kUnaskedSelector ? std::nullopt : platform::Gestalt(selector);
+    Features()[i] = selector == kUnaskedSelector ? std::nullopt : platform::Gestalt(selector);
   }
 }
 
 std::optional<int32_t> SCLGetSystemFeature(OSType selector) {
-  for (size_t i = 0; i < features.size(); ++i) {
-    if (FourCC(kFeatureSelectors[i]) == selector) return features[i];
+  for (size_t i = 0; i < Features().size(); ++i) {
+    if (FourCC(kFeatureSelectors[i]) == selector) return Features()[i];
   }
   return std::nullopt;
 }
 
 int32_t SCLGetSystemVersion() {
-  if (system_version == 0) {
-    system_version = platform::Gestalt(platform::kGestaltSystemVersion).value_or(0);
+  if (SystemVersion() == 0) {
+    SystemVersion() = platform::Gestalt(platform::kGestaltSystemVersion).value_or(0);
   }
-  return system_version;
+  return SystemVersion();
 }
 
 SCLWString SCLGetSystemBuildVersion() {
@@ -57,16 +66,16 @@ SCLWString SCLGetSystemBuildVersion() {
 }
 
 void SCLSetPureTheme(bool pure) {
-  pure_theme = pure;
+  PureTheme() = pure;
   SCLAppServices::Get().RedrawAllWindows();
 }
 
-bool SCLIsPureTheme() { return pure_theme; }
+bool SCLIsPureTheme() { return PureTheme(); }
 
-void SCLSetThemedDrawing(bool enabled) { themed_drawing = enabled; }
+void SCLSetThemedDrawing(bool enabled) { ThemedDrawing() = enabled; }
 
 int32_t SCLGetAppearanceLevel() {
-  if (!themed_drawing) return 0;
+  if (!ThemedDrawing()) return 0;
   const int32_t attributes = platform::Gestalt(platform::kGestaltAppearanceAttributes).value_or(0);
   if (!(attributes & platform::kGestaltAppearanceExists)) return 0;
   if (attributes & platform::kGestaltAppearanceCompatibilityMode) return 0;

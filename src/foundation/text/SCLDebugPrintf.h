@@ -5,11 +5,18 @@
 #include <string_view>
 
 #include "foundation/text/SCLString.h"
+#include "platform/system/Global.h"
 
 using SCLDebugListener = void (*)(std::string_view text);
-inline SCLDebugListener scl_debug_listener = nullptr;
+
+// Null unless someone listens.
+inline SCLDebugListener& SCLInstalledDebugListener() {
+  return platform::Global<SCLDebugListener, platform::kKeptForEver, struct DebugListener>();
+}
 
 template <class... Arguments>
 void SCLDebugPrintf(std::string_view format, const Arguments&... arguments) {
-  if (scl_debug_listener) scl_debug_listener(SCLFormat(format, arguments...));
+  if (SCLDebugListener listener = SCLInstalledDebugListener()) {
+    listener(SCLFormat(format, arguments...));
+  }
 }

@@ -6,6 +6,7 @@
 #include "app/windows/SCLAlertWindow.h"
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLEventMessage.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -27,7 +28,10 @@ constexpr TagSideRule kTagSides[] = {
     {5, 1, platform::kHMOutsideRightCenterAligned}, {5, 4, platform::kHMOutsideTopScriptAligned},
 };
 
-bool help_tags_enabled = true;
+bool& HelpTagsEnabled() {
+  return platform::Global<bool, platform::kKeptForEver, struct HelpTagsEnabledTag>(
+      [] { return bool(true); });
+}
 
 bool CanBeClickedAt(const SCLView& button, platform::Point global) {
   const SCLWindow* window = button.GetWindow();
@@ -42,8 +46,8 @@ bool CanBeClickedAt(const SCLView& button, platform::Point global) {
 
 SCL_DEFINE_CLASS(ButtonHelper);
 
-bool ButtonHelper::AreHelpTagsEnabled() { return help_tags_enabled; }
-void ButtonHelper::SetHelpTagsEnabled(bool enabled) { help_tags_enabled = enabled; }
+bool ButtonHelper::AreHelpTagsEnabled() { return HelpTagsEnabled(); }
+void ButtonHelper::SetHelpTagsEnabled(bool enabled) { HelpTagsEnabled() = enabled; }
 
 void ButtonHelper::ShowHelpTag(const SCLView& view, int32_t side, int32_t alignment,
                                const SCLWString& text) {

@@ -7,11 +7,14 @@
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLFont.h"
+#include "platform/system/Global.h"
 
 namespace {
 
 // A plain pointer, since controls may be deleted after the static destructors have run.
-SCLListOf<SCLControl>* idle_list = nullptr;
+SCLListOf<SCLControl>*& IdleList() {
+  return platform::Global<SCLListOf<SCLControl>*, platform::kKeptForEver, struct IdleListTag>();
+}
 
 bool IsApplicationIn(SCLRunState state) {
   const SCLApplication* application = SCLApplication::Get();
@@ -155,14 +158,14 @@ bool SCLControl::HasKeyFocus() const {
 // Idle time
 
 SCLListOf<SCLControl>& SCLControl::GetIdleList() {
-  if (!idle_list) idle_list = new SCLListOf<SCLControl>;
-  return *idle_list;
+  if (!IdleList()) IdleList() = new SCLListOf<SCLControl>;
+  return *IdleList();
 }
 
 void SCLControl::DeleteIdleList() {
-  if (!idle_list) return;
-  for (SCLControl* control : *idle_list) control->wants_idle_ = false;
-  delete std::exchange(idle_list, nullptr);
+  if (!IdleList()) return;
+  for (SCLControl* control : *IdleList()) control->wants_idle_ = false;
+  delete std::exchange(IdleList(), nullptr);
 }
 
 void SCLControl::SetWantsIdle(bool wants_idle) {
@@ -177,8 +180,8 @@ void SCLControl::SetWantsIdle(bool wants_idle) {
 
 void SCLControl::IdleAll() {
   // By index, since a handler may add or delete controls.
-  for (int32_t i = 0; idle_list && i < idle_list->GetCount(); ++i) {
-    SCLControl* control = idle_list->GetItem(i);
+  for (int32_t i = 0; IdleList() && i < IdleList()->GetCount(); ++i) {
+    SCLControl* control = IdleList()->GetItem(i);
     const SCLWindow* window = control->GetWindow();
     if (window && window->IsVisible()) control->Idle();
   }

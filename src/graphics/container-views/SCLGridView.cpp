@@ -6,6 +6,7 @@
 
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLGridViewCell);
 SCL_DEFINE_CLASS(SCLGridView);
@@ -167,7 +168,7 @@ void SCLGridView::Relayout() {
 bool SCLGridView::HandleCommand(SCLControlMsg& message) {
   if (message.GetWhat() != kCommandTestGrid) return Inherited::HandleCommand(message);
   if (message.GetFlag()) return true;
-  static bool shows_next = false;
+  bool& shows_next = platform::Global<bool, platform::kKeptWhileLoaded, struct ShowsNextTestRow>();
   SetRowVisible(0, shows_next, /*relayout=*/false);
   SetColumnVisible(0, shows_next, /*relayout=*/true);
   shows_next = !shows_next;

@@ -8,6 +8,7 @@
 #include "graphics/container-views/SCLLineDraggerCarbonUtils.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/views/SCLView.h"
+#include "platform/system/Global.h"
 #include "platform/windows/MouseTracking.h"
 #include "platform/windows/Screens.h"
 #include "platform/windows/Timers.h"
@@ -28,8 +29,8 @@ constexpr uint32_t kBlinkTicks = 3;
 constexpr int kSnapBackFrames = 12;
 
 SCLWeakRef<SCLLineDragger>& Active() {
-  static SCLWeakRef<SCLLineDragger> active;
-  return active;
+  return platform::Global<SCLWeakRef<SCLLineDragger>, platform::kKeptWhileLoaded,
+                          struct ActiveGlobal>();
 }
 
 struct OverlayScope {

@@ -8,6 +8,7 @@
 #include "foundation/system/SCLGeometry.h"
 #include "platform/draw/Contexts.h"
 #include "platform/draw/Regions.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Screens.h"
 #include "platform/windows/Timers.h"
 #include "platform/windows/Windows.h"
@@ -76,7 +77,9 @@ class Overlay {
   std::optional<CGRect> drawn_;
 };
 
-Overlay* overlay = nullptr;
+Overlay*& ShownOverlay() {
+  return platform::Global<Overlay*, platform::kKeptForEver, struct ShownOverlayTag>();
+}
 
 }  // namespace
 
@@ -97,40 +100,40 @@ SCLSnapBackCurve::SCLSnapBackCurve(Point start, Point line_end, int frame, int f
 
 SCL_DEFINE_CLASS(SCLLineDraggerCarbonUtils);
 
-bool SCLLineDraggerCarbonUtils::IsOverlayShown() { return overlay != nullptr; }
+bool SCLLineDraggerCarbonUtils::IsOverlayShown() { return ShownOverlay() != nullptr; }
 
 void SCLLineDraggerCarbonUtils::OpenOverlay() {
   CloseOverlay();
   const Rect bounds = GetRegionBounds(GetGrayRgn());
   const WindowRef window = CreateNewWindow(
       kOverlayWindowClass, kWindowOpaqueForEventsAttribute | kWindowNoConstrainAttribute, bounds);
-  if (window) overlay = new Overlay(window, bounds);
+  if (window) ShownOverlay() = new Overlay(window, bounds);
 }
 
-void SCLLineDraggerCarbonUtils::CloseOverlay() { delete std::exchange(overlay, nullptr); }
+void SCLLineDraggerCarbonUtils::CloseOverlay() { delete std::exchange(ShownOverlay(), nullptr); }
 
 void SCLLineDraggerCarbonUtils::DrawOverlayLine(Point start, Point end) {
-  if (!overlay) return;
-  overlay->ShowLine(start, end);
-  overlay->line = {start, end};
+  if (!ShownOverlay()) return;
+  ShownOverlay()->ShowLine(start, end);
+  ShownOverlay()->line = {start, end};
 }
 
 void SCLLineDraggerCarbonUtils::FlashOverlayLine() {
-  if (!overlay || !overlay->line) return;
+  if (!ShownOverlay() || !ShownOverlay()->line) return;
   for (int flash = 0; flash < kFlashCount; ++flash) {
-    overlay->Clear();
-    overlay->Flush();
+    ShownOverlay()->Clear();
+    ShownOverlay()->Flush();
     Delay(kFlashTicks);
-    overlay->ShowLine(overlay->line->first, overlay->line->second);
+    ShownOverlay()->ShowLine(ShownOverlay()->line->first, ShownOverlay()->line->second);
     Delay(kFlashTicks);
   }
 }
 
 void SCLLineDraggerCarbonUtils::SnapBackOverlayLine() {
-  if (!overlay || !overlay->line) return;
-  const auto [start, end] = *overlay->line;
+  if (!ShownOverlay() || !ShownOverlay()->line) return;
+  const auto [start, end] = *ShownOverlay()->line;
   for (int frame = 0; frame < kSnapBackFrames; ++frame) {
-    overlay->ShowCurve(start, SCLSnapBackCurve(start, end, frame, kSnapBackFrames));
+    ShownOverlay()->ShowCurve(start, SCLSnapBackCurve(start, end, frame, kSnapBackFrames));
     Delay(1);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ void SCLRiderView::SetRowOrder(std::vector<int32_t> order) {
 }
 
 const SCLRiderView::Row& SCLRiderView::GetRowAt(int32_t position) const {
-  static const Row kNoRow;
-  return position >= 0 && position < GetRowCount() ? rows_[order_[position]] : kNoRow;
+  if (position >= 0 && position < GetRowCount()) return rows_[order_[position]];
+  return platform::Global<const Row, platform::kKeptWhileLoaded, struct NoRow>();
 }
 
 void SCLRiderView::BringPositionToFront(int32_t position) {

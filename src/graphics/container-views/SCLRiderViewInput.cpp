@@ -7,6 +7,7 @@
 #include "graphics/container-views/SCLContainerSupport.h"
 #include "graphics/container-views/SCLLineDragger.h"
 #include "graphics/container-views/SCLRiderView.h"
+#include "platform/system/Global.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Timers.h"
 
@@ -82,7 +83,8 @@ bool SCLRiderView::HasHoveredLongEnough() const {
 
 // The delay starts when the selection changes, so that tabs do not switch in quick succession.
 void SCLRiderView::HoverWithLine(SCLObject* dragger) {
-  static Selection last_selection;
+  Selection& last_selection =
+      platform::Global<Selection, platform::kKeptWhileLoaded, struct LastHoveredSelection>();
   const std::optional<TabPlace> place =
       FindTabAt(GlobalToLocal(QDPointToSCLPoint(platform::GetGlobalMouse())));
   if (!place) return;

@@ -11,6 +11,7 @@
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLIcon.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -33,11 +34,10 @@ struct Grips {
 };
 
 Grips& GetGrips() {
-  static const std::unique_ptr<Grips> grips = [] {
+  return platform::Global<Grips>([] {
     const SCLLibraryResourcesScope resources;
-    return std::make_unique<Grips>();
-  }();
-  return *grips;
+    return Grips();
+  });
 }
 
 void AddResizeDamage(const platform::Region* region) {

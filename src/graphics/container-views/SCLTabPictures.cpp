@@ -3,6 +3,7 @@
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLBundleResources.h"
 #include "platform/draw/Theme.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -18,19 +19,21 @@ struct Artwork {
                               : kGraphitePicturesID};
 };
 
-Artwork* artwork = nullptr;
+Artwork*& LoadedArtwork() {
+  return platform::Global<Artwork*, platform::kKeptForEver, struct LoadedArtworkTag>();
+}
 
 const SCLAppExtra dispose_extra(&SCLAppExtras::dispose_tab_view_caches,
-                                [] { delete std::exchange(artwork, nullptr); });
+                                [] { delete std::exchange(LoadedArtwork(), nullptr); });
 
 }  // namespace
 
 SCLTabPictures& SCLTabPictures::Get(bool selected) {
-  if (!artwork) {
+  if (!LoadedArtwork()) {
     const SCLLibraryResourcesScope resources;
-    artwork = new Artwork;
+    LoadedArtwork() = new Artwork;
   }
-  return selected ? artwork->selected : artwork->normal;
+  return selected ? LoadedArtwork()->selected : LoadedArtwork()->normal;
 }
 
 SCLTabPictures::SCLTabPictures(int16_t first_id) {

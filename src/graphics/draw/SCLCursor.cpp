@@ -10,6 +10,7 @@
 #include "foundation/text/SCLString.h"
 #include "graphics/draw/SCLPict.h"
 #include "graphics/draw/SCLPixMap.h"
+#include "platform/system/Global.h"
 #include "platform/system/Resources.h"
 #include "platform/windows/Cursors.h"
 
@@ -34,10 +35,7 @@ struct CursorState {
   SCLWeakRef<SCLCursor> default_cursor;
 };
 
-CursorState& State() {
-  static CursorState state;
-  return state;
-}
+CursorState& State() { return platform::Global<CursorState>(); }
 
 SCLCursor* GetStandardCursor(platform::CursorShape shape) {
   std::unique_ptr<SCLCursor>& cursor = State().standard[shape];

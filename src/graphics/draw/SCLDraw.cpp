@@ -6,13 +6,18 @@
 #include "foundation/streams/SCLObjStream.h"
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/draw/SCLRegion.h"
+#include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(SCLDraw);
 
 namespace {
 
-SCLDraw* current_draw = nullptr;
-bool is_printing = false;
+SCLDraw*& CurrentDraw() {
+  return platform::Global<SCLDraw*, platform::kKeptForEver, struct CurrentDrawTag>();
+}
+bool& PrintingNow() {
+  return platform::Global<bool, platform::kKeptForEver, struct PrintingNowTag>();
+}
 
 // A port of depth 1 takes black or white. Green plays no part in the choice.
 platform::RGBColor ColorForPort(const platform::RGBColor& color) {
@@ -30,27 +35,27 @@ void SCLDraw::Init(SCLCoord* coord) {
 }
 
 void SCLDraw::Finalize() {
-  if (current_draw == this) current_draw = nullptr;
+  if (CurrentDraw() == this) CurrentDraw() = nullptr;
   platform::CGContextRelease(std::exchange(cg_context_, nullptr));
   cg_nesting_ = 0;
   Inherited::Finalize();
 }
 
-SCLDraw* SCLDraw::GetCurrent() { return current_draw; }
+SCLDraw* SCLDraw::GetCurrent() { return CurrentDraw(); }
 
 void SCLDraw::SetCurrent(SCLDraw* draw) {
-  current_draw = draw;
+  CurrentDraw() = draw;
   if (draw) draw->ApplyToPort();
 }
 
 SCLDraw& SCLDraw::GetCurrentOrPlain() {
-  static SCLDraw plain;
-  return current_draw ? *current_draw : plain;
+  return CurrentDraw() ? *CurrentDraw()
+                       : platform::Global<SCLDraw, platform::kKeptWhileLoaded, struct PlainDraw>();
 }
 
-bool SCLDraw::IsPrinting() { return is_printing; }
+bool SCLDraw::IsPrinting() { return PrintingNow(); }
 
-bool SCLDraw::SetPrinting(bool printing) { return std::exchange(is_printing, printing); }
+bool SCLDraw::SetPrinting(bool printing) { return std::exchange(PrintingNow(), printing); }
 
 SCLSize SCLDraw::GetScale() const { return coord_ ? coord_->GetScale() : SCLSize{1, 1}; }
 

@@ -6,10 +6,14 @@
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLRegion.h"
+#include "platform/system/Global.h"
 
 namespace {
 
-int curve_steps = 10;
+int& CurveSteps() {
+  return platform::Global<int, platform::kKeptForEver, struct CurveStepsTag>(
+      [] { return int(10); });
+}
 
 // Walks one coordinate of a cubic Bezier curve in equal steps, by forward differences.
 class CurveStepper {
@@ -119,12 +123,12 @@ void SCLDraw::DrawRoundRect(const SCLRect& rect, float oval_width, float oval_he
   outline.Draw(brush);
 }
 
-void SCLDraw::SetCurveSteps(int steps) { curve_steps = std::max(1, steps); }
+void SCLDraw::SetCurveSteps(int steps) { CurveSteps() = std::max(1, steps); }
 
 void SCLDraw::CurveTo(platform::Point control1, platform::Point control2, platform::Point end) {
   const platform::Point start = platform::GetPen();
-  const float step = 1 / static_cast<float>(curve_steps);
+  const float step = 1 / static_cast<float>(CurveSteps());
   CurveStepper h(start.h, control1.h, control2.h, end.h, step);
   CurveStepper v(start.v, control1.v, control2.v, end.v, step);
-  for (int i = 0; i < curve_steps; ++i) platform::LineTo(h.Next(), v.Next());
+  for (int i = 0; i < CurveSteps(); ++i) platform::LineTo(h.Next(), v.Next());
 }

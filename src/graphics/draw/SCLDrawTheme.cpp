@@ -7,6 +7,7 @@
 #include "foundation/object/SCLAppServices.h"
 #include "foundation/system/SCLSystem.h"
 #include "graphics/draw/SCLDraw.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -15,15 +16,21 @@ constexpr platform::RGBColor kBevelGray = platform::MakeColor(0x888888);
 constexpr platform::RGBColor kActiveRuleColor = platform::MakeColor(0x8A8A8A);
 constexpr platform::RGBColor kInactiveRuleColor = platform::MakeColor(0xC9C9C9);
 
-bool backdrop_is_on = false;
-SCLDraw::ThemeColors theme_colors;
+bool& BackdropIsOn() {
+  return platform::Global<bool, platform::kKeptForEver, struct BackdropIsOnTag>();
+}
+SCLDraw::ThemeColors& CurrentThemeColors() {
+  return platform::Global<SCLDraw::ThemeColors, platform::kKeptForEver,
+                          struct CurrentThemeColorsTag>();
+}
 
 bool IsThemed() { return SCLGetAppearanceLevel() >= 1 && SCLIsPureTheme(); }
 bool HasFlatRules() { return SCLGetAppearanceLevel() >= 2 && SCLIsPureTheme(); }
 
 const platform::PixPat* GetBackdropPattern() {
-  static std::unique_ptr<platform::PixPat, void (*)(platform::PixPatHandle)> pattern(
-      nullptr, &platform::DisposePixPat);
+  using Pattern = std::unique_ptr<platform::PixPat, void (*)(platform::PixPatHandle)>;
+  Pattern& pattern = platform::Global<Pattern, platform::kKeptWhileLoaded, struct Backdrop>(
+      [] { return Pattern(nullptr, &platform::DisposePixPat); });
   if (!pattern) {
     const SCLLibraryResourcesScope library;
     pattern.reset(platform::GetPixPat(kBackdropPatternID));
@@ -93,14 +100,14 @@ void DrawRule(SCLDraw& draw, const SCLRect& rect, float shift, const platform::R
 }  // namespace
 
 void SCLDraw::TogglePatternBackdrop() {
-  backdrop_is_on = !backdrop_is_on;
+  BackdropIsOn() = !BackdropIsOn();
   SCLAppServices::Get().RedrawAllWindows();
 }
 
-bool SCLDraw::IsPatternBackdropOn() { return backdrop_is_on; }
+bool SCLDraw::IsPatternBackdropOn() { return BackdropIsOn(); }
 
 bool SCLDraw::ApplyPatternBackdrop(bool as_pen) {
-  const platform::PixPat* pattern = backdrop_is_on ? GetBackdropPattern() : nullptr;
+  const platform::PixPat* pattern = BackdropIsOn() ? GetBackdropPattern() : nullptr;
   if (!pattern) return false;
   if (as_pen) {
     platform::PenPixPat(pattern);
@@ -111,16 +118,16 @@ bool SCLDraw::ApplyPatternBackdrop(bool as_pen) {
 }
 
 void SCLDraw::UpdateThemeColors() {
-  theme_colors = {};
+  CurrentThemeColors() = {};
   if (!IsThemed()) return;
   const platform::RGBColor base =
       platform::GetThemeBrushAsColor(platform::kThemeBrushDialogBackgroundActive);
-  theme_colors = {.shadow = {Darken(base.red), Darken(base.green), Darken(base.blue)},
-                  .light = {Lighten(base.red), Lighten(base.green), Lighten(base.blue)},
-                  .base = base};
+  CurrentThemeColors() = {.shadow = {Darken(base.red), Darken(base.green), Darken(base.blue)},
+                          .light = {Lighten(base.red), Lighten(base.green), Lighten(base.blue)},
+                          .base = base};
 }
 
-const SCLDraw::ThemeColors& SCLDraw::GetThemeColors() { return theme_colors; }
+const SCLDraw::ThemeColors& SCLDraw::GetThemeColors() { return CurrentThemeColors(); }
 
 void SCLDraw::SetThemePen(platform::ThemeBrush brush) {
   if (!IsThemed() || ApplyPatternBackdrop(true)) return;
@@ -143,7 +150,7 @@ void SCLDraw::SetThemeTextColor(platform::ThemeTextColor color) {
 
 void SCLDraw::DrawPlacard(const SCLRect& rect, bool active) {
   const bool has_backdrop = ApplyPatternBackdrop(false);
-  if (IsThemed() && !has_backdrop) return FrameAndErase(*this, rect, theme_colors.shadow);
+  if (IsThemed() && !has_backdrop) return FrameAndErase(*this, rect, CurrentThemeColors().shadow);
 
   SetPenPattern(platform::kBlackPattern);
   FrameAndErase(*this, rect, platform::kBlack);

@@ -8,6 +8,7 @@
 #include "foundation/text/SCLString.h"
 #include "foundation/text/SCLWString.h"
 #include "graphics/draw/SCLDraw.h"
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Resources.h"
 #include "platform/text/TextDrawing.h"
@@ -36,12 +37,15 @@ struct StandardFont {
 
 using StandardFonts = std::array<StandardFont, SCLFont::kExplicit>;
 constexpr StandardFonts kDefaultFonts = {{{}, {}, {platform::kSansFont, kStandardSize}}};
-StandardFonts standard_fonts = kDefaultFonts;
+StandardFonts& ChosenFonts() {
+  return platform::Global<StandardFonts, platform::kKeptForEver, struct ChosenFontsTag>(
+      [] { return StandardFonts(kDefaultFonts); });
+}
 
 bool IsStandardKind(int16_t kind) { return kind >= 0 && kind < SCLFont::kExplicit; }
 
 StandardFont GetStandardFont(int16_t kind) {
-  return IsStandardKind(kind) ? standard_fonts[static_cast<size_t>(kind)] : StandardFont{};
+  return IsStandardKind(kind) ? ChosenFonts()[static_cast<size_t>(kind)] : StandardFont{};
 }
 
 int16_t FindFamily(std::string_view name) {
@@ -99,9 +103,9 @@ int16_t InferKind(const platform::TextState& state) {
 void SCLFont::LoadStandardFonts() {
   const StandardFont localized =
       LoadFontResource("LocalizerFont", false).value_or(kDefaultFonts[kLocalized]);
-  standard_fonts[kLocalized] = localized;
-  standard_fonts[kApplication] = {platform::kApplicationFont, localized.size};
-  standard_fonts[kRoman] = LoadFontResource("RomanFont", true).value_or(kDefaultFonts[kRoman]);
+  ChosenFonts()[kLocalized] = localized;
+  ChosenFonts()[kApplication] = {platform::kApplicationFont, localized.size};
+  ChosenFonts()[kRoman] = LoadFontResource("RomanFont", true).value_or(kDefaultFonts[kRoman]);
 }
 
 int16_t SCLFont::GetStandardFontID(int16_t kind) { return GetStandardFont(kind).id; }

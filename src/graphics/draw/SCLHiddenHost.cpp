@@ -1,5 +1,6 @@
 #include "graphics/draw/SCLHiddenHost.h"
 
+#include "platform/system/Global.h"
 #include "platform/widgets/Controls.h"
 #include "platform/windows/Windows.h"
 
@@ -7,7 +8,8 @@ platform::WindowRef SCLGetHiddenHostWindow() {
   constexpr platform::WindowAttributes kAttributes =
       platform::kWindowCloseBoxAttribute | platform::kWindowFullZoomAttribute |
       platform::kWindowCollapseBoxAttribute | platform::kWindowResizableAttribute;
-  static platform::WindowRef window = nullptr;
+  platform::WindowRef& window =
+      platform::Global<platform::WindowRef, platform::kKeptWhileLoaded, struct HiddenHostWindow>();
   // Windows go with their display, so the next display gets a new one.
   if (!platform::IsValidWindowPtr(window)) {
     window = platform::CreateNewWindow(platform::kDocumentWindowClass, kAttributes,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/system/Global.h"
+
 SCL_DEFINE_CLASS(SCLOffscreen);
 
 namespace {
@@ -13,28 +15,30 @@ constexpr int32_t kWindowDepth = 32;
 constexpr int64_t kMapOverhead = 106;
 
 // Deleted by DisposeShared, not at exit, when the ports may be gone already.
-SCLOffscreen* shared = nullptr;
+SCLOffscreen*& Shared() {
+  return platform::Global<SCLOffscreen*, platform::kKeptForEver, struct SharedTag>();
+}
 
 }  // namespace
 
 SCLPixMap& SCLOffscreen::Acquire(std::optional<SCLSize> size, const void* owner, int32_t depth) {
-  if (!shared || depth == kWindowDepth) depth = SCLPixMap::kMainScreenDepth;
-  if (shared && shared->depth_ != depth) DisposeShared();
-  if (!shared) {
-    shared = SCLNew<SCLOffscreen>().release();
-    shared->depth_ = depth;
+  if (!Shared() || depth == kWindowDepth) depth = SCLPixMap::kMainScreenDepth;
+  if (Shared() && Shared()->depth_ != depth) DisposeShared();
+  if (!Shared()) {
+    Shared() = SCLNew<SCLOffscreen>().release();
+    Shared()->depth_ = depth;
   }
-  shared->SetOwner(owner);
-  return shared->GetPixMapForSize(size);
+  Shared()->SetOwner(owner);
+  return Shared()->GetPixMapForSize(size);
 }
 
 void SCLOffscreen::ReleaseOwner() {
-  if (shared) shared->SetOwner(nullptr);
+  if (Shared()) Shared()->SetOwner(nullptr);
 }
 
-SCLOffscreen* SCLOffscreen::GetShared() { return shared; }
+SCLOffscreen* SCLOffscreen::GetShared() { return Shared(); }
 
-void SCLOffscreen::DisposeShared() { delete std::exchange(shared, nullptr); }
+void SCLOffscreen::DisposeShared() { delete std::exchange(Shared(), nullptr); }
 
 SCLPixMap& SCLOffscreen::GetPixMapForSize(std::optional<SCLSize> size) {
   const SCLSize asked = size.value_or(minimum_);

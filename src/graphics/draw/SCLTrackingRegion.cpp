@@ -12,6 +12,7 @@
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/views/SCLView.h"
 #include "platform/draw/Regions.h"
+#include "platform/system/Global.h"
 #include "platform/windows/MouseTracking.h"
 
 namespace {
@@ -21,21 +22,26 @@ using Table = std::unordered_map<const SCLView*, std::vector<Record>>;
 
 // There only while it holds records, so that views may be deleted at any point of the program's
 // end.
-Table* table = nullptr;
-int32_t last_region_id = 0;
+Table*& RegionTable() {
+  return platform::Global<Table*, platform::kKeptForEver, struct RegionTableTag>();
+}
+int32_t& LastRegionId() {
+  return platform::Global<int32_t, platform::kKeptForEver, struct LastRegionIdTag>();
+}
 
 std::span<const Record> RecordsOf(const SCLView& view) {
-  if (!table) return {};
-  const auto entry = table->find(&view);
-  if (entry == table->end()) return {};
+  if (!RegionTable()) return {};
+  const auto entry = RegionTable()->find(&view);
+  if (entry == RegionTable()->end()) return {};
   return entry->second;
 }
 
 }  // namespace
 
 SCLTrackingRegion& SCLTrackingRegion::Add(SCLView& view, const SCLRect& rect) {
-  if (!table) table = new Table;
-  SCLTrackingRegion& record = *(*table)[&view].emplace_back(new SCLTrackingRegion(view, rect));
+  if (!RegionTable()) RegionTable() = new Table;
+  SCLTrackingRegion& record =
+      *(*RegionTable())[&view].emplace_back(new SCLTrackingRegion(view, rect));
   record.UpdateRegion();
   return record;
 }
@@ -64,9 +70,9 @@ void SCLTrackingRegion::UpdateViewRegions(SCLView& view) {
 }
 
 void SCLTrackingRegion::RemoveAllForView(const SCLView& view) {
-  if (!table) return;
-  table->erase(&view);
-  if (table->empty()) delete std::exchange(table, nullptr);
+  if (!RegionTable()) return;
+  RegionTable()->erase(&view);
+  if (RegionTable()->empty()) delete std::exchange(RegionTable(), nullptr);
 }
 
 SCLTrackingRegion::~SCLTrackingRegion() {
@@ -75,7 +81,7 @@ SCLTrackingRegion::~SCLTrackingRegion() {
 
 void SCLTrackingRegion::Release() {
   const SCLView& view = view_;
-  std::vector<Record>& records = table->at(&view);
+  std::vector<Record>& records = RegionTable()->at(&view);
   std::erase_if(records, [this](const Record& record) { return record.get() == this; });
   if (records.empty()) RemoveAllForView(view);
 }
@@ -105,7 +111,7 @@ void SCLTrackingRegion::UpdateRegion() {
 
 void SCLTrackingRegion::Create(platform::WindowRef window, platform::RgnHandle region) {
   const platform::MouseTrackingRegionID id{SCLAppServices::Get().GetApplicationCreator(),
-                                           ++last_region_id};
+                                           ++LastRegionId()};
   window_ = window;
   tracking_ = platform::CreateMouseTrackingRegion(window, region, id, this);
   if (!enabled_) SetEnabled(false);

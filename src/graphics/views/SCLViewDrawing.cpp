@@ -6,6 +6,7 @@
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/views/SCLView.h"
 #include "graphics/views/SCLViewSavedState.h"
+#include "platform/system/Global.h"
 #include "platform/system/SystemLog.h"
 #include "platform/windows/Windows.h"
 
@@ -19,7 +20,10 @@ constexpr int16_t kLastPairedTextColor = 10;
 constexpr int16_t kDebugFont = 3;
 constexpr float kDebugFontSize = 9;
 
-bool drawing_enabled = true;
+bool& DrawingEnabled() {
+  return platform::Global<bool, platform::kKeptForEver, struct DrawingEnabledTag>(
+      [] { return bool(true); });
+}
 
 struct ThemeValues {
   int16_t pen = SCLView::kNoThemeValue;
@@ -49,7 +53,7 @@ SCLRect MapBox(const SCLRect& rect, Mapping map) {
 template <typename Pass>
 void DrawNow(const SCLView& view, const platform::Region* area, Pass pass) {
   const SCLWeakRef<SCLWindow> window = view.GetWindow();
-  if (!window || !drawing_enabled || platform::EmptyRgn(area)) return;
+  if (!window || !DrawingEnabled() || platform::EmptyRgn(area)) return;
   const bool printing = SCLDraw::IsPrinting();
   if (!printing && !window->IsVisible()) return;
 
@@ -62,9 +66,9 @@ void DrawNow(const SCLView& view, const platform::Region* area, Pass pass) {
 
 }  // namespace
 
-bool SCLView::SetDrawingEnabled(bool enabled) { return std::exchange(drawing_enabled, enabled); }
+bool SCLView::SetDrawingEnabled(bool enabled) { return std::exchange(DrawingEnabled(), enabled); }
 
-bool SCLView::IsDrawingEnabled() { return drawing_enabled; }
+bool SCLView::IsDrawingEnabled() { return DrawingEnabled(); }
 
 void SCLView::Draw(const SCLRect& area) {
   PrepareDrawing();
@@ -172,7 +176,7 @@ void SCLView::InvalidateAll() { InvalidateRect(GetBounds()); }
 
 void SCLView::InvalidateRegion(const platform::Region* region) {
   const platform::WindowRef window = window_ ? window_->GetWindowRef() : nullptr;
-  if (window && drawing_enabled) platform::InvalWindowRgn(window, platform::ScopedRgn(region));
+  if (window && DrawingEnabled()) platform::InvalWindowRgn(window, platform::ScopedRgn(region));
 }
 
 void SCLView::LockFocus() {

@@ -7,6 +7,7 @@
 #include "graphics/draw/SCLCoord.h"
 #include "graphics/draw/SCLTrackingRegion.h"
 #include "graphics/views/SCLView.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ namespace {
 constexpr float kDamageMargin = 3;
 constexpr float kGrowBoxDamageSize = 17;
 
-bool live_resize = false;
+bool& LiveResize() {
+  return platform::Global<bool, platform::kKeptForEver, struct LiveResizeTag>();
+}
 
 void AddDamage(const SCLRect& rect, const SCLCoord& to_window) {
   const platform::ScopedRgn area;
@@ -66,13 +69,13 @@ void AddLiveResizeDamage(const SCLView& view, const SCLRect& old_frame) {
 
 }  // namespace
 
-void SCLView::SetLiveResize(bool resizing) { live_resize = resizing; }
+void SCLView::SetLiveResize(bool resizing) { LiveResize() = resizing; }
 
-bool SCLView::IsLiveResize() { return live_resize; }
+bool SCLView::IsLiveResize() { return LiveResize(); }
 
 platform::RgnHandle SCLView::GetResizeDamageRegion() {
-  static const platform::ScopedRgn damage;
-  return damage;
+  return platform::Global<const platform::ScopedRgn, platform::kKeptWhileLoaded,
+                          struct DamageGlobal>();
 }
 
 SCLRect SCLView::GetFrame() const {
@@ -153,7 +156,7 @@ void SCLView::ComputeWindowTransform(const SCLCoord* parent_transform) {
   window_coord_->CopyFrom(*content_coord_);
   window_coord_->Concatenate(*frame_coord_);
   if (parent_transform) window_coord_->Concatenate(*parent_transform);
-  if (live_resize) AddLiveResizeDamage(*this, last_frame_);
+  if (LiveResize()) AddLiveResizeDamage(*this, last_frame_);
   last_frame_ = GetFrame();
   for (SCLView* child : subviews_) child->ComputeWindowTransform(window_coord_.get());
 }

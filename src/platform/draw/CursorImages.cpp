@@ -8,6 +8,7 @@
 #include "platform/draw/ImageData.h"
 #include "platform/draw/Port.h"
 #include "platform/system/BigEndian.h"
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Resources.h"
 
@@ -20,8 +21,7 @@ using internal::Pixel;
 constexpr int kMaxCursorSide = 256;
 
 std::map<std::string, Cursor, std::less<>>& NamedCursors() {
-  static std::map<std::string, Cursor, std::less<>> cursors;
-  return cursors;
+  return Global<std::map<std::string, Cursor, std::less<>>, kKeptForEver, struct NamedCursorsTag>();
 }
 
 std::optional<Cursor> MakeCursor(const Bitmap& image, Point hot_spot) {

@@ -11,6 +11,7 @@
 
 #include "platform/draw/Owned.h"
 #include "platform/draw/PortCanvas.h"
+#include "platform/system/Global.h"
 
 namespace platform::internal {
 namespace {
@@ -50,7 +51,8 @@ GlyphMask RenderMask(cairo_scaled_font_t* font, PangoGlyph index, int phase) {
 }
 
 const GlyphMask& MaskFor(cairo_scaled_font_t* font, PangoGlyph index, int phase) {
-  static auto& masks = *new std::map<std::tuple<cairo_scaled_font_t*, PangoGlyph, int>, GlyphMask>;
+  auto& masks = Global<std::map<std::tuple<cairo_scaled_font_t*, PangoGlyph, int>, GlyphMask>,
+                       kKeptForEver, struct Masks>();
   if (masks.size() >= kMostMasks) masks.clear();
   const auto [entry, is_new] = masks.try_emplace({font, index, phase});
   if (is_new) entry->second = RenderMask(font, index, phase);

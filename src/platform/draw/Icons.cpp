@@ -8,6 +8,7 @@
 #include "platform/draw/Port.h"
 #include "platform/draw/Rendering.h"
 #include "platform/draw/SystemIcons.h"
+#include "platform/system/Global.h"
 
 namespace platform {
 
@@ -36,8 +37,7 @@ constexpr uint32_t kSelectedBrightness = 0x99;
 
 // Never destroyed, since icons may be released by other statics.
 std::unordered_set<const Icon*>& LiveIcons() {
-  static auto& icons = *new std::unordered_set<const Icon*>;
-  return icons;
+  return Global<std::unordered_set<const Icon*>, kKeptForEver, struct LiveIconsTag>();
 }
 
 IconRef NewIconRef(Icon contents) {

@@ -5,16 +5,16 @@
 #include "platform/draw/PictureRecorder.h"
 #include "platform/draw/Port.h"
 #include "platform/draw/ShapeRegions.h"
+#include "platform/system/Global.h"
 
 namespace platform {
 namespace {
 
-Port* current_port = nullptr;
+Port*& CurrentPort() { return Global<Port*, kKeptForEver, struct CurrentPortTag>(); }
 
 // Never destroyed, since ports may outlive other statics.
 std::unordered_set<const Port*>& LivePorts() {
-  static auto& ports = *new std::unordered_set<const Port*>;
-  return ports;
+  return Global<std::unordered_set<const Port*>, kKeptForEver, struct LivePortsTag>();
 }
 
 internal::DrawingState& State() { return GetPort()->state; }
@@ -38,7 +38,7 @@ Port::Port(int width, int height, internal::Surface::Format format)
 
 Port::~Port() {
   LivePorts().erase(this);
-  if (current_port == this) current_port = nullptr;
+  if (CurrentPort() == this) CurrentPort() = nullptr;
 }
 
 bool Port::Exists(const Port* port) { return LivePorts().contains(port); }
@@ -50,12 +50,11 @@ Region Port::ReachableRegion() const {
 }
 
 GrafPtr GetPort() {
-  if (current_port) return current_port;
-  static Port& without_pixels = *new Port(0, 0);
-  return &without_pixels;
+  if (CurrentPort()) return CurrentPort();
+  return &Global<Port, kKeptForEver, struct WithoutPixels>([] { return Port(0, 0); });
 }
 
-void SetPort(GrafPtr port) { current_port = Port::Exists(port) ? port : nullptr; }
+void SetPort(GrafPtr port) { CurrentPort() = Port::Exists(port) ? port : nullptr; }
 
 void SetOrigin(int h, int v) { GetPort()->origin = MakePoint(h, v); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/draw/Rendering.h"
+#include "platform/system/Global.h"
 #include "platform/system/TextUtilities.h"
 
 namespace platform::internal {
@@ -202,7 +203,8 @@ SystemIcon SystemIconForFileName(std::string_view name) {
 }
 
 Bitmap RenderSystemIcon(SystemIcon icon, int size) {
-  static std::map<std::pair<SystemIcon, int>, Bitmap> rendered;
+  auto& rendered =
+      Global<std::map<std::pair<SystemIcon, int>, Bitmap>, kKeptForEver, struct Rendered>();
   size = std::clamp(size, 1, kMaxIconSize);
   Bitmap& bitmap = rendered[{icon, size}];
   if (bitmap.IsEmpty()) {

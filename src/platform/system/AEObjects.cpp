@@ -1,6 +1,7 @@
 #include "platform/system/AEObjects.h"
 
 #include "platform/system/AEDispatchTable.h"
+#include "platform/system/Global.h"
 
 namespace platform {
 namespace {
@@ -12,7 +13,9 @@ constexpr AEKeyword kKeyForm = FourCC("form");
 constexpr AEKeyword kKeyData = FourCC("seld");
 
 // Null until AEObjectInit. Never destroyed, as accessors are removed while the process exits.
-internal::AEDispatchTable<AEObjectAccessor>* accessors = nullptr;
+internal::AEDispatchTable<AEObjectAccessor>*& Accessors() {
+  return Global<internal::AEDispatchTable<AEObjectAccessor>*, kKeptForEver, struct AccessorsTag>();
+}
 
 struct Specifier {
   DescType desired_class = kTypeNull;
@@ -52,7 +55,7 @@ OSErr Resolve(const AEDesc& desc, const AEDesc& event, Resolved& resolved) {
   if (specifier->container.type != kTypeNull) {
     if (const OSErr error = Resolve(specifier->container, event, container)) return error;
   }
-  const auto matches = accessors->Match(specifier->desired_class, container.token.type);
+  const auto matches = Accessors()->Match(specifier->desired_class, container.token.type);
   if (matches.empty()) return kAEAccessorNotFoundErr;
   resolved.object_class = specifier->desired_class;
   return matches.front()({.event = event,
@@ -76,23 +79,23 @@ AEDesc CreateObjSpecifier(DescType desired_class, const AEDesc& container, OSTyp
 }
 
 void AEObjectInit() {
-  if (!accessors) accessors = new internal::AEDispatchTable<AEObjectAccessor>;
+  if (!Accessors()) Accessors() = new internal::AEDispatchTable<AEObjectAccessor>;
 }
 
 OSErr AEInstallObjectAccessor(DescType desired_class, DescType container_type,
                               AEObjectAccessor accessor) {
-  if (!accessors) return kAENotInitializedErr;
-  accessors->Install(desired_class, container_type, std::move(accessor));
+  if (!Accessors()) return kAENotInitializedErr;
+  Accessors()->Install(desired_class, container_type, std::move(accessor));
   return kNoErr;
 }
 
 OSErr AERemoveObjectAccessor(DescType desired_class, DescType container_type) {
-  if (!accessors) return kAENotInitializedErr;
-  return accessors->Remove(desired_class, container_type) ? kNoErr : kAEAccessorNotFoundErr;
+  if (!Accessors()) return kAENotInitializedErr;
+  return Accessors()->Remove(desired_class, container_type) ? kNoErr : kAEAccessorNotFoundErr;
 }
 
 OSErr AEResolve(const AEDesc& specifier, const AEDesc& event, AEDesc& token) {
-  if (!accessors) return kAENotInitializedErr;
+  if (!Accessors()) return kAENotInitializedErr;
   Resolved resolved;
   if (const OSErr error = Resolve(specifier, event, resolved)) return error;
   token = std::move(resolved.token);

@@ -4,6 +4,7 @@
 
 #include "platform/system/AEDispatchTable.h"
 #include "platform/system/Finder.h"
+#include "platform/system/Global.h"
 #include "platform/system/Processes.h"
 #include "platform/windows/Events.h"
 
@@ -17,10 +18,7 @@ struct State {
 };
 
 // Never destroyed, as handlers are removed while the process exits.
-State& GetState() {
-  static State* const state = new State;
-  return *state;
-}
+State& GetState() { return Global<State, kKeptForEver>(); }
 
 template <typename T>
 T GetAttribute(const AEDesc& event, AEKeyword key, DescType type) {

@@ -8,6 +8,7 @@
 
 #include "platform/system/BundleRecord.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Global.h"
 #include "platform/system/Unicode.h"
 
 namespace platform {
@@ -35,10 +36,7 @@ struct Registry {
 };
 
 // Never destroyed, since bundles are still closed while other globals are.
-Registry& GetRegistry() {
-  static Registry& registry = *new Registry;
-  return registry;
-}
+Registry& GetRegistry() { return Global<Registry, kKeptForEver>(); }
 
 // Empty when there is no such item.
 fs::path Canonical(const fs::path& path) {

@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/system/Global.h"
+
 namespace platform {
 namespace {
 
-ExitHook& InstalledHook() {
-  static ExitHook hook;
-  return hook;
-}
+ExitHook& InstalledHook() { return Global<ExitHook, kKeptForEver, struct InstalledExitHook>(); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/Global.h"
 #include "platform/system/PosixFiles.h"
 
 namespace platform::internal {
@@ -28,10 +29,7 @@ struct NodeTable {
 };
 
 // Never destroyed: files are still closed and saved while the process exits.
-NodeTable& Table() {
-  static NodeTable* const table = new NodeTable;
-  return *table;
-}
+NodeTable& Table() { return Global<NodeTable, kKeptForEver>(); }
 
 // What an FSRef holds.
 struct RefContent {

@@ -3,12 +3,15 @@
 #include "platform/system/AppleEvents.h"
 #include "platform/system/CompanionFile.h"
 #include "platform/system/FileURLs.h"
+#include "platform/system/Global.h"
 #include "platform/system/PosixFiles.h"
 
 namespace platform {
 namespace {
 
-FinderService* replacement = nullptr;
+FinderService*& Replacement() {
+  return Global<FinderService*, kKeptForEver, struct ReplacementTag>();
+}
 
 struct File {
   std::string url;
@@ -16,7 +19,7 @@ struct File {
 };
 
 FinderService& Service() {
-  return replacement ? *replacement : internal::GetDesktopFinderService();
+  return Replacement() ? *Replacement() : internal::GetDesktopFinderService();
 }
 
 OSErr Open(const File& file) { return Service().Open(file.url); }
@@ -77,7 +80,7 @@ OSErr MoveToTrash(const std::string& path) {
   return url ? MoveToTrash(File{.url = *url, .path = path}) : kFileNotFoundErr;
 }
 
-void SetFinderService(FinderService* service) { replacement = service; }
+void SetFinderService(FinderService* service) { Replacement() = service; }
 
 OSErr internal::HandleFinderEvent(OSType event_class, OSType event_id, const AEDesc& files) {
   for (const Action& action : kActions) {

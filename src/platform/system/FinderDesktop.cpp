@@ -1,6 +1,7 @@
 // The Finder's services on a free desktop, through GIO.
 
 #include "platform/system/Finder.h"
+#include "platform/system/Global.h"
 #include "platform/system/SessionBus.h"
 
 namespace platform {
@@ -44,8 +45,7 @@ class DesktopFinderService final : public FinderService {
 }  // namespace
 
 FinderService& internal::GetDesktopFinderService() {
-  static DesktopFinderService service;
-  return service;
+  return Global<DesktopFinderService, kKeptForEver>();
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "platform/system/CompanionFile.h"
 #include "platform/system/FileNodes.h"
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 #include "platform/system/PosixFiles.h"
 
@@ -131,12 +132,14 @@ void LeaveForksToParent() {
 
 // Never destroyed: forks are still closed while the process exits.
 ForkTable& Table() {
-  static ForkTable* const table = [] {
-    pthread_atfork([] { Table().mutex.lock(); }, [] { Table().mutex.unlock(); },
-                   LeaveForksToParent);
-    return new ForkTable;
-  }();
-  return *table;
+  struct Watched {
+    Watched() {
+      pthread_atfork([] { Table().mutex.lock(); }, [] { Table().mutex.unlock(); },
+                     LeaveForksToParent);
+    }
+    ForkTable table;
+  };
+  return Global<Watched, kKeptForEver>().table;
 }
 
 // Runs `call` on the open fork with the fork's lock held.

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "platform/system/Global.h"
+
 namespace platform {
 namespace {
 
@@ -26,10 +28,7 @@ struct SystemAnswers {
   int32_t free_memory = 1 << 30;
 };
 
-SystemAnswers& Answers() {
-  static SystemAnswers answers;
-  return answers;
-}
+SystemAnswers& Answers() { return Global<SystemAnswers, kKeptForEver>(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <unicode/uvernum.h>
 
+#include "platform/system/Global.h"
 #include "platform/system/LibraryOnFirstUse.h"
 
 namespace platform::internal {
@@ -20,12 +21,14 @@ void* OpenLibrary(ICULibrary library) {
 }  // namespace
 
 void* FindICUFunction(ICULibrary library, const char* name) {
-  static void* const common = OpenLibrary(ICULibrary::kCommon);
-  void* handle = common;
-  if (library == ICULibrary::kInternational) {
-    static void* const international = OpenLibrary(ICULibrary::kInternational);
-    handle = international;
-  }
+  struct Common {
+    void* handle = OpenLibrary(ICULibrary::kCommon);
+  };
+  struct International {
+    void* handle = OpenLibrary(ICULibrary::kInternational);
+  };
+  void* handle = Global<Common, kKeptForEver>().handle;
+  if (library == ICULibrary::kInternational) handle = Global<International, kKeptForEver>().handle;
   return FindLibraryFunction(handle, name, "ICU");
 }
 

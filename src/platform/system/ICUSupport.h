@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/system/Global.h"
+
 namespace platform::internal {
 
 enum class ICULibrary { kCommon, kInternational };
@@ -24,11 +26,13 @@ void* FindICUFunction(ICULibrary library, const char* name);
 
 #define TESSARY_ICU_STRING(name) #name
 #define TESSARY_ICU_NAME(name) TESSARY_ICU_STRING(name)
-#define TESSARY_ICU_FUNCTION(library, function)                                      \
-  ([] {                                                                              \
-    static const auto found = reinterpret_cast<decltype(&function)>(                 \
-        ::platform::internal::FindICUFunction(library, TESSARY_ICU_NAME(function))); \
-    return found;                                                                    \
+#define TESSARY_ICU_FUNCTION(library, function)                                        \
+  ([] {                                                                                \
+    struct Found {                                                                     \
+      decltype(&function) pointer = reinterpret_cast<decltype(&function)>(             \
+          ::platform::internal::FindICUFunction(library, TESSARY_ICU_NAME(function))); \
+    };                                                                                 \
+    return ::platform::Global<Found, kKeptForEver>().pointer;                          \
   }())
 #define ICU_COMMON(function) \
   TESSARY_ICU_FUNCTION(::platform::internal::ICULibrary::kCommon, function)

@@ -1,5 +1,6 @@
 #include "platform/system/JPEGLibrary.h"
 
+#include "platform/system/Global.h"
 #include "platform/system/LibraryOnFirstUse.h"
 
 namespace platform {
@@ -19,8 +20,10 @@ constexpr const char* kLibraryName = "libjpeg.so.8";
 }  // namespace
 
 void* FindJPEGFunction(const char* name) {
-  static void* const library = OpenLibraryOnFirstUse(kLibraryName, "libjpeg");
-  return FindLibraryFunction(library, name, "libjpeg");
+  struct Library {
+    void* handle = OpenLibraryOnFirstUse(kLibraryName, "libjpeg");
+  };
+  return FindLibraryFunction(Global<Library, kKeptForEver>().handle, name, "libjpeg");
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cstdio>  // Before the library's headers, which need FILE.
 
 #include "jpeglib.h"
+#include "platform/system/Global.h"
 
 namespace platform {
 
@@ -15,9 +16,11 @@ void* FindJPEGFunction(const char* name);
 }  // namespace platform
 
 // The function of the library, found once: JPEG(jpeg_std_error)(&errors).
-#define JPEG(function)                                                                \
-  ([] {                                                                               \
-    static const auto found =                                                         \
-        reinterpret_cast<decltype(&function)>(platform::FindJPEGFunction(#function)); \
-    return found;                                                                     \
+#define JPEG(function)                                                                  \
+  ([] {                                                                                 \
+    struct Found {                                                                      \
+      decltype(&function) pointer =                                                     \
+          reinterpret_cast<decltype(&function)>(platform::FindJPEGFunction(#function)); \
+    };                                                                                  \
+    return ::platform::Global<Found, ::platform::kKeptForEver>().pointer;               \
   }())

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/system/Global.h"
 #include "platform/system/PosixFiles.h"
 
 namespace platform {
@@ -135,10 +136,7 @@ class Claims {
   std::set<std::string> names_;
 };
 
-Claims& OwnClaims() {
-  static Claims* const claims = new Claims;
-  return *claims;
-}
+Claims& OwnClaims() { return Global<Claims, kKeptForEver>(); }
 
 bool LockWhole(const Descriptor& file) {
   struct flock whole = {.l_type = F_WRLCK, .l_whence = SEEK_SET};

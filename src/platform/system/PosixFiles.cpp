@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/system/Global.h"
+
 namespace platform::internal {
 namespace {
 
@@ -28,7 +30,8 @@ constexpr std::pair<int, OSErr> kErrors[] = {
 // A hidden name in the folder that nothing else has taken, which `create` takes.
 template <typename Create>
 OSErr TakeTemporaryName(const std::string& folder, std::string& path, const Create& create) {
-  static std::atomic<unsigned> counter = 0;
+  std::atomic<unsigned>& counter =
+      Global<std::atomic<unsigned>, kKeptForEver, struct TemporaryNames>();
   const std::string stem = JoinPath(folder, kHiddenPrefix) + "new." + std::to_string(getpid());
   for (;;) {
     path = stem + '.' + std::to_string(counter++);
@@ -42,9 +45,11 @@ OSErr TakeTemporaryName(const std::string& folder, std::string& path, const Crea
 OSErr CreateTemporaryFile(const std::string& folder, mode_t mode, std::string& path,
                           Descriptor& file) {
   // An unnamed file is named through its descriptor's link.
-  static const bool can_name_unnamed = access("/proc/self/fd", X_OK) == 0;
+  struct UnnamedFiles {
+    bool can_be_named = access("/proc/self/fd", X_OK) == 0;
+  };
   path.clear();
-  if (can_name_unnamed) {
+  if (Global<UnnamedFiles, kKeptForEver>().can_be_named) {
     file = Descriptor(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (file.IsOpen()) return kNoErr;
   }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system/Global.h"
 #include "platform/system/Memory.h"
 #include "platform/system/ResourceFormat.h"
 #include "platform/system/TextUtilities.h"
@@ -42,10 +43,7 @@ struct Manager {
 };
 
 // Never destroyed: libraries close their resource files while the process exits.
-Manager& State() {
-  static Manager* const manager = new Manager;
-  return *manager;
-}
+Manager& State() { return Global<Manager, kKeptForEver>(); }
 
 OSErr Report(OSErr error) { return State().error = error; }
 

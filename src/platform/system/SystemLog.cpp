@@ -5,13 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/system/Global.h"
+
 namespace platform {
 namespace {
 
-LogHook& InstalledHook() {
-  static LogHook hook;
-  return hook;
-}
+LogHook& InstalledHook() { return Global<LogHook, kKeptForEver, struct InstalledLogHook>(); }
 
 std::string WithoutLineEnd(std::string_view message) {
   return std::string(message.substr(0, message.find_last_not_of("\r\n") + 1));

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/system/Global.h"
 #include "platform/system/ICUSupport.h"
 #include "platform/system/Locales.h"
 #include "platform/system/Unicode.h"
@@ -51,10 +52,13 @@ OwnedCollator OpenCollator(UCCollateOptions options) {
 
 // Collators are kept for the life of the process, so the order of a sorted list never changes.
 const UCollator* GetCollator(UCCollateOptions options) {
-  static std::mutex mutex;
-  static auto& collators = *new std::map<UCCollateOptions, OwnedCollator>;
-  const std::lock_guard lock(mutex);
-  auto& collator = collators[options];
+  struct Collators {
+    std::mutex mutex;
+    std::map<UCCollateOptions, OwnedCollator> by_options;
+  };
+  Collators& collators = Global<Collators, kKeptForEver>();
+  const std::lock_guard lock(collators.mutex);
+  auto& collator = collators.by_options[options];
   if (!collator) collator = OpenCollator(options);
   return collator.get();
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/draw/Ports.h"
+#include "platform/system/Global.h"
 #include "platform/system/Unicode.h"
 #include "platform/text/TextDrawing.h"
 
@@ -23,7 +24,7 @@ constexpr size_t kKeptTexts = 16;
 // Anything wider overflows Pango's units.
 constexpr int kWidestWrap = INT16_MAX * 2;
 
-TextSmoothing smoothing;
+TextSmoothing& Smoothing() { return Global<TextSmoothing, kKeptForEver, struct SmoothingTag>(); }
 
 // Hinting is vertical only and advances keep their fractions, so text measures the same on the
 // screen and on paper.
@@ -43,8 +44,10 @@ PangoContext* NewContext(bool smooth) {
 }
 
 PangoContext* SharedContext(bool smooth) {
-  static PangoContext* contexts[2] = {};
-  PangoContext*& context = contexts[smooth];
+  struct Contexts {
+    PangoContext* by_smoothing[2] = {};
+  };
+  PangoContext*& context = Global<Contexts, kKeptForEver>().by_smoothing[smooth];
   if (!context) context = NewContext(smooth);
   return context;
 }
@@ -86,8 +89,8 @@ Entry& Recall(std::vector<Entry>& entries, auto matches, auto fill) {
 
 }  // namespace
 
-TextSmoothing GetAntiAliasedTextEnabled() { return smoothing; }
-void SetAntiAliasedTextEnabled(const TextSmoothing& new_smoothing) { smoothing = new_smoothing; }
+TextSmoothing GetAntiAliasedTextEnabled() { return Smoothing(); }
+void SetAntiAliasedTextEnabled(const TextSmoothing& new_smoothing) { Smoothing() = new_smoothing; }
 
 namespace internal {
 
@@ -99,8 +102,10 @@ int LayoutWidth(PangoLayout* layout) {
 
 // Our own map, so that the settings of a host that also uses Pango stay apart from ours.
 PangoFontMap* FontMap() {
-  static PangoFontMap* const map = pango_cairo_font_map_new();
-  return map;
+  struct Map {
+    PangoFontMap* map = pango_cairo_font_map_new();
+  };
+  return Global<Map, kKeptForEver>().map;
 }
 
 FontSpec CurrentPortFont() {
@@ -117,12 +122,12 @@ std::string ToLayoutText(std::u16string_view text) {
 
 Font& Font::Get(const FontSpec& spec) {
   using Key = std::tuple<int16_t, int16_t, uint8_t, bool>;
-  static auto& fonts = *new std::map<Key, std::unique_ptr<Font>>;
+  auto& fonts = Global<std::map<Key, std::unique_ptr<Font>>, kKeptForEver, struct Fonts>();
 
   const bool is_alias = spec.family == kSystemFont || spec.family == kApplicationFont;
   const int16_t family = is_alias ? kInterfaceFont : spec.family;
   const int16_t size = spec.size <= 0 ? kSystemFontSize : std::min(spec.size, kLargestFontSize);
-  const bool smooth = smoothing.enabled && size >= smoothing.minimum_size;
+  const bool smooth = Smoothing().enabled && size >= Smoothing().minimum_size;
   std::unique_ptr<Font>& font = fonts[{family, size, spec.face, smooth}];
   if (!font) font.reset(new Font({family, size, spec.face}, smooth));
   return *font;

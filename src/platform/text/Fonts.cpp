@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/system/Global.h"
 #include "platform/system/Unicode.h"
 #include "platform/text/Font.h"
 
@@ -76,8 +77,7 @@ FamilyTable ListOtherFamilies() {
 
 // The installed families that are not built in.
 const FamilyTable& OtherFamilies() {
-  static const auto& table = *new FamilyTable(ListOtherFamilies());
-  return table;
+  return Global<FamilyTable, kKeptForEver, struct OtherFamiliesTag>(ListOtherFamilies);
 }
 
 const std::string* FindOther(int16_t number) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/system/Global.h"
 #include "platform/system/Unicode.h"
 
 namespace platform::internal {
@@ -10,7 +11,9 @@ namespace {
 
 constexpr char32_t kBullet = 0x2022;
 
-std::atomic<int64_t> shaped_count = 0;
+std::atomic<int64_t>& Shapings() {
+  return Global<std::atomic<int64_t>, kKeptForEver, struct ShapingsTag>();
+}
 
 // Pango's units overflow beyond this.
 constexpr int kFarthestPixel = INT32_MAX / PANGO_SCALE;
@@ -37,10 +40,10 @@ Paragraph::Paragraph(const StyledText& text, TXNRange range, const ParagraphForm
   SetStyles(text, range, underlined);
   pango_layout_get_size(layout_.get(), nullptr, &height_);
   height_ = std::max(PANGO_PIXELS(height_), 1);
-  ++shaped_count;
+  ++Shapings();
 }
 
-int64_t Paragraph::ShapedCount() { return shaped_count; }
+int64_t Paragraph::ShapedCount() { return Shapings(); }
 
 std::string Paragraph::IndexText(std::u16string_view text, bool shows_bullets) {
   std::string shown;

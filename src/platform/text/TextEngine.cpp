@@ -16,7 +16,7 @@ struct LiveObjects : std::unordered_map<TXNObject, std::shared_ptr<TextObject>> 
 
 // Null for an object that has been deleted.
 std::shared_ptr<TextObject> Lock(TXNObject object) {
-  const LiveObjects& live = internal::Global<LiveObjects>();
+  const LiveObjects& live = Global<LiveObjects, kKeptForEver>();
   const auto found = live.find(object);
   return found == live.end() ? nullptr : found->second;
 }
@@ -36,7 +36,7 @@ OSStatus Edit(TXNObject ref, Change change) {
 
 TXNObject TXNNewObject(TXNFrameOptions options) {
   const auto object = std::make_shared<TextObject>(options);
-  internal::Global<LiveObjects>().emplace(object.get(), object);
+  Global<LiveObjects, kKeptForEver>().emplace(object.get(), object);
   return object.get();
 }
 
@@ -44,7 +44,7 @@ void TXNDeleteObject(TXNObject ref) {
   const auto object = Lock(ref);
   if (!object) return;
   object->Attach(nullptr);
-  internal::Global<LiveObjects>().erase(ref);
+  Global<LiveObjects, kKeptForEver>().erase(ref);
 }
 
 OSStatus TXNAttachObjectToWindow(TXNObject object, WindowRef window) {

@@ -1,16 +1,20 @@
 #include "platform/text/Wording.h"
 
+#include "platform/system/Global.h"
+
 namespace platform {
 namespace {
 
-TextTranslator installed_translator = nullptr;
+TextTranslator& InstalledTranslator() {
+  return Global<TextTranslator, kKeptForEver, struct InstalledTranslatorTag>();
+}
 
 }  // namespace
 
-void SetTextTranslator(TextTranslator translator) { installed_translator = translator; }
+void SetTextTranslator(TextTranslator translator) { InstalledTranslator() = translator; }
 
 std::u16string Localized(std::u16string_view english) {
-  return installed_translator ? installed_translator(english) : std::u16string(english);
+  return InstalledTranslator() ? InstalledTranslator()(english) : std::u16string(english);
 }
 
 }  // namespace platform

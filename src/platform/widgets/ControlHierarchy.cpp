@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ScopedValue.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/SimpleControls.h"
 #include "platform/widgets/WindowControls.h"
@@ -14,8 +15,8 @@ using internal::WindowControls;
 
 // Owns every control that has not been disposed of.
 std::unordered_map<ControlRef, std::shared_ptr<Control>>& LiveControls() {
-  static auto& controls = *new std::unordered_map<ControlRef, std::shared_ptr<Control>>;
-  return controls;
+  return Global<std::unordered_map<ControlRef, std::shared_ptr<Control>>, kKeptForEver,
+                struct LiveControlsTag>();
 }
 
 ControlRef Register(WindowRef window, std::shared_ptr<Control> control) {

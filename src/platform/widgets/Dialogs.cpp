@@ -19,7 +19,7 @@ struct Dialogs {
   std::array<std::u16string, 4> param_texts;
 };
 
-Dialogs& TheDialogs() { return internal::Global<Dialogs>(); }
+Dialogs& TheDialogs() { return Global<Dialogs, kKeptForEver>(); }
 
 bool IsLive(DialogRef dialog) { return TheDialogs().live.contains(dialog); }
 

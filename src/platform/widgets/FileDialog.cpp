@@ -34,7 +34,7 @@ std::string NearestFolder(std::string path) {
 }
 
 std::string FirstFolder() {
-  const std::string& last = Global<Memory>().last_folder;
+  const std::string& last = Global<Memory, kKeptForEver>().last_folder;
   if (GetFileDetails(last)) return last;
   return NearestFolder(GetHomeFolderPath());
 }
@@ -89,7 +89,7 @@ OSStatus FileDialog::Run() {
   if (request_.user_action == kNavUserActionNone) request_.user_action = kNavUserActionCancel;
   const bool is_cancelled = request_.user_action == kNavUserActionCancel;
   if (IsSaving()) request_.options.save_file_name = GetName();
-  if (!is_cancelled) Global<Memory>().last_folder = Location();
+  if (!is_cancelled) Global<Memory, kKeptForEver>().last_folder = Location();
   Notify(is_cancelled ? kNavCBCancel : kNavCBAccept);
   Notify(kNavCBUserAction);
   Notify(kNavCBTerminate);

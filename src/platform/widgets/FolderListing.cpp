@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/system/Global.h"
 #include "platform/system/Locales.h"
 #include "platform/system/PosixFiles.h"
 #include "platform/system/TextUtilities.h"
@@ -54,7 +55,10 @@ std::u16string FormatFileSize(int64_t bytes) {
   const auto in_tenths = [&amount] { return Truncate(amount * 10 + 0.5); };
   const auto* unit = kUnits;
   for (; in_tenths() >= kStep * 10; ++unit) amount /= kStep;
-  static const char16_t point = GetNumberSeparators().decimal;
+  struct DecimalPoint {
+    char16_t point = GetNumberSeparators().decimal;
+  };
+  const char16_t point = Global<DecimalPoint, kKeptForEver>().point;
   return Number(in_tenths() / 10) + point + Number(in_tenths() % 10) + *unit;
 }
 

@@ -31,7 +31,7 @@ struct MenuList {
   EventHandlerRef key_handler = nullptr;
 };
 
-MenuList& TheList() { return internal::Global<MenuList>(); }
+MenuList& TheList() { return Global<MenuList, kKeptForEver>(); }
 
 bool Contains(const std::vector<MenuRef>& menus, MenuRef menu) {
   return std::ranges::find(menus, menu) != menus.end();

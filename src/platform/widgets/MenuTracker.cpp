@@ -26,13 +26,15 @@ bool IsInput(const Event& event) {
 }  // namespace
 
 MenuTracker::MenuTracker(uint32_t context)
-    : context_(context), mouse_(GetInputState().mouse), current_(Global<Tracking>().current, this) {
+    : context_(context),
+      mouse_(GetInputState().mouse),
+      current_(Global<Tracking, kKeptForEver>().current, this) {
   if (IsPressOpen()) opening_press_ = mouse_;
   HMHideTag();
 }
 
 const MenuPanel* MenuTracker::GetFrontPanel() {
-  const MenuTracker* tracker = Global<Tracking>().current;
+  const MenuTracker* tracker = Global<Tracking, kKeptForEver>().current;
   return tracker && !tracker->panels_.empty() ? tracker->panels_.back().get() : nullptr;
 }
 

@@ -21,7 +21,7 @@ struct Registry {
   std::unordered_map<MenuRef, std::shared_ptr<Menu>> menus;
 };
 
-auto& LiveMenus() { return internal::Global<Registry>().menus; }
+auto& LiveMenus() { return Global<Registry, kKeptForEver>().menus; }
 
 template <typename Value>
 Value GetMenuField(MenuRef ref, Value Menu::*field) {

@@ -14,7 +14,7 @@ using Kind = NavDialog::Kind;
 // A run shares its dialog, so a callback may dispose of it.
 using Registry = std::unordered_map<NavDialogRef, std::shared_ptr<NavDialog>>;
 
-Registry& LiveDialogs() { return internal::Global<Registry>(); }
+Registry& LiveDialogs() { return Global<Registry, kKeptForEver>(); }
 
 bool IsLive(NavDialogRef dialog) { return LiveDialogs().contains(dialog); }
 bool IsPutFile(NavDialogRef dialog) { return IsLive(dialog) && dialog->kind == Kind::kPutFile; }

@@ -13,7 +13,7 @@ struct Pointer {
 }  // namespace
 
 void SetCursor(const Cursor& cursor) {
-  Cursor& current = internal::Global<Pointer>().cursor;
+  Cursor& current = Global<Pointer, kKeptForEver>().cursor;
   if (cursor == current) return;
   current = cursor;
   if (display::Display* display = GetDisplayIfOpen()) {
@@ -31,6 +31,6 @@ OSErr QDSetNamedPixMapCursor(std::string_view name) {
   return kNoErr;
 }
 
-const Cursor& GetCurrentCursor() { return internal::Global<Pointer>().cursor; }
+const Cursor& GetCurrentCursor() { return Global<Pointer, kKeptForEver>().cursor; }
 
 }  // namespace platform

@@ -19,14 +19,14 @@ struct Connection {
 void InstallDisplay(std::unique_ptr<display::Display> display) {
   HMHideTag();
   internal::WithdrawAllWindows();
-  internal::Global<Connection>().display = std::move(display);
+  Global<Connection, kKeptForEver>().display = std::move(display);
   internal::SetApplicationActive(true);
   internal::ResetEventQueue();
   InitCursor();
 }
 
 display::Display* GetDisplay() {
-  auto& display = internal::Global<Connection>().display;
+  auto& display = Global<Connection, kKeptForEver>().display;
   if (!display) {
     // Windows with text follow, so the fonts are read while the connection is made and the
     // windows are prepared.
@@ -37,7 +37,7 @@ display::Display* GetDisplay() {
   return display.get();
 }
 
-display::Display* GetDisplayIfOpen() { return internal::Global<Connection>().display.get(); }
+display::Display* GetDisplayIfOpen() { return Global<Connection, kKeptForEver>().display.get(); }
 
 bool IsDisplayLost() {
   const display::Display* display = GetDisplay();

@@ -17,7 +17,7 @@ struct Handlers : WindowAttachment {
 
 // Null for a window that has never had any.
 Handlers* HandlersOf(WindowRef window) {
-  return window ? GetWindowAttachment<Handlers>(window) : &internal::Global<Handlers>();
+  return window ? GetWindowAttachment<Handlers>(window) : &Global<Handlers, kKeptForEver>();
 }
 
 // A copy, since a handler may remove itself or close its window.
@@ -167,7 +167,7 @@ class IncomingDrag {
 };
 
 bool HandleForeignDrag(const internal::ForeignDrag& step) {
-  auto& current = internal::Global<std::shared_ptr<IncomingDrag>>();
+  auto& current = Global<std::shared_ptr<IncomingDrag>, kKeptForEver>();
   if (!current) current = std::make_shared<IncomingDrag>();
   // A handler may run an event loop, in which this drag ends or the next one begins.
   const std::shared_ptr<IncomingDrag> drag = current;

@@ -15,7 +15,9 @@ namespace {
 
 using internal::FindDrag;
 
-auto& LiveDrags() { return internal::Global<std::unordered_map<DragRef, std::shared_ptr<Drag>>>(); }
+auto& LiveDrags() {
+  return Global<std::unordered_map<DragRef, std::shared_ptr<Drag>>, kKeptForEver>();
+}
 
 Drag::Item* FindItem(DragRef drag, DragItemRef item) {
   if (!FindDrag(drag)) return nullptr;

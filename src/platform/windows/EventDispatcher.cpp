@@ -62,7 +62,7 @@ OSStatus DispatchWindowEvent(EventRef event) {
 }  // namespace
 
 OSStatus DispatchEvent(EventRef event) {
-  const ScopedValue<EventRef> current(Global<Dispatch>().current_event, event);
+  const ScopedValue<EventRef> current(Global<Dispatch, kKeptForEver>().current_event, event);
   if (event->Is(kEventClassTextInput, kEventTextInputUpdateActiveInputArea)) {
     return DispatchComposedText(event);
   }
@@ -84,6 +84,6 @@ OSStatus DispatchEvent(EventRef event) {
 
 }  // namespace internal
 
-EventRef GetCurrentEvent() { return internal::Global<internal::Dispatch>().current_event; }
+EventRef GetCurrentEvent() { return Global<internal::Dispatch, kKeptForEver>().current_event; }
 
 }  // namespace platform

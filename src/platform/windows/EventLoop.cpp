@@ -43,7 +43,7 @@ void BlockUntil(EventTime time, const std::vector<int>& descriptors, bool for_in
 }
 
 OSStatus WaitUntil(const WaitOptions& options, const std::function<bool()>& is_ready) {
-  bool& quit_requested = Global<Loop>().quit_requested;
+  bool& quit_requested = Global<Loop, kKeptForEver>().quit_requested;
   const ScopedValue<bool> own_request(quit_requested, false);
   const EventTime deadline = GetCurrentEventTime() + std::max(options.timeout, 0.0);
   for (bool timed_out = false;;) {
@@ -101,6 +101,6 @@ OSStatus RunCurrentEventLoop(EventTime timeout) {
   return WaitUntil({.timeout = timeout, .for_input = false}, [] { return false; });
 }
 
-void QuitCurrentEventLoop() { internal::Global<internal::Loop>().quit_requested = true; }
+void QuitCurrentEventLoop() { Global<internal::Loop, kKeptForEver>().quit_requested = true; }
 
 }  // namespace platform

@@ -38,7 +38,7 @@ struct Queue {
   std::optional<EventTime> state_time;
 };
 
-Queue& TheQueue() { return Global<Queue>(); }
+Queue& TheQueue() { return Global<Queue, kKeptForEver>(); }
 
 bool IsInputEvent(const Event& event) {
   return event.type.event_class == kEventClassMouse ||

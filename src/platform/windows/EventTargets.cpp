@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-using internal::Global;
-
 struct Handler {
   bool ListensTo(EventTypeSpec type) const { return std::ranges::find(types, type) != types.end(); }
 
@@ -30,13 +28,13 @@ struct StandardTargets {
 };
 
 Handler* FindHandler(EventHandlerRef token) {
-  const auto& handlers = Global<Registry>().handlers;
+  const auto& handlers = Global<Registry, kKeptForEver>().handlers;
   const auto found = handlers.find(token);
   return found == handlers.end() ? nullptr : found->second;
 }
 
 void Unregister(Handler& handler) {
-  Global<Registry>().handlers.erase(handler.token);
+  Global<Registry, kKeptForEver>().handlers.erase(handler.token);
   handler.target = nullptr;
 }
 
@@ -78,18 +76,24 @@ void EventTarget::SetParent(EventTarget* parent) {
   state_->parent = parent ? parent->state_ : nullptr;
 }
 
-EventTargetRef GetApplicationEventTarget() { return &Global<StandardTargets>().application; }
-EventTargetRef GetUserFocusEventTarget() { return &Global<StandardTargets>().user_focus; }
-EventTargetRef GetEventDispatcherTarget() { return &Global<StandardTargets>().dispatcher; }
+EventTargetRef GetApplicationEventTarget() {
+  return &Global<StandardTargets, kKeptForEver>().application;
+}
+EventTargetRef GetUserFocusEventTarget() {
+  return &Global<StandardTargets, kKeptForEver>().user_focus;
+}
+EventTargetRef GetEventDispatcherTarget() {
+  return &Global<StandardTargets, kKeptForEver>().dispatcher;
+}
 
 EventHandlerRef InstallEventHandler(EventTargetRef target, std::vector<EventTypeSpec> types,
                                     EventHandler handler) {
   if (!target || !handler) return nullptr;
-  const auto token = internal::NewToken<EventHandlerRef>();
+  const auto token = NewToken<EventHandlerRef>();
   EventTarget::State& state = *target->state();
   state.handlers.push_back(
       std::make_shared<Handler>(Handler{token, std::move(types), std::move(handler), &state}));
-  Global<Registry>().handlers[token] = state.handlers.back().get();
+  Global<Registry, kKeptForEver>().handlers[token] = state.handlers.back().get();
   return token;
 }
 

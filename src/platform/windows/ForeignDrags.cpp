@@ -17,7 +17,7 @@ struct IncomingDrag {
 }  // namespace
 
 void SetForeignDragHandler(std::function<bool(const ForeignDrag&)> handler) {
-  Global<IncomingDrag>().handler = std::move(handler);
+  Global<IncomingDrag, kKeptForEver>().handler = std::move(handler);
 }
 
 std::unique_ptr<OutgoingDrag> BeginOutgoingDrag(TransferData data) {
@@ -26,7 +26,7 @@ std::unique_ptr<OutgoingDrag> BeginOutgoingDrag(TransferData data) {
 
 void ServeForeignDrag(const display::DragChanged& change) {
   using Phase = ForeignDrag::Phase;
-  IncomingDrag& incoming = Global<IncomingDrag>();
+  IncomingDrag& incoming = Global<IncomingDrag, kKeptForEver>();
   const auto handler = incoming.handler;
   if (handler && !incoming.data && change.phase != Phase::kLeft) {
     incoming.data = FromOtherPrograms(GetDisplay()->ReadDrag());

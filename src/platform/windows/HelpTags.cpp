@@ -32,7 +32,7 @@ struct Tags {
   std::u16string text;
 };
 
-Tags& TheTags() { return internal::Global<Tags>(); }
+Tags& TheTags() { return Global<Tags, kKeptForEver>(); }
 
 HelpSupplier::~HelpSupplier() {
   // Whoever gave the callback may be gone by now, so it is not told.

@@ -31,7 +31,7 @@ bool IsTrackingEvent(Event& event) {
 
 // Waits until the queue holds an event for the filter. False when the time or the press is over.
 bool AwaitDuringPress(const EventFilter& filter, EventTime timeout) {
-  internal::Global<Polling>().count = 0;
+  Global<Polling, kKeptForEver>().count = 0;
   const auto is_ready = [&filter] { return internal::PeekEvent(filter) != nullptr; };
   for (bool open = internal::IsPressOpen(); open; open = internal::IsPressOpen(true)) {
     const EventTime slice = std::min(timeout, kButtonCheckInterval);
@@ -83,7 +83,7 @@ bool Button() {
     return false;
   }
   // A loop that only polls would spin, and would never get past the drags that are queued.
-  int& count = internal::Global<Polling>().count;
+  int& count = Global<Polling, kKeptForEver>().count;
   if (++count > kMaxPollsWithoutWait) {
     if (AwaitDuringPress(internal::IsButtonEvent, TicksToEventTime(1)) &&
         !IsRelease(internal::PeekEvent(internal::IsButtonEvent))) {

@@ -90,7 +90,7 @@ void FetchIfForeign(ScrapRef scrap) {
 
 }  // namespace
 
-ScrapRef GetCurrentScrap() { return &internal::Global<Scrap>(); }
+ScrapRef GetCurrentScrap() { return &Global<Scrap, kKeptForEver>(); }
 
 OSStatus ClearScrap(ScrapRef scrap) {
   if (!scrap) return kParamErr;

@@ -60,7 +60,7 @@ Screen GetScreenFor(const Rect& global) {
 }
 
 RgnHandle GetGrayRgn() {
-  Region& region = internal::Global<Desktop>().region;
+  Region& region = Global<Desktop, kKeptForEver>().region;
   region = Region();
   for (const Screen& screen : GetScreens()) region |= Region(screen.bounds);
   region -= Region(GetMenuBarBounds());

@@ -38,14 +38,14 @@ OSStatus DispatchComposedText(EventRef event) {
   const std::u16string text = GetEventText(event);
   const bool confirmed =
       GetEventParameter<int32_t>(event, kEventParamTextInputSendFixLen, kParamTypeSInt32) > 0;
-  Global<Composition>().unconfirmed_text = confirmed ? u"" : text;
+  Global<Composition, kKeptForEver>().unconfirmed_text = confirmed ? u"" : text;
   const OSStatus status = SendEventToEventTarget(event, GetUserFocusEventTarget());
   if (status != kEventNotHandledErr || !confirmed) return status;
   return DispatchKeyText(NewKeyEvent({.text = text}).get());
 }
 
 void EndComposition() {
-  if (std::exchange(Global<Composition>().unconfirmed_text, {}).empty()) return;
+  if (std::exchange(Global<Composition, kKeptForEver>().unconfirmed_text, {}).empty()) return;
   if (display::Display* display = GetDisplayIfOpen()) display->ResetComposition();
 }
 
@@ -60,7 +60,7 @@ void DisableTextInput(WindowRef ref) {
 }
 
 void FixTextInput() {
-  const std::u16string text = internal::Global<internal::Composition>().unconfirmed_text;
+  const std::u16string text = Global<internal::Composition, kKeptForEver>().unconfirmed_text;
   if (text.empty()) return;
   internal::EndComposition();
   internal::DispatchComposedText(internal::NewComposedTextEvent(text, true).get());

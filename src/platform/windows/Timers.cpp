@@ -46,7 +46,7 @@ struct Schedule {
   std::map<FileWatcherRef, std::shared_ptr<FileWatcher>> watchers;
 };
 
-Schedule& TheSchedule() { return internal::Global<Schedule>(); }
+Schedule& TheSchedule() { return Global<Schedule, kKeptForEver>(); }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void Delay(uint32_t ticks) {
 EventLoopTimerRef InstallEventLoopTimer(EventTime delay, EventTime interval,
                                         std::function<void()> action) {
   if (!action) return nullptr;
-  const auto token = internal::NewToken<EventLoopTimerRef>();
+  const auto token = NewToken<EventLoopTimerRef>();
   TheSchedule().timers[token] =
       std::make_shared<Timer>(Timer{{std::move(action)}, GetCurrentEventTime() + delay, interval});
   return token;
@@ -83,7 +83,7 @@ void RemoveEventLoopTimer(EventLoopTimerRef timer) { TheSchedule().timers.extrac
 
 FileWatcherRef InstallFileWatcher(int descriptor, std::function<void()> action) {
   if (descriptor < 0 || !action) return nullptr;
-  const auto token = internal::NewToken<FileWatcherRef>();
+  const auto token = NewToken<FileWatcherRef>();
   TheSchedule().watchers[token] =
       std::make_shared<FileWatcher>(FileWatcher{{std::move(action)}, descriptor});
   return token;

@@ -20,7 +20,7 @@ struct TrackingRegion {
 using TrackingRegions = std::map<MouseTrackingRef, TrackingRegion>;
 
 TrackingRegion* Find(MouseTrackingRef tracking) {
-  auto& regions = internal::Global<TrackingRegions>();
+  auto& regions = Global<TrackingRegions, kKeptForEver>();
   const auto found = regions.find(tracking);
   return found == regions.end() ? nullptr : &found->second;
 }
@@ -44,8 +44,8 @@ void SendCrossings(const std::vector<MouseTrackingRef>& crossed, EventKind kind,
 MouseTrackingRef CreateMouseTrackingRegion(WindowRef window, RgnHandle region,
                                            MouseTrackingRegionID id, void* ref_con) {
   if (!IsValidWindowPtr(window) || !region) return nullptr;
-  const auto token = internal::NewToken<MouseTrackingRef>();
-  internal::Global<TrackingRegions>()[token] = {window->id, *region, id, ref_con};
+  const auto token = NewToken<MouseTrackingRef>();
+  Global<TrackingRegions, kKeptForEver>()[token] = {window->id, *region, id, ref_con};
   return token;
 }
 
@@ -65,7 +65,7 @@ OSStatus SetMouseTrackingRegionEnabled(MouseTrackingRef tracking, bool enabled) 
 }
 
 void ReleaseMouseTrackingRegion(MouseTrackingRef tracking) {
-  internal::Global<TrackingRegions>().erase(tracking);
+  Global<TrackingRegions, kKeptForEver>().erase(tracking);
 }
 
 void* GetMouseTrackingRegionRefCon(MouseTrackingRef tracking) {
@@ -83,7 +83,7 @@ MouseTrackingRef internal::UpdateTrackingRegions(WindowRef window, Point global)
   const Point local = GlobalToWindow(window, global);
   std::vector<MouseTrackingRef> exited, entered;
   MouseTrackingRef newest = nullptr;
-  for (auto& [token, region] : Global<TrackingRegions>()) {
+  for (auto& [token, region] : Global<TrackingRegions, kKeptForEver>()) {
     const bool inside =
         region.enabled && region.window == id && region.shape.Contains(local.h, local.v);
     if (inside) newest = token;

@@ -17,7 +17,7 @@ struct Focus {
   std::weak_ptr<Window> announced;  // The window that was last told that it has the focus.
 };
 
-Focus& TheFocus() { return Global<Focus>(); }
+Focus& TheFocus() { return Global<Focus, kKeptForEver>(); }
 
 bool CanHaveFocus(WindowRef window) {
   return window && window->visible && !window->collapsed &&

@@ -23,7 +23,7 @@ WindowGroupRef LevelOf(const std::shared_ptr<Window>& window) {
 
 template <typename Filter>
 WindowHit FindWindowIf(Point global, Filter accepts) {
-  const Order& order = Global<Order>();
+  const Order& order = Global<Order, kKeptForEver>();
   std::vector<std::shared_ptr<Window>> candidates = order.windows;
   if (global == order.clicked_point) {
     std::stable_partition(candidates.begin(), candidates.end(), [&order](const auto& window) {
@@ -54,19 +54,21 @@ void Hide(Window& window) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<Window>>& GetWindowOrder() { return Global<Order>().windows; }
+std::vector<std::shared_ptr<Window>>& GetWindowOrder() {
+  return Global<Order, kKeptForEver>().windows;
+}
 
 void SortWindowsByGroup() {
-  Global<Order>().clicked_window = display::kNoWindow;
+  Global<Order, kKeptForEver>().clicked_window = display::kNoWindow;
   std::ranges::stable_sort(GetWindowOrder(), std::greater(), LevelOf);
 }
 
 void NoteWindowUnderMouse(display::WindowId id, Point global) {
-  Global<Order>().clicked_window = id;
-  Global<Order>().clicked_point = global;
+  Global<Order, kKeptForEver>().clicked_window = id;
+  Global<Order, kKeptForEver>().clicked_point = global;
 }
 
-uint64_t NextMoment() { return ++Global<Order>().moment; }
+uint64_t NextMoment() { return ++Global<Order, kKeptForEver>().moment; }
 
 }  // namespace internal
 

@@ -22,7 +22,7 @@ struct Presented {
   int disable_count = 0;
 };
 
-Presented& ThePresented() { return Global<Presented>(); }
+Presented& ThePresented() { return Global<Presented, kKeptForEver>(); }
 
 // Notes a value as told, and answers whether that is news.
 template <typename Told, typename Value>

@@ -178,9 +178,11 @@ TEST_F(LibraryTest, ABracketThatFailsToOpenLeavesTheChainAsItWas) {
   const std::u16string strings = u"\uFEFF\"$$$/=Nothing\"";
   std::ofstream(test::TemporaryHome() / "Broken.bundle/Resources/Broken.zstrings")
       .write(reinterpret_cast<const char*>(strings.data()), 2 * strings.size());
-  scl_debug_listener = [](std::string_view text) { throw std::runtime_error(std::string(text)); };
+  SCLInstalledDebugListener() = [](std::string_view text) {
+    throw std::runtime_error(std::string(text));
+  };
   EXPECT_THROW(resources.Use(), std::runtime_error);
-  scl_debug_listener = nullptr;
+  SCLInstalledDebugListener() = nullptr;
   EXPECT_FALSE(platform::GetResource(FourCC("colm"), 128));
 
   resources.Use();

@@ -7,6 +7,7 @@
 #include "foundation/system/SCLFailure.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "platform/system/AppleEvents.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/Alerts.h"
 #include "platform/widgets/Dialogs.h"
 #include "support/TestFiles.h"
@@ -106,9 +107,8 @@ class DocumentTest : public ToolkitTest {
 };
 
 TEST_F(DocumentTest, NewDocumentsAreNumbered) {
-  if (SCLDocument::MakeUntitledName({}) != u"untitled") {
-    GTEST_SKIP() << "An earlier test in this process has taken the first untitled name.";
-  }
+  platform::ResetGlobal<SCLUntitledNumbering>();
+  ASSERT_EQ(SCLDocument::MakeUntitledName({}), u"untitled");
   Note* first = New();
   Note* second = New();
   Note* third = New({.default_extension = SCLWString(u"txt")});

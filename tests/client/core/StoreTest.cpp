@@ -90,5 +90,77 @@ TEST_F(StoreTest, DeletingAWorkspaceTakesAllThatIsInIt) {
   }
 }
 
+// Writes a file as another core would have, without this one's help.
+void WriteRawFile(const std::filesystem::path& file, const char* sql) {
+  std::filesystem::create_directories(file.parent_path());
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+std::string RawAnswer(const std::filesystem::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  std::string answer = "(nothing)";
+  if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  return answer;
+}
+
+TEST(StoreVersionTest, AFreshFileIsOfThisVersion) {
+  const std::filesystem::path file = test::TemporaryHome() / "fresh/core.db";
+  {
+    Store store(file);
+    ASSERT_TRUE(store.IsOpen());
+  }
+  EXPECT_EQ(RawAnswer(file, "PRAGMA user_version"), std::to_string(Store::kVersion));
+}
+
+TEST(StoreVersionTest, AFileFromBeforeVersionsIsUpgradedWithAllItHeld) {
+  // Only some of the tables, as a file of the first builds, and no version.
+  const std::filesystem::path file = test::TemporaryHome() / "old/core.db";
+  WriteRawFile(file,
+               "CREATE TABLE favourites (position INTEGER PRIMARY KEY, uri_type TEXT NOT NULL,"
+               " trail TEXT NOT NULL);"
+               "INSERT INTO favourites VALUES (1, 'fs', 'file:///home/');");
+  {
+    Store store(file);
+    EXPECT_TRUE(store("INSERT INTO workspaces (address, name, guid, created)"
+                      " VALUES ('http://a:1/', 'A', 'g', 0)")
+                    .Run());
+    Store::Query row = store("SELECT trail FROM favourites");
+    ASSERT_TRUE(row.Step());
+    EXPECT_EQ(row.Text(0), u"file:///home/");
+  }
+  EXPECT_EQ(RawAnswer(file, "PRAGMA user_version"), std::to_string(Store::kVersion));
+}
+
+TEST(StoreVersionTest, AFileOfANewerCoreIsRefusedAndLeftAsItIs) {
+  const std::filesystem::path file = test::TemporaryHome() / "new/core.db";
+  const std::string newer = std::to_string(Store::kVersion + 1);
+  WriteRawFile(file, ("CREATE TABLE workspaces (address TEXT, shape TEXT);"
+                      "INSERT INTO workspaces VALUES ('http://a:1/', 'round');"
+                      "PRAGMA user_version = " +
+                      newer)
+                         .c_str());
+  {
+    Store store(file);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_FALSE(store("SELECT count(*) FROM workspaces").Step());
+    EXPECT_FALSE(store("INSERT INTO workspaces VALUES ('http://b:1/', 'square')").Run());
+    EXPECT_THAT(store.error(), testing::HasSubstr("newer version"));
+    EXPECT_THAT(store.error(), testing::HasSubstr(file.string()));
+  }
+  EXPECT_EQ(RawAnswer(file, "PRAGMA user_version"), newer);
+  EXPECT_EQ(RawAnswer(file, "PRAGMA journal_mode"), "delete");
+  EXPECT_EQ(RawAnswer(file, "SELECT group_concat(shape) FROM workspaces"), "round");
+}
+
 }  // namespace
 }  // namespace standins

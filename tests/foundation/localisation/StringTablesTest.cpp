@@ -90,9 +90,9 @@ TEST_F(StringTablesTest, TheDictionaryIsAskedBeforeTheTables) {
             "ffnen");
 
   static std::string log;
-  scl_debug_listener = [](std::string_view text) { log = text; };
+  SCLInstalledDebugListener() = [](std::string_view text) { log = text; };
   EXPECT_EQ(LocalizeZString(u"Print"), u"Print");
-  scl_debug_listener = nullptr;
+  SCLInstalledDebugListener() = nullptr;
   EXPECT_EQ(log, "Missing LocString: Print\n");
 }
 

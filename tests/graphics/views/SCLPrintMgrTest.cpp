@@ -235,6 +235,15 @@ TEST_F(SCLPrintMgrTest, CountsPagesAndPlacesThemRowByRow) {
   ExpectInPlace();
 }
 
+TEST_F(SCLPrintMgrTest, AViewTooLargeToCountHasTheLargestCount) {
+  ASSERT_TRUE(manager);
+  ledger->SetSize({1e30f, 1e30f});
+  user.Clicks(Item(2));
+  manager->Print(ledger, false);
+  EXPECT_EQ(manager->GetPageCount(), INT32_MAX);
+  ExpectInPlace();
+}
+
 TEST_F(SCLPrintMgrTest, PageSetupKeepsTheChoicesOnOKButNotOnCancel) {
   ASSERT_TRUE(manager);
   SCLPrefSpace& prefs = *app().GetPrefSpace();

@@ -257,7 +257,7 @@ TEST_F(NavigationTest, SavingWhereNothingCanBeWrittenSaysWhyAndStaysOpen) {
 
   folder = test::PathTo("Locked");
   const ReadOnlyFolder locked(folder);
-  if (!locked.IsReadOnly()) GTEST_SKIP() << "No folder here can be made read-only.";
+  ASSERT_TRUE(locked.IsReadOnly()) << "Neither its permissions nor a read-only mount keep it so";
   user.Types(u"\n");
   expect_problem(u"You do not have permission to write here.");
   EXPECT_EQ(Save(), Names{});

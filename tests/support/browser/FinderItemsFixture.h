@@ -72,7 +72,22 @@ struct ItemsHandler : SCLFinderViewHandler {
     return true;
   }
   bool UnloadChildren(SCLFinderView*, SCLFinderObject*) override { return unloads; }
+  struct Expansion {
+    std::u16string name;
+    bool expanding;
+    bool was_expanded;
+    bool operator==(const Expansion&) const = default;
+  };
+  // Notes the row's name, whether it is to expand and whether it already was expanded.
+  bool ObjectExpansionChanged(SCLFinderView*, SCLFinderObject* row, bool expanding) override {
+    const ItemData* named = Data(row);
+    expansions.push_back(
+        Expansion{std::u16string(named ? named->name.View() : std::u16string_view()), expanding,
+                  row->IsExpanded()});
+    return false;
+  }
 
+  std::vector<Expansion> expansions;
   std::vector<std::u16string> deleted;
   int compared_without_data = 0;
   int loads = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/headless/HeadlessWindow.h"
+#include "platform/system/Global.h"
 
 namespace platform::display {
 namespace {
@@ -23,7 +24,7 @@ constexpr double kPeerTimeWhenIdle = 0.002;
 constexpr double kMaxPeerTime = 10;
 
 // The latest time that any headless display has shown.
-double latest_time = 0;
+double& LatestTime() { return Global<double, kKeptForEver, struct LatestTimeTag>(); }
 
 class HeadlessDrag : public OutgoingDrag {
  public:
@@ -53,8 +54,8 @@ class HeadlessDrag : public OutgoingDrag {
 
 }  // namespace
 
-HeadlessDisplay::HeadlessDisplay() : now_(std::ceil(latest_time) + kPauseBetweenDisplays) {
-  latest_time = now_;
+HeadlessDisplay::HeadlessDisplay() : now_(std::ceil(LatestTime()) + kPauseBetweenDisplays) {
+  LatestTime() = now_;
 }
 
 HeadlessDisplay::~HeadlessDisplay() = default;
@@ -82,7 +83,7 @@ void HeadlessDisplay::AdvanceClock(double seconds) { AdvanceClockTo(now_ + secon
 
 void HeadlessDisplay::AdvanceClockTo(double time) {
   now_ = std::max(now_, time);
-  latest_time = std::max(latest_time, now_);
+  LatestTime() = std::max(LatestTime(), now_);
 }
 
 void HeadlessDisplay::SetMonitors(std::vector<Monitor> monitors) {

@@ -4,6 +4,7 @@
 #include <xcb/render.h>
 
 #include "platform/display/x11/Images.h"
+#include "platform/system/Global.h"
 
 namespace platform::display::x11 {
 namespace {
@@ -37,7 +38,7 @@ struct ThemeLibrary {
 
 // Null when it cannot be loaded, which leaves the themes' cursors out.
 const ThemeLibrary* GetThemeLibrary() {
-  static const ThemeLibrary library = [] {
+  const ThemeLibrary& library = Global<ThemeLibrary, kKeptForEver>([] {
     ThemeLibrary found;
     void* handle = dlopen("libxcb-cursor.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) return found;
@@ -48,7 +49,7 @@ const ThemeLibrary* GetThemeLibrary() {
     found.free_context = reinterpret_cast<decltype(&xcb_cursor_context_free)>(
         dlsym(handle, "xcb_cursor_context_free"));
     return found;
-  }();
+  });
   const bool complete = library.new_context && library.load_cursor && library.free_context;
   return complete ? &library : nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/system/Global.h"
 #include "platform/system/Unicode.h"
 
 namespace platform::display::x11 {
@@ -53,18 +54,19 @@ struct Library {
 
 // Null when it cannot be loaded, which leaves input methods out.
 const Library* LoadLibrary() {
-  static const std::optional<Library> library = []() -> std::optional<Library> {
-    void* handle = dlopen("libxcb-imdkit.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle) return std::nullopt;
-    Library found;
-    bool is_complete = true;
+  const std::optional<Library>& library =
+      Global<std::optional<Library>, kKeptForEver>([]() -> std::optional<Library> {
+        void* handle = dlopen("libxcb-imdkit.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!handle) return std::nullopt;
+        Library found;
+        bool is_complete = true;
 #define TESSARY_IM_FIND(name)                                             \
   found.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
   is_complete = is_complete && found.name;
-    TESSARY_IM_FUNCTIONS(TESSARY_IM_FIND)
+        TESSARY_IM_FUNCTIONS(TESSARY_IM_FIND)
 #undef TESSARY_IM_FIND
-    return is_complete ? std::optional(found) : std::nullopt;
-  }();
+        return is_complete ? std::optional(found) : std::nullopt;
+      });
   return library ? &*library : nullptr;
 }
 

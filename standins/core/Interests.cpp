@@ -1,0 +1,189 @@
+#include "standins/core/Interests.h"
+
+#include <array>
+#include <bitset>
+#include <unordered_map>
+
+#include "platform/system/Global.h"
+#include "standins/Bookkeeping.h"
+#include "standins/core/Node.h"
+
+namespace standins {
+namespace {
+
+struct Registration {
+  int32_t interest;
+  std::vector<void*> listeners;
+};
+
+// The marks under one code, in their order. An acknowledged mark leaves a hole, which the list
+// closes when it is read by position; holes at the front are skipped at no cost.
+struct Marks {
+  std::vector<const Node*> order;
+  std::unordered_map<const Node*, size_t> positions;
+  size_t front = 0;
+
+  void Add(const Node* node) {
+    if (positions.emplace(node, order.size()).second) order.push_back(node);
+  }
+  void Remove(const Node* node) {
+    const auto found = positions.find(node);
+    if (found == positions.end()) return;
+    order[found->second] = nullptr;
+    positions.erase(found);
+    while (front < order.size() && !order[front]) ++front;
+    if (positions.empty()) Clear();
+  }
+  void Clear() {
+    order.clear();
+    positions.clear();
+    front = 0;
+  }
+  // Without holes from the front on.
+  void Close() {
+    if (order.size() - front == positions.size()) return;
+    std::vector<const Node*> kept;
+    kept.reserve(positions.size());
+    for (size_t i = front; i < order.size(); ++i) {
+      if (order[i]) {
+        positions[order[i]] = kept.size();
+        kept.push_back(order[i]);
+      }
+    }
+    order = std::move(kept);
+    front = 0;
+  }
+};
+
+struct Book {
+  std::bitset<kQNoInterest> in_use;
+  std::array<int32_t, kQNoInterest> changes{};
+  std::unordered_map<const Node*, std::vector<Registration>> registrations;
+  std::array<Marks, kQNoInterest> marks;
+};
+
+Book& TheBook() { return platform::Global<Book, platform::kKeptForEver>(); }
+
+bool IsCode(int32_t interest) { return interest >= 0 && interest < kQNoInterest; }
+
+void Mark(Node* node, int32_t kind) {
+  if (!node) return;
+  Book& book = TheBook();
+  const auto found = book.registrations.find(node);
+  if (found == book.registrations.end()) return;
+  for (const Registration& registration : found->second) {
+    if (book.changes[registration.interest] & kind) book.marks[registration.interest].Add(node);
+  }
+}
+
+}  // namespace
+
+int32_t AcquireInterestCode(int32_t changes) {
+  Book& book = TheBook();
+  for (int32_t interest = 0; interest < kQNoInterest; ++interest) {
+    if (book.in_use[interest]) continue;
+    book.in_use.set(interest);
+    book.changes[interest] = changes;
+    return interest;
+  }
+  return kQNoInterest;
+}
+
+void RelinquishInterestCode(int32_t interest) {
+  if (!IsCode(interest)) return;
+  Book& book = TheBook();
+  book.in_use.reset(interest);
+  book.changes[interest] = 0;
+  book.marks[interest].Clear();
+}
+
+void RegisterInterest(Node* node, void* listener, int32_t interest) {
+  if (!node || !IsCode(interest)) return;
+  std::vector<Registration>& registrations = TheBook().registrations[node];
+  for (Registration& registration : registrations) {
+    if (registration.interest == interest) {
+      registration.listeners.push_back(listener);
+      return;
+    }
+  }
+  registrations.push_back({interest, {listener}});
+}
+
+void UnregisterInterest(Node* node, void* listener, int32_t interest) {
+  Book& book = TheBook();
+  const auto found = book.registrations.find(node);
+  if (found == book.registrations.end()) return;
+  std::vector<Registration>& registrations = found->second;
+  for (auto each = registrations.begin(); each != registrations.end(); ++each) {
+    if (each->interest != interest) continue;
+    const auto listed = std::find(each->listeners.begin(), each->listeners.end(), listener);
+    if (listed != each->listeners.end()) each->listeners.erase(listed);
+    if (each->listeners.empty()) {
+      registrations.erase(each);
+      book.marks[interest].Remove(node);
+    }
+    break;
+  }
+  if (registrations.empty()) book.registrations.erase(found);
+}
+
+bool GetIndexedListener(Node* node, int32_t interest, int32_t index, void** listener) {
+  if (!listener) return false;
+  Book& book = TheBook();
+  const auto found = book.registrations.find(node);
+  if (found == book.registrations.end() || index < 0) return false;
+  for (const Registration& registration : found->second) {
+    if (registration.interest != interest) continue;
+    if (static_cast<size_t>(index) >= registration.listeners.size()) return false;
+    *listener = registration.listeners[index];
+    return true;
+  }
+  return false;
+}
+
+void NoteChildrenChanged(Node* container) { Mark(container, kChangeChildren); }
+
+void NoteStateChanged(Node* thing) {
+  if (!thing) return;
+  Mark(thing, kChangeState);
+  Mark(thing->GetParent(), kChangeChildState);
+}
+
+bool IsMarked(int32_t interest, Node* node) {
+  return IsCode(interest) && TheBook().marks[interest].positions.contains(node);
+}
+
+Node* GetMarked(int32_t interest, int32_t index) {
+  if (!IsCode(interest) || index < 0) return nullptr;
+  Marks& marks = TheBook().marks[interest];
+  if (static_cast<size_t>(index) >= marks.positions.size()) return nullptr;
+  marks.Close();
+  return const_cast<Node*>(marks.order[marks.front + index]);
+}
+
+void ExploreMarked(int32_t interest, std::vector<Ref<Node>>& nodes) {
+  nodes.clear();
+  if (!IsCode(interest)) return;
+  const Marks& marks = TheBook().marks[interest];
+  nodes.reserve(marks.positions.size());
+  for (size_t i = marks.front; i < marks.order.size(); ++i) {
+    if (marks.order[i]) nodes.emplace_back(const_cast<Node*>(marks.order[i]));
+  }
+}
+
+void Acknowledge(int32_t interest, Node* node) {
+  if (IsCode(interest)) TheBook().marks[interest].Remove(node);
+}
+
+void ForgetInterests(const Node* node) {
+  Book& book = TheBook();
+  if (book.registrations.empty()) return;
+  const auto found = book.registrations.find(node);
+  if (found == book.registrations.end()) return;
+  for (const Registration& registration : found->second) {
+    book.marks[registration.interest].Remove(node);
+  }
+  book.registrations.erase(found);
+}
+
+}  // namespace standins

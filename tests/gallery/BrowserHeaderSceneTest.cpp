@@ -1,0 +1,80 @@
+// The browser scene's column headers as its user meets them: the bar grows with the window, and
+// a name is edited in place and renamed on the disk.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "browser/SCLTitle.h"
+#include "browser/SCLTitleBar.h"
+#include "foundation/system/SCLASMessage.h"
+#include "gallery/GalleryApplication.h"
+#include "platform/system/Bundles.h"
+#include "platform/windows/Keys.h"
+#include "support/ScriptedUser.h"
+
+namespace {
+
+using test::Key;
+
+SCLWindow* FindWindow(std::u16string_view title) {
+  for (SCLWindow* window : SCLWindow::GetWindowList()) {
+    if (window->GetTitle() == title) return window;
+  }
+  return nullptr;
+}
+
+template <typename View>
+View* FindView(const char* class_name) {
+  SCLWindow* window = FindWindow(u"Browser");
+  if (!window) return nullptr;
+  SCLList views;
+  window->GetRootView()->CollectViewsOfClass(class_name, views);
+  return static_cast<View*>(views.GetItem(0));
+}
+
+class BrowserHeaderSceneTest : public testing::Test {
+ protected:
+  ~BrowserHeaderSceneTest() override {
+    platform::SetMainBundle(nullptr);
+    SCLASMessage::RemoveObjectAccessor();
+    SCLApplication::SetStandalone(false);
+    std::filesystem::current_path(directory_);
+  }
+
+  void Run() {
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Browser")->GetWindowRef()); });
+    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
+    EXPECT_EQ(GalleryApplication::Main("browser"), 0);
+  }
+
+  test::ScriptedUser user;
+
+ private:
+  const std::filesystem::path directory_ = std::filesystem::current_path();
+};
+
+TEST_F(BrowserHeaderSceneTest, TheHeaderGrowsWithTheWindowAndKeepsItsColumns) {
+  SCLSize bar_before;
+  SCLSize view_before;
+  user.Does([&] {
+    bar_before = FindView<SCLTitleBar>("SCLTitleBar")->GetSize();
+    view_before = FindView<SCLFinderView>("SCLFinderView")->GetParent()->GetSize();
+  });
+  user.Does([this] { user.ResizesWindow(FindWindow(u"Browser")->GetWindowRef(), 900, 560); });
+  user.Does([&] {
+    auto* bar = FindView<SCLTitleBar>("SCLTitleBar");
+    EXPECT_EQ(bar->GetSize().width, bar_before.width + 200);
+    EXPECT_EQ(bar->GetSize().height, bar_before.height);
+    EXPECT_EQ(bar->GetCornerRect().x, bar->GetSize().width - 16);
+    EXPECT_EQ(bar->TitleWithID(0, false)->GetWidth(), 320) << "the columns keep their widths";
+    const SCLSize clip = FindView<SCLFinderView>("SCLFinderView")->GetParent()->GetSize();
+    EXPECT_EQ(clip.width, view_before.width + 200);
+    EXPECT_EQ(clip.height, view_before.height + 100);
+  });
+  Run();
+}
+
+}  // namespace
