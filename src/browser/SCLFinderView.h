@@ -637,6 +637,9 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   virtual bool GetHandlerMode() const { return GetHandlerFlag(); }
   virtual void SetHandlerMode(bool on) { SetHandlerFlag(on); }
   bool IsDraggingFromHere() const { return own_drag_; }
+  // After a drop on the Trash: once the handler agreed to delete the selected rows, the files of
+  // the drag go to the Trash, and the rows go too, but for those whose file stayed.
+  virtual void MoveDraggedItemsToTrash(SCLDragMgrMsg& message);
 
   // The flavours that name the dragged row and its view, by their tokens.
   static constexpr OSType kDraggedObjectFlavor = FourCC("RDOB");
@@ -941,7 +944,6 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   void SendWindowCommand(OSType command);
   // The mouse-down's selection and the row's own click, before the rename is armed.
   void TrackMouseDown(SCLPoint start, SCLEventMessage& event);
-  void TrashDraggedItems(SCLDragMgrMsg& message);
   bool GetInsertionDestination(SCLFinderObject* object, int32_t position, SCLFinderObject*& parent,
                                int32_t& index) const;
   void EraseInsertionMark();

@@ -354,7 +354,7 @@ void SCLFinderView::TrackToolTip() {
   bool suppress = false;
   if (!FindToolTipObject(local, row, rect, suppress) || !row) return;
   handler_->HideToolTip(this);
-  if (handler_->ShowToolTip(this, row, GetColumnAt(local - GetContentOffset()))) {
+  if (handler_->ShowToolTip(this, row, GetColumnAt(local))) {
     tool_tip_object_ = row;
   }
 }

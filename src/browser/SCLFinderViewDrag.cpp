@@ -223,7 +223,7 @@ void SCLFinderView::DragSelection(SCLEventMessage& event, SCLFinderObject* sourc
     if (alive && !message->IsInsideSenderApplication()) {
       const OSType location = platform::GetStandardDropLocation(message->GetDragRef());
       if (location == platform::kDragStandardDropLocationTrash) {
-        TrashDraggedItems(*message);
+        MoveDraggedItemsToTrash(*message);
       } else {
         platform::AEDesc place;
         if (platform::GetDropLocation(message->GetDragRef(), place) == platform::kNoErr) {
@@ -248,7 +248,7 @@ void SCLFinderView::NotifyDroppedOutside(SCLList& objects, const SCLFileSpec& lo
 
 // The rows go only once the view and its handler agreed to delete them, and a row whose file
 // stayed where it was stays in the view.
-void SCLFinderView::TrashDraggedItems(SCLDragMgrMsg& message) {
+void SCLFinderView::MoveDraggedItemsToTrash(SCLDragMgrMsg& message) {
   if (!HasOption(kOptionDeletable) || !root_) return;
   SCLList rows;
   root_->CollectItems(rows, true, false);

@@ -39,7 +39,8 @@ bool SCLFinderView::ArmDelayedRename(SCLPoint point, SCLEventMessage& /*event*/)
     return false;
   }
   const SCLPoint p = Minus(point, content_offset_);
-  edit_column_ = GetColumnAt(p);
+  // Columns lie in the view, as the header bar above it shows them.
+  edit_column_ = GetColumnAt(point);
   SCLRect label;
   tracked_.row->GetLabelRect(label, edit_column_, true);
   if (edit_column_ == -1 || drag_during_click_ || CountSelected() != 1 ||
@@ -98,7 +99,7 @@ std::optional<SCLToolTip> SCLFinderView::GetCustomToolTip(SCLPoint point) {
   bool suppress = false;
   if (!handler_->HasObjectHelpTag(this, object, p, suppress)) return std::nullopt;
   SCLWString text;
-  if (!handler_->GetObjectHelpTagText(this, object, GetColumnAt(p), text) || text.IsEmpty()) {
+  if (!handler_->GetObjectHelpTagText(this, object, GetColumnAt(point), text) || text.IsEmpty()) {
     return std::nullopt;
   }
   SCLRect area;

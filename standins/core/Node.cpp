@@ -29,10 +29,7 @@ QCStatus* StatusOf(int32_t code) {
   return code == kQStatusCodeSuccess ? NewSuccess() : NewFailure(static_cast<QStatusCode>(code));
 }
 
-template <class Handle>
-Node* NodeOf(Handle handle) {
-  return As<Node>(handle);
-}
+Node* NodeOf(void* handle) { return handle ? static_cast<Object*>(handle)->AsNode() : nullptr; }
 
 QCStatus* ExploreNodes(QCNode* handle, QCContainer* children, QCFlags* flags) {
   Node* node = NodeOf(handle);
@@ -275,10 +272,15 @@ std::optional<std::u16string> Node::GetProperty(int32_t, Node*) { return std::nu
 std::optional<int32_t> Node::GetPropertyIcon(int32_t) { return std::nullopt; }
 
 const SortKey& Node::GetSortKey(int32_t property) {
-  if (!sort_keys_) sort_keys_ = std::make_unique<std::map<int32_t, SortKey>>();
-  const auto found = sort_keys_->find(property);
-  if (found != sort_keys_->end()) return found->second;
-  return sort_keys_->emplace(property, MakeSortKey(property)).first->second;
+  for (const KeptKey* kept = sort_keys_.get(); kept; kept = kept->next.get()) {
+    if (kept->property == property) return kept->key;
+  }
+  auto kept = std::make_unique<KeptKey>();
+  kept->property = property;
+  kept->key = MakeSortKey(property);
+  kept->next = std::move(sort_keys_);
+  sort_keys_ = std::move(kept);
+  return sort_keys_->key;
 }
 
 SortKey Node::MakeSortKey(int32_t property) {
@@ -296,10 +298,10 @@ std::string Node::NameKey(std::u16string_view text) {
 std::vector<Ref<URL>> Node::Trail(bool with_top) {
   std::vector<Ref<URL>> trail;
   Node* node = this;
-  for (Node* parent; (parent = node->GetParent()); node = parent)
+  for (Node* parent; (parent = node->GetParent()); node = parent) {
     trail.emplace_back(node->GetURL());
-  if (with_top || node == this) trail.emplace_back(node->GetURL());
-  if (!with_top && node == this) trail.clear();
+  }
+  if (with_top) trail.emplace_back(node->GetURL());
   // A node without a URL, such as an empty favourite, has no step.
   std::erase_if(trail, [](const Ref<URL>& url) { return !url; });
   return {trail.rbegin(), trail.rend()};

@@ -59,6 +59,7 @@ class Node : public Object {
 
   // The kinds that every node is seen as, apart from its own.
   Object* SeenAs(std::string_view core_type) override;
+  Node* AsNode() override { return this; }
 
   virtual bool IsContainer() const { return false; }
   virtual bool IsDeleted() { return false; }
@@ -99,8 +100,13 @@ class Node : public Object {
  private:
   std::vector<Ref<URL>> Trail(bool with_top);
 
-  // Few nodes are sorted, so the keys are kept apart.
-  std::unique_ptr<std::map<int32_t, SortKey>> sort_keys_;
+  // Few nodes are sorted, and mostly by one property, so the keys are kept apart, the latest first.
+  struct KeptKey {
+    int32_t property = 0;
+    SortKey key;
+    std::unique_ptr<KeptKey> next;
+  };
+  std::unique_ptr<KeptKey> sort_keys_;
 };
 
 // A folder, a file or a version: what a project holds.

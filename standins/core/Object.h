@@ -15,6 +15,8 @@ namespace standins {
 
 using namespace ostrel::q;
 
+class Node;
+
 // Every handle is the address of one of these. It is born without a reference, since a client adds
 // its own to whatever a procedure answers. A subclass names the type of its handles as Handle.
 class Object {
@@ -42,6 +44,8 @@ class Object {
   virtual bool Equals(const Object& other) const { return this == &other; }
   // What the object is when seen as a core type, or null.
   virtual Object* SeenAs(std::string_view core_type);
+  // Null unless the object is a node. Every comparison of a sort asks, so it needs no RTTI.
+  virtual Node* AsNode() { return nullptr; }
 
  protected:
   // The core type that the object is apart from "QCBase", if any.

@@ -370,12 +370,11 @@ WorkspaceAsset::WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent
                                Record record)
     : project_(&project), parent_(parent), id_(id), record_(std::move(record)) {}
 
-bool WorkspaceAsset::Read(Store& store, int64_t id, int64_t me, Record& record) {
+bool WorkspaceAsset::Read(Store& store, int64_t id, Record& record) {
   Store::Query row = store(kAssetQuery);
   row.Bind(id, nullptr);
   if (!row.Step()) return false;
   record = RecordOf(row);
-  (void)me;
   return true;
 }
 
@@ -384,7 +383,7 @@ WorkspaceAsset* WorkspaceAsset::Get(WorkspaceProject& project, int64_t id) {
   if (const auto found = table.find({&project, id}); found != table.end()) return found->second;
   Store& store = project.GetServer()->store();
   Record record;
-  if (!Read(store, id, 0, record)) return nullptr;
+  if (!Read(store, id, record)) return nullptr;
   Store::Query owner = store("SELECT project FROM assets WHERE id = ?");
   owner.Bind(id);
   if (!owner.Step() || owner.Int(0) != project.id()) return nullptr;
@@ -407,7 +406,7 @@ Object* WorkspaceAsset::SeenAs(std::string_view core_type) {
   return Asset::SeenAs(core_type);
 }
 
-bool WorkspaceAsset::Refresh() { return Read(project_->GetServer()->store(), id_, 0, record_); }
+bool WorkspaceAsset::Refresh() { return Read(project_->GetServer()->store(), id_, record_); }
 
 URL* WorkspaceAsset::GetURL() {
   if (!parent_) return project_->GetURL();

@@ -207,7 +207,7 @@ class WorkspaceAsset : public Asset {
 
  private:
   WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
-  static bool Read(Store& store, int64_t id, int64_t me, Record& record);
+  static bool Read(Store& store, int64_t id, Record& record);
 
   Ref<WorkspaceProject> project_;
   Ref<WorkspaceAsset> parent_;

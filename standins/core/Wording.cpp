@@ -1,6 +1,7 @@
 #include "standins/core/Wording.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "platform/system/TextUtilities.h"
 #include "standins/core/Node.h"
@@ -87,64 +88,41 @@ std::u16string MimeTypeOf(std::u16string_view name) {
   return std::u16string(kind ? kind->mime_type : u"application/octet-stream");
 }
 
-int32_t BadgeOf(AssetState state) {
-  switch (state) {
-    case AssetState::kSynchronized:
-      return kBadgeSynchronized;
-    case AssetState::kOutdated:
-      return kBadgeOutdated;
-    case AssetState::kNoWorkingCopy:
-      return kBadgeNoWorkingCopy;
-    case AssetState::kLocalChanges:
-      return kBadgeLocalChanges;
-    case AssetState::kInUseByMe:
-      return kBadgeInUseByMe;
-    case AssetState::kInUseByOther:
-      return kBadgeInUseByOther;
-    case AssetState::kConflicting:
-      return kBadgeConflicting;
-    case AssetState::kDeleted:
-      return kBadgeDeleted;
-    case AssetState::kOnlyLocal:
-      return kBadgeOnlyLocal;
-    case AssetState::kOfflineCopy:
-      return kBadgeOfflineCopy;
-    case AssetState::kUnavailable:
-      return kBadgeUnavailable;
-    case AssetState::kNotLoggedIn:
-      return kBadgeNotLoggedIn;
-  }
-  return kBadgeSynchronized;
-}
+namespace {
+
+struct StateLook {
+  int32_t badge;
+  std::u16string_view text;
+};
+
+// In the order of AssetState.
+constexpr StateLook kStateLooks[] = {
+    {kBadgeSynchronized, u"Synchronized"},
+    {kBadgeOutdated, u"Outdated Copy"},
+    {kBadgeNoWorkingCopy, u"No Working Copy"},
+    {kBadgeLocalChanges, u"Local Changes"},
+    {kBadgeInUseByMe, u"In Use by Me"},
+    // Followed by the owner's name.
+    {kBadgeInUseByOther, u"In Use by "},
+    {kBadgeConflicting, u"Conflicting Copies"},
+    {kBadgeDeleted, u"Deleted"},
+    {kBadgeOnlyLocal, u"Only Copy"},
+    {kBadgeOfflineCopy, u"Offline Copy"},
+    {kBadgeUnavailable, u"Unavailable"},
+    {kBadgeNotLoggedIn, u"Not Logged In"},
+};
+static_assert(std::size(kStateLooks) == static_cast<size_t>(AssetState::kNotLoggedIn) + 1);
+
+const StateLook& LookOf(AssetState state) { return kStateLooks[static_cast<size_t>(state)]; }
+
+}  // namespace
+
+int32_t BadgeOf(AssetState state) { return LookOf(state).badge; }
 
 std::u16string StateText(AssetState state, std::u16string_view owner) {
-  switch (state) {
-    case AssetState::kSynchronized:
-      return u"Synchronized";
-    case AssetState::kOutdated:
-      return u"Outdated Copy";
-    case AssetState::kNoWorkingCopy:
-      return u"No Working Copy";
-    case AssetState::kLocalChanges:
-      return u"Local Changes";
-    case AssetState::kInUseByMe:
-      return u"In Use by Me";
-    case AssetState::kInUseByOther:
-      return u"In Use by " + std::u16string(owner);
-    case AssetState::kConflicting:
-      return u"Conflicting Copies";
-    case AssetState::kDeleted:
-      return u"Deleted";
-    case AssetState::kOnlyLocal:
-      return u"Only Copy";
-    case AssetState::kOfflineCopy:
-      return u"Offline Copy";
-    case AssetState::kUnavailable:
-      return u"Unavailable";
-    case AssetState::kNotLoggedIn:
-      return u"Not Logged In";
-  }
-  return {};
+  std::u16string text(LookOf(state).text);
+  if (state == AssetState::kInUseByOther) text += owner;
+  return text;
 }
 
 }  // namespace standins

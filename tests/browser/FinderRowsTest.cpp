@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/application/SCLApplication.h"
 #include "browser/SCLFinderDragMgrMsg.h"
 #include "graphics/draw/SCLCursor.h"
 #include "support/browser/FinderItemsFixture.h"
@@ -36,9 +37,17 @@ TEST_F(FinderRowsTest, ADeletedRowLeavesTheViewsStateAndTheRootGoesWithItsView) 
   row->SetSelected(true, false, true);
   view->SetDropTarget(row);
   view->SetTrackedRow(row);
+  view->BeginEditing(row, 0);
+  SCLFinderObject* other = Row(disk, u"other");
+  row->PostCommand(view);
+  other->PostCommand(view);
   delete row;
   EXPECT_EQ(view->GetDropTarget(), nullptr);
   EXPECT_FALSE(view->GetTrackedRow().IsRow());
+  EXPECT_FALSE(view->IsEditing());
+  // Only the other row's message is still waiting.
+  EXPECT_FALSE(SCLApplication::Get()->RemovePostedMessages(row));
+  EXPECT_TRUE(SCLApplication::Get()->RemovePostedMessages(other));
   EXPECT_EQ(view->CountSelected(), 0);
   delete disk;
   EXPECT_EQ(view->GetRootObject(), nullptr);

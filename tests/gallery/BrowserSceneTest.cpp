@@ -19,6 +19,7 @@
 #include "platform/system/Bundles.h"
 #include "platform/widgets/Alerts.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/windows/HelpTags.h"
 #include "platform/windows/Keys.h"
 #include "platform/windows/Windows.h"
 #include "support/ScriptedUser.h"
@@ -303,6 +304,48 @@ TEST_F(BrowserDragTest, RowsMoveOnTheDiskByDragsAndTheRefusedOnesStay) {
     EXPECT_TRUE(fs::exists(Samples() / "Dawn.png"));
     EXPECT_FALSE(fs::exists(Samples() / "Pictures" / "Dawn.png"));
     EXPECT_EQ(RowNamed(u"Dawn.png")->GetParent(), Browser()->GetRootObject());
+  });
+  Run();
+}
+
+TEST_F(BrowserSceneTest, TheContextMenuSwitchesModesAPauseRenamesAndCutNamesShowWhole) {
+  // The context menu's View submenu switches every mode, and marks the one shown.
+  const std::vector<std::pair<std::u16string, SCLFinderDisplayMode>> modes = {
+      {u"Icons", SCLFinderDisplayMode::kIcons},
+      {u"Tiles", SCLFinderDisplayMode::kTiles},
+      {u"Thumbnails", SCLFinderDisplayMode::kThumbnails},
+      {u"List", SCLFinderDisplayMode::kList},
+  };
+  for (const auto& [item, mode] : modes) {
+    user.Waits(1).RightClicks(OnRow(u"Documents")).ChoosesFromMenu({u"View", item});
+    user.Does([mode] { EXPECT_EQ(Browser()->GetDisplayMode(), mode); });
+  }
+
+  // A click that selects a name and a pause open nothing; a click on the one selected name and a
+  // pause open its editor; a double click does not.
+  user.Waits(1).Clicks(OnRow(u"Pictures")).Waits(1.5).Does([] {
+    EXPECT_FALSE(Browser()->IsEditing());
+  });
+  user.Clicks(OnRow(u"Pictures")).Waits(1.5).Does([] {
+    SCLFinderView* view = Browser();
+    ASSERT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->GetEditingObject()->GetName(), SCLWString(u"Pictures"));
+  });
+  user.Presses(Key::kEscape).Waits(1).DoubleClicks(OnRow(u"Projects")).Waits(1.5).Does([] {
+    EXPECT_FALSE(Browser()->IsEditing());
+  });
+
+  // In a narrow window scrolled to the right, a name that the view cuts off shows whole in a tool
+  // tip.
+  const std::u16string long_name =
+      u"A very long name for a file that does not fit in the name column at all.txt";
+  user.Presses(Key::kLeft, platform::kCmdKey).Waits(1).Presses(Key::kHome);
+  user.Does([this] { user.ResizesWindow(FindWindow(u"Browser")->GetWindowRef(), 480, 460); });
+  user.Waits(1).Scrolls(OnRow(u"Documents"), -3, true).Waits(1).Does([] {
+    EXPECT_LT(Browser()->GetContentOffset().x, 0);
+  });
+  user.MovesTo(OnRow(long_name)).Waits(2).Does([long_name] {
+    EXPECT_EQ(platform::HMGetDisplayedText(), long_name);
   });
   Run();
 }

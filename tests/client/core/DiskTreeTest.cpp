@@ -201,6 +201,9 @@ TEST_F(DiskTreeTest, PropertiesReadTheItemAndSortByTheirKind) {
   EXPECT_THAT(sorted_by(kDisplayName),
               ElementsAre("cover.jpg", "empty", "File2.txt", "file10.txt"));
   EXPECT_THAT(sorted_by(2), ElementsAre("empty", "File2.txt", "file10.txt", "cover.jpg"));
+  // Each node keeps the keys of both orders.
+  EXPECT_THAT(sorted_by(kDisplayName),
+              ElementsAre("cover.jpg", "empty", "File2.txt", "file10.txt"));
 }
 
 TEST_F(DiskTreeTest, PlacesComeInTheirOrderAndFavouritesOutliveTheSession) {
