@@ -353,13 +353,13 @@ bool SCLFinderViewHandler::HideToolTip(SCLFinderView*) { return false; }
 void SCLFinderViewHandler::SortOrderChanged(SCLFinderView* view, int32_t, bool flag) {
   if (!view) return;
   view->Resort(flag);
-  view->RelayoutFromTop(false);
+  view->ScrollToOrigin(true);
 }
 
 void SCLFinderViewHandler::SortColumnChanged(SCLFinderView* view, int32_t) {
   if (!view) return;
   view->Resort(true);
-  view->RelayoutFromTop(false);
+  view->ScrollToOrigin(true);
 }
 
 bool SCLFinderViewHandler::HandleKeyDown(SCLFinderView*, SCLEventMessage&) { return false; }

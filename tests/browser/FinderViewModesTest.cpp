@@ -192,6 +192,25 @@ TEST_F(FinderViewModesTest, HandlerColumnsComeAndGoAndTheListScrollsBackToTheSta
   EXPECT_FALSE(handler.AddColumnTitle(view, SCLString("Kind"), settings, kind));
 }
 
+TEST_F(FinderViewModesTest, ASortNoticeResortsAndScrollsBackToTheStart) {
+  for (int i = 0; i < 40; ++i) {
+    Add(std::u16string{u'R', static_cast<char16_t>(u'0' + i / 10),
+                       static_cast<char16_t>(u'0' + i % 10)});
+  }
+  Show();
+  const auto first = [this] {
+    return std::u16string(handler.names[static_cast<SCLFinderObject*>(root->GetChild(0))].View());
+  };
+  scroll->ScrollTo({0, -60}, false, true);
+  handler.SortOrderChanged(view, 0, true);
+  EXPECT_EQ(first(), u"R39");
+  EXPECT_EQ(view->GetContentOffset(), (SCLPoint{}));
+  scroll->ScrollTo({0, -60}, false, true);
+  handler.SortColumnChanged(view, 0);
+  EXPECT_EQ(first(), u"R00");
+  EXPECT_EQ(view->GetContentOffset(), (SCLPoint{}));
+}
+
 TEST_F(FinderViewModesTest, ModeCommandsAskTheHandlerAndMarkTheCurrentMode) {
   handler.modes_allowed = false;
   EXPECT_TRUE(Command(kCommandShowAsIcons));
