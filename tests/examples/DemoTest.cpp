@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "CloseRequest.h"
 #include "support/ScopedVariable.h"
@@ -190,7 +191,9 @@ constexpr AlertEnds kAlertEnds[] = {
     {"UnexpectedErrorAlert", 1, 1},
 };
 
-class DemoAlertTest : public testing::TestWithParam<XDesktop::WindowManager> {
+// Each alert on each desktop is a test of its own, so that they run side by side.
+class DemoAlertTest
+    : public testing::TestWithParam<std::tuple<XDesktop::WindowManager, AlertEnds>> {
  protected:
   // Shows the alert, lets the user answer it, and answers the number that the demo printed.
   int Answer(const std::string& name, const std::function<void(const std::string&)>& answer) {
@@ -220,27 +223,28 @@ class DemoAlertTest : public testing::TestWithParam<XDesktop::WindowManager> {
 
   // The middle of the close button, from the right edge of the content.
   static constexpr int kCloseButtonFromEdge = 11;
-  XDesktop desktop{GetParam()};
+  XDesktop desktop{std::get<XDesktop::WindowManager>(GetParam())};
 };
 
-TEST_P(DemoAlertTest, EveryAlertAnswersReturnEscapeAndItsCloseButton) {
-  for (const AlertEnds& alert : kAlertEnds) {
-    SCOPED_TRACE(alert.name);
-    EXPECT_EQ(Answer(alert.name, [&](const std::string&) { desktop.Do("key Return"); }),
-              alert.on_return);
-    EXPECT_EQ(Answer(alert.name, [&](const std::string&) { desktop.Do("key Escape"); }),
-              alert.on_escape);
-    EXPECT_EQ(Answer(alert.name, [&](const std::string& window) { Close(window); }),
-              alert.on_escape)
-        << "the close button";
-  }
+TEST_P(DemoAlertTest, AnswersReturnEscapeAndItsCloseButton) {
+  const AlertEnds& alert = std::get<AlertEnds>(GetParam());
+  EXPECT_EQ(Answer(alert.name, [&](const std::string&) { desktop.Do("key Return"); }),
+            alert.on_return);
+  EXPECT_EQ(Answer(alert.name, [&](const std::string&) { desktop.Do("key Escape"); }),
+            alert.on_escape);
+  EXPECT_EQ(Answer(alert.name, [&](const std::string& window) { Close(window); }), alert.on_escape)
+      << "the close button";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DemoAlertTest,
-                         testing::Values(XDesktop::WindowManager::kNone,
-                                         XDesktop::WindowManager::kOpenbox),
+                         testing::Combine(testing::Values(XDesktop::WindowManager::kNone,
+                                                          XDesktop::WindowManager::kOpenbox),
+                                          testing::ValuesIn(kAlertEnds)),
                          [](const auto& info) {
-                           return info.param == XDesktop::WindowManager::kNone ? "Bare" : "Openbox";
+                           const bool bare = std::get<XDesktop::WindowManager>(info.param) ==
+                                             XDesktop::WindowManager::kNone;
+                           return std::string(std::get<AlertEnds>(info.param).name) +
+                                  (bare ? "Bare" : "Openbox");
                          });
 
 }  // namespace
