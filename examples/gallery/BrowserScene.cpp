@@ -101,6 +101,7 @@ SCLWString KindOf(const DiskItem& item, std::u16string_view name) {
 
 SCLWString SizeText(const DiskItem& item) {
   if (item.folder) return u"--";
+  if (item.size == 1) return u"1 byte";
   if (item.size < 1000) return SCLFormat(u"%d bytes", static_cast<int32_t>(item.size));
   if (item.size < 1000 * 1000) return SCLFormat(u"%d KB", static_cast<int32_t>(item.size / 1000));
   return SCLFormat(u"%d MB", static_cast<int32_t>(item.size / (1000 * 1000)));

@@ -11,6 +11,7 @@
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
+#include "browser/SCLFinderViewHandler.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "controls/cells/SCLPopup.h"
 #include "controls/cells/SCLRadioButtonBar.h"
@@ -108,6 +109,17 @@ TEST_F(BrowserSceneTest, AFolderOfManyFilesScrollsSelectsAndLeadsBack) {
   user.Clicks(OnRow(u"Many files")).Presses(Key::kDown, platform::kCmdKey).Does([] {
     ASSERT_EQ(Browser()->GetRootObject()->GetName(), SCLWString(u"Many files"));
     EXPECT_EQ(CountText(), u"10000 items");
+    // Sizes read as people say them: one byte, many bytes.
+    SCLFinderView* view = Browser();
+    const auto size_of = [view](const std::u16string& name) {
+      SCLWString text;
+      SCLFont* font = nullptr;
+      SCLIcon* icon = nullptr;
+      view->GetHandler()->GetCellData(view, RowNamed(name), 2, text, font, icon);
+      return std::u16string(text.View());
+    };
+    EXPECT_EQ(size_of(u"File 00001.txt"), u"1 byte");
+    EXPECT_EQ(size_of(u"File 00002.txt"), u"2 bytes");
   });
   // End shows the last row whole at the bottom; Page Down moves by the height shown.
   user.Presses(Key::kEnd).Does([] {
