@@ -11,9 +11,9 @@
 
 #include "app/application/SCLModule.h"
 #include "client/gen/FileSpecPlus.h"
+#include "graphics/draw/SCLIcon.h"
 #include "platform/Types.h"
 
-class SCLIcon;
 class SCLWString;
 class SCLWindow;
 
