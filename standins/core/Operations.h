@@ -11,5 +11,7 @@ void AddFileStates(ostrel::q::QFileInterface& procs);
 void AddFileStates(ostrel::q::QLockInfoInterface& procs);
 void AddFileStates(ostrel::q::QProjectInterface& procs);
 void AddFileStates(ostrel::q::QNodeInterface& procs);
+// New folders, renames, the trash, check-ins, versions and searches.
+void AddProjectOperations(ostrel::q::QProjectInterface& procs);
 
 }  // namespace standins

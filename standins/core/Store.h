@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ class Store {
     // Bytes, as a blob.
     void BindAt(int index, std::span<const uint8_t> bytes);
     void BindAt(int index, std::nullptr_t);
+    // Null for none.
+    void BindAt(int index, std::optional<int64_t> value) {
+      value ? BindAt(index, *value) : BindAt(index, nullptr);
+    }
 
     sqlite3_stmt* statement_;
     bool failed_ = false;

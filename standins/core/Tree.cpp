@@ -408,6 +408,22 @@ Object* WorkspaceAsset::SeenAs(std::string_view core_type) {
 
 bool WorkspaceAsset::Refresh() { return Read(project_->GetServer()->store(), id_, record_); }
 
+void WorkspaceAsset::Relocated() {
+  if (!Refresh()) return;
+  if (record_.parent && (!parent_ || parent_->id_ != record_.parent)) {
+    if (WorkspaceAsset* parent = Get(*project_, record_.parent)) parent_ = parent;
+  }
+  for (const auto& [key, asset] : Assets().nodes) {
+    if (key.first != project_) continue;
+    for (const WorkspaceAsset* above = asset; above; above = above->parent_) {
+      if (above == this) {
+        asset->url_ = nullptr;
+        break;
+      }
+    }
+  }
+}
+
 URL* WorkspaceAsset::GetURL() {
   if (!parent_) return project_->GetURL();
   if (!url_) url_ = parent_->GetURL()->Child(record_.name, record_.is_folder);
