@@ -20,6 +20,9 @@ namespace standins {
 // Where the core keeps its files: tessary in the user's data folder.
 std::filesystem::path CoreDataFolder();
 
+// The version of the tables in an open file, or -1 if it cannot be read.
+int StoredVersion(sqlite3* database);
+
 class Store {
  public:
   // A prepared statement with its parameters bound. Step it for each row.
