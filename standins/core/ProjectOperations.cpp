@@ -85,19 +85,17 @@ struct Outcome {
   QCStatus* Status() const { return code ? FailureOf(code) : NewSuccess(); }
 };
 
-// Does something to each asset of the project in a container, after reading it again. Each answers
-// kQStatusCodeSuccess or why it failed; the batch answers the first failure.
+QCStatus* FailureOrSuccess(int32_t code) { return code ? FailureOf(code) : NewSuccess(); }
+
+// Does something to each asset of the project in a container. Each answers kQStatusCodeSuccess or
+// why it failed; the batch answers the first failure.
 template <class Each>
 QCStatus* ForEachAsset(QCProject* handle, QCContainer* assets, Each each) {
   WorkspaceProject* project = WorkspaceProjectOf(handle);
   if (!project || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
   if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
-  Store& store = StoreOf(*project);
   Outcome outcome;
-  for (WorkspaceAsset* asset : AssetsOf(*project, assets)) {
-    asset->Refresh();
-    outcome.Add(each(*project, store, *asset));
-  }
+  for (WorkspaceAsset* asset : AssetsOf(*project, assets)) outcome.Add(each(*asset));
   return outcome.Status();
 }
 
@@ -258,45 +256,11 @@ QCStatus* DeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
     }
     return outcome.Status();
   }
-  return ForEachAsset(
-      handle, assets,
-      [](WorkspaceProject& project, Store& store, WorkspaceAsset& asset) -> int32_t {
-        if (!asset.record().parent) return kQStatusCodeBadParameterPassed;
-        if (asset.IsDeleted()) return kQStatusCodeSuccess;
-        if (asset.LockState() == 2) return kQStatusCodeLockedElsewhere;
-        const int64_t me = project.GetServer()->CurrentUser();
-        Store::Transaction transaction(store);
-        if (!store("INSERT INTO trash VALUES (?, ?, ?)")
-                 .Bind(asset.id(), Now(), me ? std::optional(me) : std::nullopt)
-                 .Run() ||
-            !transaction.Commit()) {
-          return kQStatusCodeNoSuchResource;
-        }
-        asset.Refresh();
-        // It stays in its folder's listing, drawn as deleted, until the folder is listed again.
-        NoteStateChanged(&asset);
-        return kQStatusCodeSuccess;
-      });
+  return ForEachAsset(handle, assets, [](WorkspaceAsset& asset) { return TrashAsset(asset); });
 }
 
 QCStatus* UnDeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
-  return ForEachAsset(
-      handle, assets, [](WorkspaceProject&, Store& store, WorkspaceAsset& asset) -> int32_t {
-        if (!asset.IsDeleted()) return kQStatusCodeSuccess;
-        Store::Transaction transaction(store);
-        // Another asset has taken its name since.
-        if (IsNameTaken(store, asset.record().parent, asset.record().name, asset.id())) {
-          return kQStatusCodeFileAlreadyExists;
-        }
-        if (!store("DELETE FROM trash WHERE asset = ?").Bind(asset.id()).Run() ||
-            !transaction.Commit()) {
-          return kQStatusCodeNoSuchResource;
-        }
-        asset.Refresh();
-        NoteStateChanged(&asset);
-        NoteFolderChanged(asset);
-        return kQStatusCodeSuccess;
-      });
+  return ForEachAsset(handle, assets, [](WorkspaceAsset& asset) { return RestoreAsset(asset); });
 }
 
 QCStatus* ExploreDeletedAssets(QCProject* handle, QCContainer* assets, QCFlags* flags) {
@@ -342,49 +306,13 @@ bool AddVersion(Store& store, WorkspaceAsset& file, std::string_view bytes, int6
 
 QCStatus* CheckIn(QCProject* handle, QCContainer* assets, QCString* comment, QCFlags*) {
   const std::u16string text = TextOf(comment);
-  return ForEachAsset(
-      handle, assets,
-      [&text](WorkspaceProject& project, Store& store, WorkspaceAsset& file) -> int32_t {
-        if (!file.IsFile() || file.IsDeleted()) return kQStatusCodeBadParameterPassed;
-        if (file.LockState() == 2) return kQStatusCodeLockedElsewhere;
-        const std::string path = file.ReplicaPath();
-        std::string bytes;
-        if (path.empty() || !ReadWhole(path, bytes)) return kQStatusCodeNoSuchResource;
-        Store::Transaction transaction(store);
-        int32_t number = 0;
-        const bool done =
-            AddVersion(store, file, bytes, project.GetServer()->CurrentUser(), text,
-                       file.record().head, number) &&
-            store("UPDATE assets SET replica_version = ?, replica_time = ? WHERE id = ?")
-                .Bind(number, ModifiedTime(path), file.id())
-                .Run() &&
-            store("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run() &&
-            transaction.Commit();
-        if (!done) return kQStatusCodeNoSuchResource;
-        file.Refresh();
-        NoteStateChanged(&file);
-        return kQStatusCodeSuccess;
-      });
+  return ForEachAsset(handle, assets,
+                      [&text](WorkspaceAsset& file) { return CheckInFile(file, text); });
 }
 
 QCStatus* CancelCheckOut(QCProject* handle, QCContainer* assets, QCFlags*) {
   return ForEachAsset(handle, assets,
-                      [](WorkspaceProject&, Store& store, WorkspaceAsset& file) -> int32_t {
-                        switch (file.LockState()) {
-                          case 0:
-                            return kQStatusCodeSuccess;
-                          case 2:
-                            return kQStatusCodeLockedElsewhere;
-                          default:
-                            break;
-                        }
-                        if (!store("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run()) {
-                          return kQStatusCodeNoSuchResource;
-                        }
-                        file.Refresh();
-                        NoteStateChanged(&file);
-                        return kQStatusCodeSuccess;
-                      });
+                      [](WorkspaceAsset& file) { return CancelFileCheckOut(file); });
 }
 
 QCStatus* ExploreVersions(QCProject* handle, QCFile* file_handle, QCFlags* flags,
@@ -411,32 +339,13 @@ QCStatus* ExploreVersions(QCProject* handle, QCFile* file_handle, QCFlags* flags
   return NewSuccess();
 }
 
-// An older version becomes the head again, as a new version.
 QCStatus* RollForward(QCProject* handle, QCVersion* version_handle, QCString* comment, QCFlags*) {
   WorkspaceProject* project = WorkspaceProjectOf(handle);
   VersionNode* version = As<VersionNode>(version_handle);
   if (!project || !version || &version->file().project() != project) {
     return NewFailure(kQStatusCodeBadParameterPassed);
   }
-  if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
-  WorkspaceAsset& file = version->file();
-  file.Refresh();
-  if (file.LockState() == 2) return NewFailure(kQStatusCodeLockedElsewhere);
-  Store& store = StoreOf(*project);
-  Store::Transaction transaction(store);
-  Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
-  row.Bind(file.id(), version->number());
-  if (!row.Step()) return NewFailure(kQStatusCodeNoSuchResource);
-  const std::string bytes = row.Bytes(0);
-  int32_t number = 0;
-  if (!AddVersion(store, file, bytes, project->GetServer()->CurrentUser(), TextOf(comment),
-                  version->number(), number) ||
-      !transaction.Commit()) {
-    return NewFailure(kQStatusCodeNoSuchResource);
-  }
-  file.Refresh();
-  NoteStateChanged(&file);
-  return NewSuccess();
+  return FailureOrSuccess(PromoteVersion(*version, TextOf(comment)));
 }
 
 // Searches
@@ -545,6 +454,116 @@ QCStatus* SearchText(QCProject* handle, QCContainer* properties, QCContainer* sc
 }
 
 }  // namespace
+
+int32_t TrashAsset(WorkspaceAsset& asset) {
+  WorkspaceProject& project = asset.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  asset.Refresh();
+  if (!asset.record().parent) return kQStatusCodeBadParameterPassed;
+  if (asset.IsDeleted()) return kQStatusCodeSuccess;
+  if (asset.LockState() == 2) return kQStatusCodeLockedElsewhere;
+  Store& store = StoreOf(project);
+  const int64_t me = project.GetServer()->CurrentUser();
+  Store::Transaction transaction(store);
+  if (!store("INSERT INTO trash VALUES (?, ?, ?)")
+           .Bind(asset.id(), Now(), me ? std::optional(me) : std::nullopt)
+           .Run() ||
+      !transaction.Commit()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  asset.Refresh();
+  // It stays in its folder's listing, drawn as deleted, until the folder is listed again.
+  NoteStateChanged(&asset);
+  return kQStatusCodeSuccess;
+}
+
+int32_t RestoreAsset(WorkspaceAsset& asset) {
+  WorkspaceProject& project = asset.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  asset.Refresh();
+  if (!asset.IsDeleted()) return kQStatusCodeSuccess;
+  Store& store = StoreOf(project);
+  Store::Transaction transaction(store);
+  // Another asset has taken its name since.
+  if (IsNameTaken(store, asset.record().parent, asset.record().name, asset.id())) {
+    return kQStatusCodeFileAlreadyExists;
+  }
+  if (!store("DELETE FROM trash WHERE asset = ?").Bind(asset.id()).Run() || !transaction.Commit()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  asset.Refresh();
+  NoteStateChanged(&asset);
+  NoteFolderChanged(asset);
+  return kQStatusCodeSuccess;
+}
+
+int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment) {
+  WorkspaceProject& project = file.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  file.Refresh();
+  if (!file.IsFile() || file.IsDeleted()) return kQStatusCodeBadParameterPassed;
+  if (file.LockState() == 2) return kQStatusCodeLockedElsewhere;
+  const std::string path = file.ReplicaPath();
+  std::string bytes;
+  if (path.empty() || !ReadWhole(path, bytes)) return kQStatusCodeNoSuchResource;
+  Store& store = StoreOf(project);
+  Store::Transaction transaction(store);
+  int32_t number = 0;
+  const bool done = AddVersion(store, file, bytes, project.GetServer()->CurrentUser(), comment,
+                               file.record().head, number) &&
+                    store("UPDATE assets SET replica_version = ?, replica_time = ? WHERE id = ?")
+                        .Bind(number, ModifiedTime(path), file.id())
+                        .Run() &&
+                    store("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run() &&
+                    transaction.Commit();
+  if (!done) return kQStatusCodeNoSuchResource;
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+int32_t CancelFileCheckOut(WorkspaceAsset& file) {
+  WorkspaceProject& project = file.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  file.Refresh();
+  switch (file.LockState()) {
+    case 0:
+      return kQStatusCodeSuccess;
+    case 2:
+      return kQStatusCodeLockedElsewhere;
+    default:
+      break;
+  }
+  if (!StoreOf(project)("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+int32_t PromoteVersion(VersionNode& version, std::u16string_view comment) {
+  WorkspaceAsset& file = version.file();
+  WorkspaceProject& project = file.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  file.Refresh();
+  if (file.LockState() == 2) return kQStatusCodeLockedElsewhere;
+  Store& store = StoreOf(project);
+  Store::Transaction transaction(store);
+  Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
+  row.Bind(file.id(), version.number());
+  if (!row.Step()) return kQStatusCodeNoSuchResource;
+  const std::string bytes = row.Bytes(0);
+  int32_t number = 0;
+  if (!AddVersion(store, file, bytes, project.GetServer()->CurrentUser(), comment, version.number(),
+                  number) ||
+      !transaction.Commit()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
 
 void AddProjectOperations(QProjectInterface& procs) {
   procs.CreateFolder = CreateFolder;
