@@ -317,9 +317,9 @@ TEST_F(BrowserSceneTest, TheContextMenuSwitchesModesAPauseRenamesAndCutNamesShow
       {u"Thumbnails", SCLFinderDisplayMode::kThumbnails},
       {u"List", SCLFinderDisplayMode::kList},
   };
-  for (const auto& [item, mode] : modes) {
+  for (const auto& [item, shown] : modes) {
     user.Waits(1).RightClicks(OnRow(u"Documents")).ChoosesFromMenu({u"View", item});
-    user.Does([mode] {
+    user.Does([mode = shown] {
       EXPECT_EQ(Browser()->GetDisplayMode(), mode);
       SCLList bars;
       FindWindow(u"Browser")->GetRootView()->CollectViewsOfClass("SCLRadioButtonBar", bars);
