@@ -14,7 +14,12 @@ constexpr int kNetworkFailure = -6658;
 
 // An alert object, and the texts to call it with.
 struct Call {
-  Call() { KTL_CUI_CreateAlert_Internal(&alert, /*parent=*/nullptr); }
+  explicit Call(bool in_german = false)
+      : message(StandInNewString(in_german
+                                     ? "Alle Dateien des Projekts sind auf dem neuesten Stand."
+                                     : "All files of the project are up to date.")) {
+    KTL_CUI_CreateAlert_Internal(&alert, /*parent=*/nullptr);
+  }
   Call(const Call&) = delete;
   ~Call() {
     KTL_CUI_DeleteAlert_Internal(alert);
@@ -26,7 +31,7 @@ struct Call {
   void* file = StandInNewString("cover.tif");
   void* user = StandInNewString("Ann Berg");
   void* url = StandInNewString("http://studio.example:3703/Catalogue/cover.tif");
-  void* message = StandInNewString("All files of the project are up to date.");
+  void* message;  // The host's own text.
   unsigned char show_again = 1;
 };
 
@@ -88,8 +93,8 @@ std::vector<std::string> GetAlertNames() {
   return names;
 }
 
-int ShowAlert(const std::string& name) {
-  Call call;
+int ShowAlert(const std::string& name, bool in_german) {
+  Call call(in_german);
   return PrintAnswer(kAlerts.at(name)(call), call);
 }
 

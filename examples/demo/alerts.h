@@ -8,5 +8,6 @@
 inline constexpr char kClientName[] = "Demo";
 
 std::vector<std::string> GetAlertNames();
-int ShowAlert(const std::string& name);
+// The host's own texts in an alert are in German when `in_german` is set.
+int ShowAlert(const std::string& name, bool in_german);
 int ShowErrorList();

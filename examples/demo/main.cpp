@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
   }
   if (*alert || *login || *errors) {
     return RunWithFramework(locale, [&](void* session) {
-      if (*alert) return ShowAlert(name);
+      if (*alert) return ShowAlert(name, FileNameOf(locale) == "de_de");
       if (*login) return LogIn(session);
       return ShowErrorList();
     });

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -165,6 +166,14 @@ class DiskHandler : public SCLFinderViewHandler {
     SCLRect rect;
     return view && view->GetTruncatedLabelRect(row, point, rect);
   }
+
+  // A mode chosen from the context menu is shown on the mode bar too.
+  bool CanSetDisplayMode(SCLFinderView*, int32_t mode) override {
+    if (mode_chosen) mode_chosen(mode);
+    return true;
+  }
+
+  std::function<void(int32_t)> mode_chosen;
 
   // The context menu sorts by a column and switches the display mode.
   void AddContextMenuItems(SCLFinderView* view, SCLMenu& /*menu*/) override {
@@ -586,6 +595,13 @@ class BrowserScene : public SCLMessageHandler {
     }
     handler_ = SCLNew<DiskHandler>();
     view_->SetHandler(handler_.get());
+    handler_->mode_chosen = [this](int32_t mode) {
+      for (size_t i = 0; i < kModes.size(); ++i) {
+        if (modes_ && static_cast<int32_t>(kModes[i].first) == mode) {
+          modes_->SelectSegment(static_cast<int32_t>(i));
+        }
+      }
+    };
     const std::string top = MakeSampleTree();
     if (!top.empty()) sample_folder_ = fs::path(top).parent_path();
     SCLFinderObject* root = handler_->MakeRowsDownTo(*view_, top.empty() ? "/" : top);

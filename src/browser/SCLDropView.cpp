@@ -33,6 +33,11 @@ bool IsForwardedLineCommand(OSType command) {
 
 SCL_DEFINE_CLASS(SCLDropView);
 
+void SCLDropView::InitWithFrame(const SCLRect& frame) {
+  Inherited::InitWithFrame(frame);
+  SetTransparent(true);
+}
+
 void SCLDropView::Write(SCLObjStream& stream) {
   Inherited::Write(stream);
   stream.WriteLong(kRecordWithTarget);
@@ -41,6 +46,7 @@ void SCLDropView::Write(SCLObjStream& stream) {
 
 void SCLDropView::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
+  SetTransparent(true);
   if (stream.ReadLong() == kRecordWithTarget) target_ = stream.ReadObject<SCLFinderView>();
 }
 

@@ -11,6 +11,9 @@ class SCLDropView : public SCLView {
   SCL_CLASS(SCLDropView, SCLView);
 
  public:
+  // It draws nothing, and what lies under it shows through.
+  void InitWithFrame(const SCLRect& frame) override;
+  void Draw(const SCLRect&) override {}
   void Write(SCLObjStream& stream) override;
   void Read(SCLObjStream& stream) override;
 

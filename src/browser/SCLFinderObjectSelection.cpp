@@ -345,6 +345,18 @@ bool IsReturnOrEnter(char code) {
   return code == platform::kReturnCharCode || code == platform::kEnterCharCode;
 }
 
+// An arrow key's step to the next row: it joins the selection when extending, or becomes the only
+// selected row and is scrolled into view.
+void StepSelectionTo(SCLFinderObject* next, SCLFinderView* view, bool extend, bool upward) {
+  if (extend) {
+    next->ExtendSelectionToItem(upward);
+    next->RevealAndSelect(false);
+  } else {
+    view->DeselectAll(false, true);
+    next->SelectAndScrollIntoView();
+  }
+}
+
 }  // namespace
 
 bool SCLFinderObject::HandleNavigationKey(SCLEventMessage& message) {
@@ -368,13 +380,7 @@ bool SCLFinderObject::HandleNavigationKey(SCLEventMessage& message) {
       next = AsRow(up ? next->GetPrevVisible() : next->GetNextVisible(true));
     } while (next && next->IsDisabled());
     if (!next) return true;
-    if (extend) {
-      next->ExtendSelectionToItem(up);
-      next->RevealAndSelect(false);
-    } else {
-      view->DeselectAll(false, true);
-      next->SelectAndScrollIntoView();
-    }
+    StepSelectionTo(next, view, extend, up);
     return true;
   }
 
@@ -390,13 +396,7 @@ bool SCLFinderObject::HandleNavigationKey(SCLEventMessage& message) {
     } while (next && next->IsDisabled());
     if (!next || !parent) return false;
     if (shift && parent->IndexOfChild(next) % columns != column) return false;
-    if (shift) {
-      next->ExtendSelectionToItem(up);
-      next->RevealAndSelect(false);
-    } else {
-      view->DeselectAll(false, true);
-      next->SelectAndScrollIntoView();
-    }
+    StepSelectionTo(next, view, shift, up);
     return false;
   }
   if (code == platform::kLeftArrowCharCode || code == platform::kRightArrowCharCode) {
@@ -412,13 +412,7 @@ bool SCLFinderObject::HandleNavigationKey(SCLEventMessage& message) {
       const int32_t row_of_next = parent->IndexOfChild(next) / columns;
       if ((!left && row_of_next > row_of_this) || (left && row_of_next < row_of_this)) return true;
     }
-    if (shift) {
-      next->ExtendSelectionToItem(left);
-      next->RevealAndSelect(false);
-    } else {
-      view->DeselectAll(false, true);
-      next->SelectAndScrollIntoView();
-    }
+    StepSelectionTo(next, view, shift, left);
     return true;
   }
   return Inherited::HandleKey(message);

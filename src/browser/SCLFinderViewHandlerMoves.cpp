@@ -83,15 +83,22 @@ bool SCLFinderViewHandler::ViewDrop(SCLFinderView* view, SCLDragMessage& message
   return found;
 }
 
-bool SCLFinderViewHandler::CanMoveObjects(SCLFinderView* view, SCLFinderObject* target,
-                                          SCLList& objects) {
-  if (!target) return false;
-  const std::vector<SCLFinderObject*> moving = objects.Snapshot<SCLFinderObject>();
+namespace {
+
+SCLWString CannotReplace(const SCLWString& name, const SCLWString& reason) {
+  SCLWString text = Localized(u"$$$/ErrCantReplace=^Q%s^Q could not be replaced because");
+  text.Append(LocalizedReason(reason).View());
+  return FillNames(text, {name});
+}
+
+// Whether the target may take each moved row, with an alert for the first that it may not. The
+// children of the target that moved rows would replace are listed, each once, however many moved
+// rows share its name.
+bool CheckMovedRows(SCLFinderObject* target, const std::vector<SCLFinderObject*>& moving,
+                    std::vector<SCLFinderObject*>& replaced) {
   const bool single = moving.size() == 1;
-  // Each child of the target is listed once, however many moved rows share its name.
-  std::vector<SCLFinderObject*> replaced;
-  std::unordered_set<const SCLFinderObject*> replaced_set;
   const SCLWString target_name = target->GetName();
+  std::unordered_set<const SCLFinderObject*> listed;
   for (SCLFinderObject* row : moving) {
     const SCLWString name = row->GetName();
     SCLWString reason;
@@ -111,27 +118,31 @@ bool SCLFinderViewHandler::CanMoveObjects(SCLFinderView* view, SCLFinderObject* 
     SCLFinderObject* existing = nullptr;
     if (!target->FindChildByName(name, existing, true) || existing == row) continue;
     if (!existing->CanBeReplacedBy(row, reason)) {
-      SCLWString text = Localized(u"$$$/ErrCantReplace=^Q%s^Q could not be replaced because");
-      text.Append(LocalizedReason(reason).View());
-      Refuse(SCLAlertType::kStop, FillNames(text, {name}));
+      Refuse(SCLAlertType::kStop, CannotReplace(name, reason));
       return false;
     }
-    if (replaced_set.insert(existing).second) replaced.push_back(existing);
+    if (listed.insert(existing).second) replaced.push_back(existing);
   }
-  if (replaced.empty()) return true;
+  return true;
+}
 
-  // A replaced row must not hold any moved row, which would go with it.
+// A replaced row must not hold any moved row, which would go with it.
+bool HoldsNoMovedRow(const std::vector<SCLFinderObject*>& replaced,
+                     const std::vector<SCLFinderObject*>& moving) {
+  const std::unordered_set<const SCLFinderObject*> doomed(replaced.begin(), replaced.end());
   for (SCLFinderObject* row : moving) {
     for (SCLHierObject* node = row->GetParent(); node; node = node->GetParent()) {
       auto* ancestor = SCLCast<SCLFinderObject>(node);
-      if (!ancestor || !replaced_set.contains(ancestor)) continue;
-      SCLWString text = Localized(u"$$$/ErrCantReplace=^Q%s^Q could not be replaced because");
-      text.Append(LocalizedReason(SCLWString(kReasonIsDescendant)).View());
-      Refuse(SCLAlertType::kStop, FillNames(text, {ancestor->GetName()}));
+      if (!ancestor || !doomed.contains(ancestor)) continue;
+      Refuse(SCLAlertType::kStop,
+             CannotReplace(ancestor->GetName(), SCLWString(kReasonIsDescendant)));
       return false;
     }
   }
+  return true;
+}
 
+bool UserAgreesToReplace(const std::vector<SCLFinderObject*>& replaced) {
   const SCLWString question =
       replaced.size() > 1
           ? Localized(
@@ -142,10 +153,20 @@ bool SCLFinderViewHandler::CanMoveObjects(SCLFinderView* view, SCLFinderObject* 
                                 u"this location. Do you want to replace it?"),
                       {replaced.front()->GetName()});
   platform::SysBeep();
-  if (SCLAlertWindow::ShowAlert(SCLAlertButtons::kOKCancel, SCLAlertType::kCaution, question) !=
-      SCLAlertWindow::kResultOK) {
-    return false;
-  }
+  return SCLAlertWindow::ShowAlert(SCLAlertButtons::kOKCancel, SCLAlertType::kCaution, question) ==
+         SCLAlertWindow::kResultOK;
+}
+
+}  // namespace
+
+bool SCLFinderViewHandler::CanMoveObjects(SCLFinderView* view, SCLFinderObject* target,
+                                          SCLList& objects) {
+  if (!target) return false;
+  const std::vector<SCLFinderObject*> moving = objects.Snapshot<SCLFinderObject>();
+  std::vector<SCLFinderObject*> replaced;
+  if (!CheckMovedRows(target, moving, replaced)) return false;
+  if (replaced.empty()) return true;
+  if (!HoldsNoMovedRow(replaced, moving) || !UserAgreesToReplace(replaced)) return false;
 
   std::vector<SCLWeakRef<SCLFinderObject>> watched(replaced.begin(), replaced.end());
   SCLList doomed;

@@ -3,13 +3,23 @@
 // file dialog loads it when the user leaves the system dialog for it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/application/SCLModule.h"
 #include "client/gen/FileSpecPlus.h"
+#include "graphics/draw/SCLIcon.h"
 #include "platform/Types.h"
 
+class SCLWString;
 class SCLWindow;
+
+namespace ostrel::q {
+class QAsset;
+}
 
 namespace ostrel::ktl {
 class UIDataInternal;
@@ -69,7 +79,29 @@ class CUIFileDialogModule : public SCLModule {
   // Closes the dialog's window; the file dialog then deletes the module.
   virtual void Close() = 0;
 
+  // The icon of a file of this name at `size` points square, for files of a Workspace that have no
+  // local copy: the system's icon for a file with its extension, looked up once per extension and
+  // size, the extension's case counting. A folder, and a file whose icon cannot be had, get the
+  // generic folder or document icon at 32 or 64 points, or 16 for any other size. The module keeps
+  // the icon. Null only when the system has no generic icons.
+  SCLIcon* GetIconForItem(const SCLWString& name, bool is_folder, int32_t size);
+  SCLIcon* GetIconForAsset(const ostrel::q::QAsset& asset, int32_t size);
+
+  void Finalize() override;
+
  private:
+  struct ExtensionIcon {
+    std::u16string key;  // "default" for a generic icon.
+    std::unique_ptr<SCLIcon> icon;
+  };
+
+  void LoadGenericIcons();
+  SCLIcon* GetGenericIcon(bool folder, int32_t size) const;
+
+  std::vector<ExtensionIcon> extension_icons_;
+  bool generic_icons_loaded_ = false;
+  // Document and folder at 16, 32 and 64 points; borrowed from the list.
+  std::array<SCLIcon*, 6> generic_icons_ = {};
   int32_t dialog_kind_ = 0;
   platform::Rect custom_rect_ = {};
 };

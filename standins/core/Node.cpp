@@ -314,6 +314,7 @@ bool Node::ExploreBrowsedPathURLs(QCContainer* urls) { return Fill(urls, Trail(t
 void OfferNodes() {
   QNodeInterface procs = NodeProcs();
   AddFileStates(procs);
+  AddNodeOperations(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
 }

@@ -125,6 +125,8 @@ CREATE TABLE IF NOT EXISTS favourites (
 constexpr const char* kUpgrades[] = {kFirstTables};
 static_assert(std::size(kUpgrades) == static_cast<size_t>(Store::kVersion));
 
+}  // namespace
+
 int StoredVersion(sqlite3* database) {
   sqlite3_stmt* statement = nullptr;
   int version = -1;
@@ -135,8 +137,6 @@ int StoredVersion(sqlite3* database) {
   sqlite3_finalize(statement);
   return version;
 }
-
-}  // namespace
 
 std::filesystem::path CoreDataFolder() {
   const char* data_home = std::getenv("XDG_DATA_HOME");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ namespace standins {
 
 // Where the core keeps its files: tessary in the user's data folder.
 std::filesystem::path CoreDataFolder();
+
+// The version of the tables in an open file, or -1 if it cannot be read.
+int StoredVersion(sqlite3* database);
 
 class Store {
  public:
@@ -56,6 +60,10 @@ class Store {
     // Bytes, as a blob.
     void BindAt(int index, std::span<const uint8_t> bytes);
     void BindAt(int index, std::nullptr_t);
+    // Null for none.
+    void BindAt(int index, std::optional<int64_t> value) {
+      value ? BindAt(index, *value) : BindAt(index, nullptr);
+    }
 
     sqlite3_stmt* statement_;
     bool failed_ = false;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -19,12 +20,12 @@ namespace {
 using platform::PathFromText;
 using platform::TextFromPath;
 
-// A component of a working-copy path: a name may hold no "/".
+// A component of a working-copy path: a name may hold no "/". Empty for a name that would lead
+// elsewhere, so that neither a name in a Workspace nor a URL reaches outside the project's folder.
 std::string PathComponent(std::u16string_view name) {
   std::string component = PathFromText(name);
-  for (char& c : component) {
-    if (c == '/') c = ':';
-  }
+  if (component == "." || component == "..") return {};
+  std::replace(component.begin(), component.end(), '/', ':');
   return component;
 }
 
@@ -326,11 +327,12 @@ std::string WorkspaceProject::GetIconData() {
 
 std::string WorkspaceProject::ReplicaFolder() const {
   if (!record_.mounted) return {};
+  const std::string workspace = PathComponent(server_->record().name);
+  const std::string project = PathComponent(record_.name);
+  if (!record_.mount_path && (workspace.empty() || project.empty())) return {};
   std::string folder = record_.mount_path
                            ? PathFromText(*record_.mount_path)
-                           : (CoreDataFolder() / "Workspaces" /
-                              PathComponent(server_->record().name) / PathComponent(record_.name))
-                                 .native();
+                           : (CoreDataFolder() / "Workspaces" / workspace / project).native();
   if (!folder.ends_with('/')) folder += '/';
   return folder;
 }
@@ -361,7 +363,19 @@ std::u16string WorkspaceProject::ReplicaPathOf(URL* url) {
   if (folder.empty() || !url || url->GetRoot() != server_->record().address) return {};
   const auto [project_name, rest] = url->SplitFirst();
   if (project_name != record_.name) return {};
-  return TextFromPath(folder) + rest;
+  std::string path = folder;
+  for (size_t start = 0; start < rest.size();) {
+    const size_t end = std::min(rest.find(u'/', start), rest.size());
+    if (end > start) {
+      const std::string component =
+          PathComponent(std::u16string_view(rest).substr(start, end - start));
+      if (component.empty()) return {};
+      path += component;
+      if (end < rest.size()) path += '/';
+    }
+    start = end + 1;
+  }
+  return TextFromPath(path);
 }
 
 // Folders and files
@@ -408,6 +422,22 @@ Object* WorkspaceAsset::SeenAs(std::string_view core_type) {
 
 bool WorkspaceAsset::Refresh() { return Read(project_->GetServer()->store(), id_, record_); }
 
+void WorkspaceAsset::Relocated() {
+  if (!Refresh()) return;
+  if (record_.parent && (!parent_ || parent_->id_ != record_.parent)) {
+    if (WorkspaceAsset* parent = Get(*project_, record_.parent)) parent_ = parent;
+  }
+  for (const auto& [key, asset] : Assets().nodes) {
+    if (key.first != project_) continue;
+    for (const WorkspaceAsset* above = asset; above; above = above->parent_) {
+      if (above == this) {
+        asset->url_ = nullptr;
+        break;
+      }
+    }
+  }
+}
+
 URL* WorkspaceAsset::GetURL() {
   if (!parent_) return project_->GetURL();
   if (!url_) url_ = parent_->GetURL()->Child(record_.name, record_.is_folder);
@@ -452,7 +482,9 @@ std::string WorkspaceAsset::ReplicaPath() const {
   std::string folder = project_->ReplicaFolder();
   if (folder.empty() || !parent_) return folder;
   std::string path = parent_->ReplicaPath();
-  path += PathComponent(record_.name);
+  const std::string component = PathComponent(record_.name);
+  if (path.empty() || component.empty()) return {};
+  path += component;
   if (record_.is_folder) path += '/';
   return path;
 }

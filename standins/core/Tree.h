@@ -180,6 +180,9 @@ class WorkspaceAsset : public Asset {
   int64_t id() const { return id_; }
   const Record& record() const { return record_; }
   bool Refresh();
+  // Reads the row again after a rename or a move: the asset and everything below it take their
+  // new URLs.
+  void Relocated();
   // The working copy's path; for a folder it ends in "/". Empty while the project is unmounted.
   std::string ReplicaPath() const;
   bool HasLocalChanges();

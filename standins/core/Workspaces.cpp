@@ -266,6 +266,7 @@ void OfferWorkspaces() {
   OfferKnowingNoneElse(ServerProcs());
   QProjectInterface project_procs = ProjectProcs();
   AddFileStates(project_procs);
+  AddProjectOperations(project_procs);
   OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();

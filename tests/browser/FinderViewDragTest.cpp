@@ -13,6 +13,7 @@
 #include "controls/menus/SCLContextMenuManager.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "foundation/system/SCLDragMgrMsg.h"
+#include "foundation/system/SCLEventMessage.h"
 #include "graphics/container-views/SCLLineDragger.h"
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
@@ -207,6 +208,62 @@ TEST_F(FinderViewDragTest, TheViewSubmenuMarksTheShownModeAndTheSortMenuNeedsABa
   view->SetTitleBar(nullptr);
   view->BuildSortMenu();
   EXPECT_EQ(menu.CountItems(), 0);
+}
+
+TEST_F(FinderViewDragTest, OnlyAClickOnTheNameOfTheOneSelectedRowArmsTheRename) {
+  SCLFinderObject* first = NamedRow(u"First");
+  SCLFinderObject* second = NamedRow(u"Second");
+  Show();
+  SCLRect label;
+  first->GetLabelRect(label, 0, true);
+  const SCLPoint on_name = {label.x + 2, label.y + label.height / 2};
+  const SCLPoint off_name = {view->GetSize().width - 4, on_name.y};
+  SCLEventMessage event;
+  struct Case {
+    const char* what;
+    bool both_selected;
+    bool on_row;
+    SCLPoint point;
+    bool renaming;
+    bool arms;
+  };
+  const Case cases[] = {
+      {"the name of the one selected row", false, true, on_name, true, true},
+      {"two rows selected", true, true, on_name, true, false},
+      {"beside the name", false, true, off_name, true, false},
+      {"the background", false, false, on_name, true, false},
+      {"renaming switched off", false, true, on_name, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view->DeselectAll(false, false);
+    first->SetSelected(true, true, true);
+    if (c.both_selected) second->SetSelected(true, true, true);
+    view->SetTrackedRow(c.on_row ? first : nullptr);
+    view->SetAllowsRenaming(c.renaming);
+    EXPECT_EQ(view->ArmDelayedRename(c.point, event), c.arms);
+    EXPECT_EQ(view->IsRenameArmed(), c.arms);
+    view->ResetTypeSelect();
+  }
+  // A second click while armed, as in a double click, disarms it.
+  view->SetAllowsRenaming(true);
+  view->DeselectAll(false, false);
+  first->SetSelected(true, true, true);
+  view->SetTrackedRow(first);
+  EXPECT_TRUE(view->ArmDelayedRename(on_name, event));
+  EXPECT_FALSE(view->ArmDelayedRename(on_name, event));
+  EXPECT_FALSE(view->IsRenameArmed());
+}
+
+TEST_F(FinderViewDragTest, ANameThatFitsGivesNoCutOffRect) {
+  SCLFinderObject* row = NamedRow(u"Short");
+  Show();
+  SCLRect name;
+  row->GetNameRect(name);
+  const SCLPoint inside = {name.x + 1, row->GetItemRect().y + 2};
+  SCLRect rect;
+  EXPECT_FALSE(view->GetTruncatedLabelRect(row, inside, rect));
+  EXPECT_FALSE(view->GetCustomToolTip(inside));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "entry/AlertDataInternal.h"
 #include "graphics/basic-controls/SCLStaticText.h"
@@ -340,6 +343,22 @@ test::Place OnLastButton() {
   };
 }
 
+// The words of a text that begin with a small letter, which in German are no nouns; an English word
+// of these in a German text was left untranslated.
+std::set<std::string> SmallWords(const SCLWString& text) {
+  std::set<std::string> words;
+  std::string word;
+  for (const char letter : text.ToUTF8() + ' ') {
+    if (std::isalpha(static_cast<unsigned char>(letter))) {
+      word += letter;
+    } else {
+      if (word.size() > 2 && std::islower(static_cast<unsigned char>(word[0]))) words.insert(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
 std::vector<SCLWString> ShownTexts() {
   std::vector<SCLWString> texts;
   for (SCLControl* control : test::ModalViews<SCLControl>()) {
@@ -371,6 +390,12 @@ TEST_P(EachAlertTest, InTheDemosGermanEveryTextIsTranslatedAndFits) {
     // The same in both languages: the button, and the host's message, which is the file's name.
     if (english[i] == u"OK" || english[i] == u"cover.tif") continue;
     EXPECT_NE(german[i], english[i]) << english[i].ToUTF8();
+    // Nor is a word of the English left in the German, but for the file's name and a loanword.
+    std::set<std::string> shared;
+    std::ranges::set_intersection(SmallWords(english[i]), SmallWords(german[i]),
+                                  std::inserter(shared, shared.end()));
+    for (const char* word : {"cover", "tif", "offline"}) shared.erase(word);
+    EXPECT_THAT(shared, testing::IsEmpty()) << german[i].ToUTF8();
   }
 }
 

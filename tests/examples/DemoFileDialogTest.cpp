@@ -32,7 +32,9 @@ constexpr int kMenuItemHeight = 24;
 
 class DemoFileDialogTest : public testing::Test {
  protected:
-  DemoFileDialogTest() {
+  explicit DemoFileDialogTest(
+      XDesktop::WindowManager window_manager = XDesktop::WindowManager::kOpenbox)
+      : desktop_(window_manager) {
     fs::create_directories(folder_ / "sub");
     for (const char* name : {"alpha.txt", "beta.md", "gamma.txt", "it's ü.txt"})
       std::ofstream(folder_ / name) << name;
@@ -80,7 +82,7 @@ class DemoFileDialogTest : public testing::Test {
 
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
-  XDesktop desktop_{XDesktop::WindowManager::kOpenbox};
+  XDesktop desktop_;
   const fs::path folder_ = test::TemporaryHome() / "files";
   std::unique_ptr<ChildProcess> demo_;
 };
@@ -98,8 +100,23 @@ TEST_F(DemoFileDialogTest, TheHostGetsTheThreeFilesThatTheUserPicks) {
             Path("alpha.txt") + "\n" + Path("gamma.txt") + "\n" + Path("it's ü.txt") + "\n");
 }
 
+// With a window manager and without one.
+class DemoFileDialogOnEveryDesktopTest
+    : public DemoFileDialogTest,
+      public testing::WithParamInterface<XDesktop::WindowManager> {
+ protected:
+  DemoFileDialogOnEveryDesktopTest() : DemoFileDialogTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, DemoFileDialogOnEveryDesktopTest,
+                         testing::Values(XDesktop::WindowManager::kNone,
+                                         XDesktop::WindowManager::kOpenbox),
+                         [](const auto& info) {
+                           return info.param == XDesktop::WindowManager::kNone ? "Bare" : "Openbox";
+                         });
+
 // The list follows what others do in its folder, within a second, and keeps the selection.
-TEST_F(DemoFileDialogTest, TheListFollowsTheFolderAndKeepsTheSelection) {
+TEST_P(DemoFileDialogOnEveryDesktopTest, TheListFollowsTheFolderAndKeepsTheSelection) {
   const auto let_a_second_pass = [this] {
     const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     EXPECT_TRUE(desktop_.WaitUntil([&] { return std::chrono::steady_clock::now() > later; }));

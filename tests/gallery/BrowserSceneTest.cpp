@@ -13,6 +13,7 @@
 #include "browser/SCLFinderView.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "controls/cells/SCLPopup.h"
+#include "controls/cells/SCLRadioButtonBar.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
@@ -316,9 +317,16 @@ TEST_F(BrowserSceneTest, TheContextMenuSwitchesModesAPauseRenamesAndCutNamesShow
       {u"Thumbnails", SCLFinderDisplayMode::kThumbnails},
       {u"List", SCLFinderDisplayMode::kList},
   };
-  for (const auto& [item, mode] : modes) {
+  for (const auto& [item, shown] : modes) {
     user.Waits(1).RightClicks(OnRow(u"Documents")).ChoosesFromMenu({u"View", item});
-    user.Does([mode] { EXPECT_EQ(Browser()->GetDisplayMode(), mode); });
+    user.Does([mode = shown] {
+      EXPECT_EQ(Browser()->GetDisplayMode(), mode);
+      SCLList bars;
+      FindWindow(u"Browser")->GetRootView()->CollectViewsOfClass("SCLRadioButtonBar", bars);
+      ASSERT_EQ(bars.GetCount(), 1);
+      // The mode bar's segments follow the modes' numbers.
+      EXPECT_EQ(bars.GetItem<SCLRadioButtonBar>(0)->GetSelectedIndex(), static_cast<int32_t>(mode));
+    });
   }
 
   // A click that selects a name and a pause open nothing; a click on the one selected name and a

@@ -17,6 +17,7 @@ constexpr int kIconSize = 80;
 constexpr int kGap = 12;
 constexpr int kLineHeight = 19;
 constexpr int kMaxNameLines = 3;
+constexpr size_t kMostUnitsOnALine = 80;
 
 bool IsTrailSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -28,6 +29,14 @@ std::u16string CutMiddle(const std::u16string& name, size_t count) {
   if (start > 0 && IsTrailSurrogate(name[start])) --start;
   if (end < name.size() && IsTrailSurrogate(name[end])) ++end;
   return name.substr(0, start) + u"…" + name.substr(end);
+}
+
+// Whether the ellipsis ends the line of the text before it, rather than standing on a line of its
+// own.
+bool KeepsEllipsisOnItsLine(const std::u16string& cut, const FontSpec& font, int width) {
+  const std::u16string before = cut.substr(0, cut.find(u'…'));
+  return before.empty() || GetThemeTextDimensions(before + u"…", font, width).height ==
+                               GetThemeTextDimensions(before, font, width).height;
 }
 
 }  // namespace
@@ -47,6 +56,12 @@ std::u16string FitNameToLines(std::u16string name, const FontSpec& font, int wid
     } else {
       fewest = count + 1;
     }
+  }
+  // Taking out a few more lets the ellipsis end a line, where a name without spaces would leave it
+  // alone on one; the shorter names fit as well.
+  for (size_t count = fewest; count < std::min(name.size(), fewest + kMostUnitsOnALine); ++count) {
+    const std::u16string cut = CutMiddle(name, count);
+    if (KeepsEllipsisOnItsLine(cut, font, width)) return cut;
   }
   return CutMiddle(name, fewest);
 }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "client/core/QClient.h"
-#include "support/client/CoreNodes.h"
-#include "support/client/StandInCore.h"
+#include "support/client/SampleStudio.h"
 
 namespace ostrel::q {
 namespace {
@@ -13,37 +12,17 @@ namespace {
 using test::ChildNamed;
 using test::TextOf;
 
-constexpr const char* kStudio = "http://studio.example:3703/";
+using test::kStudio;
 const std::string kCatalogue = std::string(kStudio) + "Catalogue/";
 
-class FileStateTest : public testing::Test {
+class FileStateTest : public test::SampleStudio {
  protected:
-  FileStateTest() {
-    EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
-    EXPECT_EQ(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann Lindqvist"), 1);
-  }
-
-  void LogIn() { ASSERT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret")); }
-
-  QNode Node(const std::string& path) const {
-    QNode node = CoreObjectCast<QNode>(session);
-    node = ChildNamed(node, "Design Studio", {1});
-    node = ChildNamed(node, "Catalogue", {1});
-    for (size_t start = 0; start < path.size();) {
-      const size_t end = std::min(path.find('/', start), path.size());
-      node = ChildNamed(node, path.substr(start, end - start), {1, 9});
-      start = end + 1;
-    }
-    return node;
-  }
-  QFile File(const std::string& path) const { return CoreObjectCast<QFile>(Node(path)); }
-
   // The files that a preflight of the assets answers, with their actions.
   std::vector<std::pair<std::string, int32_t>> Preflight(std::initializer_list<std::string> paths) {
     QTypedContainer<QAsset> assets;
     for (const std::string& path : paths) assets.Add(CoreObjectCast<QAsset>(Node(path)));
     QTypedContainer<QFile> files;
-    const QProject project = Node("").GetProject();
+    const QProject project = Catalogue();
     EXPECT_TRUE(project.Preflight(0, files, assets, QFlags::New()).IsSuccess());
     std::vector<std::pair<std::string, int32_t>> actions;
     for (const QFile& file : files) {
@@ -55,9 +34,6 @@ class FileStateTest : public testing::Test {
     const auto actions = Preflight({path});
     return actions.size() == 1 ? actions[0].second : -1;
   }
-
-  test::BoundCore core;
-  QSession& session = GlobalSession();
 };
 
 TEST_F(FileStateTest, TheSampleFilesShowTheirCopiesAndLocks) {

@@ -298,6 +298,16 @@ TEST_F(SampleWorkspaceTest, WorkingCopiesLieInTheDataFolder) {
   ASSERT_TRUE(later.GetReplicaPath(path, true));
   EXPECT_TRUE(std::filesystem::is_directory(TextOf(path)));
 
+  // No URL leads out of the project's folder, however its steps are written.
+  for (const char* outside : {"http://studio.example:3703/Catalogue/../../../../../Escaped/",
+                              "http://studio.example:3703/Catalogue/%2E%2E/%2e%2e/Escaped/",
+                              "http://studio.example:3703/Catalogue/Spring/./../../Escaped/"}) {
+    EXPECT_FALSE(session.GetURL(Text(outside)).GetReplicaPath(path, true)) << outside;
+  }
+  EXPECT_FALSE(std::filesystem::exists(test::TemporaryHome() / "Escaped"));
+  EXPECT_FALSE(std::filesystem::exists(test::TemporaryHome() / ".local/share/tessary/Escaped"));
+  EXPECT_FALSE(std::filesystem::exists(test::TemporaryHome() / ".local/share/Escaped"));
+
   // Brand is not mounted.
   EXPECT_FALSE(ChildNamed(Studio(), "Brand").GetURL().GetReplicaPath(path, true));
   bool exists = false;

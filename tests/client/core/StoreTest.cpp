@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "standins/core/SettingsStore.h"
 #include "standins/core/Store.h"
 #include "support/TemporaryHome.h"
 
@@ -156,10 +157,14 @@ TEST(StoreVersionTest, AFileOfANewerCoreIsRefusedAndLeftAsItIs) {
     EXPECT_FALSE(store("INSERT INTO workspaces VALUES ('http://b:1/', 'square')").Run());
     EXPECT_THAT(store.error(), testing::HasSubstr("newer version"));
     EXPECT_THAT(store.error(), testing::HasSubstr(file.string()));
+    // The settings that share the file keep out of it too.
+    SettingsStore settings(file);
+    EXPECT_FALSE(settings.Set(u"Window", u"Frame", u"0 0 10 10"));
   }
   EXPECT_EQ(RawAnswer(file, "PRAGMA user_version"), newer);
   EXPECT_EQ(RawAnswer(file, "PRAGMA journal_mode"), "delete");
   EXPECT_EQ(RawAnswer(file, "SELECT group_concat(shape) FROM workspaces"), "round");
+  EXPECT_EQ(RawAnswer(file, "SELECT count(*) FROM sqlite_master WHERE name = 'settings'"), "0");
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ TEST(FilePreviewTest, ALongNameLosesItsMiddleAndKeepsItsExtension) {
     EXPECT_EQ(shown.substr(0, 4), name.substr(0, 4));
     EXPECT_EQ(shown.substr(shown.size() - 6), name.substr(name.size() - 6));
     ASSERT_NE(shown.find(u'…'), std::u16string::npos);
+    // The ellipsis ends the line of what comes before it, and never stands alone on one.
+    const std::u16string before = shown.substr(0, shown.find(u'…'));
+    EXPECT_EQ(GetThemeTextDimensions(before + u"…", bold, 160).height,
+              GetThemeTextDimensions(before, bold, 160).height);
     // Nothing more is taken out than must be.
     EXPECT_GT(shown.size(), 20u);
     // No half of a character is left.

@@ -1,0 +1,302 @@
+// What can be done to nodes, as the menus and drags ask, and the operations that act on a set of
+// nodes at once, answering which of them failed.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "standins/core/Disk.h"
+#include "standins/core/Interests.h"
+#include "standins/core/Operations.h"
+#include "standins/core/Session.h"
+#include "standins/core/Status.h"
+#include "standins/core/Store.h"
+#include "standins/core/Tree.h"
+#include "standins/core/Values.h"
+
+namespace standins {
+namespace {
+
+enum Operation : int32_t {
+  kDelete = 0,
+  kRemoveFromList = 1,
+  kRename = 2,
+  kEditProperties = 5,
+  kSynchronize = 7,
+  kLogOut = 8,
+  kRestore = 9,
+  kEnter = 10,
+  kExpunge = 11,
+  kCheckIn = 13,
+  kRevert = 14,
+  kMarkInUse = 15,
+  kPromote = 16,
+  kShowVersions = 18,
+};
+
+// The menu text of an operation, whether or not a node supports it.
+std::u16string_view LabelOf(int32_t operation) {
+  switch (operation) {
+    case kDelete:
+      return u"Delete";
+    case kRemoveFromList:
+      return u"Remove from List";
+    case kRename:
+      return u"Rename";
+    case kEditProperties:
+      return u"Edit Properties";
+    case kSynchronize:
+      return u"Synchronize";
+    case kLogOut:
+      return u"Log Out";
+    case kRestore:
+      return u"Restore";
+    case kEnter:
+      return u"Open";
+    case kExpunge:
+      return u"Delete Permanently";
+    case kCheckIn:
+      return u"Check In";
+    case kRevert:
+      return u"Revert";
+    case kMarkInUse:
+      return u"Mark In Use";
+    case kPromote:
+      return u"Promote";
+    case kShowVersions:
+      return u"Show Versions";
+    default:
+      return u"Other";
+  }
+}
+
+bool Supports(Node& node, int32_t operation) {
+  auto* asset = dynamic_cast<WorkspaceAsset*>(&node);
+  if (asset) asset->Refresh();
+  const bool is_file = asset && asset->IsFile();
+  const bool is_item = asset && asset->record().parent;
+  const bool is_live_item = is_item && !asset->IsDeleted();
+  auto* disk = dynamic_cast<DiskNode*>(&node);
+  const bool is_disk_item = disk && disk->GetParent();
+  auto* server = dynamic_cast<ServerNode*>(&node);
+  auto* version = dynamic_cast<VersionNode*>(&node);
+  switch (operation) {
+    case kDelete:
+      return is_live_item || is_disk_item || version;
+    case kRemoveFromList:
+      return server && server->record().visited;
+    case kRename:
+      return (is_live_item && asset->LockState() != 2) || is_disk_item;
+    case kEditProperties:
+      return server || dynamic_cast<WorkspaceProject*>(&node);
+    case kSynchronize:
+      return is_live_item;
+    case kLogOut:
+      return server && server->record().asks_login && server->IsLoggedIn();
+    case kRestore:
+    case kExpunge:
+      return is_item && asset->IsDeleted();
+    case kEnter:
+      return node.IsContainer();
+    case kCheckIn:
+      return is_file && is_live_item && asset->LockState() != 2 &&
+             (asset->LockState() == 1 || asset->HasLocalChanges());
+    case kRevert:
+      return is_file && is_live_item && (asset->LockState() == 1 || asset->HasLocalChanges());
+    case kMarkInUse:
+      return is_file && is_live_item && asset->LockState() == 0;
+    case kPromote:
+      return version && version->number() < version->file().record().head;
+    case kShowVersions:
+      return is_file && !version;
+    default:
+      return false;
+  }
+}
+
+// The nodes that an operation acts on: those given, or else the node itself.
+std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
+  std::vector<Ref<Node>> found;
+  if (const Container* container = As<Container>(nodes); container && container->Size()) {
+    for (Object* item : container->items) {
+      if (auto* node = dynamic_cast<Node*>(item)) found.emplace_back(node);
+    }
+  } else if (Node* node = As<Node>(handle)) {
+    found.emplace_back(node);
+  }
+  return found;
+}
+
+// Acts on each node, and answers a success or a multi-status with an entry for each node that
+// failed.
+template <class Each>
+QCStatus* ForEachNode(QCNode* handle, QCContainer* nodes, Each each) {
+  auto* status = new Status;
+  for (Node* node : NodesOf(handle, nodes)) {
+    const int32_t code = each(*node);
+    if (code == kQStatusCodeSuccess) continue;
+    const Ref<Object> failure(As<Status>(NewFailure(static_cast<QStatusCode>(code))));
+    auto* failed = static_cast<Status*>(static_cast<Object*>(failure));
+    failed->AttachObject(HandleAs<QCBase*>(node));
+    status->AddSubStatus(HandleOf(failed));
+  }
+  return HandleOf(status);
+}
+
+WorkspaceAsset* WorkspaceAssetOf(Node& node) { return dynamic_cast<WorkspaceAsset*>(&node); }
+
+// Removes an asset in the project's trash for good, with its working copy.
+int32_t ExpungeAsset(Node& node) {
+  WorkspaceAsset* asset = WorkspaceAssetOf(node);
+  if (!asset) return kQStatusCodeBadParameterPassed;
+  asset->Refresh();
+  if (!asset->IsDeleted()) return kQStatusCodeBadParameterPassed;
+  ServerNode& server = *asset->project().GetServer();
+  if (!server.record().online || !server.IsLoggedIn()) return kQStatusCodeNetworkFailure;
+  const std::string copy = asset->ReplicaPath();
+  const Ref<Node> folder(asset->GetParent());
+  if (!server.store()("DELETE FROM assets WHERE id = ?").Bind(asset->id()).Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  std::error_code ignored;
+  if (!copy.empty()) std::filesystem::remove_all(copy, ignored);
+  NoteChildrenChanged(folder);
+  return kQStatusCodeSuccess;
+}
+
+int32_t MarkInUse(Node& node) {
+  WorkspaceAsset* file = WorkspaceAssetOf(node);
+  if (!file || !file->IsFile()) return kQStatusCodeBadParameterPassed;
+  file->Refresh();
+  ServerNode& server = *file->project().GetServer();
+  if (!server.record().online || !server.IsLoggedIn()) return kQStatusCodeNetworkFailure;
+  if (file->IsDeleted()) return kQStatusCodeBadParameterPassed;
+  switch (file->LockState()) {
+    case 1:
+      return kQStatusCodeSuccess;
+    case 2:
+      return kQStatusCodeLockedElsewhere;
+    default:
+      break;
+  }
+  if (!server.store()("INSERT INTO locks VALUES (?, ?, ?)")
+           .Bind(file->id(), server.CurrentUser(), static_cast<int64_t>(std::time(nullptr)))
+           .Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  file->Refresh();
+  NoteStateChanged(file);
+  return kQStatusCodeSuccess;
+}
+
+// Gives up the local changes: the working copy becomes the version it came from again, and the
+// file is out of use.
+int32_t RevertFile(Node& node) {
+  WorkspaceAsset* file = WorkspaceAssetOf(node);
+  if (!file || !file->IsFile()) return kQStatusCodeBadParameterPassed;
+  if (const int32_t code = CancelFileCheckOut(*file)) return code;
+  const int32_t number = file->record().replica_version;
+  const std::string path = file->ReplicaPath();
+  if (!number || path.empty() || !file->HasLocalChanges()) return kQStatusCodeSuccess;
+  Store& store = file->project().GetServer()->store();
+  Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
+  row.Bind(file->id(), number);
+  if (!row.Step()) return kQStatusCodeNoSuchResource;
+  {
+    std::ofstream copy(path, std::ios::binary | std::ios::trunc);
+    copy << row.Bytes(0);
+    if (!copy.good()) return kQStatusCodeNoSuchResource;
+  }
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0 ||
+      !store("UPDATE assets SET replica_time = ? WHERE id = ?")
+           .Bind(static_cast<int64_t>(status.st_mtime), file->id())
+           .Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  file->Refresh();
+  NoteStateChanged(file);
+  return kQStatusCodeSuccess;
+}
+
+// 0 onto itself, a descendant or a file; 1 within one project; 2 across projects.
+int32_t CanDrop(QCNode* handle, QCContainer* nodes, QCFlags*) {
+  Node* target = As<Node>(handle);
+  const Container* dropped = As<Container>(nodes);
+  if (!target || !dropped || !dropped->Size()) return 0;
+  Ref<Node> into(target->PreflightTargetNode());
+  if (!into) into = target;
+  if (!into->IsContainer() || into->IsDeleted()) return 0;
+  // A project may be made for the question, and held by nothing else.
+  const Ref<ProjectNode> target_project(into->GetProject());
+  if (!target_project) return 0;
+  int32_t answer = 1;
+  for (Object* item : dropped->items) {
+    Node* node = dynamic_cast<Node*>(item);
+    if (!node) return 0;
+    for (Node* above = into; above; above = above->GetParent()) {
+      if (above == node) return 0;
+    }
+    const Ref<ProjectNode> project(node->GetProject());
+    if (!project) return 0;
+    if (project != target_project) answer = 2;
+  }
+  return answer;
+}
+
+}  // namespace
+
+void AddNodeOperations(QNodeInterface& procs) {
+  procs.SupportsOperation = [](QCNode* handle, int32_t operation, QCNode*, QCString* label) {
+    Node* node = As<Node>(handle);
+    Fill(label, LabelOf(operation));
+    return node && Supports(*node, operation);
+  };
+  procs.MultiSupportsOperation = [](QCNode* handle, int32_t operation, QCNode*, QCContainer* nodes,
+                                    QCString* label) {
+    Fill(label, LabelOf(operation));
+    const std::vector<Ref<Node>> all = NodesOf(handle, nodes);
+    if (all.empty()) return false;
+    for (Node* node : all) {
+      if (!Supports(*node, operation)) return false;
+    }
+    return true;
+  };
+  procs.CanDrop = CanDrop;
+  procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, [](Node& node) {
+      WorkspaceAsset* asset = WorkspaceAssetOf(node);
+      return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
+    });
+  };
+  procs.RestoreUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, [](Node& node) {
+      WorkspaceAsset* asset = WorkspaceAssetOf(node);
+      return asset ? RestoreAsset(*asset) : kQStatusCodeBadParameterPassed;
+    });
+  };
+  procs.ExpungeUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, ExpungeAsset);
+  };
+  procs.MarkInUseUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, MarkInUse);
+  };
+  // Until the framework asks for a comment, a check-in has none.
+  procs.CheckInUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, [](Node& node) {
+      WorkspaceAsset* file = WorkspaceAssetOf(node);
+      return file ? CheckInFile(*file, u"") : kQStatusCodeBadParameterPassed;
+    });
+  };
+  procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, RevertFile);
+  };
+  procs.PromoteUI = [](QCNode* handle, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nullptr, [](Node& node) {
+      auto* version = dynamic_cast<VersionNode*>(&node);
+      return version ? PromoteVersion(*version, u"") : kQStatusCodeBadParameterPassed;
+    });
+  };
+}
+
+}  // namespace standins

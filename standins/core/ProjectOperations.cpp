@@ -1,0 +1,583 @@
+// What a project does to its folders and files: new folders, renames, its trash, check-ins and
+// versions, and searches. Each change runs in one transaction of the store and marks what it
+// changed for the listeners.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "platform/system/Files.h"
+#include "platform/system/Finder.h"
+#include "platform/system/TextUtilities.h"
+#include "standins/core/Disk.h"
+#include "standins/core/Interests.h"
+#include "standins/core/Operations.h"
+#include "standins/core/Session.h"
+#include "standins/core/Status.h"
+#include "standins/core/Store.h"
+#include "standins/core/Tree.h"
+#include "standins/core/Values.h"
+
+namespace standins {
+namespace {
+
+using platform::PathFromText;
+
+QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
+
+WorkspaceProject* WorkspaceProjectOf(QCProject* handle) {
+  return dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
+}
+
+// The asset of the project behind a handle, or null.
+WorkspaceAsset* AssetIn(WorkspaceProject& project, void* handle) {
+  auto* asset = dynamic_cast<WorkspaceAsset*>(As<Asset>(handle));
+  return asset && &asset->project() == &project ? asset : nullptr;
+}
+
+// kQStatusCodeSuccess while the project's Workspace takes changes from this user.
+int32_t CheckReachable(WorkspaceProject& project) {
+  ServerNode& server = *project.GetServer();
+  server.Refresh();
+  return server.record().online && server.IsLoggedIn() ? kQStatusCodeSuccess
+                                                       : kQStatusCodeNetworkFailure;
+}
+
+Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
+
+bool IsValidName(std::u16string_view name) {
+  return !name.empty() && name != u"." && name != u".." && name.find(u'/') == name.npos;
+}
+
+// Whether an asset outside the trash has the name in the folder.
+bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0) {
+  Store::Query row = store(
+      "SELECT 1 FROM assets WHERE parent = ? AND name = ? AND id != ?"
+      " AND id NOT IN (SELECT asset FROM trash)");
+  row.Bind(folder, name, besides);
+  return row.Step();
+}
+
+// The assets of a container that belong to the project, each once.
+std::vector<Ref<WorkspaceAsset>> AssetsOf(WorkspaceProject& project, QCContainer* handle) {
+  std::vector<Ref<WorkspaceAsset>> assets;
+  const Container* container = As<Container>(handle);
+  if (!container) return assets;
+  for (Object* item : container->items) {
+    WorkspaceAsset* asset = AssetIn(project, item);
+    if (asset && std::find(assets.begin(), assets.end(), asset) == assets.end()) {
+      assets.emplace_back(asset);
+    }
+  }
+  return assets;
+}
+
+// The first failure of a batch, after every asset has been tried.
+struct Outcome {
+  int32_t code = kQStatusCodeSuccess;
+  void Add(int32_t each) {
+    if (code == kQStatusCodeSuccess) code = each;
+  }
+  QCStatus* Status() const { return code ? FailureOf(code) : NewSuccess(); }
+};
+
+QCStatus* FailureOrSuccess(int32_t code) { return code ? FailureOf(code) : NewSuccess(); }
+
+// Does something to each asset of the project in a container. Each answers kQStatusCodeSuccess or
+// why it failed; the batch answers the first failure.
+template <class Each>
+QCStatus* ForEachAsset(QCProject* handle, QCContainer* assets, Each each) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
+  Outcome outcome;
+  for (WorkspaceAsset* asset : AssetsOf(*project, assets)) outcome.Add(each(*asset));
+  return outcome.Status();
+}
+
+// An object answered through a pointer carries a reference for the client.
+template <class Handle>
+QCStatus* AnswerOut(Object* object, Handle** out) {
+  if (object) object->AddRef();
+  *out = HandleAs<Handle*>(object);
+  return object ? NewSuccess() : NewFailure(kQStatusCodeNoSuchResource);
+}
+
+int64_t Now() { return std::time(nullptr); }
+
+int64_t ModifiedTime(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 ? status.st_mtime : 0;
+}
+
+bool ReadWhole(const std::string& path, std::string& bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream read;
+  read << file.rdbuf();
+  bytes = std::move(read).str();
+  return !file.bad();
+}
+
+// New folders
+
+QCStatus* CreateDiskFolder(DiskNode& parent, std::u16string_view name, QCFolder** folder) {
+  const std::string path =
+      parent.Path() + (parent.Path().ends_with('/') ? "" : "/") + PathFromText(name);
+  if (mkdir(path.c_str(), 0777) != 0) {
+    return NewFailure(errno == EEXIST ? kQStatusCodeCantCreateFolder : kQStatusCodeNoSuchResource);
+  }
+  NoteChildrenChanged(&parent);
+  return AnswerOut(DiskNode::ForPath(path), folder);
+}
+
+QCStatus* CreateFolder(QCProject* handle, QCFolder* parent_handle, QCString* name_handle,
+                       QCFolder** folder, QCFlags*) {
+  const std::u16string name = TextOf(name_handle);
+  if (!folder || !IsValidName(name)) return NewFailure(kQStatusCodeBadParameterPassed);
+  *folder = nullptr;
+  if (As<ProjectNode>(handle) && As<ProjectNode>(handle)->IsDesktopProject()) {
+    auto* parent = dynamic_cast<DiskNode*>(As<Asset>(parent_handle));
+    if (!parent || !parent->IsFolder() || parent->IsAlias()) {
+      return NewFailure(kQStatusCodeBadParameterPassed);
+    }
+    return CreateDiskFolder(*parent, name, folder);
+  }
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  WorkspaceAsset* parent = project ? AssetIn(*project, parent_handle) : nullptr;
+  if (!parent || !parent->IsFolder() || parent->IsDeleted()) {
+    return NewFailure(kQStatusCodeBadParameterPassed);
+  }
+  if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
+  Store& store = StoreOf(*project);
+  Store::Transaction transaction(store);
+  // A taken name answers the code on which the new-folder command tries the next name.
+  if (IsNameTaken(store, parent->id(), name)) return NewFailure(kQStatusCodeCantCreateFolder);
+  if (!store(
+           "INSERT INTO assets (project, parent, name, is_folder, created) VALUES (?, ?, ?, 1, ?)")
+           .Bind(project->id(), parent->id(), name, Now())
+           .Run()) {
+    return NewFailure(kQStatusCodeCantCreateFolder);
+  }
+  const int64_t id = store.LastInsertID();
+  if (!transaction.Commit()) return NewFailure(kQStatusCodeCantCreateFolder);
+  NoteChildrenChanged(parent);
+  if (parent == project->GetRootFolder()) NoteChildrenChanged(project);
+  return AnswerOut(WorkspaceAsset::Get(*project, id), folder);
+}
+
+// The listings that show an asset's folder: the folder, or the project for its root folder.
+void NoteFolderChanged(WorkspaceAsset& asset) {
+  Node* above = asset.GetParent();
+  NoteChildrenChanged(above);
+}
+
+// Renames
+
+QCStatus* RenameDiskAsset(DiskNode& asset, std::u16string_view name, QCAsset** renamed) {
+  const std::string path = asset.Path();
+  const size_t slash = path.rfind('/', path.size() - (path.ends_with('/') ? 2 : 1));
+  if (slash == std::string::npos) return NewFailure(kQStatusCodeBadParameterPassed);
+  std::string target = path.substr(0, slash + 1) + PathFromText(name);
+  struct stat status;
+  if (lstat(target.c_str(), &status) == 0) return NewFailure(kQStatusCodeFileAlreadyExists);
+  std::string source = path;
+  if (source.size() > 1 && source.ends_with('/')) source.pop_back();
+  if (std::rename(source.c_str(), target.c_str()) != 0) {
+    return NewFailure(kQStatusCodeNoSuchResource);
+  }
+  NoteChildrenChanged(asset.GetParent());
+  return AnswerOut(DiskNode::ForPath(target), renamed);
+}
+
+QCStatus* RenameAsset(QCProject* handle, QCAsset* asset_handle, QCString* name_handle,
+                      QCAsset** renamed, QCFlags*) {
+  const std::u16string name = TextOf(name_handle);
+  if (!renamed || !IsValidName(name)) return NewFailure(kQStatusCodeBadParameterPassed);
+  *renamed = nullptr;
+  if (As<ProjectNode>(handle) && As<ProjectNode>(handle)->IsDesktopProject()) {
+    auto* asset = dynamic_cast<DiskNode*>(As<Asset>(asset_handle));
+    if (!asset || !asset->GetParent()) return NewFailure(kQStatusCodeBadParameterPassed);
+    return RenameDiskAsset(*asset, name, renamed);
+  }
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  const Ref<WorkspaceAsset> asset(project ? AssetIn(*project, asset_handle) : nullptr);
+  if (!asset || !asset->record().parent) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
+  asset->Refresh();
+  if (asset->LockState() == 2) return NewFailure(kQStatusCodeLockedElsewhere);
+  Store& store = StoreOf(*project);
+  Store::Transaction transaction(store);
+  if (IsNameTaken(store, asset->record().parent, name, asset->id())) {
+    return NewFailure(kQStatusCodeFileAlreadyExists);
+  }
+  const std::string old_copy = asset->ReplicaPath();
+  if (!store("UPDATE assets SET name = ? WHERE id = ?").Bind(name, asset->id()).Run() ||
+      !transaction.Commit()) {
+    return NewFailure(kQStatusCodeNoSuchResource);
+  }
+  asset->Relocated();
+  // The working copy follows, so that it stays the asset's.
+  const std::string new_copy = asset->ReplicaPath();
+  struct stat status;
+  if (!old_copy.empty() && lstat(old_copy.c_str(), &status) == 0) {
+    std::string from = old_copy, to = new_copy;
+    if (from.ends_with('/')) from.pop_back();
+    if (to.ends_with('/')) to.pop_back();
+    std::rename(from.c_str(), to.c_str());
+  }
+  NoteFolderChanged(*asset);
+  NoteStateChanged(asset);
+  return AnswerOut(static_cast<WorkspaceAsset*>(asset), renamed);
+}
+
+// The project's trash
+
+QCStatus* DeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
+  if (As<ProjectNode>(handle) && As<ProjectNode>(handle)->IsDesktopProject()) {
+    const Container* container = As<Container>(assets);
+    if (!container) return NewFailure(kQStatusCodeBadParameterPassed);
+    Outcome outcome;
+    for (Object* item : container->items) {
+      auto* asset = dynamic_cast<DiskNode*>(item);
+      if (!asset || !asset->GetParent()) {
+        outcome.Add(kQStatusCodeBadParameterPassed);
+        continue;
+      }
+      if (platform::MoveToTrash(asset->Path()) != 0) {
+        outcome.Add(kQStatusCodeNoSuchResource);
+        continue;
+      }
+      NoteChildrenChanged(asset->GetParent());
+    }
+    return outcome.Status();
+  }
+  return ForEachAsset(handle, assets, [](WorkspaceAsset& asset) { return TrashAsset(asset); });
+}
+
+QCStatus* UnDeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
+  return ForEachAsset(handle, assets, [](WorkspaceAsset& asset) { return RestoreAsset(asset); });
+}
+
+QCStatus* ExploreDeletedAssets(QCProject* handle, QCContainer* assets, QCFlags* flags) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = project->GetServer()->CheckAccess(ListingFlagsOf(flags))) {
+    Fill<Object>(assets, {});
+    return FailureOf(code);
+  }
+  std::vector<Ref<WorkspaceAsset>> found;
+  Store::Query rows = StoreOf(*project)(
+      "SELECT a.id FROM assets a JOIN trash t ON t.asset = a.id WHERE a.project = ?"
+      " ORDER BY a.name, a.id");
+  rows.Bind(project->id());
+  while (rows.Step()) {
+    if (WorkspaceAsset* asset = WorkspaceAsset::Get(*project, rows.Int(0))) {
+      asset->Refresh();
+      found.emplace_back(asset);
+    }
+  }
+  Fill(assets, found);
+  return NewSuccess();
+}
+
+// Check-ins and versions
+
+// Adds a version to the file as its new head, with the thumbnail and XMP of a version before.
+bool AddVersion(Store& store, WorkspaceAsset& file, std::string_view bytes, int64_t author,
+                std::u16string_view comment, int32_t like, int32_t& number) {
+  Store::Query head = store("SELECT coalesce(max(number), 0) FROM versions WHERE asset = ?");
+  head.Bind(file.id());
+  if (!head.Step()) return false;
+  number = static_cast<int32_t>(head.Int(0)) + 1;
+  return store(
+             "INSERT INTO versions (asset, number, bytes, author, comment, created, thumbnail, xmp)"
+             " SELECT ?1, ?2, ?3, ?4, ?5, ?6, (SELECT thumbnail FROM versions WHERE asset = ?1"
+             " AND number = ?7), (SELECT xmp FROM versions WHERE asset = ?1 AND number = ?7)")
+      .Bind(file.id(), number,
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+            author ? std::optional(author) : std::nullopt, comment, Now(), like)
+      .Run();
+}
+
+QCStatus* CheckIn(QCProject* handle, QCContainer* assets, QCString* comment, QCFlags*) {
+  const std::u16string text = TextOf(comment);
+  return ForEachAsset(handle, assets,
+                      [&text](WorkspaceAsset& file) { return CheckInFile(file, text); });
+}
+
+QCStatus* CancelCheckOut(QCProject* handle, QCContainer* assets, QCFlags*) {
+  return ForEachAsset(handle, assets,
+                      [](WorkspaceAsset& file) { return CancelFileCheckOut(file); });
+}
+
+QCStatus* ExploreVersions(QCProject* handle, QCFile* file_handle, QCFlags* flags,
+                          QCContainer* versions) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  WorkspaceAsset* file = project ? AssetIn(*project, file_handle) : nullptr;
+  if (!file || !file->IsFile() || !As<Container>(versions)) {
+    return NewFailure(kQStatusCodeBadParameterPassed);
+  }
+  if (const int32_t code = project->GetServer()->CheckAccess(ListingFlagsOf(flags))) {
+    Fill<Object>(versions, {});
+    return FailureOf(code);
+  }
+  std::vector<Ref<VersionNode>> found;
+  Store::Query rows =
+      StoreOf(*project)("SELECT number FROM versions WHERE asset = ? ORDER BY number DESC");
+  rows.Bind(file->id());
+  while (rows.Step()) {
+    if (VersionNode* version = VersionNode::Get(*file, static_cast<int32_t>(rows.Int(0)))) {
+      found.emplace_back(version);
+    }
+  }
+  Fill(versions, found);
+  return NewSuccess();
+}
+
+QCStatus* RollForward(QCProject* handle, QCVersion* version_handle, QCString* comment, QCFlags*) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  VersionNode* version = As<VersionNode>(version_handle);
+  if (!project || !version || &version->file().project() != project) {
+    return NewFailure(kQStatusCodeBadParameterPassed);
+  }
+  return FailureOrSuccess(PromoteVersion(*version, TextOf(comment)));
+}
+
+// Searches
+
+// The text of an XMP packet without its markup, and of its keywords alone.
+std::u16string TextOfMarkup(std::string_view packet) {
+  std::string text;
+  bool in_tag = false;
+  for (const char c : packet) {
+    if (c == '<') {
+      in_tag = true;
+      text += ' ';
+    } else if (c == '>') {
+      in_tag = false;
+    } else if (!in_tag) {
+      text += c;
+    }
+  }
+  return platform::TextFromPath(text);
+}
+
+std::u16string KeywordsOf(std::string_view packet) {
+  const size_t start = packet.find("<dc:subject");
+  const size_t end = packet.find("</dc:subject>", start == packet.npos ? 0 : start);
+  if (start == packet.npos || end == packet.npos) return {};
+  return TextOfMarkup(packet.substr(start, end - start));
+}
+
+struct Search {
+  std::vector<std::u16string> properties;
+  std::u16string folded_text;
+  std::vector<Ref<WorkspaceAsset>> results;
+
+  bool Contains(std::u16string_view text) const {
+    return platform::FoldCase(text).find(folded_text) != std::u16string::npos;
+  }
+
+  // Where the asset matches, or empty.
+  std::u16string Match(WorkspaceAsset& asset) {
+    for (const std::u16string& property : properties) {
+      if (property == u"filename" && Contains(asset.record().name)) return property;
+      if (!asset.IsFile()) continue;
+      if (property == u"checkincomment" && Contains(asset.record().comment)) return property;
+      if (property == u"keywords" || property == u"xmp") {
+        const std::string packet = asset.GetXMP();
+        const std::u16string text = property == u"xmp" ? TextOfMarkup(packet) : KeywordsOf(packet);
+        if (Contains(text)) return property;
+      }
+    }
+    return {};
+  }
+
+  void Below(WorkspaceAsset& folder) {
+    std::vector<Ref<Node>> children;
+    folder.Explore({.from_known = true}, children);
+    for (Node* child : children) {
+      auto* asset = dynamic_cast<WorkspaceAsset*>(child);
+      if (!asset || asset->IsDeleted()) continue;
+      std::u16string where = Match(*asset);
+      if (!where.empty() && std::find(results.begin(), results.end(), asset) == results.end()) {
+        asset->SetSearchMatch(std::move(where));
+        results.emplace_back(asset);
+      }
+      if (asset->IsFolder()) Below(*asset);
+    }
+  }
+};
+
+QCStatus* SearchText(QCProject* handle, QCContainer* properties, QCContainer* scope, QCString* text,
+                     bool in_comments, QCContainer* results, QCFlags*) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project || !As<Container>(results)) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = CheckReachable(*project)) {
+    Fill<Object>(results, {});
+    return FailureOf(code);
+  }
+  Search search;
+  search.folded_text = platform::FoldCase(TextOf(text));
+  if (const Container* named = As<Container>(properties)) {
+    for (Object* item : named->items) {
+      const std::u16string property = TextOf(HandleAs<QCString*>(item));
+      if (!property.empty()) search.properties.push_back(property);
+    }
+  }
+  if (in_comments) search.properties.emplace_back(u"checkincomment");
+  if (search.properties.empty()) search.properties = {u"filename"};
+  std::vector<Ref<WorkspaceAsset>> folders;
+  if (const Container* within = As<Container>(scope); within && within->Size()) {
+    for (Object* item : within->items) {
+      if (WorkspaceAsset* asset = AssetIn(*project, item)) {
+        folders.emplace_back(asset);
+      } else if (item == static_cast<Object*>(project)) {
+        folders.emplace_back(static_cast<WorkspaceAsset*>(project->GetRootFolder()));
+      }
+    }
+  } else {
+    folders.emplace_back(static_cast<WorkspaceAsset*>(project->GetRootFolder()));
+  }
+  if (!search.folded_text.empty()) {
+    for (WorkspaceAsset* folder : folders) {
+      if (folder && folder->IsFolder()) search.Below(*folder);
+    }
+  }
+  Fill(results, search.results);
+  return NewSuccess();
+}
+
+}  // namespace
+
+int32_t TrashAsset(WorkspaceAsset& asset) {
+  WorkspaceProject& project = asset.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  asset.Refresh();
+  if (!asset.record().parent) return kQStatusCodeBadParameterPassed;
+  if (asset.IsDeleted()) return kQStatusCodeSuccess;
+  if (asset.LockState() == 2) return kQStatusCodeLockedElsewhere;
+  Store& store = StoreOf(project);
+  const int64_t me = project.GetServer()->CurrentUser();
+  Store::Transaction transaction(store);
+  if (!store("INSERT INTO trash VALUES (?, ?, ?)")
+           .Bind(asset.id(), Now(), me ? std::optional(me) : std::nullopt)
+           .Run() ||
+      !transaction.Commit()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  asset.Refresh();
+  // It stays in its folder's listing, drawn as deleted, until the folder is listed again.
+  NoteStateChanged(&asset);
+  return kQStatusCodeSuccess;
+}
+
+int32_t RestoreAsset(WorkspaceAsset& asset) {
+  WorkspaceProject& project = asset.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  asset.Refresh();
+  if (!asset.IsDeleted()) return kQStatusCodeSuccess;
+  Store& store = StoreOf(project);
+  Store::Transaction transaction(store);
+  // Another asset has taken its name since.
+  if (IsNameTaken(store, asset.record().parent, asset.record().name, asset.id())) {
+    return kQStatusCodeFileAlreadyExists;
+  }
+  if (!store("DELETE FROM trash WHERE asset = ?").Bind(asset.id()).Run() || !transaction.Commit()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  asset.Refresh();
+  NoteStateChanged(&asset);
+  NoteFolderChanged(asset);
+  return kQStatusCodeSuccess;
+}
+
+int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment) {
+  WorkspaceProject& project = file.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  file.Refresh();
+  if (!file.IsFile() || file.IsDeleted()) return kQStatusCodeBadParameterPassed;
+  if (file.LockState() == 2) return kQStatusCodeLockedElsewhere;
+  const std::string path = file.ReplicaPath();
+  std::string bytes;
+  if (path.empty() || !ReadWhole(path, bytes)) return kQStatusCodeNoSuchResource;
+  Store& store = StoreOf(project);
+  Store::Transaction transaction(store);
+  int32_t number = 0;
+  const bool done = AddVersion(store, file, bytes, project.GetServer()->CurrentUser(), comment,
+                               file.record().head, number) &&
+                    store("UPDATE assets SET replica_version = ?, replica_time = ? WHERE id = ?")
+                        .Bind(number, ModifiedTime(path), file.id())
+                        .Run() &&
+                    store("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run() &&
+                    transaction.Commit();
+  if (!done) return kQStatusCodeNoSuchResource;
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+int32_t CancelFileCheckOut(WorkspaceAsset& file) {
+  WorkspaceProject& project = file.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  file.Refresh();
+  switch (file.LockState()) {
+    case 0:
+      return kQStatusCodeSuccess;
+    case 2:
+      return kQStatusCodeLockedElsewhere;
+    default:
+      break;
+  }
+  if (!StoreOf(project)("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+int32_t PromoteVersion(VersionNode& version, std::u16string_view comment) {
+  WorkspaceAsset& file = version.file();
+  WorkspaceProject& project = file.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  file.Refresh();
+  if (file.LockState() == 2) return kQStatusCodeLockedElsewhere;
+  Store& store = StoreOf(project);
+  Store::Transaction transaction(store);
+  Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
+  row.Bind(file.id(), version.number());
+  if (!row.Step()) return kQStatusCodeNoSuchResource;
+  const std::string bytes = row.Bytes(0);
+  int32_t number = 0;
+  if (!AddVersion(store, file, bytes, project.GetServer()->CurrentUser(), comment, version.number(),
+                  number) ||
+      !transaction.Commit()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+void AddProjectOperations(QProjectInterface& procs) {
+  procs.CreateFolder = CreateFolder;
+  procs.RenameAsset = RenameAsset;
+  procs.DeleteAssets = DeleteAssets;
+  procs.DeleteAssets2 = [](QCProject* handle, QCContainer* assets, platform::WindowRef,
+                           QCFlags* flags) { return DeleteAssets(handle, assets, flags); };
+  procs.UnDeleteAssets = UnDeleteAssets;
+  procs.ExploreDeletedAssets = ExploreDeletedAssets;
+  procs.CheckIn = CheckIn;
+  procs.CancelCheckOut = CancelCheckOut;
+  procs.ExploreVersions = ExploreVersions;
+  procs.RollForward = RollForward;
+  procs.SearchText = SearchText;
+}
+
+}  // namespace standins
