@@ -113,7 +113,7 @@ class Note : public SCLDocument {
   // at the end of a page. The list lies in the window only while it prints.
   void Print(SCLPrintMgr& printer) {
     const SCLSize page = printer.GetPageSize();
-    const int per_page = std::max(1, static_cast<int>(page.height / kPrintedLineHeight));
+    const int per_page = std::max(1, Truncate(page.height / kPrintedLineHeight));
     const int lines = std::max<int>(1, static_cast<int>(text_.size()));
     const int pages = (lines + per_page - 1) / per_page;
     // Filled before it joins the window, so that no text draws there.

@@ -385,7 +385,7 @@ void SCLFinderObject::DrawTextInRect(SCLFinderView* view, int32_t column, const 
   if (font) font->ApplyToDraw();
   view->PrepareCellText(column, this);
   SCLWString shown = text;
-  if (font) font->TruncateThemeText(static_cast<int>(rect.width), shown, false);
+  if (font) font->TruncateThemeText(Truncate(rect.width), shown, false);
   DrawCellText(view, column, rect, shown, font, may_select, stripe);
 }
 
@@ -410,7 +410,7 @@ void SCLFinderObject::DrawTileLine(SCLFinderView* view, int32_t column, const SC
   if (font) font->ApplyToDraw();
   view->PrepareCellText(column, this);
   SCLWString shown = text;
-  if (font) font->TruncateThemeText(static_cast<int>(rect.width), shown, false);
+  if (font) font->TruncateThemeText(Truncate(rect.width), shown, false);
   const float descent = font ? static_cast<float>(font->GetFontInfo().descent) : 0;
   SCLDraw& draw = view->GetDraw();
   draw.MoveTo(rect.x, rect.Bottom() - descent);
@@ -520,7 +520,7 @@ void SCLFinderObject::GrowNameColumn() {
     ++level;
   }
   const auto needed =
-      static_cast<int32_t>(static_cast<float>(level + 1) * size_.width + view->GetCellSize().width);
+      Truncate(static_cast<float>(level + 1) * size_.width + view->GetCellSize().width);
   if (needed <= title->GetWidth()) return;
   title->SetWidth(needed, true);
   bar->Relayout();

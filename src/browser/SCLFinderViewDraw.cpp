@@ -327,7 +327,7 @@ bool SCLFinderView::IsStripedRow(SCLFinderObject* row, SCLRect& band) const {
   const float row_height = std::round(default_item_size_.height);
   if (row_height <= 0) return false;
   const float top = row->GetItemRect().y;
-  const auto n = static_cast<int64_t>(std::round(std::round(top) + row_height) / row_height);
+  const auto n = Truncate<int64_t>(std::round(std::round(top) + row_height) / row_height);
   // Across the whole visible row, however far the list is scrolled sideways.
   const SCLPoint offset = GetContentOffset();
   band = {0, top - 1 + offset.y, GetSize().width, row_height};
@@ -346,7 +346,7 @@ void SCLFinderView::DrawEmptyRowStripes() {
   SCLDraw& draw = GetDraw();
   SetBackground(draw, kNoBrush, kStripeColor);
   for (; top < view_bottom; top += row_height) {
-    const auto n = static_cast<int64_t>(std::round(std::round(top) + row_height) / row_height);
+    const auto n = Truncate<int64_t>(std::round(std::round(top) + row_height) / row_height);
     if (n % 2 == 0) continue;
     draw.EraseRect({0, top - 1 + offset.y, GetSize().width, row_height});
   }

@@ -432,9 +432,8 @@ bool ShowColumnsFromOrigin(SCLFinderView* view, bool changed) {
 bool SCLFinderViewHandler::AddColumnTitle(SCLFinderView* view, const SCLString& name,
                                           const SCLColumnTitleSettings& settings, int32_t& index) {
   SCLTitleBar* bar = TitleBarOf(view);
-  return bar && ShowColumnsFromOrigin(
-                    view, bar->AddTransientTitle(name, static_cast<int32_t>(settings.width),
-                                                 settings.alignment, index));
+  return bar && ShowColumnsFromOrigin(view, bar->AddTransientTitle(name, Truncate(settings.width),
+                                                                   settings.alignment, index));
 }
 
 bool SCLFinderViewHandler::InsertColumnTitle(SCLFinderView* view, const SCLString& name,
@@ -442,10 +441,9 @@ bool SCLFinderViewHandler::InsertColumnTitle(SCLFinderView* view, const SCLStrin
                                              const SCLColumnTitleSettings& settings,
                                              int32_t& index) {
   SCLTitleBar* bar = TitleBarOf(view);
-  return bar &&
-         ShowColumnsFromOrigin(
-             view, bar->InsertTransientTitle(name, position, static_cast<int32_t>(settings.width),
-                                             settings.alignment, index));
+  return bar && ShowColumnsFromOrigin(
+                    view, bar->InsertTransientTitle(name, position, Truncate(settings.width),
+                                                    settings.alignment, index));
 }
 
 bool SCLFinderViewHandler::RemoveColumnTitle(SCLFinderView* view, const SCLString& name) {

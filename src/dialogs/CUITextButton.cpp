@@ -21,7 +21,7 @@ void CUITextButton::Draw(const SCLRect& area) {
   SCLButtonCell* cell = GetCell();
   SCLWString shown = full_title_;
   // The whole button, whatever part of it is being redrawn.
-  const int width = std::max(static_cast<int>(GetBounds().width) - kTitleMargin, 0);
+  const int width = std::max(Truncate(GetBounds().width) - kTitleMargin, 0);
   if (cell->GetFont()) cell->GetFont()->TruncateThemeText(width, shown, false);
   cell->SetText(shown);
   Inherited::Draw(area);

@@ -67,8 +67,8 @@ std::unique_ptr<SCLView> BuildTitleBar(const Item& item, Layout& layout) {
   bar->SetContextMenuAllowed(item.Flag("context-menu", true));
   if (const auto font = item.Find("font")) ReadFont(font).CopyTo(*bar->GetFont());
   if (const auto size = item.Find("cell-size")) {
-    bar->SetCellWidth(static_cast<int32_t>(size->AsSize().width));
-    bar->SetCellHeight(static_cast<int32_t>(size->AsSize().height));
+    bar->SetCellWidth(Truncate(size->AsSize().width));
+    bar->SetCellHeight(Truncate(size->AsSize().height));
   }
   if (const auto name = item.Find("header-area")) {
     layout.Later([name = *name, &layout, &built = *bar] {
