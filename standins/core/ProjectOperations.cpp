@@ -453,6 +453,39 @@ QCStatus* SearchText(QCProject* handle, QCContainer* properties, QCContainer* sc
   return NewSuccess();
 }
 
+QCStatus* VerifyConnection(QCProject* handle, QCFlags*) {
+  ProjectNode* node = As<ProjectNode>(handle);
+  if (!node) return NewFailure(kQStatusCodeBadParameterPassed);
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  return project ? FailureOrSuccess(CheckReachable(*project)) : NewSuccess();
+}
+
+QCStatus* GetAssetForID(QCProject* handle, QCString* id, QCAsset** asset, QCFlags*) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project || !asset) return NewFailure(kQStatusCodeBadParameterPassed);
+  *asset = nullptr;
+  const std::string digits = PathFromText(TextOf(id));
+  if (digits.empty() || digits.size() > 18 ||
+      digits.find_first_not_of("0123456789") != std::string::npos) {
+    return NewFailure(kQStatusCodeNoSuchResource);
+  }
+  return AnswerOut(WorkspaceAsset::Get(*project, std::stoll(digits)), asset);
+}
+
+QCStatus* SetUserinfo(QCProject* handle, QCString* user_info) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
+  if (!StoreOf(*project)("UPDATE projects SET user_info = ? WHERE id = ?")
+           .Bind(TextOf(user_info), project->id())
+           .Run()) {
+    return NewFailure(kQStatusCodeNoSuchResource);
+  }
+  project->Refresh();
+  NoteStateChanged(project);
+  return NewSuccess();
+}
+
 }  // namespace
 
 int32_t TrashAsset(WorkspaceAsset& asset) {
@@ -578,6 +611,9 @@ void AddProjectOperations(QProjectInterface& procs) {
   procs.ExploreVersions = ExploreVersions;
   procs.RollForward = RollForward;
   procs.SearchText = SearchText;
+  procs.VerifyConnection = VerifyConnection;
+  procs.GetAssetForID = GetAssetForID;
+  procs.SetUserinfo = SetUserinfo;
 }
 
 }  // namespace standins

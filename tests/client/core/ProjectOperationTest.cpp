@@ -196,6 +196,29 @@ TEST_F(ProjectOperationTest, ASearchMatchesTheNamedPropertiesWithoutCaseOrDelete
   EXPECT_THAT(Search("%", {"filename"}), ElementsAre());
 }
 
+TEST_F(ProjectOperationTest, AProjectIsReachedAndFindsItsAssetsByID) {
+  EXPECT_EQ(Catalogue().VerifyConnection(QFlags::New()).GetStatusCode(), -6658);
+  EXPECT_EQ(Catalogue().SetUserinfo(Text("Spring and autumn")).GetStatusCode(), -6658);
+  LogIn();
+  EXPECT_TRUE(Catalogue().VerifyConnection(QFlags::New()).IsSuccess());
+
+  const QAsset lake = AssetAt("Spring/Lake.jpg");
+  QAsset found;
+  ASSERT_TRUE(Catalogue().GetAssetForID(lake.GetAssetID(0), found, QFlags::New()).IsSuccess());
+  EXPECT_TRUE(found == lake);
+  for (const char* id : {"", "12x", "999999", "-1"}) {
+    EXPECT_FALSE(Catalogue().GetAssetForID(Text(id), found, QFlags::New()).IsSuccess()) << id;
+  }
+
+  const int32_t state = session.AcquireInterest(8);
+  const QNode catalogue = Node("");
+  catalogue.RegisterInterest(&listener, state);
+  ASSERT_TRUE(Catalogue().SetUserinfo(Text("Spring and autumn")).IsSuccess());
+  EXPECT_EQ(test::TextOf(Catalogue().GetUserinfo()), "Spring and autumn");
+  EXPECT_TRUE(session.IsAffectedNode(state, catalogue));
+  catalogue.UnregisterInterest(&listener, state);
+}
+
 TEST_F(ProjectOperationTest, TheDiskMakesAndRenamesFoldersAndFiles) {
   namespace fs = std::filesystem;
   const fs::path root = test::TemporaryHome() / "operations";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "client/core/QClient.h"
 #include "support/client/CoreNodes.h"
@@ -42,8 +43,10 @@ class SampleStudio : public testing::Test {
   }
   ostrel::q::QProject Catalogue() const { return Node("").GetProject(); }
   // The URL of a node of Catalogue.
-  static std::string URLOf(const std::string& path) {
-    return std::string(kStudio) + "Catalogue/" + path;
+  static std::string URLOf(std::string_view path) {
+    std::string url(kStudio);
+    url.append("Catalogue/").append(path);
+    return url;
   }
 
   BoundCore core;
