@@ -31,7 +31,7 @@ bool Meets(const SCLRect& a, const SCLRect& b) { return SCLRectsIntersect(a, b);
 
 // Half of a whole-pixel difference, rounded away from zero: 5 gives 3, 4 gives 2, -3 gives -2.
 float HalfAwayFromZero(float difference) {
-  const auto whole = static_cast<int32_t>(difference);
+  const auto whole = Truncate(difference);
   return static_cast<float>((whole + (whole > 0 ? 1 : whole < 0 ? -1 : 0)) / 2);
 }
 

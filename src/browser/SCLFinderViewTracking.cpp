@@ -314,7 +314,7 @@ void SCLFinderView::GetMarqueeOutlineRegion(platform::RgnHandle frame, platform:
                                             const SCLRect& rect) const {
   const platform::Rect outer = LocalToWindow(
       SCLRect{rect.x + content_offset_.x, rect.y + content_offset_.y, rect.width, rect.height});
-  const auto pen = static_cast<int16_t>(kBandPen);
+  const auto pen = Truncate<int16_t>(kBandPen);
   platform::RectRgn(
       inner, {static_cast<int16_t>(outer.top + pen), static_cast<int16_t>(outer.left + pen),
               static_cast<int16_t>(outer.bottom - pen), static_cast<int16_t>(outer.right - pen)});

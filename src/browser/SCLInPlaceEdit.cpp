@@ -112,9 +112,10 @@ void SCLInPlaceEdit::Run(const SCLWString& text, const SCLRect& text_rect, int32
   while (true) {
     RunEventLoop();
     if (!field_alive || !window || Commit()) break;
-    // Refused: the edit goes on with the text that it started with.
+    // Refused: the edit goes on with the text that it started with, in the field as it started.
     current_text_ = starting_text_;
     field->SetTitle(starting_text_);
+    field->ResizeTo({frame.width, frame.height});
     field->SetVisible(true);
     window->SetKeyFocus(field);
     field->Redraw();

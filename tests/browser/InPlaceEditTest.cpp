@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/windows/SCLAlertWindow.h"
 #include "browser/SCLInPlaceEdit.h"
 #include "browser/SCLTitle.h"
 #include "controls/cells/SCLButton.h"
@@ -10,6 +11,7 @@
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/basic-controls/SCLEditUnicodeText.h"
 #include "graphics/draw/SCLFont.h"
+#include "platform/widgets/Controls.h"
 #include "platform/windows/Keys.h"
 #include "support/toolkit/ControlsTest.h"
 
@@ -28,6 +30,8 @@ struct NameTarget : SCLMessageHandler {
     if (message.GetFlag()) return allows;
     if (refusals > 0) {
       --refusals;
+      // As a target says why, in an alert that takes the keyboard while it is up.
+      SCLAlertWindow::CautionAlert(u"That name is taken.", {});
       return false;
     }
     return true;
@@ -100,15 +104,34 @@ TEST_F(InPlaceEditTest, ARefusedNameShowsTheEditAgainWithTheFirstName) {
   names.refusals = 1;
   bool shown_again = false;
   SCLWString shown;
-  user.Types(u"Budget").Presses(Key::kReturn).Does([&] {
+  platform::ControlRef focus_at_start = nullptr;
+  platform::ControlRef focus_again = nullptr;
+  platform::TXNRange selected_again = {0, 0};
+  std::vector<uint32_t> seen_at_start;
+  std::vector<uint32_t> seen_again;
+  const SCLRect field_area = {10, 30, 80, 32};
+  user.Does([&] {
+    focus_at_start = platform::GetKeyboardFocus(window->GetWindowRef());
+    seen_at_start = PictureNow(field_area);
+  });
+  user.Types(u"Budget").Presses(Key::kReturn).Waits(1).Presses(Key::kReturn).Does([&] {
     SCLEditUnicodeText* field = edit.GetField();
     shown_again = field && field->IsShown();
     if (field) shown = field->GetTitle();
+    if (field) selected_again = field->GetSelection();
+    focus_again = platform::GetKeyboardFocus(window->GetWindowRef());
   });
+  user.Waits(1).Does([&] { seen_again = PictureNow(field_area); });
   user.Types(u"Plan").Presses(Key::kReturn);
   EXPECT_EQ(Edit(u"Report"), u"Plan");
   EXPECT_TRUE(shown_again);
   EXPECT_EQ(shown, u"Report");
+  // Once the alert is gone, the field is back as it started: its size, its selection and the focus.
+  ASSERT_NE(focus_at_start, nullptr);
+  EXPECT_EQ(focus_again, focus_at_start);
+  EXPECT_EQ(selected_again.start, 0);
+  EXPECT_EQ(selected_again.end, 6);
+  EXPECT_EQ(seen_again, seen_at_start);
   EXPECT_THAT(names.calls, ElementsAre("may Budget", "take Budget", "may Plan", "take Plan"));
 }
 

@@ -9,8 +9,11 @@
 #include "browser/SCLFinderView.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
+#include "controls/cells/SCLFinderCountText.h"
 #include "foundation/system/SCLASMessage.h"
 #include "gallery/GalleryApplication.h"
+#include "graphics/container-views/SCLBoxView.h"
+#include "graphics/draw/SCLFont.h"
 #include "platform/system/Bundles.h"
 #include "platform/windows/Keys.h"
 #include "support/ScriptedUser.h"
@@ -73,6 +76,22 @@ TEST_F(BrowserHeaderSceneTest, TheHeaderGrowsWithTheWindowAndKeepsItsColumns) {
     const SCLSize clip = FindView<SCLFinderView>("SCLFinderView")->GetParent()->GetSize();
     EXPECT_EQ(clip.width, view_before.width + 200);
     EXPECT_EQ(clip.height, view_before.height + 100);
+  });
+  Run();
+}
+
+TEST_F(BrowserHeaderSceneTest, TheDropAreaSaysWhatItDoesBesideTheCount) {
+  user.Does([] {
+    auto* box = FindView<SCLBoxView>("SCLBoxView");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetTitle(), u"Drop items here to move them into this folder");
+    const SCLFont* font = box->GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_LT(font->GetThemeTextWidth(box->GetTitle().View()), box->GetSize().width - 16)
+        << "the words fit inside the frame";
+    auto* count = FindView<SCLFinderCountText>("SCLFinderCountText");
+    ASSERT_NE(count, nullptr);
+    EXPECT_LE(count->GetFrame().Right(), box->GetFrame().x);
   });
   Run();
 }
