@@ -10,6 +10,7 @@
 
 #include "Ranges.h"
 #include "client/core/QClient.h"
+#include "platform/system/Global.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr int32_t kDisplayName = 13;
 // A folder of that many empty files in the benchmarks' home, made once. Each name has 15
 // characters, which a listed item holds without a block of its own.
 QNode FolderOf(int32_t count) {
-  static std::map<int32_t, fs::path> made;
+  auto& made = platform::Global<std::map<int32_t, fs::path>, platform::kKeptWhileLoaded,
+                                struct MadeFolders>();
   fs::path& folder = made[count];
   if (folder.empty()) {
     folder = fs::path(getenv("HOME")) / ("listing-" + std::to_string(count));
