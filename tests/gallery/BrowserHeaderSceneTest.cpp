@@ -11,6 +11,7 @@
 #include "browser/SCLTitleBar.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "foundation/system/SCLASMessage.h"
+#include "gallery/BrowserSceneFixture.h"
 #include "gallery/GalleryApplication.h"
 #include "graphics/container-views/SCLBoxView.h"
 #include "graphics/draw/SCLFont.h"
@@ -20,14 +21,8 @@
 
 namespace {
 
+using test::FindWindow;
 using test::Key;
-
-SCLWindow* FindWindow(std::u16string_view title) {
-  for (SCLWindow* window : SCLWindow::GetWindowList()) {
-    if (window->GetTitle() == title) return window;
-  }
-  return nullptr;
-}
 
 template <typename View>
 View* FindView(const char* class_name) {
@@ -38,26 +33,7 @@ View* FindView(const char* class_name) {
   return static_cast<View*>(views.GetItem(0));
 }
 
-class BrowserHeaderSceneTest : public testing::Test {
- protected:
-  ~BrowserHeaderSceneTest() override {
-    platform::SetMainBundle(nullptr);
-    SCLASMessage::RemoveObjectAccessor();
-    SCLApplication::SetStandalone(false);
-    std::filesystem::current_path(directory_);
-  }
-
-  void Run() {
-    user.Does([this] { user.ClosesWindow(FindWindow(u"Browser")->GetWindowRef()); });
-    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
-    EXPECT_EQ(GalleryApplication::Main("browser"), 0);
-  }
-
-  test::ScriptedUser user;
-
- private:
-  const std::filesystem::path directory_ = std::filesystem::current_path();
-};
+class BrowserHeaderSceneTest : public test::BrowserSceneFixture {};
 
 TEST_F(BrowserHeaderSceneTest, TheHeaderGrowsWithTheWindowAndKeepsItsColumns) {
   SCLSize bar_before;

@@ -17,6 +17,7 @@
 #include "controls/cells/SCLRadioButtonBar.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/system/SCLASMessage.h"
+#include "gallery/BrowserSceneFixture.h"
 #include "gallery/GalleryApplication.h"
 #include "platform/system/Bundles.h"
 #include "platform/widgets/Alerts.h"
@@ -28,14 +29,8 @@
 
 namespace {
 
+using test::FindWindow;
 using test::Key;
-
-SCLWindow* FindWindow(std::u16string_view title) {
-  for (SCLWindow* window : SCLWindow::GetWindowList()) {
-    if (window->GetTitle() == title) return window;
-  }
-  return nullptr;
-}
 
 SCLFinderView* Browser() {
   SCLWindow* window = FindWindow(u"Browser");
@@ -84,26 +79,7 @@ std::u16string CountText() {
                                       : std::u16string();
 }
 
-class BrowserSceneTest : public testing::Test {
- protected:
-  ~BrowserSceneTest() override {
-    platform::SetMainBundle(nullptr);
-    SCLASMessage::RemoveObjectAccessor();
-    SCLApplication::SetStandalone(false);
-    std::filesystem::current_path(directory_);
-  }
-
-  void Run() {
-    user.Does([this] { user.ClosesWindow(FindWindow(u"Browser")->GetWindowRef()); });
-    user.Does([this] { user.ClosesWindow(FindWindow(u"Gallery")->GetWindowRef()); });
-    EXPECT_EQ(GalleryApplication::Main("browser"), 0);
-  }
-
-  test::ScriptedUser user;
-
- private:
-  const std::filesystem::path directory_ = std::filesystem::current_path();
-};
+class BrowserSceneTest : public test::BrowserSceneFixture {};
 
 TEST_F(BrowserSceneTest, AFolderOfManyFilesScrollsSelectsAndLeadsBack) {
   user.Clicks(OnRow(u"Many files")).Presses(Key::kDown, platform::kCmdKey).Does([] {
