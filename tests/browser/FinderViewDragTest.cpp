@@ -20,6 +20,7 @@
 #include "platform/windows/Drags.h"
 #include "platform/windows/HFSFlavor.h"
 #include "support/FakeFinder.h"
+#include "support/TemporaryHome.h"
 
 namespace test {
 namespace {
@@ -57,8 +58,8 @@ class FinderViewDragTest : public FinderViewTest {
   void SetUp() override {
     FinderViewTest::SetUp();
     view->SetHandler(&drops);
-    folder_ = std::filesystem::temp_directory_path() /
-              ("finder-drag-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    // Inside this process's own home: two test processes never share the folder.
+    folder_ = test::TemporaryHome() / "finder-drag";
     std::filesystem::create_directories(folder_);
   }
 
