@@ -268,6 +268,7 @@ void OfferWorkspaces() {
   AddFileStates(project_procs);
   AddProjectOperations(project_procs);
   AddTransfers(project_procs);
+  AddVersionOperations(project_procs);
   OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();
