@@ -29,6 +29,10 @@ void AddProjectOperations(ostrel::q::QProjectInterface& procs);
 void AddTransfers(ostrel::q::QProjectInterface& procs);
 // What versions are known, their previews, and deleting them.
 void AddVersionOperations(ostrel::q::QProjectInterface& procs);
+// The groups of alternates.
+void AddAlternates(ostrel::q::QProjectInterface& procs);
+// Reading a project and its assets again.
+void AddRefreshing(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);

@@ -269,6 +269,8 @@ void OfferWorkspaces() {
   AddProjectOperations(project_procs);
   AddTransfers(project_procs);
   AddVersionOperations(project_procs);
+  AddAlternates(project_procs);
+  AddRefreshing(project_procs);
   OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();
