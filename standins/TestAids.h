@@ -58,6 +58,10 @@ std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const ch
 bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,
                             bool changed);
 
+// How fast downloads, uploads and check-ins move their bytes, on the platform's clock, reporting
+// their progress as they go. At 0, the default, they move at once.
+void SetTransferSpeedForTests(uint64_t bytes_per_second);
+
 // Calls the purge callbacks, as the binding library does when memory is short.
 void PurgeCaches();
 

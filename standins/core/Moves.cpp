@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -48,20 +46,6 @@ std::string WithoutSlash(std::string path) {
 
 std::string ChildPath(const std::string& folder, std::u16string_view name) {
   return folder + (folder.ends_with('/') ? "" : "/") + PathFromText(name);
-}
-
-bool ReadBytes(const std::string& path, std::string& bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
-}
-
-bool WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return file.good();
 }
 
 std::span<const uint8_t> BytesOf(std::string_view bytes) {
@@ -126,12 +110,12 @@ struct Content {
 bool ReadContent(Node& file, Content& content) {
   if (auto* disk = dynamic_cast<DiskNode*>(&file)) {
     content.mime_type = disk->GetMimeType(0);
-    return ReadBytes(disk->Path(), content.bytes);
+    return ReadWorkingCopy(disk->Path(), content.bytes);
   }
   auto* asset = dynamic_cast<WorkspaceAsset*>(&file);
   if (!asset) return false;
   content.mime_type = asset->record().mime_type;
-  if (!asset->record().head) return ReadBytes(asset->ReplicaPath(), content.bytes);
+  if (!asset->record().head) return ReadWorkingCopy(asset->ReplicaPath(), content.bytes);
   Store::Query row =
       StoreOf(*asset)("SELECT bytes, thumbnail, xmp FROM versions WHERE asset = ? AND number = ?");
   row.Bind(asset->id(), asset->record().head);
@@ -190,13 +174,13 @@ int32_t AddToWorkspace(Node& source, WorkspaceAsset& folder, std::u16string_view
 }
 
 // Writes the working copy of a new file of a mounted project, as the version it came from.
-void WriteWorkingCopy(WorkspaceProject& project, const PendingCopy& copy) {
+void WriteNewWorkingCopy(WorkspaceProject& project, const PendingCopy& copy) {
   const Ref<WorkspaceAsset> file(WorkspaceAsset::Get(project, copy.asset));
   const std::string path = file ? file->ReplicaPath() : "";
   if (path.empty() || Exists(path)) return;
   std::error_code error;
   fs::create_directories(fs::path(path).parent_path(), error);
-  if (error || !WriteBytes(path, copy.bytes)) return;
+  if (error || !WriteWorkingCopy(path, copy.bytes)) return;
   struct stat status;
   if (stat(path.c_str(), &status) != 0) return;
   StoreOf (*file)("UPDATE assets SET replica_version = 1, replica_time = ? WHERE id = ?")
@@ -216,7 +200,7 @@ int32_t AddToDisk(Node& source, const std::string& path) {
   if (!source.IsContainer()) {
     Content content;
     if (!ReadContent(source, content)) return kQStatusCodeFileNotFound;
-    return WriteBytes(path, content.bytes) ? kQStatusCodeSuccess : kQStatusCodeDiskFailure;
+    return WriteWorkingCopy(path, content.bytes) ? kQStatusCodeSuccess : kQStatusCodeDiskFailure;
   }
   if (!fs::create_directory(path, error)) return kQStatusCodeDiskFailure;
   std::vector<Ref<Node>> children;
@@ -259,7 +243,7 @@ int32_t CopyOne(Node& node, Node& folder, Ref<Node>& copy) {
       if (code) return code;
       if (!transaction.Commit()) return kQStatusCodeServerFailure;
     }
-    for (const PendingCopy& each : pending) WriteWorkingCopy(project, each);
+    for (const PendingCopy& each : pending) WriteNewWorkingCopy(project, each);
     copy = WorkspaceAsset::Get(project, id);
     NoteFolderListing(*target);
     return kQStatusCodeSuccess;

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
+#include "standins/core/Progress.h"
 #include "standins/core/Session.h"
 #include "standins/core/Status.h"
 #include "standins/core/Store.h"
@@ -283,9 +285,19 @@ void AddNodeOperations(QNodeInterface& procs) {
   };
   // Until the framework asks for a comment, a check-in has none.
   procs.CheckInUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
-    return ForEachNode(handle, nodes, [](Node& node) {
+    std::vector<Ref<WorkspaceAsset>> files;
+    for (Node* node : NodesOf(handle, nodes)) {
+      if (WorkspaceAsset* file = WorkspaceAssetOf(*node)) files.emplace_back(file);
+    }
+    std::optional<Transfer> transfer;
+    if (!files.empty()) {
+      transfer.emplace(files.front()->project().GetServer()->session(), u"Checking In",
+                       WorkingCopyBytes(files));
+    }
+    return ForEachNode(handle, nodes, [&transfer](Node& node) {
       WorkspaceAsset* file = WorkspaceAssetOf(node);
-      return file ? CheckInFile(*file, u"") : kQStatusCodeBadParameterPassed;
+      return file ? CheckInFile(*file, u"", transfer ? &*transfer : nullptr)
+                  : kQStatusCodeBadParameterPassed;
     });
   };
   procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {

@@ -269,6 +269,7 @@ void OfferWorkspaces() {
   QProjectInterface project_procs = ProjectProcs();
   AddFileStates(project_procs);
   AddProjectOperations(project_procs);
+  AddTransfers(project_procs);
   OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();

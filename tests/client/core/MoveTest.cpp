@@ -219,6 +219,12 @@ TEST_F(MoveTest, ACopyBetweenWorkingCopiesGivesAssetsThatAreOnlyLocal) {
   EXPECT_TRUE(copies.GetAt(0).GetProjectNode() == asset);
   EXPECT_FALSE(Marked(children, archive));
   EXPECT_TRUE(asset.GetReplicaNode() == copies.GetAt(0));
+  // Uploaded, it has its first version.
+  QTypedContainer<QAsset> uploads;
+  uploads.Add(CoreObjectCast<QAsset>(asset));
+  ASSERT_TRUE(asset.GetProject().Upload(uploads, Text("Copied"), QFlags::New()).IsSuccess());
+  EXPECT_EQ(CoreObjectCast<QFile>(asset).GetVersionBadge(), 0);
+  EXPECT_EQ(CoreObjectCast<QFile>(asset).GetVersionNumber(3), 1);
   // A file elsewhere on the disk is the desktop project's already.
   const QNode elsewhere = Disk(test::TemporaryHome());
   EXPECT_TRUE(elsewhere.GetProjectNode() == elsewhere);
