@@ -212,8 +212,8 @@ int32_t AddToDisk(Node& source, const std::string& path) {
 }
 
 // Whether the node may go into the folder: a folder or a file of a Workspace or of the disk, not
-// a root, not in the trash, and not the folder itself or one that holds it. A move also needs the
-// file out of use by others.
+// a root, not in the trash, and neither the folder nor one that holds it or the working copies
+// there. A move also needs the file out of use by others.
 int32_t CheckSource(Node& node, Node& folder, bool moving) {
   auto* asset = dynamic_cast<WorkspaceAsset*>(&node);
   auto* disk = dynamic_cast<DiskNode*>(&node);
@@ -221,7 +221,13 @@ int32_t CheckSource(Node& node, Node& folder, bool moving) {
   for (Node* above = &folder; above; above = above->GetParent()) {
     if (above == &node) return kQStatusCodeBadParameterPassed;
   }
-  if (!asset) return kQStatusCodeSuccess;
+  if (disk) {
+    // A folder of the disk that holds the target's working copies would take them along.
+    auto* target = dynamic_cast<WorkspaceAsset*>(&folder);
+    const std::string copies = target ? target->project().ReplicaFolder() : "";
+    return copies.starts_with(disk->Path() + "/") ? kQStatusCodeBadParameterPassed
+                                                  : kQStatusCodeSuccess;
+  }
   asset->Refresh();
   if (!asset->record().parent || asset->IsDeleted()) return kQStatusCodeBadParameterPassed;
   if (moving && asset->LockState() == 2) return kQStatusCodeLockedElsewhere;

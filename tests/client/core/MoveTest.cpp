@@ -182,6 +182,10 @@ TEST_F(MoveTest, AMoveAcrossProjectsLeavesACopyThereAndTheOriginalInItsTrash) {
   EXPECT_THAT(finder.requests[0], testing::EndsWith("/Desk/Hills.jpg"));
   EXPECT_TRUE(Marked(children, year));
   EXPECT_TRUE(Marked(children, desk_node));
+  // A folder that holds the project's own working copies stays where it is.
+  const QNode data_folder =
+      Disk(std::filesystem::path(ReplicaPathOf(archive)).parent_path().parent_path());
+  EXPECT_EQ(archive.Move(NodesOf({data_folder}), moved, QFlags::New()).GetStatusCode(), -6653);
 }
 
 TEST_F(MoveTest, ACopyBetweenWorkingCopiesGivesAssetsThatAreOnlyLocal) {
