@@ -82,9 +82,11 @@ bool Supports(Node& node, int32_t operation) {
   const bool is_disk_item = disk && disk->GetParent();
   auto* server = dynamic_cast<ServerNode*>(&node);
   auto* version = dynamic_cast<VersionNode*>(&node);
+  if (version) version->file().Refresh();
   switch (operation) {
     case kDelete:
-      return is_live_item || is_disk_item || version;
+      return is_live_item || is_disk_item ||
+             (version && version->number() < version->file().record().head);
     case kRemoveFromList:
       return server && server->record().visited;
     case kRename:
@@ -267,6 +269,7 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.CanDrop = CanDrop;
   procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, [](Node& node) {
+      if (auto* version = dynamic_cast<VersionNode*>(&node)) return DeleteVersion(*version);
       WorkspaceAsset* asset = WorkspaceAssetOf(node);
       return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
     });

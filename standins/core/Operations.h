@@ -29,6 +29,12 @@ void AddFileStates(ostrel::q::QNodeInterface& procs);
 void AddProjectOperations(ostrel::q::QProjectInterface& procs);
 // Downloads and uploads between the Workspace and the working copies.
 void AddTransfers(ostrel::q::QProjectInterface& procs);
+// What versions are known, their previews, and deleting them.
+void AddVersionOperations(ostrel::q::QProjectInterface& procs);
+// The groups of alternates.
+void AddAlternates(ostrel::q::QProjectInterface& procs);
+// Reading a project and its assets again.
+void AddRefreshing(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);
@@ -70,6 +76,8 @@ int32_t RestoreAsset(WorkspaceAsset& asset);
 int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment,
                     Transfer* transfer = nullptr);
 int32_t CancelFileCheckOut(WorkspaceAsset& file);
+// Deletes a version other than the head for good.
+int32_t DeleteVersion(VersionNode& version);
 // An older version becomes the head again, as a new version.
 int32_t PromoteVersion(VersionNode& version, std::u16string_view comment);
 
