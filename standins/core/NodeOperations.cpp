@@ -82,9 +82,11 @@ bool Supports(Node& node, int32_t operation) {
   const bool is_disk_item = disk && disk->GetParent();
   auto* server = dynamic_cast<ServerNode*>(&node);
   auto* version = dynamic_cast<VersionNode*>(&node);
+  if (version) version->file().Refresh();
   switch (operation) {
     case kDelete:
-      return is_live_item || is_disk_item || version;
+      return is_live_item || is_disk_item ||
+             (version && version->number() < version->file().record().head);
     case kRemoveFromList:
       return server && server->record().visited;
     case kRename:
@@ -267,6 +269,7 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.CanDrop = CanDrop;
   procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, [](Node& node) {
+      if (auto* version = dynamic_cast<VersionNode*>(&node)) return DeleteVersion(*version);
       WorkspaceAsset* asset = WorkspaceAssetOf(node);
       return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
     });
@@ -302,6 +305,14 @@ void AddNodeOperations(QNodeInterface& procs) {
   };
   procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, RevertFile);
+  };
+  // Takes visited Workspaces off the list.
+  procs.RemoveUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, [](Node& node) {
+      auto* server = dynamic_cast<ServerNode*>(&node);
+      return server && Supports(node, kRemoveFromList) ? UnvisitWorkspace(*server)
+                                                       : kQStatusCodeBadParameterPassed;
+    });
   };
   procs.PromoteUI = [](QCNode* handle, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nullptr, [](Node& node) {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "standins/core/Object.h"
+#include "tessaryui/core/session_interfaces.h"
 #include "tessaryui/core/workspace_interfaces.h"
 
 namespace standins {
 
+class ServerNode;
 class Store;
 class Transfer;
 class VersionNode;
@@ -27,9 +29,29 @@ void AddFileStates(ostrel::q::QNodeInterface& procs);
 void AddProjectOperations(ostrel::q::QProjectInterface& procs);
 // Downloads and uploads between the Workspace and the working copies.
 void AddTransfers(ostrel::q::QProjectInterface& procs);
+// What versions are known, their previews, and deleting them.
+void AddVersionOperations(ostrel::q::QProjectInterface& procs);
+// The groups of alternates.
+void AddAlternates(ostrel::q::QProjectInterface& procs);
+// Reading a project and its assets again.
+void AddRefreshing(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);
+// What a Workspace and the session do to projects: new ones, renames, sharing, mounting, and the
+// list of visited Workspaces.
+void AddWorkspaceOperations(ostrel::q::QServerInterface& procs);
+void AddWorkspaceOperations(ostrel::q::QSessionInterface& procs);
+void AddWorkspaceOperations(ostrel::q::QNodeInterface& procs);
+// Takes a Workspace off the list of visited ones. Answers kQStatusCodeSuccess or why it failed.
+int32_t UnvisitWorkspace(ServerNode& server);
+// Moves and copies of folders and files, and the ways between assets and their working copies.
+void AddMoves(ostrel::q::QNodeInterface& procs);
+
+// A name that an asset or a project may have: not empty, "." or "..", and without "/".
+bool IsValidName(std::u16string_view name);
+// Whether an asset outside the trash, other than `besides`, has the name in the folder.
+bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0);
 
 // kQStatusCodeSuccess while the project's Workspace takes changes from this user.
 int32_t CheckReachable(WorkspaceProject& project);
@@ -54,6 +76,8 @@ int32_t RestoreAsset(WorkspaceAsset& asset);
 int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment,
                     Transfer* transfer = nullptr);
 int32_t CancelFileCheckOut(WorkspaceAsset& file);
+// Deletes a version other than the head for good.
+int32_t DeleteVersion(VersionNode& version);
 // An older version becomes the head again, as a new version.
 int32_t PromoteVersion(VersionNode& version, std::u16string_view comment);
 

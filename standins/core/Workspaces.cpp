@@ -263,11 +263,16 @@ QDocumentInterface DocumentProcs() {
 void OfferWorkspaces() {
   OfferNodes();
   OfferPlaces();
-  OfferKnowingNoneElse(ServerProcs());
+  QServerInterface server_procs = ServerProcs();
+  AddWorkspaceOperations(server_procs);
+  OfferKnowingNoneElse(server_procs);
   QProjectInterface project_procs = ProjectProcs();
   AddFileStates(project_procs);
   AddProjectOperations(project_procs);
   AddTransfers(project_procs);
+  AddVersionOperations(project_procs);
+  AddAlternates(project_procs);
+  AddRefreshing(project_procs);
   OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();

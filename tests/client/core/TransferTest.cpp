@@ -214,5 +214,27 @@ TEST_F(TransferTest, AStoppedDownloadLeavesTheCopyAsItWas) {
   EXPECT_EQ(File("Spring/Blossom.jpg").GetVersionBadge(), 1);
 }
 
+TEST_F(TransferTest, ARefreshReadsTheProjectAndItsAssetsAgainAndMarksThem) {
+  EXPECT_EQ(Catalogue().GetProjectDetails().GetStatusCode(), -6658);
+  LogIn();
+  const int32_t state = session.AcquireInterest(8);
+  const QNode project = Node("");
+  const QNode hills = Node("Autumn/Hills.jpg");
+  project.RegisterInterest(&listener, state);
+  hills.RegisterInterest(&listener, state);
+
+  ASSERT_TRUE(Catalogue().GetProjectDetails().IsSuccess());
+  EXPECT_TRUE(session.IsAffectedNode(state, project));
+  EXPECT_FALSE(session.IsAffectedNode(state, hills));
+  const std::string url = URLOf("Autumn/Hills.jpg");
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), url.c_str(), "ben", "wider", "Wider"), 2);
+  session.AcknowledgeAffectedNode(state, hills);
+  ASSERT_TRUE(Catalogue().RefreshAssets(AssetsAt({"Autumn/Hills.jpg"}), QFlags::New()).IsSuccess());
+  EXPECT_TRUE(session.IsAffectedNode(state, hills));
+  EXPECT_EQ(File("Autumn/Hills.jpg").GetVersionBadge(), 1);
+  project.UnregisterInterest(&listener, state);
+  hills.UnregisterInterest(&listener, state);
+}
+
 }  // namespace
 }  // namespace ostrel::q
