@@ -12,6 +12,7 @@
 
 namespace standins {
 
+class Node;
 class Store;
 class Transfer;
 class VersionNode;
@@ -36,6 +37,17 @@ void AddRefreshing(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);
+// Synchronising nodes with their Workspace.
+void AddTransfers(ostrel::q::QNodeInterface& procs);
+
+// The nodes that an operation on a set acts on: those given, or else the node itself.
+std::vector<Ref<Node>> NodesOf(ostrel::q::QCNode* handle, ostrel::q::QCContainer* nodes);
+struct NodeFailure {
+  Ref<Node> node;
+  int32_t code;
+};
+// A success, or a multi-status with an entry for each node that failed.
+ostrel::q::QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures);
 
 // kQStatusCodeSuccess while the project's Workspace takes changes from this user.
 int32_t CheckReachable(WorkspaceProject& project);

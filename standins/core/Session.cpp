@@ -8,6 +8,7 @@
 #include "platform/system/Folders.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Editing.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Requests.h"
 #include "standins/core/Status.h"
@@ -392,6 +393,7 @@ void OfferSession() {
   QSessionInterface procs;
   AddClientProcs(procs);
   AddWorkspaceProcs(procs);
+  AddEditingStates(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
   // Sessions come from the host, so the library has none of its own to release.
