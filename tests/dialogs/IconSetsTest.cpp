@@ -9,6 +9,9 @@
 #include "client/core/QImage.h"
 #include "dialogs/IconSets.h"
 #include "platform/draw/Images.h"
+#include "platform/draw/Shapes.h"
+#include "platform/draw/Theme.h"
+#include "platform/text/TextDrawing.h"
 #include "support/Canvas.h"
 #include "support/ScopedVariable.h"
 #include "support/TemporaryHome.h"
@@ -110,15 +113,15 @@ TEST_F(IconSetsTest, EachCodeFindsTheOneIconOfItsIDAtEachSizeThatItHas) {
   EXPECT_EQ(icons.size(), by_id.size()) << "an icon that stands for two IDs";
 }
 
-TEST_F(IconSetsTest, TheBadgesAndBusyFramesAreTheFrameworksOwnAtSixteenPixels) {
+TEST_F(IconSetsTest, EachIconIsTheOneOfItsResourceID) {
   LoadIconCache();
   for (const auto& [code, ids] : ExpectedIcons()) {
-    if (ids[0] >= 4000) continue;
-    const SCLIcon* icon = GetIconForCode(code);
-    ASSERT_NE(icon, nullptr) << "code " << code;
-    EXPECT_TRUE(icon->IsValid()) << "code " << code;
-    EXPECT_EQ(icon->GetResID(), ids[0]) << "code " << code;
-    EXPECT_EQ(icon->GetSize(), (SCLSize{16, 16})) << "code " << code;
+    for (size_t size = 0; size < std::size(kSizes); ++size) {
+      if (ids[size] == 0) continue;
+      const SCLIcon* icon = IconFor(code, kSizes[size]);
+      ASSERT_NE(icon, nullptr) << "code " << code;
+      EXPECT_EQ(icon->GetResID(), ids[size]) << "code " << code << " at " << kSizes[size];
+    }
   }
 }
 
@@ -182,6 +185,105 @@ TEST_F(IconSetsTest, PNGBytesBecomeANewIconInMemoryAlone) {
   std::ifstream kept_file(kept);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept_file), {}), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
+}
+
+// The codes that share their icons, in the order of their first code.
+struct IconRow {
+  int32_t code;
+  std::u16string codes;
+  IDs ids;
+};
+
+std::vector<IconRow> IconRows() {
+  std::vector<IconRow> rows;
+  for (const auto& [code, ids] : ExpectedIcons()) {
+    const std::u16string number(SCLWString(code).View());
+    const auto same = std::ranges::find(rows, ids, &IconRow::ids);
+    if (same == rows.end()) {
+      rows.push_back({code, number, ids});
+    } else {
+      same->codes += u" " + number;
+    }
+  }
+  return rows;
+}
+
+// Draws an icon with its top left corner there, and checks that it is drawn at its size.
+void DrawIcon(SCLIcon* icon, int32_t size, int x, int y, const std::u16string& codes) {
+  ASSERT_NE(icon, nullptr) << SCLWString(codes) << " at " << size;
+  EXPECT_TRUE(icon->IsValid()) << SCLWString(codes) << " at " << size;
+  EXPECT_EQ(icon->GetSize(), (SCLSize{float(size), float(size)})) << SCLWString(codes);
+  icon->Draw({float(x), float(y)});
+}
+
+// The picture shows each icon as it is drawn: the small ones on a list, a selected row, the window
+// and a dark photograph, as badges are; the symbols at each of their sizes; the busy indicator's
+// frames in turn.
+TEST_F(IconSetsTest, EveryIconIsDrawnAtItsSizeIntoOnePicture) {
+  constexpr int kRowHeight = 24;
+  constexpr int kSymbolRowHeight = 56;
+  constexpr int kPanelWidth = 300;
+  const platform::RGBColor backgrounds[] = {
+      platform::kWhite,
+      platform::GetThemeBrushAsColor(platform::kThemeBrushAlternatePrimaryHighlight),
+      platform::GetThemeBrushAsColor(platform::kThemeBrushDialogBackgroundActive),
+      platform::MakeColor(0x3E4A3C),
+  };
+  LoadIconCache();
+  const auto rows = IconRows();
+  const Canvas canvas(2 * kPanelWidth, 720);
+  platform::EraseRect(platform::MakeRect(0, 0, 2 * kPanelWidth, 720));
+  const auto label = [](const std::u16string& text, int x, int y, int height) {
+    platform::RGBForeColor(platform::kBlack);
+    platform::DrawThemeTextBox(text, platform::ThemeFont::kSmallSystem,
+                               platform::ThemeDrawState::kActive, false,
+                               platform::MakeRect(x, y + (height - 14) / 2, x + 110, y + height),
+                               platform::Justification::kFlushLeft);
+  };
+
+  int small_y = 8;
+  int symbol_y = 8;
+  for (const auto& [code, codes, ids] : rows) {
+    if (ids[1] == 0) {
+      label(codes, 8, small_y, kRowHeight);
+      for (int i = 0; i < int(std::size(backgrounds)); ++i) {
+        const int x = 130 + 40 * i;
+        platform::RGBForeColor(backgrounds[i]);
+        platform::PaintRect(platform::MakeRect(x, small_y, x + 40, small_y + kRowHeight));
+        DrawIcon(GetIconForCode(code), 16, x + 12, small_y + 4, codes);
+      }
+      small_y += kRowHeight;
+    } else {
+      const int x = kPanelWidth + 8;
+      label(codes, x, symbol_y, kSymbolRowHeight);
+      DrawIcon(GetIconForCode(code), 16, x + 100, symbol_y + 20, codes);
+      DrawIcon(GetIconForCode32(code), 32, x + 130, symbol_y + 12, codes);
+      DrawIcon(GetIconForCode48(code), 48, x + 176, symbol_y + 4, codes);
+      platform::RGBForeColor(backgrounds[1]);
+      platform::PaintRect(platform::MakeRect(x + 236, symbol_y + 12, x + 268, symbol_y + 44));
+      DrawIcon(GetIconForCode(code), 16, x + 244, symbol_y + 20, codes);
+      symbol_y += kSymbolRowHeight;
+    }
+  }
+
+  // The busy indicator turns: every frame differs from the others.
+  std::set<uint64_t> frames;
+  for (int32_t frame = 0; frame < 8; ++frame) {
+    SCLIcon* icon = GetIconForCode(66 + frame);
+    {
+      const Canvas alone(16, 16);
+      icon->Draw({0, 0});
+      EXPECT_FALSE(alone.Ink().IsEmpty()) << "frame " << frame;
+      frames.insert(alone.Fingerprint());
+    }
+    icon->Draw({float(130 + 20 * frame), float(small_y + 8)});
+  }
+  EXPECT_EQ(frames.size(), 8u);
+
+  const auto png = platform::CGImageEncodePNG(
+      platform::OwnedCGImage(platform::CGImageCreateFromPort(canvas.port())).get());
+  std::ofstream(TESSARY_ICON_PICTURE, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
 }
 
 }  // namespace
