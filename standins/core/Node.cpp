@@ -316,6 +316,7 @@ void OfferNodes() {
   AddFileStates(procs);
   AddNodeOperations(procs);
   AddTransfers(procs);
+  AddMoves(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
 }

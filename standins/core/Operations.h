@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "standins/core/Object.h"
+#include "tessaryui/core/session_interfaces.h"
 #include "tessaryui/core/workspace_interfaces.h"
 
 namespace standins {
 
 class Node;
+class ServerNode;
 class Store;
 class Transfer;
 class VersionNode;
@@ -48,6 +50,20 @@ struct NodeFailure {
 };
 // A success, or a multi-status with an entry for each node that failed.
 ostrel::q::QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures);
+// What a Workspace and the session do to projects: new ones, renames, sharing, mounting, and the
+// list of visited Workspaces.
+void AddWorkspaceOperations(ostrel::q::QServerInterface& procs);
+void AddWorkspaceOperations(ostrel::q::QSessionInterface& procs);
+void AddWorkspaceOperations(ostrel::q::QNodeInterface& procs);
+// Takes a Workspace off the list of visited ones. Answers kQStatusCodeSuccess or why it failed.
+int32_t UnvisitWorkspace(ServerNode& server);
+// Moves and copies of folders and files, and the ways between assets and their working copies.
+void AddMoves(ostrel::q::QNodeInterface& procs);
+
+// A name that an asset or a project may have: not empty, "." or "..", and without "/".
+bool IsValidName(std::u16string_view name);
+// Whether an asset outside the trash, other than `besides`, has the name in the folder.
+bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0);
 
 // kQStatusCodeSuccess while the project's Workspace takes changes from this user.
 int32_t CheckReachable(WorkspaceProject& project);

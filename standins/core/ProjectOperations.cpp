@@ -38,20 +38,23 @@ WorkspaceAsset* AssetIn(WorkspaceProject& project, void* handle) {
   return asset && &asset->project() == &project ? asset : nullptr;
 }
 
-Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
+}  // namespace
 
 bool IsValidName(std::u16string_view name) {
   return !name.empty() && name != u"." && name != u".." && name.find(u'/') == name.npos;
 }
 
-// Whether an asset outside the trash has the name in the folder.
-bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0) {
+bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides) {
   Store::Query row = store(
       "SELECT 1 FROM assets WHERE parent = ? AND name = ? AND id != ?"
       " AND id NOT IN (SELECT asset FROM trash)");
   row.Bind(folder, name, besides);
   return row.Step();
 }
+
+namespace {
+
+Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
 
 // The assets of a container that belong to the project, each once.
 std::vector<Ref<WorkspaceAsset>> AssetsOf(WorkspaceProject& project, QCContainer* handle) {

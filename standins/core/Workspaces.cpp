@@ -246,7 +246,9 @@ QVersionInterface VersionProcs() {
 void OfferWorkspaces() {
   OfferNodes();
   OfferPlaces();
-  OfferKnowingNoneElse(ServerProcs());
+  QServerInterface server_procs = ServerProcs();
+  AddWorkspaceOperations(server_procs);
+  OfferKnowingNoneElse(server_procs);
   QProjectInterface project_procs = ProjectProcs();
   AddFileStates(project_procs);
   AddProjectOperations(project_procs);
