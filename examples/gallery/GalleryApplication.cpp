@@ -58,6 +58,7 @@ SCLModule* GalleryApplication::OpenScene(const std::string& name) {
     SCLWindow* window = scene->GetWindows().front();
     window->Show();
     window->Select();
+    SendControlMessageNoFlag(this, scene->GetMainObject(), kCommandSceneShown);
   }
   return scene.get();
 }

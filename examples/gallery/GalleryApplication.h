@@ -17,6 +17,9 @@ class GalleryApplication : public SCLApplication, public SCLWindowOwner {
   SCL_CLASS(GalleryApplication, SCLApplication);
 
  public:
+  // What a scene's main object hears once its first window is shown.
+  static constexpr OSType kCommandSceneShown = FourCC("ShSc");
+
   // Null when the gallery's resources are not installed.
   static platform::CFBundleRef FindBundle();
   // In alphabetical order. The library need not be running.

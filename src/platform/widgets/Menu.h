@@ -49,6 +49,7 @@ struct Menu {
   bool disposed = false;
   FontSpec font = GetThemeFont(ThemeFont::kMenuItem);
   int least_width = 0;
+  int measured_width = 0;  // What CalcMenuSize found.
   std::deque<internal::MenuItem> items;
   uint64_t renumberings = 0;  // Counts the changes after which an index means another item.
   EventTarget target{GetApplicationEventTarget()};

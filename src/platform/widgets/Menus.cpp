@@ -9,6 +9,7 @@
 #include "platform/system/Unicode.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuBar.h"
+#include "platform/widgets/MenuItemLayout.h"
 #include "platform/windows/Support.h"
 
 namespace platform {
@@ -128,7 +129,13 @@ void SetMenuWidth(MenuRef menu, int width) {
   if (IsValidMenu(menu)) menu->least_width = width;
 }
 
-void CalcMenuSize(MenuRef menu) { SetMenuWidth(menu, 0); }
+void CalcMenuSize(MenuRef menu) {
+  if (!IsValidMenu(menu)) return;
+  menu->least_width = 0;
+  menu->measured_width = internal::MenuItemLayout(*menu).MeasureMenuWidth();
+}
+
+int GetMenuWidth(MenuRef menu) { return GetMenuField(menu, &Menu::measured_width); }
 
 EventTargetRef GetMenuEventTarget(MenuRef menu) {
   return IsValidMenu(menu) ? &menu->target : nullptr;

@@ -56,6 +56,8 @@ void SetMenuFont(MenuRef menu, int16_t family, int16_t size);
 // that width back.
 void SetMenuWidth(MenuRef menu, int width);
 void CalcMenuSize(MenuRef menu);
+// What the last CalcMenuSize found; 0 before it.
+int GetMenuWidth(MenuRef menu);
 
 // Its parent is the application's target.
 EventTargetRef GetMenuEventTarget(MenuRef menu);
