@@ -68,6 +68,12 @@ int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent
 // their progress as they go. At 0, the default, they move at once.
 void SetTransferSpeedForTests(uint64_t bytes_per_second);
 
+// Another application that has a file open, or linked into a document of its own, by the file's
+// path, under its product id and the name that it shows.
+void DeclareOpenFileForTests(const char* path, const char* product_id, const char* name,
+                             bool is_linked);
+void ForgetOpenFilesForTests();
+
 // Calls the purge callbacks, as the binding library does when memory is short.
 void PurgeCaches();
 

@@ -4,6 +4,7 @@
 #include "platform/system/Global.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Editing.h"
 #include "standins/core/Locations.h"
 #include "standins/core/Object.h"
 #include "standins/core/Operations.h"
@@ -246,24 +247,6 @@ QVersionInterface VersionProcs() {
   return procs;
 }
 
-// A local file that the host has open.
-struct Document : Object {
-  using Handle = QCDocument*;
-
-  QCFileSpec* GetReplicaFileSpec() const { return NewFileSpec(path); }
-
-  std::u16string path;
-  bool is_temporary_version = false;
-};
-
-QDocumentInterface DocumentProcs() {
-  QDocumentInterface procs;
-  procs.IsTemporaryVersion = kMember<&Document::is_temporary_version>;
-  procs.GetReplicaFileSpec = kMember<&Document::GetReplicaFileSpec>;
-  procs.GetAssetURL = kKnowsNone;
-  return procs;
-}
-
 }  // namespace
 
 void OfferWorkspaces() {
@@ -283,6 +266,7 @@ void OfferWorkspaces() {
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();
   AddFileStates(file_procs);
+  AddEditingStates(file_procs);
   OfferKnowingNoneElse(file_procs);
   OfferKnowingNoneElse(QFolderInterface{.EnsureReplicaPath = EnsureReplicaPath});
   OfferKnowingNoneElse(VersionProcs());
@@ -304,10 +288,3 @@ void OfferWorkspaces() {
 }
 
 }  // namespace standins
-
-void* StandInNewDocument(const char* path, int is_temporary_version) {
-  auto* document = new standins::Document;
-  document->path = standins::Widen(path);
-  document->is_temporary_version = is_temporary_version;
-  return standins::HandOver(document);
-}

@@ -236,5 +236,28 @@ TEST_F(TransferTest, ARefreshReadsTheProjectAndItsAssetsAgainAndMarksThem) {
   hills.UnregisterInterest(&listener, state);
 }
 
+TEST_F(TransferTest, ASynchronisationDownloadsWhatIsOutdatedAndLeavesConflicts) {
+  LogIn();
+  const std::string blossom = URLOf("Spring/Blossom.jpg");
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), blossom.c_str(), 1, true));
+  ASSERT_EQ(File("Spring/Blossom.jpg").GetVersionBadge(), 3);
+  const std::string before = Contents(WorkingCopyOf("Spring/Blossom.jpg"));
+
+  const QNode spring = Node("Spring");
+  const QStatus status = spring.SyncUI(AssetsAt<QNode>({"Spring"}), nullptr, QFlags::New());
+  EXPECT_TRUE(status.IsMultiStatus());
+  EXPECT_EQ(status.GetStatusForObject(Node("Spring/Blossom.jpg")).GetStatusCode(), 13);
+  EXPECT_FALSE(status.GetStatusForObject(Node("Spring/Lake.jpg")));
+  EXPECT_EQ(File("Spring/Lake.jpg").GetVersionBadge(), 0);
+  EXPECT_EQ(Contents(WorkingCopyOf("Spring/Blossom.jpg")), before);
+  EXPECT_EQ(File("Spring/Meadow.jpg").GetVersionBadge(), 2);
+
+  // The project stands for its whole tree; nothing is left to do but the conflict.
+  const QStatus again = Node("").SyncUI(QContainer(), nullptr, QFlags::New());
+  EXPECT_TRUE(again.IsMultiStatus());
+  EXPECT_EQ(again.GetStatusForObject(Node("Spring/Blossom.jpg")).GetStatusCode(), 13);
+  EXPECT_EQ(File("Autumn/Vineyard.jpg").GetVersionBadge(), 0);
+}
+
 }  // namespace
 }  // namespace ostrel::q
