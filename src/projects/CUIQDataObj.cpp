@@ -145,6 +145,5 @@ void CUIQDataObj::UnregisterAll() {
 void CUIQDataObj::Finalize() {
   UnregisterAll();
   cached_icon_.reset();
-  pictures_.reset();
   Inherited::Finalize();
 }

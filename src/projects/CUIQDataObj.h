@@ -18,13 +18,6 @@ class QProject;
 class QServer;
 }  // namespace ostrel::q
 
-// What a row keeps of its pictures between paints, so that a second paint decodes nothing. The
-// display code defines what; the row's data object holds it for the row's life.
-class CUIRowPictures {
- public:
-  virtual ~CUIRowPictures() = default;
-};
-
 class CUIQDataObj : public SCLObject {
   SCL_CLASS(CUIQDataObj, SCLObject);
 
@@ -70,10 +63,6 @@ class CUIQDataObj : public SCLObject {
   // Replaces, and deletes, any icon cached before.
   void SetCachedIcon(std::unique_ptr<SCLIcon> icon, int32_t size);
 
-  // Null until the display code stores some; dropped when the node is reported changed.
-  CUIRowPictures* GetPictures() const { return pictures_.get(); }
-  void SetPictures(std::unique_ptr<CUIRowPictures> pictures) { pictures_ = std::move(pictures); }
-
   // Interests. All three registrations are made under the one listener, the row that shows the
   // item; kNoInterest stands for none. A code that already matches costs no core call.
   void RegisterInterests(void* listener, int32_t code_a, int32_t code_b);
@@ -103,5 +92,4 @@ class CUIQDataObj : public SCLObject {
   int32_t kind_ = kNodeKind;
   int32_t cached_icon_size_ = 0;
   std::unique_ptr<SCLIcon> cached_icon_;
-  std::unique_ptr<CUIRowPictures> pictures_;
 };
