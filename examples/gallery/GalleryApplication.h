@@ -35,6 +35,9 @@ class GalleryApplication : public SCLApplication, public SCLWindowOwner {
   bool HandleScriptOpenApplication(SCLASMessage& message) override;
   bool HandleCommand(SCLControlMsg& message) override;
 
+  // A key that no window takes may be a scene's shortcut.
+  void DoOtherEvent(const platform::EventRecord& event) override;
+
   bool WindowWillHide(SCLWindow* window) override;
   void RemoveWindow(SCLWindow*) override {}
   void SetActiveWindow(SCLWindow*) override {}

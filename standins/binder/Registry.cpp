@@ -155,6 +155,7 @@ bool IsFailurePending() {
 void ResetTestAids() {
   platform::Global<Interference, platform::kKeptForEver>() = {};
   SetTransferSpeedForTests(0);
+  ForgetOpenFilesForTests();
 }
 
 }  // namespace standins

@@ -8,6 +8,7 @@
 #include "platform/system/Folders.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Editing.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
 #include "standins/core/Requests.h"
@@ -396,6 +397,7 @@ void OfferSession() {
   QSessionInterface procs;
   AddClientProcs(procs);
   AddWorkspaceProcs(procs);
+  AddEditingStates(procs);
   AddWorkspaceOperations(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
