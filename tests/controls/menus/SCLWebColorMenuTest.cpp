@@ -90,6 +90,46 @@ TEST_F(SCLWebColorMenuTest, MarksByTheStoredSetAndNeverReadsPastIt) {
   EXPECT_EQ(menu->GetItem(0)->GetMark(), platform::kCheckMark);
 }
 
+TEST_F(SCLWebColorMenuTest, TakesACallersColoursAndKeepsItsSettingsInItsStoredForm) {
+  SCLListOf<SCLList> colors;
+  std::vector<std::unique_ptr<SCLObject>> kept;
+  for (const RGBColor& color : {RGBColor{0x1234, 0x5678, 0x9ABC}, RGBColor{0, 0xFFFF, 0}}) {
+    auto stream = SCLNew<SCLStream>();
+    stream->OpenNew();
+    stream->WriteRGBColor(color);
+    auto entry = SCLNew<SCLList>();
+    entry->Add(stream.get());
+    colors.Add(entry.get());
+    kept.push_back(std::move(stream));
+    kept.push_back(std::move(entry));
+  }
+  menu->SetCustomColors(colors);
+  EXPECT_EQ(TextsOf(*menu), "123456789ABC|0000FFFF0000");
+  EXPECT_EQ(menu->GetColorSet(), kColorSetCustom);
+
+  CommandRecorder recorder;
+  menu->SetTarget(&recorder);
+  menu->SetCommand(FourCC("PANT"));
+  SCLObjStream stream;
+  stream.OpenNew();
+  stream.SetVersion(SCLObjStream::kNewestVersion);
+  stream.WriteObject(&recorder);
+  stream.WriteObject(menu.get());
+  stream.Rewind();
+  const auto target = stream.ReadOwnedObject<SCLMessageHandler>();
+  const auto read = stream.ReadOwnedObject<SCLWebColorMenu>();
+  stream.CallAfterRead();
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(stream.IsDamaged());
+  EXPECT_EQ(TextsOf(*read), "123456789ABC|0000FFFF0000");
+  EXPECT_EQ(read->GetColorSet(), kColorSetCustom);
+  EXPECT_EQ(read->GetCommand(), FourCC("PANT"));
+  EXPECT_EQ(read->GetTarget(), target.get());
+  EXPECT_EQ(read->GetItem(1)->GetTarget(), read.get());
+  EXPECT_EQ(platform::GetMenuDefinition(read->GetMenuRef()), GetColorMenuDefUPP());
+  EXPECT_EQ(SCLMenu::GetWebColorMenu(), read.get());
+}
+
 TEST_F(SCLWebColorMenuTest, ReadsColourKeysWithUpperCaseDigitsAndMissingOnesAsZero) {
   EXPECT_TRUE(Same(ParseColorKey(u"FFFF00000000"), {0xFFFF, 0, 0}));
   EXPECT_TRUE(Same(ParseColorKey(u"12AB34CD56EF Name"), {0x12AB, 0x34CD, 0x56EF}));
