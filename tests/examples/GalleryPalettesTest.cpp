@@ -22,8 +22,9 @@ using test::XDesktop;
 // Above a palette window's content: its own title bar, 20 high, and a border of 1 at the sides.
 constexpr int kTitleBar = 20;
 constexpr int kBorder = 1;
-// In the layout: the tabs' middles along the bar, and the palettes' heights.
-constexpr int kColourTab = 35, kBrushTab = 85, kLayersTab = 150, kInfoTab = 27;
+// In the layout: the tabs' middles along the bar (Brush's once Colour has gone), and the palettes'
+// heights.
+constexpr int kColourTab = 35, kBrushTab = 27, kLayersTab = 150, kInfoTab = 27;
 constexpr int kBarMiddle = 8;
 constexpr int kToolsHeight = 16 + 64;
 constexpr int kLeastPaletteHeight = 56;
@@ -144,7 +145,7 @@ TEST_F(GalleryPalettesTest, TabsTearOffJoinStackCollapseAndSplit) {
 
   // Brush is fixed: now the first tab, and it stays.
   const std::set<std::string> with_colour = VisibleWindows();
-  Drag(In(tools_, kColourTab - 8, kBarMiddle), In(tools_, kColourTab - 8, kBarMiddle + 80));
+  Drag(In(tools_, kBrushTab, kBarMiddle), In(tools_, kBrushTab, kBarMiddle + 80));
   EXPECT_EQ(VisibleWindows(), with_colour);
   colour = DragOnlyTab(colour, "1000 500");
 
