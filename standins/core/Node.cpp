@@ -315,6 +315,7 @@ void OfferNodes() {
   QNodeInterface procs = NodeProcs();
   AddFileStates(procs);
   AddNodeOperations(procs);
+  AddLoginOperations(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tessaryui/core/workspace_interfaces.h"
 
 namespace standins {
 
+class ServerNode;
 class VersionNode;
 class WorkspaceAsset;
 
@@ -22,6 +24,17 @@ void AddProjectOperations(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);
+
+// Entering a node, which asks for its Workspace's login.
+void AddLoginOperations(ostrel::q::QNodeInterface& procs);
+// Asks the user to log in to the Workspace until the name and password are those of one of its
+// users, or the user cancels: kQStatusCodeSuccess, at once if logged in already, or
+// kQStatusCodeCancelled.
+int32_t AskToLogIn(ServerNode& server, platform::WindowRef parent);
+
+// Moves an asset's working copy after the asset has been renamed or moved, so that it stays the
+// asset's. Either path may be empty, for none.
+void FollowWithWorkingCopy(std::string from, std::string to);
 
 // What those do to one asset. Each answers kQStatusCodeSuccess or why it failed.
 int32_t TrashAsset(WorkspaceAsset& asset);

@@ -221,15 +221,7 @@ QCStatus* RenameAsset(QCProject* handle, QCAsset* asset_handle, QCString* name_h
     return NewFailure(kQStatusCodeNoSuchResource);
   }
   asset->Relocated();
-  // The working copy follows, so that it stays the asset's.
-  const std::string new_copy = asset->ReplicaPath();
-  struct stat status;
-  if (!old_copy.empty() && lstat(old_copy.c_str(), &status) == 0) {
-    std::string from = old_copy, to = new_copy;
-    if (from.ends_with('/')) from.pop_back();
-    if (to.ends_with('/')) to.pop_back();
-    std::rename(from.c_str(), to.c_str());
-  }
+  FollowWithWorkingCopy(old_copy, asset->ReplicaPath());
   NoteFolderChanged(*asset);
   NoteStateChanged(asset);
   return AnswerOut(static_cast<WorkspaceAsset*>(asset), renamed);
@@ -487,6 +479,14 @@ QCStatus* SetUserinfo(QCProject* handle, QCString* user_info) {
 }
 
 }  // namespace
+
+void FollowWithWorkingCopy(std::string from, std::string to) {
+  struct stat status;
+  if (from.empty() || to.empty() || lstat(from.c_str(), &status) != 0) return;
+  if (from.ends_with('/')) from.pop_back();
+  if (to.ends_with('/')) to.pop_back();
+  std::rename(from.c_str(), to.c_str());
+}
 
 int32_t TrashAsset(WorkspaceAsset& asset) {
   WorkspaceProject& project = asset.project();

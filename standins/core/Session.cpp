@@ -392,6 +392,7 @@ void OfferSession() {
   QSessionInterface procs;
   AddClientProcs(procs);
   AddWorkspaceProcs(procs);
+  AddScriptProcs(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
   // Sessions come from the host, so the library has none of its own to release.
