@@ -66,6 +66,10 @@ bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int3
 // clock, inside the session's Pump. Answers how many steps there are.
 int PlayScriptForTests(ostrel::q::QCSession* session, std::vector<OtherUserStep> steps);
 
+// How fast downloads, uploads and check-ins move their bytes, on the platform's clock, reporting
+// their progress as they go. At 0, the default, they move at once.
+void SetTransferSpeedForTests(uint64_t bytes_per_second);
+
 // Calls the purge callbacks, as the binding library does when memory is short.
 void PurgeCaches();
 

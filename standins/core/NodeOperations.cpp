@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
+#include "standins/core/Progress.h"
 #include "standins/core/Session.h"
 #include "standins/core/Status.h"
 #include "standins/core/Store.h"
@@ -80,9 +82,11 @@ bool Supports(Node& node, int32_t operation) {
   const bool is_disk_item = disk && disk->GetParent();
   auto* server = dynamic_cast<ServerNode*>(&node);
   auto* version = dynamic_cast<VersionNode*>(&node);
+  if (version) version->file().Refresh();
   switch (operation) {
     case kDelete:
-      return is_live_item || is_disk_item || version;
+      return is_live_item || is_disk_item ||
+             (version && version->number() < version->file().record().head);
     case kRemoveFromList:
       return server && server->record().visited;
     case kRename:
@@ -265,6 +269,7 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.CanDrop = CanDrop;
   procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, [](Node& node) {
+      if (auto* version = dynamic_cast<VersionNode*>(&node)) return DeleteVersion(*version);
       WorkspaceAsset* asset = WorkspaceAssetOf(node);
       return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
     });
@@ -283,9 +288,19 @@ void AddNodeOperations(QNodeInterface& procs) {
   };
   // Until the framework asks for a comment, a check-in has none.
   procs.CheckInUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
-    return ForEachNode(handle, nodes, [](Node& node) {
+    std::vector<Ref<WorkspaceAsset>> files;
+    for (Node* node : NodesOf(handle, nodes)) {
+      if (WorkspaceAsset* file = WorkspaceAssetOf(*node)) files.emplace_back(file);
+    }
+    std::optional<Transfer> transfer;
+    if (!files.empty()) {
+      transfer.emplace(files.front()->project().GetServer()->session(), u"Checking In",
+                       WorkingCopyBytes(files));
+    }
+    return ForEachNode(handle, nodes, [&transfer](Node& node) {
       WorkspaceAsset* file = WorkspaceAssetOf(node);
-      return file ? CheckInFile(*file, u"") : kQStatusCodeBadParameterPassed;
+      return file ? CheckInFile(*file, u"", transfer ? &*transfer : nullptr)
+                  : kQStatusCodeBadParameterPassed;
     });
   };
   procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {

@@ -5,14 +5,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "standins/core/Object.h"
 #include "tessaryui/core/workspace_interfaces.h"
 
 namespace standins {
 
 class ServerNode;
+class Store;
+class Transfer;
 class VersionNode;
 class WorkspaceAsset;
+class WorkspaceProject;
 
 // The states of files: their locks, versions and working copies.
 void AddFileStates(ostrel::q::QFileInterface& procs);
@@ -21,6 +26,14 @@ void AddFileStates(ostrel::q::QProjectInterface& procs);
 void AddFileStates(ostrel::q::QNodeInterface& procs);
 // New folders, renames, the trash, check-ins, versions and searches.
 void AddProjectOperations(ostrel::q::QProjectInterface& procs);
+// Downloads and uploads between the Workspace and the working copies.
+void AddTransfers(ostrel::q::QProjectInterface& procs);
+// What versions are known, their previews, and deleting them.
+void AddVersionOperations(ostrel::q::QProjectInterface& procs);
+// The groups of alternates.
+void AddAlternates(ostrel::q::QProjectInterface& procs);
+// Reading a project and its assets again.
+void AddRefreshing(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);
@@ -36,11 +49,31 @@ int32_t AskToLogIn(ServerNode& server, platform::WindowRef parent);
 // asset's. Either path may be empty, for none.
 void FollowWithWorkingCopy(std::string from, std::string to);
 
-// What those do to one asset. Each answers kQStatusCodeSuccess or why it failed.
+// kQStatusCodeSuccess while the project's Workspace takes changes from this user.
+int32_t CheckReachable(WorkspaceProject& project);
+// Every file at or below the asset, in the order of the listings, without those in the trash.
+void GatherFiles(WorkspaceAsset& asset, std::vector<Ref<WorkspaceAsset>>& files);
+// Adds a version to the file as its new head, with the thumbnail and XMP of the version `like`.
+bool AddVersion(Store& store, WorkspaceAsset& file, std::string_view bytes, int64_t author,
+                std::u16string_view comment, int32_t like, int32_t& number);
+
+// Working copies. A copy is written through a temporary file, so that a failure leaves the old one.
+bool ReadWorkingCopy(const std::string& path, std::string& bytes);
+bool WriteWorkingCopy(const std::string& path, std::string_view bytes);
+// 0 when there is no such file.
+int64_t ModifiedTimeOf(const std::string& path);
+// What the working copies of the files hold together.
+uint64_t WorkingCopyBytes(const std::vector<Ref<WorkspaceAsset>>& files);
+
+// What those do to one asset. Each answers kQStatusCodeSuccess or why it failed. A transfer, when
+// given, carries the bytes and may be stopped.
 int32_t TrashAsset(WorkspaceAsset& asset);
 int32_t RestoreAsset(WorkspaceAsset& asset);
-int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment);
+int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment,
+                    Transfer* transfer = nullptr);
 int32_t CancelFileCheckOut(WorkspaceAsset& file);
+// Deletes a version other than the head for good.
+int32_t DeleteVersion(VersionNode& version);
 // An older version becomes the head again, as a new version.
 int32_t PromoteVersion(VersionNode& version, std::u16string_view comment);
 

@@ -267,6 +267,10 @@ void OfferWorkspaces() {
   QProjectInterface project_procs = ProjectProcs();
   AddFileStates(project_procs);
   AddProjectOperations(project_procs);
+  AddTransfers(project_procs);
+  AddVersionOperations(project_procs);
+  AddAlternates(project_procs);
+  AddRefreshing(project_procs);
   OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();

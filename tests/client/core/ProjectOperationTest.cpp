@@ -22,12 +22,6 @@ constexpr int32_t kSearchMatch = 18;
 
 class ProjectOperationTest : public test::SampleStudio {
  protected:
-  template <class T = QAsset>
-  QTypedContainer<T> AssetsAt(std::initializer_list<std::string> paths) const {
-    QTypedContainer<T> assets;
-    for (const std::string& path : paths) assets.Add(CoreObjectCast<T>(Node(path)));
-    return assets;
-  }
   std::vector<std::string> Names(const QContainer& nodes) const {
     std::vector<std::string> names;
     for (int32_t i = 0; i < nodes.Size(); ++i) {

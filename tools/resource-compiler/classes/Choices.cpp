@@ -1,6 +1,10 @@
 // The controls with which the user picks a value or one of several.
+#include <string>
+#include <vector>
+
 #include "controls/cells/SCLAutoScrollSlider.h"
 #include "controls/cells/SCLButtonPopup.h"
+#include "controls/cells/SCLColorSlider.h"
 #include "controls/cells/SCLPopup.h"
 #include "controls/cells/SCLRadioButtonBar.h"
 #include "controls/menus/SCLMenu.h"
@@ -36,6 +40,25 @@ std::unique_ptr<SCLView> BuildAutoScrollSlider(const Item& item, Layout& layout)
   return slider;
 }
 
+// "#RRGGBB".
+platform::RGBColor ColorOf(const Item& item) {
+  const std::string text = item.AsString();
+  const bool hex = text.size() == 7 && text[0] == '#' &&
+                   text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+  if (!hex) item.Fail("expected a colour as #RRGGBB");
+  return platform::MakeColor(static_cast<uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
+}
+
+std::unique_ptr<SCLView> BuildColorSlider(const Item& item, Layout& layout) {
+  auto slider = layout.MakeView<SCLColorSlider>(item);
+  if (const auto colors = item.Find("colors")) {
+    const std::vector<Item> ends = colors->AsList();
+    if (ends.size() != 2) colors->Fail("expected two colours, the start and the end");
+    slider->SetColors(ColorOf(ends[0]), ColorOf(ends[1]));
+  }
+  return slider;
+}
+
 std::unique_ptr<SCLView> BuildPopup(const Item& item, Layout& layout) {
   auto popup = layout.MakeView<SCLPopup>(item);
   for (const Item& text : item.List("items")) popup->AppendItem(text.AsText());
@@ -61,11 +84,9 @@ std::unique_ptr<SCLView> BuildRadioButtonBar(const Item& item, Layout& layout) {
 }
 
 const ViewClass kClasses[] = {
-    {"SCLSlider", BuildSlider},
-    {"SCLAutoScrollSlider", BuildAutoScrollSlider},
-    {"SCLPopup", BuildPopup},
-    {"SCLButtonPopup", BuildButtonPopup},
-    {"SCLRadioButtonBar", BuildRadioButtonBar},
+    {"SCLSlider", BuildSlider},           {"SCLAutoScrollSlider", BuildAutoScrollSlider},
+    {"SCLColorSlider", BuildColorSlider}, {"SCLPopup", BuildPopup},
+    {"SCLButtonPopup", BuildButtonPopup}, {"SCLRadioButtonBar", BuildRadioButtonBar},
 };
 
 }  // namespace
