@@ -100,10 +100,10 @@ BENCHMARK(CoreExploreAffectedNodes)->Apply(Growth);
 // A script of that many steps, none of them due for a day.
 void CorePumpWithNothingDue(benchmark::State& state) {
   constexpr double kDay = 24 * 60 * 60;
-  std::vector<standins::OtherUserStep> steps(
-      Count(state), {.at = kDay,
-                     .action = standins::OtherUserAction::kLock,
-                     .path = u"Design Studio/Catalogue/Spring/Lake.jpg"});
+  std::vector<standins::OtherUserStep> steps(Count(state),
+                                             {.at = kDay,
+                                              .action = standins::OtherUserAction::kLock,
+                                              .path = u"Design Studio/Catalogue/Spring/Lake.jpg"});
   // A session of its own, whose script ends with it.
   const std::unique_ptr<void, void (*)(void*)> handle(StandInNewSession("Pumped"), StandInRelease);
   const QSession session(static_cast<QCSession*>(handle.get()));

@@ -58,6 +58,7 @@ int StandInLogIn(void* session, void* parent_window, const char* workspace, cons
  *   lock PATH, unlock PATH   puts the file in the other user's use, and out of it
  *   delete PATH, restore PATH
  *   rename PATH NAME
+ *   move PATH FOLDER         FOLDER as "Workspace/project/folders", also of another project
  *   thumbnail PATH           delivers the thumbnail of the file's current version
  *   offline WORKSPACE, online WORKSPACE
  *   logout WORKSPACE         ends the session's login there

@@ -316,6 +316,7 @@ void OfferNodes() {
   AddFileStates(procs);
   AddNodeOperations(procs);
   AddLoginOperations(procs);
+  AddMoves(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
 }

@@ -306,6 +306,14 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, RevertFile);
   };
+  // Takes visited Workspaces off the list.
+  procs.RemoveUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, [](Node& node) {
+      auto* server = dynamic_cast<ServerNode*>(&node);
+      return server && Supports(node, kRemoveFromList) ? UnvisitWorkspace(*server)
+                                                       : kQStatusCodeBadParameterPassed;
+    });
+  };
   procs.PromoteUI = [](QCNode* handle, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nullptr, [](Node& node) {
       auto* version = dynamic_cast<VersionNode*>(&node);

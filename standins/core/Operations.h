@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standins/core/Object.h"
+#include "tessaryui/core/session_interfaces.h"
 #include "tessaryui/core/workspace_interfaces.h"
 
 namespace standins {
@@ -37,6 +38,20 @@ void AddRefreshing(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);
+// What a Workspace and the session do to projects: new ones, renames, sharing, mounting, and the
+// list of visited Workspaces.
+void AddWorkspaceOperations(ostrel::q::QServerInterface& procs);
+void AddWorkspaceOperations(ostrel::q::QSessionInterface& procs);
+void AddWorkspaceOperations(ostrel::q::QNodeInterface& procs);
+// Takes a Workspace off the list of visited ones. Answers kQStatusCodeSuccess or why it failed.
+int32_t UnvisitWorkspace(ServerNode& server);
+// Moves and copies of folders and files, and the ways between assets and their working copies.
+void AddMoves(ostrel::q::QNodeInterface& procs);
+
+// A name that an asset or a project may have: not empty, "." or "..", and without "/".
+bool IsValidName(std::u16string_view name);
+// Whether an asset outside the trash, other than `besides`, has the name in the folder.
+bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0);
 
 // Entering a node, which asks for its Workspace's login.
 void AddLoginOperations(ostrel::q::QNodeInterface& procs);
@@ -45,9 +60,13 @@ void AddLoginOperations(ostrel::q::QNodeInterface& procs);
 // kQStatusCodeCancelled.
 int32_t AskToLogIn(ServerNode& server, platform::WindowRef parent);
 
-// Moves an asset's working copy after the asset has been renamed or moved, so that it stays the
-// asset's. Either path may be empty, for none.
-void FollowWithWorkingCopy(std::string from, std::string to);
+// Moves a working copy along with its asset, unless something else is in its new place. Either
+// path may be empty, for none.
+void MoveWorkingCopy(const std::string& from_path, const std::string& to_path);
+// Moves an asset into a folder of a Workspace, as that user: within one project it only changes
+// its folder; across projects a copy by the user takes its place and the original goes to its
+// project's trash. Answers kQStatusCodeSuccess or why not.
+int32_t MoveAssetAs(WorkspaceAsset& asset, WorkspaceAsset& folder, int64_t user);
 
 // kQStatusCodeSuccess while the project's Workspace takes changes from this user.
 int32_t CheckReachable(WorkspaceProject& project);

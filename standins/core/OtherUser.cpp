@@ -153,18 +153,6 @@ Picture ContentOf(int64_t asset, std::u16string_view name, int32_t number) {
                      kPictureHeight);
 }
 
-bool IsNameFree(Store& store, int64_t folder, std::u16string_view name, int64_t besides) {
-  Store::Query row = store(
-      "SELECT 1 FROM assets WHERE parent = ? AND name = ? AND id != ?"
-      " AND id NOT IN (SELECT asset FROM trash)");
-  row.Bind(folder, name, besides);
-  return !row.Step();
-}
-
-bool IsGoodName(std::u16string_view name) {
-  return !name.empty() && name != u"." && name != u".." && name.find(u'/') == name.npos;
-}
-
 void Add(Session& session, const OtherUserStep& step) {
   const bool is_folder = step.path.ends_with(u'/');
   std::u16string_view path = step.path;
@@ -178,7 +166,7 @@ void Add(Session& session, const OtherUserStep& step) {
     return;
   }
   Store& store = folder.store();
-  if (!IsGoodName(name) || !IsNameFree(store, folder.asset->id(), name, 0)) {
+  if (!IsValidName(name) || IsNameTaken(store, folder.asset->id(), name)) {
     Report(step.path, "the name is taken, or cannot be a file's");
     return;
   }
@@ -285,7 +273,7 @@ void Restore(Session& session, const OtherUserStep& step) {
     Report(step.path, "it is not in the trash");
     return;
   }
-  if (!IsNameFree(target.store(), target.record().parent, target.record().name,
+  if (IsNameTaken(target.store(), target.record().parent, target.record().name,
                   target.asset->id())) {
     Report(step.path, "another has its name now");
     return;
@@ -306,11 +294,11 @@ void Rename(Session& session, const OtherUserStep& step) {
     Report(step.path, why);
     return;
   }
-  if (!IsGoodName(step.text)) {
+  if (!IsValidName(step.text)) {
     Report(step.path, "the new name cannot be a file's");
     return;
   }
-  if (!IsNameFree(target.store(), target.record().parent, step.text, target.asset->id())) {
+  if (IsNameTaken(target.store(), target.record().parent, step.text, target.asset->id())) {
     Report(step.path, "the new name is taken");
     return;
   }
@@ -322,9 +310,33 @@ void Rename(Session& session, const OtherUserStep& step) {
     return;
   }
   target.asset->Relocated();
-  FollowWithWorkingCopy(old_copy, target.asset->ReplicaPath());
+  MoveWorkingCopy(old_copy, target.asset->ReplicaPath());
   NoteParentListingChanged(*target.asset);
   NoteStateChanged(target.asset);
+}
+
+void Move(Session& session, const OtherUserStep& step) {
+  Target target;
+  Target folder;
+  if (!Resolve(session, step.path, target) || !Resolve(session, step.text, folder)) return;
+  if (const char* why = target.WhyFixed()) {
+    Report(step.path, why);
+    return;
+  }
+  if (!folder.asset->IsFolder() || folder.asset->IsDeleted()) {
+    Report(step.text, "it is no folder, or in the trash");
+    return;
+  }
+  switch (MoveAssetAs(*target.asset, *folder.asset, target.user)) {
+    case kQStatusCodeSuccess:
+      return;
+    case kQStatusCodeFileAlreadyExists:
+      return Report(step.path, "the folder holds its name already");
+    case kQStatusCodeBadParameterPassed:
+      return Report(step.path, "the folder is inside it");
+    default:
+      return Report(step.path, "the store refused it");
+  }
 }
 
 void DeliverThumbnail(Session& session, const OtherUserStep& step) {
@@ -383,6 +395,8 @@ void TakeStep(Session& session, const OtherUserStep& step) {
       return Restore(session, step);
     case OtherUserAction::kRename:
       return Rename(session, step);
+    case OtherUserAction::kMove:
+      return Move(session, step);
     case OtherUserAction::kGoOffline:
     case OtherUserAction::kComeOnline:
       return SetOnline(session, step, step.action == OtherUserAction::kComeOnline);

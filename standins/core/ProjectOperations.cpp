@@ -38,20 +38,23 @@ WorkspaceAsset* AssetIn(WorkspaceProject& project, void* handle) {
   return asset && &asset->project() == &project ? asset : nullptr;
 }
 
-Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
+}  // namespace
 
 bool IsValidName(std::u16string_view name) {
   return !name.empty() && name != u"." && name != u".." && name.find(u'/') == name.npos;
 }
 
-// Whether an asset outside the trash has the name in the folder.
-bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0) {
+bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides) {
   Store::Query row = store(
       "SELECT 1 FROM assets WHERE parent = ? AND name = ? AND id != ?"
       " AND id NOT IN (SELECT asset FROM trash)");
   row.Bind(folder, name, besides);
   return row.Step();
 }
+
+namespace {
+
+Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
 
 // The assets of a container that belong to the project, each once.
 std::vector<Ref<WorkspaceAsset>> AssetsOf(WorkspaceProject& project, QCContainer* handle) {
@@ -198,7 +201,7 @@ QCStatus* RenameAsset(QCProject* handle, QCAsset* asset_handle, QCString* name_h
     return NewFailure(kQStatusCodeNoSuchResource);
   }
   asset->Relocated();
-  FollowWithWorkingCopy(old_copy, asset->ReplicaPath());
+  MoveWorkingCopy(old_copy, asset->ReplicaPath());
   NoteFolderChanged(*asset);
   NoteStateChanged(asset);
   return AnswerOut(static_cast<WorkspaceAsset*>(asset), renamed);
@@ -448,14 +451,6 @@ QCStatus* SetUserinfo(QCProject* handle, QCString* user_info) {
 }
 
 }  // namespace
-
-void FollowWithWorkingCopy(std::string from, std::string to) {
-  struct stat status;
-  if (from.empty() || to.empty() || lstat(from.c_str(), &status) != 0) return;
-  if (from.ends_with('/')) from.pop_back();
-  if (to.ends_with('/')) to.pop_back();
-  std::rename(from.c_str(), to.c_str());
-}
 
 int32_t CheckReachable(WorkspaceProject& project) {
   ServerNode& server = *project.GetServer();

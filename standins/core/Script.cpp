@@ -37,6 +37,7 @@ constexpr ActionWord kActions[] = {
     {"delete", OtherUserAction::kDelete, Arguments::kPath},
     {"restore", OtherUserAction::kRestore, Arguments::kPath},
     {"rename", OtherUserAction::kRename, Arguments::kPathAndText},
+    {"move", OtherUserAction::kMove, Arguments::kPathAndText},
     {"offline", OtherUserAction::kGoOffline, Arguments::kPath},
     {"online", OtherUserAction::kComeOnline, Arguments::kPath},
     {"busy", OtherUserAction::kBeBusy, Arguments::kSeconds},

@@ -28,6 +28,8 @@ enum class OtherUserAction {
   kRestore,
   // To the name in the step's text.
   kRename,
+  // Into the folder that the step's text names, as Workspace/project/folders.
+  kMove,
   kGoOffline,
   kComeOnline,
   // The Workspaces keep the session busy for the step's seconds.
@@ -44,7 +46,7 @@ struct OtherUserStep {
   OtherUserAction action = OtherUserAction::kAdd;
   // A Workspace by its name, or something in it as Workspace/project/folders/name.
   std::u16string path;
-  // The comment of an add or a check-in, or the new name.
+  // The comment of an add or a check-in, the new name, or the folder to move into.
   std::u16string text;
   double seconds = 0;
 };

@@ -303,5 +303,8 @@ Node* FindKnownNode(Session& session, URL* url);
 ProjectNode* FindProjectOf(Session& session, URL* url);
 // The project and the asset at a URL; the asset of a project's URL is its root folder.
 bool FindProjectAsset(Session& session, URL* url, ProjectNode*& project, Asset*& asset);
+// The mounted project whose working copies lie around an absolute path, else the desktop's; null
+// for a relative path.
+ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path);
 
 }  // namespace standins

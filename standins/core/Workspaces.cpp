@@ -263,7 +263,9 @@ QDocumentInterface DocumentProcs() {
 void OfferWorkspaces() {
   OfferNodes();
   OfferPlaces();
-  OfferKnowingNoneElse(ServerProcs());
+  QServerInterface server_procs = ServerProcs();
+  AddWorkspaceOperations(server_procs);
+  OfferKnowingNoneElse(server_procs);
   QProjectInterface project_procs = ProjectProcs();
   AddFileStates(project_procs);
   AddProjectOperations(project_procs);

@@ -34,11 +34,6 @@ std::string ThumbnailOf(const QAsset& asset) {
           static_cast<size_t>(image.GetDataLength())};
 }
 
-// Sample files, as the other user's script names them.
-std::string Spring(const std::string& name) {
-  return "\"Design Studio/Catalogue/Spring/" + name + "\"";
-}
-
 class OtherUserTest : public test::SampleStudio {
  protected:
   OtherUserTest() { LogIn(); }
@@ -75,14 +70,10 @@ TEST_F(OtherUserTest, ACheckInALockAndADeletionMarkTheirNodesAtTheNextPumpAndNot
   const int32_t children = Watch(spring, kChildrenChanged);
   const std::string thumbnail_before = ThumbnailOf(AssetAt("Spring/Blossom.jpg"));
 
-  ASSERT_EQ(StandInPlayScript(core.session(), ("at 1 checkin " + Spring("Blossom.jpg") +
-                                               " \"A \\\"brighter\\\" sky\"\n"
-                                               "at 1 lock " +
-                                               Spring("Lake.jpg") +
-                                               "\n"
-                                               "at 2.5 delete " +
-                                               Spring("Meadow.jpg") + "\n")
-                                                  .c_str()),
+  ASSERT_EQ(StandInPlayScript(core.session(), R"(
+at 1 checkin "Design Studio/Catalogue/Spring/Blossom.jpg" "A \"brighter\" sky"
+at 1 lock "Design Studio/Catalogue/Spring/Lake.jpg"
+at 2.5 delete "Design Studio/Catalogue/Spring/Meadow.jpg")"),
             3);
   EXPECT_FALSE(Pump());
   Wait(1);
@@ -117,15 +108,19 @@ TEST_F(OtherUserTest, ACheckInALockAndADeletionMarkTheirNodesAtTheNextPumpAndNot
 
 TEST_F(OtherUserTest, AddsFilesAndFoldersRenamesRestoresUnlocksAndDeliversThumbnails) {
   const QNode spring = Node("Spring");
+  const QNode autumn = Node("Autumn");
   const int32_t children = Watch(spring, kChildrenChanged);
-  ASSERT_EQ(StandInPlayScript(core.session(),
-                              ("at 0 add " + Spring("Tulips.jpg") + " \"New in\"\n" + "at 0 add " +
-                               Spring("Drafts/") + "\n" + "at 1 thumbnail " + Spring("Tulips.jpg") +
-                               "\n" + "at 1 unlock " + Spring("Orchard.jpg") + "\n" +
-                               "at 1 restore " + Spring("Rain.jpg") + "\n" + "at 1 rename " +
-                               Spring("Blossom.jpg") + " Petals.jpg\n")
-                                  .c_str()),
-            6);
+  Listen(autumn, children);
+  ASSERT_EQ(StandInPlayScript(core.session(), R"(
+at 0 add "Design Studio/Catalogue/Spring/Tulips.jpg" "New in"
+at 0 add "Design Studio/Catalogue/Spring/Drafts/"
+at 1 thumbnail "Design Studio/Catalogue/Spring/Tulips.jpg"
+at 1 unlock "Design Studio/Catalogue/Spring/Orchard.jpg"
+at 1 restore "Design Studio/Catalogue/Spring/Rain.jpg"
+at 1 rename "Design Studio/Catalogue/Spring/Blossom.jpg" Petals.jpg
+at 1 move "Design Studio/Catalogue/Spring/Lake.jpg" "Design Studio/Catalogue/Autumn"
+at 1 move "Design Studio/Catalogue/Spring/Meadow.jpg" "Design Studio/Brand")"),
+            8);
   Pump();
   EXPECT_TRUE(session.IsAffectedNode(children, spring));
   session.AcknowledgeAffectedNode(children, spring);
@@ -145,12 +140,17 @@ TEST_F(OtherUserTest, AddsFilesAndFoldersRenamesRestoresUnlocksAndDeliversThumbn
   EXPECT_THAT(ThumbnailOf(AssetAt("Spring/Tulips.jpg")), testing::StartsWith("\xFF\xD8"));
   EXPECT_EQ(File("Spring/Orchard.jpg").GetLockState(), 0);
   EXPECT_TRUE(session.IsAffectedNode(children, spring));
-  EXPECT_THAT(NamesOf(test::List(spring)),
-              ElementsAre("Drafts", "Lake.jpg", "Meadow.jpg", "Morning.jpg", "Orchard.jpg",
-                          "Petals.jpg", "Rain.jpg", "Tulips.jpg"));
-  // The renamed file's working copy went with it.
+  EXPECT_TRUE(session.IsAffectedNode(children, autumn));
+  EXPECT_THAT(NamesOf(test::List(spring)), ElementsAre("Drafts", "Morning.jpg", "Orchard.jpg",
+                                                       "Petals.jpg", "Rain.jpg", "Tulips.jpg"));
+  // The renamed and the moved file's working copies went with them.
   EXPECT_TRUE(AssetAt("Spring/Petals.jpg").GetExists(1));
   EXPECT_EQ(File("Spring/Petals.jpg").GetVersionBadge(), 0);
+  EXPECT_EQ(File("Autumn/Lake.jpg").GetVersionBadge(), 1) << "it was out of date before";
+  // Into another project a copy goes, and the original into the trash.
+  const QNode brand = test::ChildNamed(CoreObjectCast<QNode>(Node("").GetServer()), "Brand");
+  EXPECT_THAT(NamesOf(test::List(brand)), ElementsAre("Logo.jpg", "Meadow.jpg"));
+  EXPECT_TRUE(Node("Spring/Meadow.jpg").IsDeleted());
 }
 
 TEST_F(OtherUserTest, TheWorkspaceGoesOfflineKeepsTheSessionBusyAndEndsTheLogin) {
@@ -196,21 +196,23 @@ TEST_F(OtherUserTest, TheWorkspaceGoesOfflineKeepsTheSessionBusyAndEndsTheLogin)
 TEST_F(OtherUserTest, LinesThatAreNoStepsAndStepsOnNothingAreReportedAndLeftOut) {
   ASSERT_TRUE(standins::SetLockForTests(core.session(), URLOf("Spring/Lake.jpg").c_str(), "ann"));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(StandInPlayScript(
-                core.session(),
-                ("# The other user's afternoon\n"
-                 "\n"
-                 "   at 0 lock " +
-                 Spring("Blossom.jpg") + "  # first\n" + "lock " + Spring("Meadow.jpg") + "\n" +
-                 "at soon lock " + Spring("Meadow.jpg") + "\n" + "at -1 lock " +
-                 Spring("Meadow.jpg") + "\n" + "at 0 polish " + Spring("Meadow.jpg") + "\n" +
-                 "at 0 lock \"Design Studio/Catalogue\n" + "at 0 rename " + Spring("Meadow.jpg") +
-                 "\n" + "at 0 busy forever\n" + "at 0 lock " + Spring("Nowhere.jpg") + "\n" +
-                 "at 0 lock \"Design Studio/Nowhere/Meadow.jpg\"\n" + "at 0 delete " +
-                 Spring("Lake.jpg") + "\n" + "at 0 rename " + Spring("Meadow.jpg") + " Lake.jpg\n" +
-                 "at 0 checkin " + Spring("Rain.jpg") + "\n" + "at 0 logout \"My Computer\"\n" +
-                 "at 0 lock " + Spring("Morning.jpg"))
-                    .c_str()),
+  EXPECT_EQ(StandInPlayScript(core.session(), R"(# The other user's afternoon
+
+   at 0 lock "Design Studio/Catalogue/Spring/Blossom.jpg"  # first
+lock "Design Studio/Catalogue/Spring/Meadow.jpg"
+at soon lock "Design Studio/Catalogue/Spring/Meadow.jpg"
+at -1 lock "Design Studio/Catalogue/Spring/Meadow.jpg"
+at 0 polish "Design Studio/Catalogue/Spring/Meadow.jpg"
+at 0 lock "Design Studio/Catalogue
+at 0 rename "Design Studio/Catalogue/Spring/Meadow.jpg"
+at 0 busy forever
+at 0 lock "Design Studio/Catalogue/Spring/Nowhere.jpg"
+at 0 lock "Design Studio/Nowhere/Meadow.jpg"
+at 0 delete "Design Studio/Catalogue/Spring/Lake.jpg"
+at 0 rename "Design Studio/Catalogue/Spring/Meadow.jpg" Lake.jpg
+at 0 checkin "Design Studio/Catalogue/Spring/Rain.jpg"
+at 0 logout "My Computer"
+at 0 lock "Design Studio/Catalogue/Spring/Morning.jpg")"),
             8);
   EXPECT_FALSE(Pump());
   const std::string reported = testing::internal::GetCapturedStderr();
