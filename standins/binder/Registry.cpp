@@ -177,6 +177,7 @@ bool IsFailurePending() {
 void ResetTestAids() {
   platform::Global<Interference, platform::kKeptForEver>() = {};
   SetTransferSpeedForTests(0);
+  ForgetOpenFilesForTests();
 }
 
 }  // namespace standins

@@ -118,33 +118,16 @@ bool Supports(Node& node, int32_t operation) {
   }
 }
 
-// The nodes that an operation acts on: those given, or else the node itself.
-std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
-  std::vector<Ref<Node>> found;
-  if (const Container* container = As<Container>(nodes); container && container->Size()) {
-    for (Object* item : container->items) {
-      if (auto* node = dynamic_cast<Node*>(item)) found.emplace_back(node);
-    }
-  } else if (Node* node = As<Node>(handle)) {
-    found.emplace_back(node);
-  }
-  return found;
-}
-
 // Acts on each node, and answers a success or a multi-status with an entry for each node that
 // failed.
 template <class Each>
 QCStatus* ForEachNode(QCNode* handle, QCContainer* nodes, Each each) {
-  auto* status = new Status;
+  std::vector<NodeFailure> failures;
   for (Node* node : NodesOf(handle, nodes)) {
     const int32_t code = each(*node);
-    if (code == kQStatusCodeSuccess) continue;
-    const Ref<Object> failure(As<Status>(NewFailure(static_cast<QStatusCode>(code))));
-    auto* failed = static_cast<Status*>(static_cast<Object*>(failure));
-    failed->AttachObject(HandleAs<QCBase*>(node));
-    status->AddSubStatus(HandleOf(failed));
+    if (code != kQStatusCodeSuccess) failures.push_back({node, code});
   }
-  return HandleOf(status);
+  return MultiStatusOf(failures);
 }
 
 WorkspaceAsset* WorkspaceAssetOf(Node& node) { return dynamic_cast<WorkspaceAsset*>(&node); }
@@ -249,6 +232,29 @@ int32_t CanDrop(QCNode* handle, QCContainer* nodes, QCFlags*) {
 }
 
 }  // namespace
+
+std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
+  std::vector<Ref<Node>> found;
+  if (const Container* container = As<Container>(nodes); container && container->Size()) {
+    for (Object* item : container->items) {
+      if (auto* node = dynamic_cast<Node*>(item)) found.emplace_back(node);
+    }
+  } else if (Node* node = As<Node>(handle)) {
+    found.emplace_back(node);
+  }
+  return found;
+}
+
+QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures) {
+  auto* status = new Status;
+  for (const NodeFailure& each : failures) {
+    const Ref<Object> failure(As<Status>(NewFailure(static_cast<QStatusCode>(each.code))));
+    auto* failed = static_cast<Status*>(static_cast<Object*>(failure));
+    failed->AttachObject(HandleAs<QCBase*>(static_cast<Node*>(each.node)));
+    status->AddSubStatus(HandleOf(failed));
+  }
+  return HandleOf(status);
+}
 
 void AddNodeOperations(QNodeInterface& procs) {
   procs.SupportsOperation = [](QCNode* handle, int32_t operation, QCNode*, QCString* label) {

@@ -13,6 +13,7 @@
 
 namespace standins {
 
+class Node;
 class ServerNode;
 class Store;
 class Transfer;
@@ -38,6 +39,17 @@ void AddRefreshing(ostrel::q::QProjectInterface& procs);
 
 // What nodes support, drops, and the operations on sets of nodes that answer a multi-status.
 void AddNodeOperations(ostrel::q::QNodeInterface& procs);
+// Synchronising nodes with their Workspace.
+void AddTransfers(ostrel::q::QNodeInterface& procs);
+
+// The nodes that an operation on a set acts on: those given, or else the node itself.
+std::vector<Ref<Node>> NodesOf(ostrel::q::QCNode* handle, ostrel::q::QCContainer* nodes);
+struct NodeFailure {
+  Ref<Node> node;
+  int32_t code;
+};
+// A success, or a multi-status with an entry for each node that failed.
+ostrel::q::QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures);
 // What a Workspace and the session do to projects: new ones, renames, sharing, mounting, and the
 // list of visited Workspaces.
 void AddWorkspaceOperations(ostrel::q::QServerInterface& procs);

@@ -8,6 +8,7 @@
 #include "platform/system/Folders.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Editing.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
 #include "standins/core/Requests.h"
@@ -397,6 +398,7 @@ void OfferSession() {
   AddClientProcs(procs);
   AddWorkspaceProcs(procs);
   AddScriptProcs(procs);
+  AddEditingStates(procs);
   AddWorkspaceOperations(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/system/PosixFiles.h"
+#include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
 #include "standins/core/Progress.h"
@@ -199,6 +200,58 @@ QCStatus* Upload(QCProject* handle, QCContainer* assets, QCString* comment, QCFl
   return outcome.Status();
 }
 
+// Synchronising
+
+enum SyncAction : int32_t { kSyncDownload = 1, kSyncConflict = 5 };
+
+// The asset that stands for a node in its Workspace: a project gives its root folder.
+WorkspaceAsset* WorkspaceAssetOf(Node& node) {
+  if (auto* project = dynamic_cast<WorkspaceProject*>(&node)) {
+    return dynamic_cast<WorkspaceAsset*>(project->GetRootFolder());
+  }
+  return dynamic_cast<WorkspaceAsset*>(&node);
+}
+
+// Until the client settles conflicts itself, a synchronisation downloads what is out of date and
+// leaves each file that has changed on both sides as it is, failing with the code for that.
+QCStatus* SyncUI(QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+  std::vector<NodeFailure> failures;
+  std::vector<Ref<WorkspaceAsset>> outdated;
+  for (Node* node : NodesOf(handle, nodes)) {
+    // The disk is always in step with itself.
+    const auto* project = dynamic_cast<ProjectNode*>(node);
+    if (dynamic_cast<DiskNode*>(node) || (project && project->IsDesktopProject())) continue;
+    WorkspaceAsset* asset = WorkspaceAssetOf(*node);
+    if (!asset) {
+      failures.push_back({node, kQStatusCodeBadParameterPassed});
+      continue;
+    }
+    if (const int32_t code = CheckReachable(asset->project())) {
+      failures.push_back({node, code});
+      continue;
+    }
+    std::vector<Ref<WorkspaceAsset>> files;
+    GatherFiles(*asset, files);
+    for (WorkspaceAsset* file : files) {
+      const int32_t action = file->SyncActionNow();
+      if (action == kSyncConflict) failures.push_back({file, kQStatusCodeWouldClobberModified});
+      const bool is_new = std::find(outdated.begin(), outdated.end(), file) == outdated.end();
+      if (action == kSyncDownload && is_new) outdated.emplace_back(file);
+    }
+  }
+  if (!outdated.empty()) {
+    uint64_t bytes = 0;
+    for (WorkspaceAsset* file : outdated) bytes += file->record().size;
+    Transfer transfer(outdated.front()->project().GetServer()->session(), u"Downloading", bytes);
+    for (WorkspaceAsset* file : outdated) {
+      const int32_t code = DownloadFile(*file, transfer);
+      if (code != kQStatusCodeSuccess) failures.push_back({file, code});
+      if (code == kQStatusCodeCancelled) break;
+    }
+  }
+  return MultiStatusOf(failures);
+}
+
 }  // namespace
 
 bool ReadWorkingCopy(const std::string& path, std::string& bytes) {
@@ -237,5 +290,7 @@ void AddTransfers(QProjectInterface& procs) {
   procs.Download = Download;
   procs.Upload = Upload;
 }
+
+void AddTransfers(QNodeInterface& procs) { procs.SyncUI = SyncUI; }
 
 }  // namespace standins

@@ -175,7 +175,7 @@ TEST_F(TransferTest, SlowBytesAreReportedFromStartToStop) {
     EXPECT_GE(reports[i].percent, reports[i - 1].percent);
     EXPECT_GE(reports[i].up_time, reports[i - 1].up_time);
   }
-  EXPECT_EQ(reports[reports.size() / 2].message, "Blossom.jpg");
+  EXPECT_EQ(reports[reports.size() / 2].message, "Downloading Blossom.jpg");
   EXPECT_NEAR(reports[reports.size() / 2].percent, 50, 5);
 
   // Uploads and check-ins report in the same way.
@@ -234,6 +234,29 @@ TEST_F(TransferTest, ARefreshReadsTheProjectAndItsAssetsAgainAndMarksThem) {
   EXPECT_EQ(File("Autumn/Hills.jpg").GetVersionBadge(), 1);
   project.UnregisterInterest(&listener, state);
   hills.UnregisterInterest(&listener, state);
+}
+
+TEST_F(TransferTest, ASynchronisationDownloadsWhatIsOutdatedAndLeavesConflicts) {
+  LogIn();
+  const std::string blossom = URLOf("Spring/Blossom.jpg");
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), blossom.c_str(), 1, true));
+  ASSERT_EQ(File("Spring/Blossom.jpg").GetVersionBadge(), 3);
+  const std::string before = Contents(WorkingCopyOf("Spring/Blossom.jpg"));
+
+  const QNode spring = Node("Spring");
+  const QStatus status = spring.SyncUI(AssetsAt<QNode>({"Spring"}), nullptr, QFlags::New());
+  EXPECT_TRUE(status.IsMultiStatus());
+  EXPECT_EQ(status.GetStatusForObject(Node("Spring/Blossom.jpg")).GetStatusCode(), 13);
+  EXPECT_FALSE(status.GetStatusForObject(Node("Spring/Lake.jpg")));
+  EXPECT_EQ(File("Spring/Lake.jpg").GetVersionBadge(), 0);
+  EXPECT_EQ(Contents(WorkingCopyOf("Spring/Blossom.jpg")), before);
+  EXPECT_EQ(File("Spring/Meadow.jpg").GetVersionBadge(), 2);
+
+  // The project stands for its whole tree; nothing is left to do but the conflict.
+  const QStatus again = Node("").SyncUI(QContainer(), nullptr, QFlags::New());
+  EXPECT_TRUE(again.IsMultiStatus());
+  EXPECT_EQ(again.GetStatusForObject(Node("Spring/Blossom.jpg")).GetStatusCode(), 13);
+  EXPECT_EQ(File("Autumn/Vineyard.jpg").GetVersionBadge(), 0);
 }
 
 }  // namespace
