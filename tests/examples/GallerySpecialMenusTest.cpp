@@ -36,6 +36,9 @@ constexpr platform::Rect kBelowTheFirstLine = {64, 24, 90, 370};
 constexpr platform::Point kInSceneList = {90, 50};
 constexpr platform::Point kSample = {190, 80};
 constexpr uint32_t kStartColour = 0x2F6FDB;
+constexpr int kSliderMiddle = 242;  // v
+constexpr int kSliderStart = 156;   // h
+constexpr int kSliderEnd = 396;
 
 class GallerySpecialMenusTest : public testing::Test {
  protected:
@@ -144,6 +147,23 @@ TEST_F(GallerySpecialMenusTest, TheFontMenuStylesTheFocusedTextAndAltRResetsIt) 
   desktop_.Do("mousemove " + At(FontItem(1)) + " sleep 0.4");
   EXPECT_EQ(CountDarkGlobal(where_bold_would_be), before);
   desktop_.Do("key Escape sleep 0.2");
+}
+
+TEST_F(GallerySpecialMenusTest, TheSliderBlendsTheSampleWhileItIsDraggedAndFarBelowPutsItBack) {
+  Start();
+  const auto at = [this](int h, int v) { return At(InScene(h, v)); };
+  desktop_.Do("mousemove " + at(kSliderStart, kSliderMiddle) + " mousedown 1 sleep 0.2");
+  desktop_.Do("mousemove " + at((kSliderStart + kSliderEnd) / 2, kSliderMiddle) + " sleep 0.3");
+  const uint32_t halfway = SampleColour();
+  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle) + " sleep 0.3");
+  const uint32_t at_the_end = SampleColour();
+  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle + 120) + " sleep 0.3");
+  const uint32_t far_below = SampleColour();
+  desktop_.Do("mouseup 1 sleep 0.3");
+  EXPECT_NE(halfway, kStartColour) << "the sample follows the drag";
+  EXPECT_NE(at_the_end, halfway);
+  EXPECT_EQ(at_the_end, 0xF2C879U);
+  EXPECT_EQ(far_below, kStartColour);
 }
 
 TEST_F(GallerySpecialMenusTest, TheColourMenuShowsAndPaintsItsSwatchesAndAltRResetsTheColour) {
