@@ -1,6 +1,8 @@
-// The Font and Colour menus in the menu bar, over a text and a colour sample, and one key that
-// means two things: Alt+R resets the text while it has the focus, and the colour elsewhere.
+// The Font and Colour menus in the menu bar, over a text and a colour sample, a slider that blends
+// the sample between two colours, and one key that means two things: Alt+R resets the text while it
+// has the focus, and the colour elsewhere.
 #include "app/windows/SCLWindow.h"
+#include "controls/cells/SCLColorSlider.h"
 #include "controls/menus/SCLAppCommand.h"
 #include "controls/menus/SCLFontMenu.h"
 #include "controls/menus/SCLMenuBar.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr OSType kCommandResetText = FourCC("RTXT");
 constexpr OSType kCommandResetColor = FourCC("RCLR");
+constexpr OSType kCommandBlend = FourCC("BLND");
 constexpr platform::RGBColor kStartColor = platform::MakeColor(0x2F6FDB);
 constexpr const char16_t* kCommandGroup = u"Special Menus";
 constexpr const char16_t* kTextGroup = u"Text";
@@ -26,7 +29,8 @@ class ColorSampleView : public SCLView {
  public:
   void SetColor(const platform::RGBColor& color) {
     color_ = color;
-    InvalidateAll();
+    // At once, as a slider that is being dragged follows.
+    Redraw();
   }
   const platform::RGBColor& GetColor() const { return color_; }
 
@@ -49,12 +53,13 @@ class SpecialMenusScene : public SCLMessageHandler {
   SCL_CLASS(SpecialMenusScene, SCLMessageHandler);
 
  public:
-  static inline const SCLReferences<SCLTextView, ColorSampleView, SCLFontMenu, SCLWebColorMenu>
-      kReferences{GetClassInfo(), {"text", "sample", "font-menu", "colour-menu"}};
+  static inline const SCLReferences<SCLTextView, ColorSampleView, SCLColorSlider, SCLFontMenu,
+                                    SCLWebColorMenu>
+      kReferences{GetClassInfo(), {"text", "sample", "slider", "font-menu", "colour-menu"}};
 
   void Read(SCLObjStream& stream) override {
     Inherited::Read(stream);
-    kReferences.Read(stream, text_, sample_, font_menu_, color_menu_);
+    kReferences.Read(stream, text_, sample_, slider_, font_menu_, color_menu_);
   }
 
   void AfterReadAll() override {
@@ -79,6 +84,9 @@ class SpecialMenusScene : public SCLMessageHandler {
       case kCommandShortcutGroup:
         SetCurrentShortcutGroup(HasTextFocus() ? SCLWString(kTextGroup) : GetGlobalShortcutGroup());
         return true;
+      case kCommandBlend:
+        if (!message.GetFlag()) Blend();
+        return true;
       case kCommandResetText:
         if (!message.GetFlag()) ResetText();
         return true;
@@ -96,6 +104,14 @@ class SpecialMenusScene : public SCLMessageHandler {
     return window && window->GetKeyFocus() == text_;
   }
 
+  void Blend() {
+    float minimum = 0;
+    float maximum = 0;
+    slider_->GetRange(minimum, maximum);
+    if (maximum <= minimum) return;
+    sample_->SetColor(slider_->ColorAt((slider_->GetFloatValue() - minimum) / (maximum - minimum)));
+  }
+
   void ResetText() {
     SCLControlMsg message(&start_font_, kCommandFont);
     text_->HandleMessage(message);
@@ -103,6 +119,7 @@ class SpecialMenusScene : public SCLMessageHandler {
 
   SCLTextView* text_ = nullptr;
   ColorSampleView* sample_ = nullptr;
+  SCLColorSlider* slider_ = nullptr;
   SCLFontMenu* font_menu_ = nullptr;
   SCLWebColorMenu* color_menu_ = nullptr;
   SCLFont start_font_;

@@ -38,7 +38,7 @@ Transfer::~Transfer() {
 }
 
 bool Transfer::Move(std::u16string_view name, uint64_t bytes) {
-  report_.message = name;
+  report_.message = report_.title + u" " + std::u16string(name);
   const uint64_t speed = Speed();
   const uint64_t before = moved_bytes_;
   if (IsStopped()) return false;

@@ -143,6 +143,11 @@ QProjectInterface ProjectProcs() {
   return procs;
 }
 
+// The core hands on whatever picture the Workspace made; for some files that is a BMP image.
+std::u16string_view ThumbnailType(std::string_view bytes) {
+  return bytes.starts_with("BM") ? u"image/bmp" : u"image/jpeg";
+}
+
 QAssetInterface AssetProcs() {
   QAssetInterface procs;
   procs.GetProject = [](QCAsset* handle) -> QCProject* {
@@ -166,9 +171,10 @@ QAssetInterface AssetProcs() {
   };
   procs.GetThumbnail = [](QCAsset* handle) -> QCImage* {
     Asset* asset = As<Asset>(handle);
-    const std::string bytes = asset ? asset->GetThumbnail() : std::string();
-    if (bytes.empty()) return nullptr;
-    return NewImage(u"image/jpeg", {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!asset) return nullptr;
+    const std::string bytes = asset->GetThumbnail();
+    return KeepImage(asset->KeptThumbnail(), ThumbnailType(bytes),
+                     {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   };
   procs.GetIsDeleted = kCall<&Asset::IsDeleted>;
   procs.GetAssetID = kCall<&Asset::GetAssetID>;

@@ -175,7 +175,7 @@ TEST_F(TransferTest, SlowBytesAreReportedFromStartToStop) {
     EXPECT_GE(reports[i].percent, reports[i - 1].percent);
     EXPECT_GE(reports[i].up_time, reports[i - 1].up_time);
   }
-  EXPECT_EQ(reports[reports.size() / 2].message, "Blossom.jpg");
+  EXPECT_EQ(reports[reports.size() / 2].message, "Downloading Blossom.jpg");
   EXPECT_NEAR(reports[reports.size() / 2].percent, 50, 5);
 
   // Uploads and check-ins report in the same way.
