@@ -58,6 +58,22 @@ std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const ch
 bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,
                             bool changed);
 
+// Makes a folder of `count` JPEG files, "Picture 000001.jpg" and on, with one version each, under
+// a Workspace folder or project named by its URL, in one transaction. The first thousand carry a
+// thumbnail. Answers the count, or 0 if nothing was made.
+int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent_url,
+                               const char* name, int32_t count);
+
+// How fast downloads, uploads and check-ins move their bytes, on the platform's clock, reporting
+// their progress as they go. At 0, the default, they move at once.
+void SetTransferSpeedForTests(uint64_t bytes_per_second);
+
+// Another application that has a file open, or linked into a document of its own, by the file's
+// path, under its product id and the name that it shows.
+void DeclareOpenFileForTests(const char* path, const char* product_id, const char* name,
+                             bool is_linked);
+void ForgetOpenFilesForTests();
+
 // Calls the purge callbacks, as the binding library does when memory is short.
 void PurgeCaches();
 

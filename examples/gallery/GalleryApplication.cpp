@@ -5,6 +5,8 @@
 #include "app/application/SCLLibrary.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
+#include "controls/menus/SCLAppCommand.h"
+#include "foundation/system/SCLEventMessage.h"
 #include "platform/system/Global.h"
 
 SCL_DEFINE_CLASS(GalleryApplication);
@@ -58,6 +60,7 @@ SCLModule* GalleryApplication::OpenScene(const std::string& name) {
     SCLWindow* window = scene->GetWindows().front();
     window->Show();
     window->Select();
+    SendControlMessageNoFlag(this, scene->GetMainObject(), kCommandSceneShown);
   }
   return scene.get();
 }
@@ -88,6 +91,16 @@ bool GalleryApplication::HandleCommand(SCLControlMsg& message) {
   auto* button = SCLCast<SCLButton>(message.GetSender());
   if (button && !message.GetFlag()) OpenScene(std::string(SCLString(button->GetText())));
   return true;
+}
+
+void GalleryApplication::DoOtherEvent(const platform::EventRecord& event) {
+  const bool is_plain_key = event.what == platform::kKeyDown &&
+                            !(event.modifiers & (platform::kCmdKey | platform::kControlKey));
+  if (!is_plain_key) return Inherited::DoOtherEvent(event);
+  SCLEventMessage message(this, event);
+  if (RouteMessage(message)) return;
+  UpdateCurrentShortcutGroup();
+  DispatchShortcutKey(message);
 }
 
 // The opening window goes only with the gallery, so the documents are asked first: one that

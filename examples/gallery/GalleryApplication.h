@@ -17,6 +17,9 @@ class GalleryApplication : public SCLApplication, public SCLWindowOwner {
   SCL_CLASS(GalleryApplication, SCLApplication);
 
  public:
+  // What a scene's main object hears once its first window is shown.
+  static constexpr OSType kCommandSceneShown = FourCC("ShSc");
+
   // Null when the gallery's resources are not installed.
   static platform::CFBundleRef FindBundle();
   // In alphabetical order. The library need not be running.
@@ -31,6 +34,9 @@ class GalleryApplication : public SCLApplication, public SCLWindowOwner {
   void OnTerminate() override { open_scenes_.clear(); }
   bool HandleScriptOpenApplication(SCLASMessage& message) override;
   bool HandleCommand(SCLControlMsg& message) override;
+
+  // A key that no window takes may be a scene's shortcut.
+  void DoOtherEvent(const platform::EventRecord& event) override;
 
   bool WindowWillHide(SCLWindow* window) override;
   void RemoveWindow(SCLWindow*) override {}

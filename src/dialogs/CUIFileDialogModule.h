@@ -14,12 +14,25 @@
 #include "graphics/draw/SCLIcon.h"
 #include "platform/Types.h"
 
+class CUIProjectBrowserHandler;
+class SCLControl;
+class SCLFinderObject;
+class SCLFinderView;
+class SCLMenuItem;
+class SCLMessageHandler;
+class SCLRiderView;
+class SCLSplitView;
+class SCLString;
 class SCLWString;
 class SCLWindow;
 
 namespace ostrel::q {
 class QAsset;
-}
+class QNode;
+class QString;
+template <class Element>
+class QTypedContainer;
+}  // namespace ostrel::q
 
 namespace ostrel::ktl {
 class UIDataInternal;
@@ -86,6 +99,58 @@ class CUIFileDialogModule : public SCLModule {
   // the icon. Null only when the system has no generic icons.
   SCLIcon* GetIconForItem(const SCLWString& name, bool is_folder, int32_t size);
   SCLIcon* GetIconForAsset(const ostrel::q::QAsset& asset, int32_t size);
+
+  // ---- What the page browsers ask of the dialog ----
+  // Pages 1 and 2 exist only while the other pages are usable; each answer may be null.
+  virtual CUIProjectBrowserHandler* GetPage0Handler() = 0;
+  virtual CUIProjectBrowserHandler* GetPage1Handler() = 0;
+  virtual CUIProjectBrowserHandler* GetPage2Handler() = 0;
+  virtual bool AreOtherPagesUsable() = 0;
+  // The tab view of the pages and the split view beside the file information; null when absent.
+  virtual SCLRiderView* GetRiderView() = 0;
+  virtual SCLSplitView* GetSplitView() = 0;
+  // The divider's percentage times ten, 1111 without a split view; other values set nothing.
+  virtual int32_t GetSplitPosition() = 0;
+  virtual void SetSplitPosition(int32_t position) = 0;
+  virtual SCLWindow* GetDialogWindow() = 0;
+  virtual SCLControl* GetOKButton() = 0;
+  virtual SCLMessageHandler* GetMessageHandler() = 0;
+
+  // Location. The browsers' root-node setters store kind 1.
+  virtual void SetLocationKind(int32_t kind) = 0;
+  virtual int32_t GetLocationKind() = 0;
+  virtual void SetLocation(SCLFinderObject* item) = 0;
+  virtual void UpdateLocationInfo(SCLFinderObject* item, bool location) = 0;
+  virtual void NotifySelectionChanged() = 0;
+  virtual bool IsProjectLocation() = 0;
+  // Ends the modal run with the result.
+  virtual void EndDialog(int32_t result) = 0;
+
+  // 0 list, 1 thumbnails, 2 icons, 3 tiles.
+  virtual int32_t GetViewMode() = 0;
+  virtual void SetViewMode(int32_t mode) = 0;
+  // '1' to '4'; true when the key chose a mode.
+  virtual bool HandleViewModeKey(char16_t key) = 0;
+  virtual bool GetShowDeletedItems() = 0;
+  virtual void SetShowDeletedItems(bool show) = 0;
+
+  // The selection of the current page's view, and that page's browser.
+  virtual SCLFinderObject* GetSelectedItem(int32_t index) = 0;
+  virtual CUIProjectBrowserHandler* GetCurrentBrowserHandler() = 0;
+  virtual SCLFinderView* GetCurrentBrowserView() = 0;
+
+  // The tools menu's item of that name, or null.
+  virtual SCLMenuItem* FindCommandItem(const SCLString& name) = 0;
+  // Whether the host's filter lets a file of this complete URL be listed.
+  virtual bool FilterItem(const ostrel::q::QString& url) = 0;
+
+  // The places bar: its view, null without one, and the rebuild that shows new favourites.
+  virtual SCLFinderView* GetPlacesBarView() = 0;
+  virtual void RebuildPlacesBar() = 0;
+  // The file-information pane: false without one. It takes the nodes of the selection.
+  virtual bool HasFileInfoPane() = 0;
+  virtual void SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q::QNode>& nodes) = 0;
+  virtual bool IsFileInfoPaneVisible() = 0;
 
   void Finalize() override;
 

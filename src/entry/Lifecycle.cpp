@@ -8,6 +8,7 @@
 #include "client/gen/CARM.h"
 #include "client/strings/LocalizedString.h"
 #include "client/xmp/TXMPMeta.h"
+#include "dialogs/IconSets.h"
 #include "dialogs/NavigationHistory.h"
 #include "entry/CUISupportUILayer.h"
 #include "entry/CatchAll.h"
@@ -112,6 +113,7 @@ void KTL_CUI_Terminate() {
     delete std::exchange(framework.support, nullptr);
     RemoveToolboxWording();
     ReleaseStringDictionary();
+    ReleaseIconCache();
     StopClassLibrary();
     if (std::exchange(framework.has_xmp, false)) XMPMeta::Terminate();
     UnregisterFromBinder();

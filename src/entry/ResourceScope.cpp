@@ -62,6 +62,10 @@ void HandCoreLocalization() {
 
 ResourceFileScope::ResourceFileScope() : Scope(FrameworkResources()) {}
 
+platform::ResFileRefNum ResourceFileScope::GetFile() const {
+  return FrameworkResources().GetResourceFile();
+}
+
 ResourceScope::ResourceScope(platform::WindowRef window) : window_(window) {
   if (OpenScopes() == 0 && !ClassLibrary()) {
     EnsureFrameworkStarted();

@@ -8,6 +8,9 @@
 class ResourceFileScope : public SCLBundleResources::Scope {
  public:
   ResourceFileScope();
+
+  // The framework's resource file, kNoResFile when it has none.
+  platform::ResFileRefNum GetFile() const;
 };
 
 // The same for work that may show a window. It starts the class library unless that is running.

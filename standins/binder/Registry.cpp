@@ -152,7 +152,11 @@ bool IsFailurePending() {
   return platform::Global<Interference, platform::kKeptForEver>().calls_until_failure > 0;
 }
 
-void ResetTestAids() { platform::Global<Interference, platform::kKeptForEver>() = {}; }
+void ResetTestAids() {
+  platform::Global<Interference, platform::kKeptForEver>() = {};
+  SetTransferSpeedForTests(0);
+  ForgetOpenFilesForTests();
+}
 
 }  // namespace standins
 

@@ -25,21 +25,6 @@ WorkspaceAsset* WorkspaceFileOf(void* handle) {
   return file && file->IsFile() ? file : nullptr;
 }
 
-// Every file at or below the asset, in the order of the listings, without those in the trash.
-void GatherFiles(WorkspaceAsset& asset, std::vector<Ref<WorkspaceAsset>>& files) {
-  asset.Refresh();
-  if (asset.IsDeleted()) return;
-  if (asset.IsFile()) {
-    files.emplace_back(&asset);
-    return;
-  }
-  std::vector<Ref<Node>> children;
-  asset.Explore({.from_known = true}, children);
-  for (Node* child : children) {
-    if (auto* below = dynamic_cast<WorkspaceAsset*>(child)) GatherFiles(*below, files);
-  }
-}
-
 // Finds out what a synchronisation would do with each file of the assets, and answers the files.
 QCStatus* Preflight(QCProject* handle, int32_t, QCContainer* files, QCContainer* assets, QCFlags*) {
   auto* project = dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
@@ -64,6 +49,20 @@ QCStatus* Preflight(QCProject* handle, int32_t, QCContainer* files, QCContainer*
 }
 
 }  // namespace
+
+void GatherFiles(WorkspaceAsset& asset, std::vector<Ref<WorkspaceAsset>>& files) {
+  asset.Refresh();
+  if (asset.IsDeleted()) return;
+  if (asset.IsFile()) {
+    files.emplace_back(&asset);
+    return;
+  }
+  std::vector<Ref<Node>> children;
+  asset.Explore({.from_known = true}, children);
+  for (Node* child : children) {
+    if (auto* below = dynamic_cast<WorkspaceAsset*>(child)) GatherFiles(*below, files);
+  }
+}
 
 int32_t WorkspaceAsset::LockState() const {
   if (!record_.lock_owner) return 0;

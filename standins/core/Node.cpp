@@ -100,7 +100,8 @@ bool GetPropertyIconData(QCNode* handle, int32_t property, int32_t, QCImage** im
   if (!node || !image || property != kPropertyDisplayName) return false;
   const std::string bytes = node->GetIconData();
   if (bytes.empty()) return false;
-  *image = NewImage(u"image/png", {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  *image = KeepImage(node->KeptIconImage(), u"image/png",
+                     {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   As<Object>(*image)->AddRef();
   return true;
 }
@@ -315,6 +316,8 @@ void OfferNodes() {
   QNodeInterface procs = NodeProcs();
   AddFileStates(procs);
   AddNodeOperations(procs);
+  AddTransfers(procs);
+  AddMoves(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
 }

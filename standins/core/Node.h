@@ -85,8 +85,12 @@ class Node : public Object {
   virtual std::optional<int32_t> GetPropertyIcon(int32_t property);
   // PNG bytes, for a node with an icon of its own.
   virtual std::string GetIconData() { return {}; }
+  // The image last answered for the icon, which stays the same while the bytes do.
+  Ref<Object>& KeptIconImage() { return kept_icon_; }
   // Made once for each property and kept.
   const SortKey& GetSortKey(int32_t property);
+  // Lets go of what the node keeps of its data for the client; it is made again when asked for.
+  virtual void ReleaseData() { sort_keys_.reset(); }
 
   // From the top of its tree down to this node, which the top lists directly or indirectly.
   virtual bool ExploreCanonicalPathURLs(QCContainer* urls);
@@ -107,6 +111,7 @@ class Node : public Object {
     std::unique_ptr<KeptKey> next;
   };
   std::unique_ptr<KeptKey> sort_keys_;
+  Ref<Object> kept_icon_;
 };
 
 // A folder, a file or a version: what a project holds.
@@ -121,8 +126,10 @@ class Asset : public Node {
   virtual bool GetExists(int32_t selector) = 0;
   virtual std::optional<int64_t> GetCreationDate(int32_t selector) = 0;
   virtual std::optional<int64_t> GetModificationDate(int32_t selector) = 0;
-  // JPEG bytes, or none.
+  // JPEG or BMP bytes, or none.
   virtual std::string GetThumbnail() { return {}; }
+  // The image last answered for the thumbnail, which stays the same while the bytes do.
+  Ref<Object>& KeptThumbnail() { return kept_thumbnail_; }
   virtual std::u16string GetAssetID(int32_t selector) = 0;
   virtual std::u16string GetMimeType(int32_t) { return {}; }
   virtual uint64_t GetSize(int32_t) { return 0; }
@@ -132,6 +139,9 @@ class Asset : public Node {
 
  protected:
   SortKey MakeSortKey(int32_t property) override;
+
+ private:
+  Ref<Object> kept_thumbnail_;
 };
 
 // One handle for one thing: clients compare handles of nodes. Each class keeps its own nodes.

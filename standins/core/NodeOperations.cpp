@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "standins/core/Accounts.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
+#include "standins/core/Progress.h"
 #include "standins/core/Session.h"
 #include "standins/core/Status.h"
 #include "standins/core/Store.h"
@@ -80,9 +83,11 @@ bool Supports(Node& node, int32_t operation) {
   const bool is_disk_item = disk && disk->GetParent();
   auto* server = dynamic_cast<ServerNode*>(&node);
   auto* version = dynamic_cast<VersionNode*>(&node);
+  if (version) version->file().Refresh();
   switch (operation) {
     case kDelete:
-      return is_live_item || is_disk_item || version;
+      return is_live_item || is_disk_item ||
+             (version && version->number() < version->file().record().head);
     case kRemoveFromList:
       return server && server->record().visited;
     case kRename:
@@ -114,33 +119,16 @@ bool Supports(Node& node, int32_t operation) {
   }
 }
 
-// The nodes that an operation acts on: those given, or else the node itself.
-std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
-  std::vector<Ref<Node>> found;
-  if (const Container* container = As<Container>(nodes); container && container->Size()) {
-    for (Object* item : container->items) {
-      if (auto* node = dynamic_cast<Node*>(item)) found.emplace_back(node);
-    }
-  } else if (Node* node = As<Node>(handle)) {
-    found.emplace_back(node);
-  }
-  return found;
-}
-
 // Acts on each node, and answers a success or a multi-status with an entry for each node that
 // failed.
 template <class Each>
 QCStatus* ForEachNode(QCNode* handle, QCContainer* nodes, Each each) {
-  auto* status = new Status;
+  std::vector<NodeFailure> failures;
   for (Node* node : NodesOf(handle, nodes)) {
     const int32_t code = each(*node);
-    if (code == kQStatusCodeSuccess) continue;
-    const Ref<Object> failure(As<Status>(NewFailure(static_cast<QStatusCode>(code))));
-    auto* failed = static_cast<Status*>(static_cast<Object*>(failure));
-    failed->AttachObject(HandleAs<QCBase*>(node));
-    status->AddSubStatus(HandleOf(failed));
+    if (code != kQStatusCodeSuccess) failures.push_back({node, code});
   }
-  return HandleOf(status);
+  return MultiStatusOf(failures);
 }
 
 WorkspaceAsset* WorkspaceAssetOf(Node& node) { return dynamic_cast<WorkspaceAsset*>(&node); }
@@ -219,6 +207,17 @@ int32_t RevertFile(Node& node) {
   return kQStatusCodeSuccess;
 }
 
+// Logs out of a Workspace. Its listings and changes wait for a login again.
+int32_t RevokeLogin(Node& node) {
+  auto* server = dynamic_cast<ServerNode*>(&node);
+  if (!server) return kQStatusCodeBadParameterPassed;
+  if (!server->record().asks_login || !server->IsLoggedIn()) return kQStatusCodeSuccess;
+  if (!LogOut(server->session(), server->id())) return kQStatusCodeDatabaseFailure;
+  NoteStateChanged(server);
+  NoteChildrenChanged(server);
+  return kQStatusCodeSuccess;
+}
+
 // 0 onto itself, a descendant or a file; 1 within one project; 2 across projects.
 int32_t CanDrop(QCNode* handle, QCContainer* nodes, QCFlags*) {
   Node* target = As<Node>(handle);
@@ -246,6 +245,29 @@ int32_t CanDrop(QCNode* handle, QCContainer* nodes, QCFlags*) {
 
 }  // namespace
 
+std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
+  std::vector<Ref<Node>> found;
+  if (const Container* container = As<Container>(nodes); container && container->Size()) {
+    for (Object* item : container->items) {
+      if (auto* node = dynamic_cast<Node*>(item)) found.emplace_back(node);
+    }
+  } else if (Node* node = As<Node>(handle)) {
+    found.emplace_back(node);
+  }
+  return found;
+}
+
+QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures) {
+  auto* status = new Status;
+  for (const NodeFailure& each : failures) {
+    const Ref<Object> failure(As<Status>(NewFailure(static_cast<QStatusCode>(each.code))));
+    auto* failed = static_cast<Status*>(static_cast<Object*>(failure));
+    failed->AttachObject(HandleAs<QCBase*>(static_cast<Node*>(each.node)));
+    status->AddSubStatus(HandleOf(failed));
+  }
+  return HandleOf(status);
+}
+
 void AddNodeOperations(QNodeInterface& procs) {
   procs.SupportsOperation = [](QCNode* handle, int32_t operation, QCNode*, QCString* label) {
     Node* node = As<Node>(handle);
@@ -265,6 +287,7 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.CanDrop = CanDrop;
   procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, [](Node& node) {
+      if (auto* version = dynamic_cast<VersionNode*>(&node)) return DeleteVersion(*version);
       WorkspaceAsset* asset = WorkspaceAssetOf(node);
       return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
     });
@@ -283,13 +306,40 @@ void AddNodeOperations(QNodeInterface& procs) {
   };
   // Until the framework asks for a comment, a check-in has none.
   procs.CheckInUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
-    return ForEachNode(handle, nodes, [](Node& node) {
+    std::vector<Ref<WorkspaceAsset>> files;
+    for (Node* node : NodesOf(handle, nodes)) {
+      if (WorkspaceAsset* file = WorkspaceAssetOf(*node)) files.emplace_back(file);
+    }
+    std::optional<Transfer> transfer;
+    if (!files.empty()) {
+      transfer.emplace(files.front()->project().GetServer()->session(), u"Checking In",
+                       WorkingCopyBytes(files));
+    }
+    return ForEachNode(handle, nodes, [&transfer](Node& node) {
       WorkspaceAsset* file = WorkspaceAssetOf(node);
-      return file ? CheckInFile(*file, u"") : kQStatusCodeBadParameterPassed;
+      return file ? CheckInFile(*file, u"", transfer ? &*transfer : nullptr)
+                  : kQStatusCodeBadParameterPassed;
     });
   };
   procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, RevertFile);
+  };
+  // Takes visited Workspaces off the list.
+  procs.RemoveUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, [](Node& node) {
+      auto* server = dynamic_cast<ServerNode*>(&node);
+      return server && Supports(node, kRemoveFromList) ? UnvisitWorkspace(*server)
+                                                       : kQStatusCodeBadParameterPassed;
+    });
+  };
+  procs.DataRelease = [](QCNode* handle, QCFlags*) {
+    if (Node* node = As<Node>(handle)) node->ReleaseData();
+  };
+  // Nothing of the stand-in's waits: every listing and every read answers at once, so no work
+  // can be put first.
+  procs.PriorityInterest = [](QCNode*, QCFlags*) {};
+  procs.RevokeUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, RevokeLogin);
   };
   procs.PromoteUI = [](QCNode* handle, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nullptr, [](Node& node) {

@@ -135,6 +135,45 @@ void DrawScene(cairo_t* context, unsigned seed, std::string_view caption, int wi
   cairo_show_text(context, std::string(caption).c_str());
 }
 
+void AppendLittleEndian(std::string& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+// An uncompressed BMP of 24 bits, bottom row first, each row padded to four bytes.
+std::string EncodeBMP(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* pixels = cairo_image_surface_get_data(surface);
+  if (!pixels || width <= 0 || height <= 0) return {};
+  constexpr uint32_t kHeaderSize = 14 + 40;
+  const uint32_t row_size = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+  const uint32_t image_size = row_size * static_cast<uint32_t>(height);
+  std::string bytes = "BM";
+  AppendLittleEndian(bytes, kHeaderSize + image_size, 4);
+  AppendLittleEndian(bytes, 0, 4);
+  AppendLittleEndian(bytes, kHeaderSize, 4);
+  AppendLittleEndian(bytes, 40, 4);
+  AppendLittleEndian(bytes, static_cast<uint32_t>(width), 4);
+  AppendLittleEndian(bytes, static_cast<uint32_t>(height), 4);
+  AppendLittleEndian(bytes, 1, 2);   // planes
+  AppendLittleEndian(bytes, 24, 2);  // bits per pixel
+  AppendLittleEndian(bytes, 0, 4);   // no compression
+  AppendLittleEndian(bytes, image_size, 4);
+  for (int i = 0; i < 4; ++i) AppendLittleEndian(bytes, 0, 4);
+  for (int y = height - 1; y >= 0; --y) {
+    const auto* source = reinterpret_cast<const uint32_t*>(pixels + y * stride);
+    for (int x = 0; x < width; ++x) {
+      bytes.push_back(static_cast<char>(source[x]));
+      bytes.push_back(static_cast<char>(source[x] >> 8));
+      bytes.push_back(static_cast<char>(source[x] >> 16));
+    }
+    bytes.append(row_size - static_cast<uint32_t>(width) * 3, '\0');
+  }
+  return bytes;
+}
+
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -142,7 +181,8 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
 
 }  // namespace
 
-Picture DrawPicture(unsigned seed, std::string_view caption, int width, int height) {
+Picture DrawPicture(unsigned seed, std::string_view caption, int width, int height,
+                    PreviewFormat preview) {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   const Context context(cairo_create(surface.get()));
   if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) return {};
@@ -156,7 +196,8 @@ Picture DrawPicture(unsigned seed, std::string_view caption, int width, int heig
               static_cast<double>(thumbnail_height) / height);
   cairo_set_source_surface(small_context.get(), surface.get(), 0, 0);
   cairo_paint(small_context.get());
-  return {EncodeJPEG(surface.get()), EncodeJPEG(small.get())};
+  return {EncodeJPEG(surface.get()),
+          preview == PreviewFormat::kBMP ? EncodeBMP(small.get()) : EncodeJPEG(small.get())};
 }
 
 std::string DrawIcon(std::string_view letter, int size) {

@@ -11,9 +11,12 @@ struct Picture {
   std::string thumbnail;
 };
 
-// A landscape whose colours and shapes follow the seed, with a caption along its foot. Empty if
-// it could not be drawn.
-Picture DrawPicture(unsigned seed, std::string_view caption, int width, int height);
+enum class PreviewFormat { kJPEG, kBMP };
+
+// A landscape whose colours and shapes follow the seed, with a caption along its foot, and its
+// thumbnail in that format. Empty if it could not be drawn.
+Picture DrawPicture(unsigned seed, std::string_view caption, int width, int height,
+                    PreviewFormat preview = PreviewFormat::kJPEG);
 // A square icon with the letter on it, as PNG.
 std::string DrawIcon(std::string_view letter, int size);
 

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
@@ -16,6 +14,7 @@
 #include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
+#include "standins/core/Progress.h"
 #include "standins/core/Session.h"
 #include "standins/core/Status.h"
 #include "standins/core/Store.h"
@@ -39,28 +38,23 @@ WorkspaceAsset* AssetIn(WorkspaceProject& project, void* handle) {
   return asset && &asset->project() == &project ? asset : nullptr;
 }
 
-// kQStatusCodeSuccess while the project's Workspace takes changes from this user.
-int32_t CheckReachable(WorkspaceProject& project) {
-  ServerNode& server = *project.GetServer();
-  server.Refresh();
-  return server.record().online && server.IsLoggedIn() ? kQStatusCodeSuccess
-                                                       : kQStatusCodeNetworkFailure;
-}
-
-Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
+}  // namespace
 
 bool IsValidName(std::u16string_view name) {
   return !name.empty() && name != u"." && name != u".." && name.find(u'/') == name.npos;
 }
 
-// Whether an asset outside the trash has the name in the folder.
-bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0) {
+bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides) {
   Store::Query row = store(
       "SELECT 1 FROM assets WHERE parent = ? AND name = ? AND id != ?"
       " AND id NOT IN (SELECT asset FROM trash)");
   row.Bind(folder, name, besides);
   return row.Step();
 }
+
+namespace {
+
+Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
 
 // The assets of a container that belong to the project, each once.
 std::vector<Ref<WorkspaceAsset>> AssetsOf(WorkspaceProject& project, QCContainer* handle) {
@@ -108,20 +102,6 @@ QCStatus* AnswerOut(Object* object, Handle** out) {
 }
 
 int64_t Now() { return std::time(nullptr); }
-
-int64_t ModifiedTime(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0 ? status.st_mtime : 0;
-}
-
-bool ReadWhole(const std::string& path, std::string& bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream read;
-  read << file.rdbuf();
-  bytes = std::move(read).str();
-  return !file.bad();
-}
 
 // New folders
 
@@ -287,27 +267,19 @@ QCStatus* ExploreDeletedAssets(QCProject* handle, QCContainer* assets, QCFlags* 
 
 // Check-ins and versions
 
-// Adds a version to the file as its new head, with the thumbnail and XMP of a version before.
-bool AddVersion(Store& store, WorkspaceAsset& file, std::string_view bytes, int64_t author,
-                std::u16string_view comment, int32_t like, int32_t& number) {
-  Store::Query head = store("SELECT coalesce(max(number), 0) FROM versions WHERE asset = ?");
-  head.Bind(file.id());
-  if (!head.Step()) return false;
-  number = static_cast<int32_t>(head.Int(0)) + 1;
-  return store(
-             "INSERT INTO versions (asset, number, bytes, author, comment, created, thumbnail, xmp)"
-             " SELECT ?1, ?2, ?3, ?4, ?5, ?6, (SELECT thumbnail FROM versions WHERE asset = ?1"
-             " AND number = ?7), (SELECT xmp FROM versions WHERE asset = ?1 AND number = ?7)")
-      .Bind(file.id(), number,
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-            author ? std::optional(author) : std::nullopt, comment, Now(), like)
-      .Run();
-}
-
 QCStatus* CheckIn(QCProject* handle, QCContainer* assets, QCString* comment, QCFlags*) {
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
   const std::u16string text = TextOf(comment);
-  return ForEachAsset(handle, assets,
-                      [&text](WorkspaceAsset& file) { return CheckInFile(file, text); });
+  const std::vector<Ref<WorkspaceAsset>> files = AssetsOf(*project, assets);
+  Transfer transfer(project->GetServer()->session(), u"Checking In", WorkingCopyBytes(files));
+  Outcome outcome;
+  for (WorkspaceAsset* file : files) {
+    if (transfer.IsStopped()) return NewFailure(kQStatusCodeCancelled);
+    outcome.Add(CheckInFile(*file, text, &transfer));
+  }
+  return outcome.Status();
 }
 
 QCStatus* CancelCheckOut(QCProject* handle, QCContainer* assets, QCFlags*) {
@@ -488,6 +460,29 @@ QCStatus* SetUserinfo(QCProject* handle, QCString* user_info) {
 
 }  // namespace
 
+int32_t CheckReachable(WorkspaceProject& project) {
+  ServerNode& server = *project.GetServer();
+  server.Refresh();
+  return server.record().online && server.IsLoggedIn() ? kQStatusCodeSuccess
+                                                       : kQStatusCodeNetworkFailure;
+}
+
+bool AddVersion(Store& store, WorkspaceAsset& file, std::string_view bytes, int64_t author,
+                std::u16string_view comment, int32_t like, int32_t& number) {
+  Store::Query head = store("SELECT coalesce(max(number), 0) FROM versions WHERE asset = ?");
+  head.Bind(file.id());
+  if (!head.Step()) return false;
+  number = static_cast<int32_t>(head.Int(0)) + 1;
+  return store(
+             "INSERT INTO versions (asset, number, bytes, author, comment, created, thumbnail, xmp)"
+             " SELECT ?1, ?2, ?3, ?4, ?5, ?6, (SELECT thumbnail FROM versions WHERE asset = ?1"
+             " AND number = ?7), (SELECT xmp FROM versions WHERE asset = ?1 AND number = ?7)")
+      .Bind(file.id(), number,
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+            author ? std::optional(author) : std::nullopt, comment, Now(), like)
+      .Run();
+}
+
 int32_t TrashAsset(WorkspaceAsset& asset) {
   WorkspaceProject& project = asset.project();
   if (const int32_t code = CheckReachable(project)) return code;
@@ -530,7 +525,7 @@ int32_t RestoreAsset(WorkspaceAsset& asset) {
   return kQStatusCodeSuccess;
 }
 
-int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment) {
+int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment, Transfer* transfer) {
   WorkspaceProject& project = file.project();
   if (const int32_t code = CheckReachable(project)) return code;
   file.Refresh();
@@ -538,14 +533,15 @@ int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment) {
   if (file.LockState() == 2) return kQStatusCodeLockedElsewhere;
   const std::string path = file.ReplicaPath();
   std::string bytes;
-  if (path.empty() || !ReadWhole(path, bytes)) return kQStatusCodeNoSuchResource;
+  if (path.empty() || !ReadWorkingCopy(path, bytes)) return kQStatusCodeNoSuchResource;
+  if (transfer && !transfer->Move(file.record().name, bytes.size())) return kQStatusCodeCancelled;
   Store& store = StoreOf(project);
   Store::Transaction transaction(store);
   int32_t number = 0;
   const bool done = AddVersion(store, file, bytes, project.GetServer()->CurrentUser(), comment,
                                file.record().head, number) &&
                     store("UPDATE assets SET replica_version = ?, replica_time = ? WHERE id = ?")
-                        .Bind(number, ModifiedTime(path), file.id())
+                        .Bind(number, ModifiedTimeOf(path), file.id())
                         .Run() &&
                     store("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run() &&
                     transaction.Commit();

@@ -45,6 +45,8 @@ struct SampleFile {
   Copy copy = Copy::kCurrent;
   const char16_t* locked_by = nullptr;
   bool is_deleted = false;
+  // The Workspace made its thumbnail as a BMP image.
+  PreviewFormat preview = PreviewFormat::kJPEG;
 };
 
 const std::vector<SampleFile>& CatalogueFiles() {
@@ -110,7 +112,15 @@ const std::vector<SampleFile>& CatalogueFiles() {
          "grapes,vine,autumn",
          {{u"ann", u"Scanned"}},
          Copy::kNone},
-        {u"Autumn", u"Hills.jpg", "Rolling hills", "hills,green", {{u"ben", u"Panorama crop"}}},
+        {u"Autumn",
+         u"Hills.jpg",
+         "Rolling hills",
+         "hills,green",
+         {{u"ben", u"Panorama crop"}},
+         Copy::kCurrent,
+         nullptr,
+         false,
+         PreviewFormat::kBMP},
     };
   });
 }
@@ -278,7 +288,7 @@ class SampleMaker {
       for (const Version& version : file.versions) {
         ++number;
         picture = DrawPicture(seed++, caption + " (" + std::to_string(number) + ")", kPictureWidth,
-                              kPictureHeight);
+                              kPictureHeight, file.preview);
         const int64_t created = now_ - (age - 10 * number) * kDay;
         AddVersion(asset, number, users_[version.author], version.comment, created, picture,
                    Packet(file.title, file.keywords, Utf8(version.author)));

@@ -8,7 +8,9 @@
 #include "platform/system/Folders.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Editing.h"
 #include "standins/core/Interests.h"
+#include "standins/core/Operations.h"
 #include "standins/core/Requests.h"
 #include "standins/core/Status.h"
 #include "standins/core/Tree.h"
@@ -102,7 +104,8 @@ URL* URLOfText(std::u16string_view text) {
   return text.starts_with(u'/') ? URL::ForFilePath(text) : URL::Parse(text);
 }
 
-// The project whose working copies lie around the path; the desktop's for any other path.
+}  // namespace
+
 ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path) {
   if (!path.starts_with(u'/')) return nullptr;
   const std::string wanted = platform::PathFromText(path);
@@ -116,6 +119,8 @@ ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path) {
   }
   return DesktopProject::Get();
 }
+
+namespace {
 
 // The URL in the project of the working copy at a path, or the path's own.
 URL* URLForReplica(Session& session, std::u16string_view path) {
@@ -392,6 +397,8 @@ void OfferSession() {
   QSessionInterface procs;
   AddClientProcs(procs);
   AddWorkspaceProcs(procs);
+  AddEditingStates(procs);
+  AddWorkspaceOperations(procs);
   FillUnset(procs, kKnowsNone);
   Offer(procs);
   // Sessions come from the host, so the library has none of its own to release.

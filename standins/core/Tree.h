@@ -191,6 +191,10 @@ class WorkspaceAsset : public Asset {
   std::u16string PathInProject() const;
   // The head version's packet, kept by the file.
   const std::string& ReadXMP() { return xmp_ = GetXMP(); }
+  void ReleaseData() override {
+    Asset::ReleaseData();
+    xmp_ = {};
+  }
   // Where the last search found the asset: "filename", "keywords" and so on.
   void SetSearchMatch(std::u16string where) { search_match_ = std::move(where); }
 
@@ -211,6 +215,7 @@ class WorkspaceAsset : public Asset {
  private:
   WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
   static bool Read(Store& store, int64_t id, Record& record);
+  void TakeRecord(Record record);
 
   Ref<WorkspaceProject> project_;
   Ref<WorkspaceAsset> parent_;
@@ -303,5 +308,8 @@ Node* FindKnownNode(Session& session, URL* url);
 ProjectNode* FindProjectOf(Session& session, URL* url);
 // The project and the asset at a URL; the asset of a project's URL is its root folder.
 bool FindProjectAsset(Session& session, URL* url, ProjectNode*& project, Asset*& asset);
+// The mounted project whose working copies lie around an absolute path, else the desktop's; null
+// for a relative path.
+ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path);
 
 }  // namespace standins

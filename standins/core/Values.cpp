@@ -187,6 +187,20 @@ QCImage* NewImage(std::u16string_view mime_type, std::span<const uint8_t> bytes)
   return HandleOf(image);
 }
 
+QCImage* KeepImage(Ref<Object>& kept, std::u16string_view mime_type,
+                   std::span<const uint8_t> bytes) {
+  if (bytes.empty()) {
+    kept = nullptr;
+    return nullptr;
+  }
+  const auto* image = dynamic_cast<const Image*>(static_cast<Object*>(kept));
+  if (!image || image->mime_type != mime_type ||
+      !std::equal(bytes.begin(), bytes.end(), image->bytes.begin(), image->bytes.end())) {
+    kept = As<Object>(NewImage(mime_type, bytes));
+  }
+  return HandleAs<QCImage*>(kept);
+}
+
 QCDateTime* NewDateTime(std::time_t time) {
   auto* date = new DateTime;
   date->time = time;

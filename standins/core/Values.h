@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,5 +57,12 @@ struct AttributeList : Object {
 
   Values values;
 };
+
+// A picture that stays one object while it stays the same, as a client that keeps what it made of
+// a picture expects: the image kept in `kept` while its type and bytes are these, else a new one,
+// which `kept` then holds. Null, and nothing kept, for no bytes. The handle carries no reference of
+// the client's.
+QCImage* KeepImage(Ref<Object>& kept, std::u16string_view mime_type,
+                   std::span<const uint8_t> bytes);
 
 }  // namespace standins

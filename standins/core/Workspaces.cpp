@@ -4,6 +4,7 @@
 #include "platform/system/Global.h"
 #include "standins/TestAids.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Editing.h"
 #include "standins/core/Locations.h"
 #include "standins/core/Object.h"
 #include "standins/core/Operations.h"
@@ -142,6 +143,11 @@ QProjectInterface ProjectProcs() {
   return procs;
 }
 
+// The core hands on whatever picture the Workspace made; for some files that is a BMP image.
+std::u16string_view ThumbnailType(std::string_view bytes) {
+  return bytes.starts_with("BM") ? u"image/bmp" : u"image/jpeg";
+}
+
 QAssetInterface AssetProcs() {
   QAssetInterface procs;
   procs.GetProject = [](QCAsset* handle) -> QCProject* {
@@ -165,9 +171,10 @@ QAssetInterface AssetProcs() {
   };
   procs.GetThumbnail = [](QCAsset* handle) -> QCImage* {
     Asset* asset = As<Asset>(handle);
-    const std::string bytes = asset ? asset->GetThumbnail() : std::string();
-    if (bytes.empty()) return nullptr;
-    return NewImage(u"image/jpeg", {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!asset) return nullptr;
+    const std::string bytes = asset->GetThumbnail();
+    return KeepImage(asset->KeptThumbnail(), ThumbnailType(bytes),
+                     {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   };
   procs.GetIsDeleted = kCall<&Asset::IsDeleted>;
   procs.GetAssetID = kCall<&Asset::GetAssetID>;
@@ -240,37 +247,26 @@ QVersionInterface VersionProcs() {
   return procs;
 }
 
-// A local file that the host has open.
-struct Document : Object {
-  using Handle = QCDocument*;
-
-  QCFileSpec* GetReplicaFileSpec() const { return NewFileSpec(path); }
-
-  std::u16string path;
-  bool is_temporary_version = false;
-};
-
-QDocumentInterface DocumentProcs() {
-  QDocumentInterface procs;
-  procs.IsTemporaryVersion = kMember<&Document::is_temporary_version>;
-  procs.GetReplicaFileSpec = kMember<&Document::GetReplicaFileSpec>;
-  procs.GetAssetURL = kKnowsNone;
-  return procs;
-}
-
 }  // namespace
 
 void OfferWorkspaces() {
   OfferNodes();
   OfferPlaces();
-  OfferKnowingNoneElse(ServerProcs());
+  QServerInterface server_procs = ServerProcs();
+  AddWorkspaceOperations(server_procs);
+  OfferKnowingNoneElse(server_procs);
   QProjectInterface project_procs = ProjectProcs();
   AddFileStates(project_procs);
   AddProjectOperations(project_procs);
+  AddTransfers(project_procs);
+  AddVersionOperations(project_procs);
+  AddAlternates(project_procs);
+  AddRefreshing(project_procs);
   OfferKnowingNoneElse(project_procs);
   OfferKnowingNoneElse(AssetProcs());
   QFileInterface file_procs = FileProcs();
   AddFileStates(file_procs);
+  AddEditingStates(file_procs);
   OfferKnowingNoneElse(file_procs);
   OfferKnowingNoneElse(QFolderInterface{.EnsureReplicaPath = EnsureReplicaPath});
   OfferKnowingNoneElse(VersionProcs());
@@ -292,10 +288,3 @@ void OfferWorkspaces() {
 }
 
 }  // namespace standins
-
-void* StandInNewDocument(const char* path, int is_temporary_version) {
-  auto* document = new standins::Document;
-  document->path = standins::Widen(path);
-  document->is_temporary_version = is_temporary_version;
-  return standins::HandOver(document);
-}

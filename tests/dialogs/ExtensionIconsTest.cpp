@@ -11,13 +11,14 @@
 #include "support/Canvas.h"
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
+#include "support/framework/BrowserModule.h"
 #include "support/toolkit/ToolkitTest.h"
 
 namespace test {
 namespace {
 
 // A module that only keeps icons.
-class IconModule : public CUIFileDialogModule {
+class IconModule : public BrowserModule {
  public:
   int32_t RunDialog(SCLWindow*, const platform::Rect&, ostrel::ktl::UIDataInternal*) override {
     return 4;

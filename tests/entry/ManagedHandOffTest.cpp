@@ -6,6 +6,7 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/UIDataInternalMac.h"
 #include "platform/widgets/Controls.h"
+#include "support/framework/BrowserModule.h"
 #include "tests/entry/SystemDialogFixture.h"
 
 namespace {
@@ -38,8 +39,8 @@ struct Script {
 Script script;
 int live_modules = 0;
 
-class TestFileModule : public CUIFileDialogModule {
-  SCL_CLASS(TestFileModule, CUIFileDialogModule);
+class TestFileModule : public test::BrowserModule {
+  SCL_CLASS(TestFileModule, test::BrowserModule);
 
  public:
   TestFileModule() { ++live_modules; }

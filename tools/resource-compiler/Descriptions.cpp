@@ -4,7 +4,9 @@
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
 #include "controls/cells/SCLRadioList.h"
+#include "controls/menus/SCLFontMenu.h"
 #include "controls/menus/SCLMenu.h"
+#include "controls/menus/SCLWebColorMenu.h"
 #include "foundation/localisation/SCLZStringDict.h"
 #include "platform/draw/Theme.h"
 #include "resource-compiler/Compile.h"
@@ -109,7 +111,31 @@ std::unique_ptr<SCLMenuItem> BuildMenuItem(const Item& item, Layout& layout) {
   return built;
 }
 
+// The shared Font menu, with its three submenus.
+std::unique_ptr<SCLMenu> BuildFontMenu(const Item& item, Layout& layout) {
+  auto menu = layout.Make<SCLFontMenu>(item);
+  menu->Init();
+  return menu;
+}
+
+std::unique_ptr<SCLMenu> BuildWebColorMenu(const Item& item, Layout& layout) {
+  auto menu = layout.Make<SCLWebColorMenu>(item);
+  const std::optional<Item> title = item.Find("title");
+  menu->InitWithTitle(title ? title->AsText() : SCLWString());
+  menu->SetOptionFlag(title.has_value());
+  if (const auto colors = item.Find("colors")) {
+    menu->SetColorSet(colors->AsOneOf<OSType>({{"web", kColorSetWeb}, {"named", kColorSetNamed}}));
+  }
+  ConnectCommand(item, layout, *menu);
+  return menu;
+}
+
 std::unique_ptr<SCLMenu> BuildMenu(const Item& item, Layout& layout) {
+  if (const auto kind = item.Find("kind")) {
+    const auto build = kind->AsOneOf<std::unique_ptr<SCLMenu> (*)(const Item&, Layout&)>(
+        {{"font", &BuildFontMenu}, {"web-color", &BuildWebColorMenu}});
+    return build(item, layout);
+  }
   auto menu = layout.Make<SCLMenu>(item);
   const std::optional<Item> title = item.Find("title");
   menu->InitWithTitle(title ? title->AsText() : SCLWString());

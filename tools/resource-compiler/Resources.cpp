@@ -3,9 +3,11 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "controls/menus/SCLAppCommand.h"
 #include "platform/draw/ImageResources.h"
 #include "platform/draw/Images.h"
 #include "platform/system/Memory.h"
@@ -92,8 +94,66 @@ Bytes ReadFile(const Item& name) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// "Alt+Shift+R": the words of the modifiers as the registry writes them, then a key.
+SCLPackedShortcut ParseShortcut(const Item& keys) {
+  static constexpr std::pair<std::string_view, SCLPackedShortcut> kWords[] = {
+      {"Ctrl", kShortcutControl},
+      {"Shift", kShortcutShift},
+      {"Alt", kShortcutOption},
+      {"Cmd", kShortcutCommand}};
+  std::string text = keys.AsString();
+  SCLPackedShortcut shortcut = 0;
+  for (size_t plus = text.find('+'); plus != std::string::npos && plus + 1 < text.size();
+       plus = text.find('+')) {
+    const std::string word = text.substr(0, plus);
+    const auto* row =
+        std::ranges::find(kWords, word, &std::pair<std::string_view, SCLPackedShortcut>::first);
+    if (row == std::end(kWords)) keys.Fail("expected Ctrl, Shift, Alt or Cmd before a +");
+    shortcut |= row->second;
+    text.erase(0, plus + 1);
+  }
+  if (text.size() != 1) keys.Fail("expected modifiers and one key, as in Alt+R");
+  const char key =
+      text[0] >= 'a' && text[0] <= 'z' ? static_cast<char>(text[0] - 'a' + 'A') : text[0];
+  return shortcut | static_cast<unsigned char>(key);
+}
+
+void AppendLong(Bytes& bytes, uint32_t value) {
+  for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void AppendText(Bytes& bytes, const Item& text) {
+  const std::string encoded = UTF16ToMacRoman(text.AsText());
+  AppendLong(bytes, static_cast<uint32_t>(encoded.size()));
+  bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+}
+
+// A table of keyboard shortcuts in the form that the registry saves.
+Bytes EncodeShortcuts(const Item& shortcuts) {
+  constexpr uint32_t kTableVersion = 2;
+  Bytes bytes;
+  AppendLong(bytes, kTableVersion);
+  const std::vector<Item> entries = shortcuts.AsList();
+  AppendLong(bytes, static_cast<uint32_t>(entries.size()));
+  for (const Item& entry : entries) {
+    const std::vector<Item> command = entry["command"].AsList();
+    if (command.size() != 2) entry["command"].Fail("expected the command's two keys");
+    AppendText(bytes, command[0]);
+    AppendText(bytes, command[1]);
+    AppendLong(bytes, ParseShortcut(entry["keys"]));
+    const std::optional<Item> group = entry.Find("group");
+    if (group) {
+      AppendText(bytes, *group);
+    } else {
+      AppendLong(bytes, 0);
+    }
+  }
+  return bytes;
+}
+
 Bytes Encode(const Item& item, OSType type) {
   if (type == kItemListResourceType) return EncodeItems(item["items"]);
+  if (type == kShortcutTableType) return EncodeShortcuts(item["shortcuts"]);
   if (type == kControlResourceType) return EncodePopup(item["popup"]);
   if (type == kAlertResourceType) {
     const SCLSize size = item["size"].AsSize();

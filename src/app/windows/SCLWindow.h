@@ -158,6 +158,8 @@ class SCLWindow : public SCLMessageHandler {
   virtual SCLWindowKind GetWindowKind() const { return kind_; }
   // Replaces the toolbox window.
   virtual void SetWindowKind(SCLWindowKind kind);
+  // A floating window's grow box is its own, so this changes only the kind word and the box.
+  void SetResizableKind(bool resizable);
   virtual SCLWindowLayer GetLayer() const { return layer_; }
   // A window that has a parent lies with the documents.
   virtual SCLWindowLayer GetEffectiveLayer() const;
@@ -184,6 +186,7 @@ class SCLWindow : public SCLMessageHandler {
   SCLPrefSpace* GetPrefSpace() const;
   // It may unload itself when the window hides.
   void SetOwnerModule(SCLModule* module);
+  SCLModule* GetOwnerModule() const;
 
   bool GetHidesOnDeactivate() const { return hides_on_deactivate_; }
   void SetHidesOnDeactivate(bool hides) { hides_on_deactivate_ = hides; }
@@ -203,6 +206,8 @@ class SCLWindow : public SCLMessageHandler {
 
   virtual bool IsVisible() const { return visible_; }
   virtual void Show();
+  // Shows it in front of its layer, and leaves the active window and the keys where they are.
+  void ShowWithoutActivating();
   // The handler may refuse, or delete the window. Hiding the modal window cancels its run.
   virtual void Hide();
   virtual void SetVisible(bool visible);

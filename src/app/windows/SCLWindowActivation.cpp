@@ -227,3 +227,27 @@ void SCLWindow::SuspendResumeWindows(bool resume) {
   }
   ActivateViews(Lists().active_floating ? Lists().active_floating : Lists().active, resume);
 }
+
+void SCLWindow::ShowWithoutActivating() {
+  if (visible_ || !window_) return;
+  const SCLWeakRef<SCLWindow> alive(this);
+  {
+    const ScreenUpdateScope batch;
+    Lists().PutInFront(this, GetEffectiveLayer());
+    PlaceOnScreen();
+    BringToFront();
+    visible_ = true;
+    ShowHide(window_, true);
+  }
+  if (alive) Draw();
+}
+
+SCLModule* SCLWindow::GetOwnerModule() const { return owner_module_.get(); }
+
+void SCLWindow::SetResizableKind(bool resizable) {
+  if (HasKind(kWindowKindResizable) == resizable) return;
+  kind_ = resizable ? kind_ | kWindowKindResizable : kind_ & ~kWindowKindResizable;
+  if (!window_ || !visible_) return;
+  if (root_view_) root_view_->RedrawRect(QDRectToSCLRect(GetGrowBoxRect()));
+  DrawGrowBox();
+}

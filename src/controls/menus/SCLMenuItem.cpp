@@ -231,7 +231,7 @@ void SCLMenuItem::Read(SCLObjStream& stream) {
   submenu_ = has_submenu ? submenu : nullptr;
   enabled_ = stream.ReadBool();
   auto_enable_ = stream.ReadBool();
-  target_ = stream.ReadObject<SCLMessageHandler>();
+  target_ = stream.ReadObject<SCLObject>();
   command_ = stream.ReadULong();
   if (stream.GetVersion() >= kFirstVersionWithModifiers) modifiers_ = stream.ReadShort();
 }

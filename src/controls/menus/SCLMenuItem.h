@@ -67,9 +67,9 @@ class SCLMenuItem : public SCLObject {
   SCLMenu* GetSubmenu() const;
   bool HasSubmenu() const { return static_cast<bool>(submenu_); }
 
-  // Borrowed; it may be null or kRoutedTarget.
-  void SetTarget(SCLMessageHandler* target) { target_ = target; }
-  SCLMessageHandler* GetTarget() const { return target_.get(); }
+  // Borrowed; it may be null or kRoutedTarget. Usually a handler; a menu may take its own items.
+  void SetTarget(SCLObject* target) { target_ = target; }
+  SCLObject* GetTarget() const { return target_.get(); }
   void SetCommand(OSType command) { command_ = command; }
   OSType GetCommand() const { return command_; }
   OSType GetCommandCode() const { return command_; }
@@ -124,7 +124,7 @@ class SCLMenuItem : public SCLObject {
   SCLWeakRef<SCLMenu> submenu_;
   bool enabled_ = true;
   bool auto_enable_ = true;
-  SCLWeakRef<SCLMessageHandler> target_;
+  SCLWeakRef<SCLObject> target_;
   OSType command_ = kCommandNull;
   intptr_t user_value_ = 0;
 };

@@ -131,6 +131,8 @@ class SCLDraw : public SCLObject {
   void DrawGroupFrame(const SCLRect& rect, bool active);
   // Horizontal in a rectangle that is wider than high, else vertical.
   void DrawSeparator(const SCLRect& rect, bool active);
+  // The background of a panel of tools, with a raised edge in the classic look.
+  void DrawPanel(const SCLRect& rect, bool active);
 
   // Text, in the port's font. 8-bit text is in the application's encoding.
 

@@ -157,6 +157,17 @@ void SCLDraw::DrawPlacard(const SCLRect& rect, bool active) {
   if (active) DrawBevel(*this, rect);
 }
 
+void SCLDraw::DrawPanel(const SCLRect& rect, bool active) {
+  const bool has_backdrop = ApplyPatternBackdrop(false);
+  if (IsThemed() && !has_backdrop) {
+    platform::SetThemeBackground(active ? platform::kThemeBrushUtilityWindowBackgroundActive
+                                        : platform::kThemeBrushUtilityWindowBackgroundInactive);
+    return FrameAndErase(*this, rect, CurrentThemeColors().shadow);
+  }
+  EraseRect(rect);
+  if (active) DrawBevel(*this, rect);
+}
+
 void SCLDraw::DrawGroupFrame(const SCLRect& rect, bool active) {
   if (HasFlatRules()) {
     return FrameAndErase(*this, rect, active ? kActiveRuleColor : kInactiveRuleColor);

@@ -19,6 +19,7 @@ constexpr uint32_t kFirstVersionWithName = 26;
 // The names of icons that have none to be found by.
 constexpr char16_t kIconRefName[] = u"<IconRef>";
 constexpr char16_t kFileName[] = u"<PNG file>";
+constexpr char16_t kDataName[] = u"<PNG data>";
 
 SCLSize SizeOf(const platform::Rect& bounds) { return QDRectToSCLRect(bounds).Size(); }
 
@@ -40,6 +41,14 @@ SCLIcon::SCLIcon(const SCLFileSpec& png_file) {
   Inherited::Init();
   name_ = kFileName;
   if (!LoadImageFile(png_file, name_)) LoadDefault();
+}
+
+SCLIcon::SCLIcon(std::span<const uint8_t> png) {
+  Inherited::Init();
+  name_ = kDataName;
+  if (!LoadImage(platform::OwnedCGImage(platform::CGImageCreateWithPNGData(png)), name_)) {
+    LoadDefault();
+  }
 }
 
 SCLIcon::SCLIcon(const SCLIcon& other)
@@ -153,7 +162,11 @@ void SCLIcon::Reset(const SCLWString& name, int16_t id, SCLSize size) {
 }
 
 bool SCLIcon::LoadImageFile(const SCLFileSpec& file, const SCLWString& name) {
-  platform::OwnedCGImage image(platform::CGImageCreateWithPNGFile(file.GetFileSystemPath()));
+  return LoadImage(
+      platform::OwnedCGImage(platform::CGImageCreateWithPNGFile(file.GetFileSystemPath())), name);
+}
+
+bool SCLIcon::LoadImage(platform::OwnedCGImage image, const SCLWString& name) {
   if (!image) return false;
   Reset(name, NameToID(name),
         {static_cast<float>(platform::CGImageGetWidth(image.get())),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "foundation/text/SCLWString.h"
 #include "graphics/draw/SCLPicture.h"
@@ -30,6 +31,8 @@ class SCLIcon : public SCLPicture {
   // The caller keeps its own reference.
   explicit SCLIcon(platform::IconRef icon_ref);
   explicit SCLIcon(const SCLFileSpec& png_file);
+  // The bytes of a PNG image, which are decoded at once.
+  explicit SCLIcon(std::span<const uint8_t> png);
   SCLIcon(const SCLIcon& other);
 
   void InitWithName(const SCLWString& name);
@@ -75,6 +78,7 @@ class SCLIcon : public SCLPicture {
  private:
   void Reset(const SCLWString& name, int16_t id, SCLSize size);
   bool LoadImageFile(const SCLFileSpec& file, const SCLWString& name);
+  bool LoadImage(platform::OwnedCGImage image, const SCLWString& name);
   void LoadNameOrDefault(const SCLWString& name);
 
   int16_t resource_id_ = 0;

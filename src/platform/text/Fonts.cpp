@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/system/Global.h"
 #include "platform/system/Unicode.h"
@@ -86,6 +89,49 @@ const std::string* FindOther(int16_t number) {
   return found == OtherFamilies().end() ? nullptr : &found->second;
 }
 
+// The pixel sizes of a bitmap family; none for an outline family. A generic name such as
+// "monospace" stands for whatever fontconfig chooses, which is an outline family.
+using BitmapSizes = std::optional<std::vector<int>>;
+
+BitmapSizes ListBitmapSizes(const std::string& name) {
+  PangoFontFamily** families = nullptr;
+  int count = 0;
+  pango_font_map_list_families(internal::FontMap(), &families, &count);
+  BitmapSizes sizes;
+  for (int i = 0; i < count; ++i) {
+    if (g_ascii_strcasecmp(pango_font_family_get_name(families[i]), name.c_str()) != 0) continue;
+    PangoFontFace** faces = nullptr;
+    int face_count = 0;
+    pango_font_family_list_faces(families[i], &faces, &face_count);
+    for (int face = 0; face < face_count; ++face) {
+      int* face_sizes = nullptr;
+      int size_count = 0;
+      pango_font_face_list_sizes(faces[face], &face_sizes, &size_count);
+      if (!face_sizes) {
+        sizes.reset();
+        break;
+      }
+      if (!sizes) sizes.emplace();
+      for (int size = 0; size < size_count; ++size) {
+        sizes->push_back(PANGO_PIXELS(face_sizes[size]));
+      }
+      g_free(face_sizes);
+    }
+    g_free(faces);
+    break;
+  }
+  g_free(families);
+  return sizes;
+}
+
+const BitmapSizes& BitmapSizesOf(int16_t family) {
+  auto& known = Global<std::map<int16_t, BitmapSizes>, kKeptForEver, struct BitmapSizesTag>();
+  if (const auto found = known.find(family); found != known.end()) return found->second;
+  std::string name = internal::PangoFamilyName(family);
+  name.resize(std::min(name.find(','), name.size()));
+  return known.emplace(family, ListBitmapSizes(name)).first->second;
+}
+
 }  // namespace
 
 std::string internal::PangoFamilyName(int16_t family) {
@@ -139,6 +185,12 @@ std::vector<std::u16string> GetFontFamilyNames() {
   result.reserve(names.size());
   for (const std::string& name : names) result.push_back(UTF8ToUTF16(name));
   return result;
+}
+
+bool RealFont(int16_t family, int16_t size) {
+  if (!FindBuiltIn(family) && !FindOther(family)) return false;
+  const BitmapSizes& sizes = BitmapSizesOf(family);
+  return !sizes || std::ranges::find(*sizes, size) != sizes->end();
 }
 
 FontInfo GetFontInfo(const FontSpec& font) { return internal::Font::Get(font).info(); }

@@ -75,6 +75,10 @@ std::u16string GetFontName(int16_t family);
 // Every installed family, in alphabetical order.
 std::vector<std::u16string> GetFontFamilyNames();
 
+// Whether the family's font files draw it at that size as it was designed: an outline family at
+// every size, a bitmap family at the sizes that it holds. False for a number that names no family.
+bool RealFont(int16_t family, int16_t size);
+
 FontInfo GetFontInfo(const FontSpec& font);
 
 // The metrics of the current port's font.

@@ -49,8 +49,10 @@ struct Menu {
   bool disposed = false;
   FontSpec font = GetThemeFont(ThemeFont::kMenuItem);
   int least_width = 0;
+  int measured_width = 0;  // What CalcMenuSize found.
   std::deque<internal::MenuItem> items;
   uint64_t renumberings = 0;  // Counts the changes after which an index means another item.
+  MenuDefProc definition = nullptr;
   EventTarget target{GetApplicationEventTarget()};
 };
 
@@ -62,6 +64,10 @@ std::shared_ptr<Menu> LockMenu(MenuRef ref);
 OwnedEvent NewMenuEvent(Menu& menu, EventKind kind, uint32_t context);
 // Does nothing for a menu that has been disposed of.
 void SendMenuEvent(Menu& menu, EventKind kind, uint32_t context);
+// Calls the menu's definition, if it has one.
+void CallMenuDefinition(Menu& menu, MenuDefMessage message, Rect& menu_rect, Point point,
+                        MenuDefData& data);
+
 // Sends a command event for an item of the menu bar, and answers whether a handler took it.
 bool SendMenuCommand(MenuChoice choice, EventKind kind, uint32_t context = 0);
 

@@ -1,8 +1,10 @@
 #include "platform/widgets/MenuPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/draw/DrawingScope.h"
+#include "platform/draw/Port.h"
 #include "platform/draw/Rects.h"
 
 namespace platform::internal {
@@ -21,6 +23,17 @@ Rect RoomAround(Point point) {
 }  // namespace
 
 MenuPanel::MenuPanel(const MenuGroup& menus) {
+  if (menus.size() == 1 && menus[0]->definition) {
+    is_defined_ = true;
+    sections_.push_back({menus[0], menus[0]->renumberings, MenuItemLayout(*menus[0])});
+    for (MenuItemIndex index = 1; index <= menus[0]->Count(); ++index) AddRow(index, 0);
+    Rect size;
+    MenuDefData data;
+    CallDefinition(MenuDefMessage::kSize, size, {}, data);
+    width_ = std::max(size.Width(), 1);
+    defined_height_ = std::max(size.Height(), 1);
+    return;
+  }
   for (const std::shared_ptr<Menu>& menu : menus) {
     sections_.push_back({menu, menu->renumberings, MenuItemLayout(*menu)});
     const MenuItemLayout& layout = sections_.back().layout;
@@ -38,11 +51,19 @@ void MenuPanel::AddRow(MenuItemIndex item, int height) {
   rows_.push_back({sections_.size() - 1, item, RowsHeight(), RowsHeight() + height});
 }
 
-int MenuPanel::FullHeight() const { return RowsHeight() + 2 * Padding(); }
+int MenuPanel::FullHeight() const {
+  return is_defined_ ? defined_height_ : RowsHeight() + 2 * Padding();
+}
+
+void MenuPanel::CallDefinition(MenuDefMessage message, Rect& menu_rect, Point point,
+                               MenuDefData& data) {
+  CallMenuDefinition(*sections_.front().menu, message, menu_rect, point, data);
+}
 
 // ---- Placing ----
 
 void MenuPanel::ShowAt(Point point, int row) {
+  if (is_defined_) return ShowDefined(point, row + 1, RoomAround(point));
   const bool has_row = row >= 0 && row < CountRows();
   Show(point.h, point.v - (has_row ? Padding() + rows_[row].top : 0), RoomAround(point));
   if (!has_row) return;
@@ -51,11 +72,15 @@ void MenuPanel::ShowAt(Point point, int row) {
 }
 
 void MenuPanel::ShowBelow(const Rect& title) {
+  if (is_defined_)
+    return ShowDefined(MakePoint(title.left, title.bottom), 0, RoomAround(title.Center()));
   Show(title.left, title.bottom, RoomAround(title.Center()));
 }
 
 void MenuPanel::ShowBeside(const Rect& anchor) {
   const Rect room = RoomAround(anchor.Center());
+  if (is_defined_)
+    return ShowDefined(MakePoint(anchor.right - kSubmenuOverlap, anchor.top), 0, room);
   const int right_side = anchor.right - kSubmenuOverlap;
   const int left_side = anchor.left + kSubmenuOverlap - width_;
   const bool flips = right_side + width_ > room.right && left_side >= room.left;
@@ -64,6 +89,7 @@ void MenuPanel::ShowBeside(const Rect& anchor) {
 
 void MenuPanel::ShowAtCorner(Point corner) {
   const Rect room = RoomAround(corner);
+  if (is_defined_) return ShowDefined(corner + MakePoint(1, 1), 0, room);
   const bool flips_left = corner.h + 1 + width_ > room.right;
   const bool flips_up =
       corner.v + 1 + FullHeight() > room.bottom && corner.v - FullHeight() >= room.top;
@@ -80,6 +106,15 @@ void MenuPanel::Show(int left, int top, const Rect& room) {
   window_.reset(CreateNewWindow(kPopupWindowClass, kWindowNoConstrainAttribute, bounds_));
   ShowHide(window_.get(), true);
   Draw();
+}
+
+// The definition places the menu; the screen still bounds it.
+void MenuPanel::ShowDefined(Point point, MenuItemIndex item, const Rect& room) {
+  Rect menu_rect = MakeRect(point.h, point.v, point.h + width_, point.v + defined_height_);
+  MenuDefData data;
+  data.item = std::max(item, 0);
+  CallDefinition(MenuDefMessage::kPopUp, menu_rect, point, data);
+  Show(menu_rect.left, menu_rect.top, room);
 }
 
 // ---- Rows ----
@@ -107,12 +142,14 @@ bool MenuPanel::IsUsable(int row) const {
 }
 
 std::shared_ptr<Menu> MenuPanel::SubmenuOf(int row) const {
+  if (is_defined_) return nullptr;
   const MenuChoice choice = ChoiceOf(row);
   return IsUsable(row) ? choice.menu->Item(choice.item)->Submenu() : nullptr;
 }
 
 // The part that shows rows. A menu that scrolls has an arrow above and below it.
 Rect MenuPanel::View() const {
+  if (is_defined_) return bounds_;
   return InsetRect(bounds_, 0, FullHeight() > bounds_.Height() ? kScrollArrowHeight : Padding());
 }
 
@@ -123,11 +160,19 @@ int MenuPanel::RowAtOffset(int offset) const {
 
 int MenuPanel::RowAt(Point point) const {
   if (!View().Contains(point)) return kNoRow;
+  if (is_defined_) {
+    Rect menu_rect = bounds_;
+    MenuDefData data;
+    CallMenuDefinition(*sections_.front().menu, MenuDefMessage::kFindItem, menu_rect, point, data);
+    const int row = data.tracking.item_selected - 1;
+    return row >= 0 && row < CountRows() ? row : kNoRow;
+  }
   const int row = RowAtOffset(point.v - View().top + scroll_);
   return row < CountRows() ? row : kNoRow;
 }
 
 Rect MenuPanel::BoundsOf(int row) const {
+  if (is_defined_) return bounds_;
   const int origin = View().top - scroll_;
   return MakeRect(bounds_.left, origin + rows_[row].top, bounds_.right, origin + rows_[row].bottom);
 }
@@ -137,8 +182,14 @@ int MenuPanel::CountRowsInView() const { return std::max(View().Height() / Usual
 void MenuPanel::Highlight(int row) {
   if (!IsUsable(row)) row = kNoRow;
   if (row == highlighted_row_) return;
-  highlighted_row_ = row;
-  Draw();
+  const int previous = std::exchange(highlighted_row_, row);
+  if (!is_defined_) return Draw();
+  DrawDefined([&](const Rect& menu_rect) {
+    Rect rect = menu_rect;
+    MenuDefData data;
+    data.hilite = {previous + 1, row + 1};
+    CallDefinition(MenuDefMessage::kHiliteItem, rect, {}, data);
+  });
 }
 
 // ---- Scrolling ----
@@ -169,8 +220,28 @@ Rect MenuPanel::ToLocal(const Rect& global) const {
   return OffsetRect(global, -bounds_.left, -bounds_.top);
 }
 
+void MenuPanel::DrawDefined(const std::function<void(const Rect& menu_rect)>& draw) {
+  if (IsStale()) return;
+  const DrawingScope scope(GetWindowPort(window_.get()));
+  const Point origin = GetPort()->origin;
+  SetOrigin(bounds_.left, bounds_.top);
+  draw(bounds_);
+  SetOrigin(origin.h, origin.v);
+}
+
 void MenuPanel::Draw() {
   if (IsStale()) return;
+  if (is_defined_) {
+    DrawDefined([this](const Rect& menu_rect) {
+      Rect rect = menu_rect;
+      MenuDefData data;
+      CallDefinition(MenuDefMessage::kDraw, rect, {}, data);
+      data.hilite = {0, highlighted_row_ + 1};
+      if (highlighted_row_ != kNoRow) CallDefinition(MenuDefMessage::kHiliteItem, rect, {}, data);
+      DrawThemeMenuFrame(menu_rect);
+    });
+    return ValidWindowRect(window_.get(), ToLocal(bounds_));
+  }
   const DrawingScope scope(GetWindowPort(window_.get()));
   const Rect whole = ToLocal(bounds_);
   const Rect view = ToLocal(View());

@@ -1,6 +1,7 @@
 // For the platform layer only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,11 @@ class MenuPanel {
   Rect BoundsOf(int row) const;
   int CountRowsInView() const;
 
+  // Whether the menu's definition lays it out, draws it and finds its items.
+  bool IsDefined() const { return is_defined_; }
+  // Draws in the window as the definition does, with global coordinates.
+  void DrawDefined(const std::function<void(const Rect& menu_rect)>& draw);
+
   int highlighted_row() const { return highlighted_row_; }
   // A row that is not usable stands for none.
   void Highlight(int row);
@@ -66,6 +72,8 @@ class MenuPanel {
   };
 
   void AddRow(MenuItemIndex item, int height);
+  void ShowDefined(Point point, MenuItemIndex item, const Rect& room);
+  void CallDefinition(MenuDefMessage message, Rect& menu_rect, Point point, MenuDefData& data);
   int RowsHeight() const { return rows_.empty() ? 0 : rows_.back().bottom; }
   int FullHeight() const;
   void Show(int left, int top, const Rect& room);
@@ -79,6 +87,8 @@ class MenuPanel {
   std::vector<Section> sections_;
   std::vector<Row> rows_;
   int width_ = 0;
+  bool is_defined_ = false;
+  int defined_height_ = 0;
   Rect bounds_;
   int scroll_ = 0;
   int highlighted_row_ = kNoRow;

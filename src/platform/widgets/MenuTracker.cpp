@@ -38,6 +38,15 @@ const MenuPanel* MenuTracker::GetFrontPanel() {
   return tracker && !tracker->panels_.empty() ? tracker->panels_.back().get() : nullptr;
 }
 
+MenuPanel* MenuTracker::FindOpenPanel(MenuRef menu) {
+  const MenuTracker* tracker = Global<Tracking, kKeptForEver>().current;
+  if (!tracker) return nullptr;
+  for (const auto& panel : tracker->panels_) {
+    if (!panel->IsStale() && panel->GetMenus().front().get() == menu) return panel.get();
+  }
+  return nullptr;
+}
+
 MenuChoice MenuTracker::TrackPopUp(MenuRef menu, const Placer& show) {
   if (const std::shared_ptr<Menu> locked = LockMenu(menu)) Open({locked}, show);
   return Run();
@@ -166,6 +175,13 @@ MenuChoice PopUpMenuSelect(MenuRef menu, int top, int left, MenuItemIndex item) 
     panel.ShowAt(MakePoint(left, top), item - 1);
     panel.Highlight(item - 1);
   });
+}
+
+bool DrawInOpenMenu(MenuRef menu, const std::function<void(const Rect& menu_rect)>& draw) {
+  internal::MenuPanel* panel = internal::MenuTracker::FindOpenPanel(menu);
+  if (!panel || !panel->IsDefined()) return false;
+  panel->DrawDefined(draw);
+  return true;
 }
 
 MenuChoice ContextualMenuSelect(MenuRef menu, Point where) {

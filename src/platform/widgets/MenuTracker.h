@@ -30,6 +30,8 @@ class MenuTracker {
 
   // The innermost menu that is open, or null.
   static const MenuPanel* GetFrontPanel();
+  // The open panel that shows the menu, or null.
+  static MenuPanel* FindOpenPanel(MenuRef menu);
 
  private:
   MenuChoice Run();

@@ -9,6 +9,7 @@
 #include "platform/system/Unicode.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/MenuBar.h"
+#include "platform/widgets/MenuItemLayout.h"
 #include "platform/windows/Support.h"
 
 namespace platform {
@@ -96,6 +97,9 @@ MenuRef CreateNewMenu(MenuID id, MenuAttributes attributes) {
 
 void DisposeMenu(MenuRef menu) {
   if (!IsValidMenu(menu)) return;
+  Rect no_rect;
+  MenuDefData no_data;
+  internal::CallMenuDefinition(*menu, MenuDefMessage::kDispose, no_rect, {}, no_data);
   DeleteMenu(menu);
   DeleteAllMenuItems(menu);
   menu->disposed = true;
@@ -128,7 +132,26 @@ void SetMenuWidth(MenuRef menu, int width) {
   if (IsValidMenu(menu)) menu->least_width = width;
 }
 
-void CalcMenuSize(MenuRef menu) { SetMenuWidth(menu, 0); }
+void CalcMenuSize(MenuRef menu) {
+  if (!IsValidMenu(menu)) return;
+  menu->least_width = 0;
+  menu->measured_width = internal::MenuItemLayout(*menu).MeasureMenuWidth();
+}
+
+int GetMenuWidth(MenuRef menu) { return GetMenuField(menu, &Menu::measured_width); }
+
+void SetMenuDefinition(MenuRef menu, MenuDefProc definition) {
+  if (IsValidMenu(menu)) menu->definition = definition;
+}
+
+MenuDefProc GetMenuDefinition(MenuRef menu) { return GetMenuField(menu, &Menu::definition); }
+
+void internal::CallMenuDefinition(Menu& menu, MenuDefMessage message, Rect& menu_rect, Point point,
+                                  MenuDefData& data) {
+  // The definition may dispose of the menu meanwhile.
+  const std::shared_ptr<Menu> held = LockMenu(&menu);
+  if (held && held->definition) held->definition(message, held.get(), menu_rect, point, data);
+}
 
 EventTargetRef GetMenuEventTarget(MenuRef menu) {
   return IsValidMenu(menu) ? &menu->target : nullptr;

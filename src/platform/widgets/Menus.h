@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ void SetMenuFont(MenuRef menu, int16_t family, int16_t size);
 // that width back.
 void SetMenuWidth(MenuRef menu, int width);
 void CalcMenuSize(MenuRef menu);
+// What the last CalcMenuSize found; 0 before it.
+int GetMenuWidth(MenuRef menu);
 
 // Its parent is the application's target.
 EventTargetRef GetMenuEventTarget(MenuRef menu);
@@ -152,6 +155,51 @@ MenuChoice MenuSelect(Point start);
 // event. One with a command id has been sent as a process-command event. Call HiliteMenu(0)
 // afterwards.
 MenuChoice MenuEvent(const EventRecord& key);
+
+// ---- Menu definitions ----
+// A menu may lay out, draw and hit-test its items itself, as a grid of swatches for instance. The
+// menu loop calls its definition with these messages, in global coordinates; while it draws, the
+// current port is the open menu's, with its origin set so that global coordinates fit. A menu with
+// a definition has no submenus and does not scroll.
+
+enum class MenuDefMessage : int16_t {
+  kDraw = 0,        // Draw the whole menu in `menu_rect`.
+  kSize = 2,        // Set `menu_rect` to the menu's size, from (0, 0).
+  kPopUp = 3,       // The menu opens at `point`; `menu_rect` holds the size there. Move it at will.
+  kDispose = 9,     // The menu is being disposed of.
+  kFindItem = 10,   // Fill in data.tracking for the mouse at `point`.
+  kHiliteItem = 11  // Redraw data.hilite's previous item plain and its new one highlighted.
+};
+
+struct MenuTrackingData {
+  MenuItemIndex item_selected = 0;  // 0 for none.
+  MenuItemIndex item_under_mouse = 0;
+  Rect item_rect;
+};
+
+struct HiliteMenuItemData {
+  MenuItemIndex previous_item = 0;  // 0 for none.
+  MenuItemIndex new_item = 0;
+};
+
+struct MenuDefData {
+  // kPopUp: the item that PopUpMenuSelect was asked to put at the point, else 0. The definition
+  // may answer the item that it has put there instead.
+  MenuItemIndex item = 0;
+  MenuTrackingData tracking;
+  HiliteMenuItemData hilite;
+};
+
+using MenuDefProc = void (*)(MenuDefMessage message, MenuRef menu, Rect& menu_rect, Point point,
+                             MenuDefData& data);
+
+// Null gives the menu back its usual look.
+void SetMenuDefinition(MenuRef menu, MenuDefProc definition);
+MenuDefProc GetMenuDefinition(MenuRef menu);
+
+// Draws into the menu's window while it is open, as its definition does, and answers whether it
+// was open. `draw` gets the menu's rectangle.
+bool DrawInOpenMenu(MenuRef menu, const std::function<void(const Rect& menu_rect)>& draw);
 
 // ---- Pop-up menus ----
 // Neither the menu nor its submenus need be in the menu list. The items are shown as they are, and

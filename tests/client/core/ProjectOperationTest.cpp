@@ -22,12 +22,6 @@ constexpr int32_t kSearchMatch = 18;
 
 class ProjectOperationTest : public test::SampleStudio {
  protected:
-  template <class T = QAsset>
-  QTypedContainer<T> AssetsAt(std::initializer_list<std::string> paths) const {
-    QTypedContainer<T> assets;
-    for (const std::string& path : paths) assets.Add(CoreObjectCast<T>(Node(path)));
-    return assets;
-  }
   std::vector<std::string> Names(const QContainer& nodes) const {
     std::vector<std::string> names;
     for (int32_t i = 0; i < nodes.Size(); ++i) {
@@ -254,6 +248,28 @@ TEST_F(ProjectOperationTest, TheDiskMakesAndRenamesFoldersAndFiles) {
   EXPECT_FALSE(fs::exists(root / "notes.txt"));
   EXPECT_TRUE(CoreObjectCast<QNode>(renamed) == node_at(root / "read me.txt"));
   folder.UnregisterInterest(&listener, children);
+}
+
+TEST_F(ProjectOperationTest, ARenamedOrChangedAssetSortsByWhatItIsNow) {
+  LogIn();
+  constexpr int32_t kName = 13;
+  constexpr int32_t kVersion = 3;
+  const QNode blossom = Node("Spring/Blossom.jpg");
+  const QNode lake = Node("Spring/Lake.jpg");
+  EXPECT_LT(blossom.ComparePropertyValue(kName, lake, QFlags::New()), 0);
+  EXPECT_EQ(blossom.ComparePropertyValue(kVersion, lake, QFlags::New()), 0);
+
+  QAsset renamed;
+  ASSERT_TRUE(
+      Catalogue()
+          .RenameAsset(AssetAt("Spring/Blossom.jpg"), Text("Willow.jpg"), renamed, QFlags::New())
+          .IsSuccess());
+  EXPECT_GT(blossom.ComparePropertyValue(kName, lake, QFlags::New()), 0);
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), URLOf("Spring/Willow.jpg").c_str(), "ben",
+                                         "new", "Newer"),
+            3);
+  test::List(Node("Spring"));
+  EXPECT_GT(blossom.ComparePropertyValue(kVersion, lake, QFlags::New()), 0);
 }
 
 }  // namespace

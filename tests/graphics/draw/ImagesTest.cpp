@@ -101,6 +101,24 @@ TEST_F(ImagesTest, ABundleImageComesBeforeAResourceAndDimsToHalf) {
   EXPECT_THROW(SCLPNGReader(SCLWString(u"128"), true), SCLResourceException);
 }
 
+TEST_F(ImagesTest, PNGBytesBecomeAnIconOfTheirSizeOrElseTheDefault) {
+  const auto bytes = platform::CGImageEncodePNG(SolidImage(6, 3, 0x0000FF).get());
+  SCLIcon icon{std::span<const uint8_t>(bytes)};
+  EXPECT_TRUE(icon.IsValid());
+  EXPECT_EQ(icon.GetSize(), (SCLSize{6, 3}));
+  SCLIcon(icon).Draw({10, 20});
+  EXPECT_EQ(canvas.Ink(), MakeRect(10, 20, 16, 23));
+  EXPECT_EQ(PixelAt(12, 21), 0x0000FFU);
+
+  AddIcon(SCLIcon::kDefaultIconID, 16, kRed);  // For a build without the library's own.
+  const std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + std::ssize(bytes) / 2);
+  for (const auto& wrong : {damaged, std::vector<uint8_t>()}) {
+    const SCLIcon missing{std::span<const uint8_t>(wrong)};
+    EXPECT_FALSE(missing.IsValid());
+    EXPECT_EQ(missing.GetSize(), (SCLSize{16, 16}));
+  }
+}
+
 TEST_F(ImagesTest, AnAlphaIconBlendsThroughItsMask) {
   AddIcon(1, 4, 0x000000);
   AddIcon(2, 4, 0xC0C0C0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,19 @@ class SampleStudio : public testing::Test {
   }
   ostrel::q::QAsset AssetAt(const std::string& path) const {
     return ostrel::q::CoreObjectCast<ostrel::q::QAsset>(Node(path));
+  }
+  // Assets of Catalogue by their paths, as a container of the wrapper's kind.
+  template <class T = ostrel::q::QAsset>
+  ostrel::q::QTypedContainer<T> AssetsAt(std::initializer_list<std::string> paths) const {
+    ostrel::q::QTypedContainer<T> assets;
+    for (const std::string& path : paths) assets.Add(ostrel::q::CoreObjectCast<T>(Node(path)));
+    return assets;
+  }
+  // The path of a file's working copy.
+  std::string WorkingCopyOf(const std::string& path) const {
+    ostrel::q::QString replica = ostrel::q::QString::New();
+    EXPECT_TRUE(AssetAt(path).GetURL().GetReplicaPath(replica, false)) << path;
+    return TextOf(replica);
   }
   ostrel::q::QProject Catalogue() const { return Node("").GetProject(); }
   // The URL of a node of Catalogue.

@@ -1,0 +1,221 @@
+#include "dialogs/IconSets.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "client/core/QImage.h"
+#include "entry/ResourceScope.h"
+#include "platform/system/Global.h"
+#include "platform/system/Resources.h"
+
+namespace {
+
+// Badges, 16 pixels.
+constexpr int16_t kLocalChangesBadgeID = 3001;
+constexpr int16_t kDeletedBadgeID = 3002;
+constexpr int16_t kOnlyLocalBadgeID = 3003;
+constexpr int16_t kOfflineCopyBadgeID = 3004;
+constexpr int16_t kInUseByMeBadgeID = 3005;
+constexpr int16_t kInUseByOtherBadgeID = 3006;
+constexpr int16_t kConflictingBadgeID = 3007;
+constexpr int16_t kSharedBadgeID = 3008;
+constexpr int16_t kNoWorkingCopyBadgeID = 3009;
+constexpr int16_t kSynchronizedBadgeID = 3010;
+constexpr int16_t kOutdatedBadgeID = 3011;
+constexpr int16_t kOnlineBadgeID = 3012;
+constexpr int16_t kOfflineBadgeID = 3013;
+constexpr int16_t kUnavailableBadgeID = 3014;
+constexpr int16_t kNotLoggedInBadgeID = 3015;
+constexpr int16_t kPendingBadgeID = 3020;
+constexpr int16_t kBusyBadgeID = 3021;
+
+// The turning busy indicator, 16 pixels.
+constexpr int16_t kFirstBusyFrameID = 3022;
+constexpr int32_t kFirstBusyFrameCode = 66;
+constexpr int32_t kBusyFrameCount = 8;
+
+// Symbols, each the first of a group that draws it at 16, 32 and 48 pixels.
+constexpr int16_t kWorkspaceSymbolsID = 4000;
+constexpr int16_t kHomeSymbolsID = 4004;
+constexpr int16_t kFolderPlaceSymbolsID = 4008;
+constexpr int16_t kLocalWorkspaceSymbolsID = 4012;
+constexpr int16_t kUnmountedProjectSymbolsID = 4016;
+constexpr int16_t kOfflineWorkspaceSymbolsID = 4028;
+constexpr int16_t kLoggedOutWorkspaceSymbolsID = 4036;
+constexpr int16_t kComputerSymbolsID = 4044;
+constexpr int16_t kProjectSymbolsID = 4048;
+constexpr int16_t kSharedProjectSymbolsID = 4052;
+constexpr int16_t kRevealedPlaceSymbolsID = 4056;
+
+// The fixed rows of the places bar.
+constexpr int16_t kTrashIconID = 5000;
+constexpr int16_t kFilesInUseIconID = 5002;
+constexpr int16_t kSearchIconID = 5004;
+constexpr int16_t kProjectsPlaceIconID = 5006;
+constexpr int16_t kProjectsPlaceIcon32ID = 5008;
+constexpr int16_t kProjectsPlaceIcon48ID = 5010;
+
+// The cache holds these IDs in this order, so that an icon's place follows from its ID.
+struct IDRange {
+  int16_t first;
+  int16_t count;
+};
+constexpr IDRange kCachedIDs[] = {{3000, 30}, {4000, 60}, {5000, 14}};
+
+enum IconSize : size_t { k16, k32, k48, kSizeCount };
+
+// Codes from these on have no icon at that size.
+constexpr std::array<int32_t, kSizeCount> kCodeLimits = {74, 66, 66};
+
+struct CodeIcons {
+  int32_t code;
+  std::array<int16_t, kSizeCount> ids;  // 0 for none
+};
+
+constexpr CodeIcons Badge(int32_t code, int16_t id) { return {code, {id, 0, 0}}; }
+constexpr CodeIcons Symbol(int32_t code, int16_t first_id) {
+  return {code, {first_id, static_cast<int16_t>(first_id + 1), static_cast<int16_t>(first_id + 2)}};
+}
+
+constexpr CodeIcons kCodeIcons[] = {
+    Badge(4, kSynchronizedBadgeID),
+    Badge(5, kOutdatedBadgeID),
+    Badge(6, kNoWorkingCopyBadgeID),
+    Badge(7, kLocalChangesBadgeID),
+    Badge(8, kInUseByMeBadgeID),
+    Badge(9, kInUseByOtherBadgeID),
+    Badge(10, kConflictingBadgeID),
+    Badge(11, kDeletedBadgeID),
+    Badge(12, kOnlyLocalBadgeID),
+    Badge(13, kOfflineCopyBadgeID),
+    Badge(14, kUnavailableBadgeID),
+    Badge(15, kNotLoggedInBadgeID),
+    Badge(16, kOnlineBadgeID),
+    Badge(17, kOfflineBadgeID),
+    Badge(33, kOfflineBadgeID),
+    Badge(34, kOfflineBadgeID),
+    Badge(44, kOfflineBadgeID),
+    Badge(18, kSharedBadgeID),
+    Badge(19, kBusyBadgeID),
+    Badge(32, kBusyBadgeID),
+    Badge(30, kPendingBadgeID),
+    Badge(31, kPendingBadgeID),
+    Badge(43, kPendingBadgeID),
+    Symbol(36, kLocalWorkspaceSymbolsID),
+    Symbol(37, kWorkspaceSymbolsID),
+    Symbol(38, kProjectSymbolsID),
+    Symbol(39, kSharedProjectSymbolsID),
+    Symbol(40, kUnmountedProjectSymbolsID),
+    Symbol(41, kLoggedOutWorkspaceSymbolsID),
+    Symbol(42, kOfflineWorkspaceSymbolsID),
+    {45, {kProjectsPlaceIconID, kProjectsPlaceIcon32ID, kProjectsPlaceIcon48ID}},
+    Symbol(46, kHomeSymbolsID),
+    Symbol(48, kFolderPlaceSymbolsID),
+    Symbol(49, kFolderPlaceSymbolsID),
+    Symbol(50, kFolderPlaceSymbolsID),
+    Symbol(51, kFolderPlaceSymbolsID),
+    Symbol(55, kFolderPlaceSymbolsID),
+    Badge(52, kFilesInUseIconID),
+    Badge(53, kTrashIconID),
+    Badge(54, kSearchIconID),
+    Symbol(56, kComputerSymbolsID),
+    Symbol(57, kComputerSymbolsID),
+    Symbol(58, kComputerSymbolsID),
+    Symbol(65, kRevealedPlaceSymbolsID),
+};
+
+constexpr int8_t kNoIndex = -1;
+
+constexpr int8_t IndexOfID(int16_t id) {
+  int32_t index = 0;
+  for (const auto& [first, count] : kCachedIDs) {
+    if (id >= first && id < first + count) return static_cast<int8_t>(index + id - first);
+    index += count;
+  }
+  return kNoIndex;
+}
+
+// The cache's index of each code's icon, made once, so a lookup costs one step.
+using CodeIndexes = std::array<std::array<int8_t, kCodeLimits[k16]>, kSizeCount>;
+
+constexpr CodeIndexes MakeCodeIndexes() {
+  CodeIndexes indexes{};
+  for (auto& by_code : indexes) by_code.fill(kNoIndex);
+  for (const auto& [code, ids] : kCodeIcons) {
+    for (size_t size = 0; size < kSizeCount; ++size) {
+      if (ids[size] != 0) indexes[size][code] = IndexOfID(ids[size]);
+    }
+  }
+  for (int32_t frame = 0; frame < kBusyFrameCount; ++frame) {
+    indexes[k16][kFirstBusyFrameCode + frame] =
+        IndexOfID(static_cast<int16_t>(kFirstBusyFrameID + frame));
+  }
+  return indexes;
+}
+
+constexpr CodeIndexes kCodeIndexes = MakeCodeIndexes();
+
+static_assert(kCodeIndexes[k16][70] == IndexOfID(3026));
+static_assert(kCodeIndexes[k48][37] == IndexOfID(4002));
+static_assert(IndexOfID(5013) == 103);
+
+struct IconCache {
+  std::vector<std::unique_ptr<SCLIcon>> icons;
+  bool loaded = false;
+};
+
+// Kept for ever: a host that never terminates leaves the icons to the end of the process.
+IconCache& Cache() { return platform::Global<IconCache, platform::kKeptForEver>(); }
+
+// Only the framework's own resources count: an icon that the host or the class library has under
+// the same ID would stand for another thing.
+std::unique_ptr<SCLIcon> LoadFrameworkIcon(platform::ResFileRefNum file, int16_t id) {
+  auto icon = std::make_unique<SCLIcon>();
+  icon->Init();
+  if (file == platform::kNoResFile) return icon;
+  const platform::CurResFileScope current;
+  platform::UseResFile(file);
+  if (platform::Get1Resource(platform::kColorIconResourceType, id)) icon->LoadResource(id);
+  return icon;
+}
+
+SCLIcon* IconAt(IconSize size, int32_t code) {
+  const IconCache& cache = Cache();
+  if (!cache.loaded || code < 0 || code >= kCodeLimits[size]) return nullptr;
+  const int8_t index = kCodeIndexes[size][code];
+  return index == kNoIndex ? nullptr : cache.icons[index].get();
+}
+
+}  // namespace
+
+void LoadIconCache() {
+  IconCache& cache = Cache();
+  if (cache.loaded) return;
+  const ResourceFileScope resources;
+  for (const auto& [first, count] : kCachedIDs) {
+    for (int16_t id = first; id < first + count; ++id) {
+      cache.icons.push_back(LoadFrameworkIcon(resources.GetFile(), id));
+    }
+  }
+  cache.loaded = true;
+}
+
+void ReleaseIconCache() {
+  IconCache& cache = Cache();
+  cache.icons.clear();
+  cache.loaded = false;
+}
+
+SCLIcon* GetIconForCode(int32_t code) { return IconAt(k16, code); }
+SCLIcon* GetIconForCode32(int32_t code) { return IconAt(k32, code); }
+SCLIcon* GetIconForCode48(int32_t code) { return IconAt(k48, code); }
+
+std::unique_ptr<SCLIcon> CreateIconFromPNGData(const ostrel::q::QImage& image) {
+  const uint8_t* bytes = image.GetData();
+  const int32_t length = image.GetDataLength();
+  if (!bytes || length <= 0) return nullptr;
+  auto icon = std::make_unique<SCLIcon>(std::span(bytes, static_cast<size_t>(length)));
+  if (!icon->IsValid()) return nullptr;
+  return icon;
+}

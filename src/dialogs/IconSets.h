@@ -1,0 +1,29 @@
+// The framework's own icons for the icon codes by which the core says how a node looks: the status
+// badges, the frames of the busy indicator, and the symbols of Workspaces, projects and places at
+// 16, 32 and 48 pixels. One cache holds them for the process. Whoever draws first loads it, and
+// it stays until the framework terminates.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "graphics/draw/SCLIcon.h"
+
+namespace ostrel::q {
+class QImage;
+}
+
+// Later calls find the cache loaded. An icon that cannot be loaded stays empty in its place.
+void LoadIconCache();
+// Deletes the icons; the next LoadIconCache makes new ones. At termination.
+void ReleaseIconCache();
+
+// The icon of a code at 16, 32 or 48 pixels, which stays the cache's. Null when the code has none
+// at that size, and while the cache is not loaded.
+SCLIcon* GetIconForCode(int32_t code);
+SCLIcon* GetIconForCode32(int32_t code);
+SCLIcon* GetIconForCode48(int32_t code);
+
+// A new icon from the PNG bytes of a core image, decoded in memory. Null for an empty image and for
+// bytes that are no PNG image.
+std::unique_ptr<SCLIcon> CreateIconFromPNGData(const ostrel::q::QImage& image);

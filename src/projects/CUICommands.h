@@ -1,0 +1,47 @@
+// The bodies of the managed dialogs' commands, one per command, so that a command behaves the same
+// from the tools menu, a button, a key or a browser code. Each takes the dialog module, a set of
+// option bits and an argument of its own, and answers 0 when done or when there was nothing to do,
+// -1 when it could not start. The posters only hand their command on, as a control message, to
+// the browser of the current page or to the dialog's message handler.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Types.h"
+
+class CUIFileDialogModule;
+
+namespace CUICommands {
+
+inline constexpr int32_t kDone = 0;
+inline constexpr int32_t kCannotStart = -1;
+
+// The codes that the posters hand on.
+inline constexpr OSType kCommandRestore = FourCC("UDLT");
+inline constexpr OSType kCommandShowDeleted = FourCC("SHDE");
+inline constexpr OSType kCommandDelete = FourCC("DLTE");
+inline constexpr OSType kCommandDeletePermanently = FourCC("DLTP");
+inline constexpr OSType kCommandRefresh = FourCC("RESH");
+inline constexpr OSType kCommandSynchronize = FourCC("SYNC");
+inline constexpr OSType kCommandSystemDialog = FourCC("BNLC");
+inline constexpr OSType kCommandFileInfoArea = FourCC("FIAR");
+inline constexpr OSType kCommandLocationChanged = FourCC("LIOP");
+
+// ---- Posters; each answers kDone ----
+// Asks the current browser first, and sends only when it says yes.
+int32_t PostRestore(CUIFileDialogModule* module, uint8_t options, void* argument);
+int32_t PostShowDeletedItems(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Deletes permanently on the deleted-items page, else deletes, or deletes permanently when the
+// browser offers only that.
+int32_t PostDelete(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Also scrolls the current view back to its origin.
+int32_t PostRefresh(CUIFileDialogModule* module, uint8_t options, void* argument);
+int32_t PostSynchronize(CUIFileDialogModule* module, uint8_t options, void* argument);
+int32_t PostShowOSDialog(CUIFileDialogModule* module, uint8_t options, void* argument);
+int32_t PostShowFileInfoArea(CUIFileDialogModule* module, uint8_t options, void* argument);
+// From the page-0 browser, to the message handler.
+int32_t PostLocationChanged(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Clicks the dialog's OK button as the user would.
+int32_t PressOKButton(CUIFileDialogModule* module, uint8_t options, void* argument);
+
+}  // namespace CUICommands

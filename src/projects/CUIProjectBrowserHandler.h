@@ -1,0 +1,216 @@
+// The project browser: the handler behind each page of the managed file dialogs. It turns the
+// core's tree of Workspaces, projects, folders and assets into rows over CUIQDataObj items, keeps
+// them up to date through the core's change interests, and drives navigation: which container is
+// the view's root, going into and out of containers, the selection and the keys.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "browser/SCLFinderViewHandler.h"
+#include "client/core/QContainer.h"
+#include "client/core/QFlags.h"
+#include "client/core/QNode.h"
+#include "foundation/text/SCLWString.h"
+
+class CUIFileDialogModule;
+class CUIQDataObj;
+class CUIToolTip;
+class SCLFinderObject;
+class SCLFinderView;
+class SCLTitleBar;
+
+namespace ostrel::q {
+class QFavorite;
+class QStatus;
+class QString;
+}  // namespace ostrel::q
+
+class CUIProjectBrowserHandler : public SCLFinderViewHandler {
+  SCL_CLASS(CUIProjectBrowserHandler, SCLFinderViewHandler);
+
+ public:
+  using NodeList = ostrel::q::QTypedContainer<ostrel::q::QNode>;
+
+  // The kinds of change that the handler's four interest codes stand for, in the order asked.
+  static constexpr int32_t kRootChanges = 4;
+  static constexpr int32_t kChildrenChanges = 16;
+  static constexpr int32_t kUnusedChanges = 512;
+  static constexpr int32_t kItemChanges = 8;
+
+  // Listing flags.
+  static constexpr int32_t kFlagFirstListing = 1001;
+  static constexpr int32_t kFlagWithDeleted = 9;
+  static constexpr int32_t kFlagMergeListing = 1;
+  static constexpr int32_t kFlagRefreshRequest = 2;
+  // The one flag of every property comparison.
+  static constexpr int32_t kFlagCompare = 1099;
+
+  // Status codes of the core that the browser tells apart.
+  static constexpr int32_t kStatusNotReachable = 1;
+  static constexpr int32_t kStatusNotListable = -6658;
+  static constexpr int32_t kStatusFileInUse = 6;
+  static constexpr int32_t kStatusDuplicateName = -6644;
+
+  // Node operations of SupportsOperation.
+  static constexpr int32_t kOperationDelete = 0;
+  static constexpr int32_t kOperationEnter = 10;
+
+  // Properties that rows are sorted by.
+  static constexpr int32_t kPropertyName = 13;
+  static constexpr int32_t kLastColumnProperty = 7;
+
+  // View options that the browser clears when it is read.
+  static constexpr uint32_t kViewOptionsCleared[] = {8192, 4096};
+
+  // Milliseconds that a refresh waits for a pending node.
+  static constexpr int32_t kPendingWait = 3000;
+
+  CUIProjectBrowserHandler();
+
+  void Finalize() override;
+  void Read(SCLObjStream& stream) override;
+  void AfterRead() override;
+
+  // ---- Overrides of the view's questions ----
+  bool DoViewClear(SCLFinderView* view, SCLControlMsg& message) override;
+  bool CanOpenContainer(SCLFinderView* view, SCLFinderObject* object,
+                        SCLFinderObject* new_parent) override;
+  bool CanMoveObjects(SCLFinderView* view, SCLFinderObject* target, SCLList& objects) override;
+  void ObjectsMoved(SCLFinderView* view, SCLFinderObject* target) override;
+  bool RequestDeleteObjects(SCLFinderView* view, SCLList& objects, bool flag) override;
+  bool HideToolTip(SCLFinderView* view) override;
+  void CancelKeyPressed(SCLFinderView* view) override;
+
+  // Listing, order and renaming.
+  bool LoadChildren(SCLFinderView* view, SCLFinderObject* container) override;
+  bool UnloadChildren(SCLFinderView* view, SCLFinderObject* container) override;
+  int32_t CompareObjects(SCLFinderView* view, SCLFinderObject* a, SCLFinderObject* b,
+                         int32_t sort_column) override;
+  bool CanEditObjectName(SCLFinderView* view, SCLFinderObject* object,
+                         const SCLWString& text) override;
+  bool RenameObject(SCLFinderView* view, SCLFinderObject* object, const SCLWString& name) override;
+
+  // Interests follow the rows that are shown.
+  bool ObjectExpansionChanged(SCLFinderView* view, SCLFinderObject* object,
+                              bool expanding) override;
+
+  // ---- Wiring ----
+  CUIFileDialogModule* GetModule() const { return module_; }
+  void SetModule(CUIFileDialogModule* module) { module_ = module; }
+  SCLTitleBar* GetColumnHeaderBar() const { return header_bar_; }
+  void SetColumnHeaderBar(SCLTitleBar* bar) { header_bar_ = bar; }
+  SCLObject* GetSplitTarget() const { return split_target_; }
+  void SetSplitTarget(SCLObject* target) { split_target_ = target; }
+  CUIToolTip* GetToolTip() const { return tool_tip_.get(); }
+  void SetToolTip(std::unique_ptr<CUIToolTip> tool_tip);
+  // The label that the core answered to the last support query of a command.
+  const SCLWString& GetOperationText() const { return operation_text_; }
+  void SetOperationText(const SCLWString& text) { operation_text_ = text; }
+  const ostrel::q::QFlags& GetPriorityFlags() const { return priority_flags_; }
+  const ostrel::q::QFlags& GetCompareFlags() const { return compare_flags_; }
+
+  // The session's interest codes: changes of the root, below listed containers, of listed items.
+  int32_t GetRootCookie() const { return interests_[0]; }
+  int32_t GetChildrenCookie() const { return interests_[1]; }
+  int32_t GetItemCookie() const { return interests_[3]; }
+
+  // ---- Navigation ----
+  // Roots the view at the session, whose children are the Workspaces.
+  virtual void BrowseSession();
+  virtual void SetRootNode(const ostrel::q::QNode& node, bool refresh);
+  // A root whose children the caller adds: nothing is listed, followed or remembered.
+  virtual SCLFinderObject* SetRootNode(const ostrel::q::QNode& node);
+  virtual void ClearBrowser();
+  // Makes the row the view's root; null empties the view. With `refresh` the location, the scroll
+  // position, the information pane and, when the row was listed, its rows are brought up to date.
+  virtual void NavigateTo(SCLFinderObject* item, bool refresh);
+  // The next expansion lists the children again.
+  virtual void CollapseAndClear(SCLFinderObject* item);
+  virtual void CollapseChildren(SCLFinderObject* item);
+  virtual void DiscardExpandedChildren(SCLFinderObject* item);
+  virtual void SelectFirstItem();
+  virtual void SelectLastItem();
+  virtual bool UpdateFileInfoPane();
+  virtual int32_t GetCurrentPage();
+
+  // Null without a row or data.
+  static CUIQDataObj* GetItemData(SCLFinderObject* item);
+  static ostrel::q::QNode GetItemNode(SCLFinderObject* item);
+  // The row's alias target, else its node.
+  static ostrel::q::QNode GetTargetNode(SCLFinderObject* item);
+  static SCLFinderObject* GetParentItem(SCLFinderObject* item);
+  bool CanGoUp() const;
+  // Makes page 0 current and answers its browser.
+  CUIProjectBrowserHandler* ShowProjectsPage();
+
+  // History entries; a row without a URL anywhere up its chain gives none.
+  bool AddItemToHistory(SCLFinderObject* item);
+  bool AddBreadCrumbs(ostrel::q::QFavorite& favorite, SCLFinderObject* item);
+  bool AddCurrentLocationToHistory();
+  // Crumbs typed by their URI type; false when the chain mixes types.
+  bool FillFavorite(ostrel::q::QFavorite& favorite, SCLFinderObject* item);
+
+  // False when a selected row has no node; the nodes before it stay in the list.
+  bool CollectSelectedNodes(NodeList& nodes);
+  // A query answers whether the core would delete the selection; an execution deletes it.
+  bool DeleteSelectedNodes(SCLControlMsg& message, ostrel::q::QStatus& status);
+
+  // ---- Listing and refreshing rows ----
+  bool ExploreChildren(SCLFinderObject* item, SCLSize item_size);
+  // Merges a new listing into the rows: rows of nodes still listed stay as they are. True when a
+  // row was removed or added.
+  bool ReloadChildren(SCLFinderObject* item);
+  bool ReloadTree(SCLFinderObject* item);
+  void SynchronizeItem(SCLFinderObject* item);
+  void RefreshRoot();
+  bool RefreshChangedItem(SCLFinderObject* item);
+  virtual void RefreshSelection();
+  virtual void RefreshContainerItem(SCLFinderObject* item);
+  void RefreshSelectionFromServer();
+  SCLFinderObject* FindChildByURL(SCLFinderObject* item, const ostrel::q::QURL& url);
+  // Goes to, or makes, the child of `item` for the node.
+  bool FindOrAddChild(SCLFinderObject*& item, const ostrel::q::QNode& node);
+  bool PassesFilter(const ostrel::q::QNode& node, const ostrel::q::QNode& alias_target,
+                    bool is_container);
+  bool FilterURL(const ostrel::q::QString& url);
+  void AddListingFlags(ostrel::q::QFlags& flags);
+  // The row's alias target, resolved and cached on first use; null when it cannot be had.
+  ostrel::q::QNode ResolveItemAlias(SCLFinderObject* item);
+
+  // ---- Interests ----
+  bool RegisterItemInterests(SCLFinderObject* item, bool force);
+  bool RegisterSubtreeInterests(SCLFinderObject* item, bool force);
+  void RegisterChildInterests(SCLFinderObject* item);
+  void UnregisterItemInterests(SCLFinderObject* item);
+  void ResetInterestInSubtree(SCLFinderObject* item, SCLFinderObject* keep);
+  void ReexploreExpandedFolders(SCLFinderObject* item);
+  void PrefetchChildren(SCLFinderObject* item);
+  // Replaces the row by one over a fresh copy of its asset; the caller removes the old row, which
+  // is marked deleted.
+  virtual void RefreshAssetItem(SCLFinderObject* item);
+
+ protected:
+  // A row under `parent` for a listed node, or null when the node is not to be listed.
+  SCLFinderObject* CreateChildRow(SCLFinderObject* parent, const ostrel::q::QNode& node,
+                                  SCLSize item_size);
+  // A root row over the node, not yet in the view.
+  SCLFinderObject* MakeRootRow(const ostrel::q::QNode& node);
+
+ private:
+  void AcquireInterests();
+  void RelinquishInterests();
+
+  SCLObject* spare_reference_ = nullptr;
+  CUIFileDialogModule* module_ = nullptr;
+  SCLObject* pages_[3] = {};
+  SCLTitleBar* header_bar_ = nullptr;
+  SCLObject* split_target_ = nullptr;
+  std::unique_ptr<CUIToolTip> tool_tip_;
+  int32_t interests_[4] = {ostrel::q::kQNoInterest, ostrel::q::kQNoInterest,
+                           ostrel::q::kQNoInterest, ostrel::q::kQNoInterest};
+  bool interests_acquired_ = false;
+  SCLWString operation_text_;
+  ostrel::q::QFlags priority_flags_;
+  ostrel::q::QFlags compare_flags_;
+};

@@ -1,0 +1,95 @@
+// The data object behind every browser row that shows a Workspace thing: a server, a project, a
+// folder or an asset, in the project browser, the places bar and the versions and alternates
+// dialogs. It holds the core handles that the row stands for, the change interests that it has
+// registered for the row, and the row's cached icon; a refresh marks it deleted, and a fixed entry
+// of the places bar, which has no node, carries a kind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "client/core/QAsset.h"
+#include "client/core/QNode.h"
+#include "foundation/object/SCLObject.h"
+#include "graphics/draw/SCLIcon.h"
+
+namespace ostrel::q {
+class QProject;
+class QServer;
+}  // namespace ostrel::q
+
+class CUIQDataObj : public SCLObject {
+  SCL_CLASS(CUIQDataObj, SCLObject);
+
+ public:
+  // An item over a core node; any other kind is a fixed entry without one.
+  static constexpr int32_t kNodeKind = 0;
+  // The interest code that stands for none.
+  static constexpr int32_t kNoInterest = ostrel::q::kQNoInterest;
+
+  CUIQDataObj();
+
+  void Init() override;
+  void Finalize() override;
+
+  // Each initialiser is run once, on a new item.
+  void SetKind(int32_t kind);
+  void SetNode(const ostrel::q::QNode& node);
+  // A row listed from an alias, with the alias's resolved target (null when resolving failed).
+  void SetNodeAndTarget(const ostrel::q::QNode& node, const ostrel::q::QNode& alias_target);
+  // A version, an alternate or another asset shown without a node.
+  void SetAsset(const ostrel::q::QAsset& asset);
+
+  const ostrel::q::QNode& GetNode() const { return node_; }
+  const ostrel::q::QAsset& GetStoredAsset() const { return asset_; }
+  int32_t GetKind() const { return kind_; }
+  bool IsDeleted() const { return deleted_; }
+  void SetDeleted(bool deleted) { deleted_ = deleted; }
+
+  // The alias target, else the watched target; either may be null, and callers that need a node
+  // then take GetNode.
+  const ostrel::q::QNode& GetAliasTarget() const;
+  // The node whose children are listed when the row is opened or expanded.
+  const ostrel::q::QNode& GetContentNode() const;
+  void SetAliasTarget(const ostrel::q::QNode& target) { alias_target_ = target; }
+  const ostrel::q::QNode& GetWatchedTarget() const { return watched_target_; }
+
+  ostrel::q::QServer GetServer() const;
+  ostrel::q::QProject GetProject() const;
+  // The stored asset, else the node seen as an asset.
+  ostrel::q::QAsset GetAsset() const;
+
+  SCLIcon* GetCachedIcon(int32_t& size) const;
+  // Replaces, and deletes, any icon cached before.
+  void SetCachedIcon(std::unique_ptr<SCLIcon> icon, int32_t size);
+
+  // Interests. All three registrations are made under the one listener, the row that shows the
+  // item; kNoInterest stands for none. A code that already matches costs no core call.
+  void RegisterInterests(void* listener, int32_t code_a, int32_t code_b);
+  // Moves the third registration to `target` and `code_c`; kNoInterest only removes it.
+  void WatchTarget(const ostrel::q::QNode& target, int32_t code_c);
+  // Makes the item stand for a fresh copy of its asset, with the same registrations.
+  void UpdateAsset(const ostrel::q::QAsset& asset);
+
+  void* GetListener() const { return listener_; }
+  int32_t GetInterestA() const { return code_a_; }
+  int32_t GetInterestB() const { return code_b_; }
+  int32_t GetInterestC() const { return code_c_; }
+
+ private:
+  void ResetBookkeeping();
+  void UnregisterAll();
+
+  ostrel::q::QNode node_;
+  ostrel::q::QNode watched_target_;
+  ostrel::q::QNode alias_target_;
+  ostrel::q::QAsset asset_;
+  bool deleted_ = false;
+  int32_t code_a_ = kNoInterest;
+  int32_t code_b_ = kNoInterest;
+  int32_t code_c_ = kNoInterest;
+  void* listener_ = nullptr;
+  int32_t kind_ = kNodeKind;
+  int32_t cached_icon_size_ = 0;
+  std::unique_ptr<SCLIcon> cached_icon_;
+};

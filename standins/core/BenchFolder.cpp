@@ -1,0 +1,73 @@
+// For benchmarks: a Workspace folder of many files, made in one transaction.
+#include <ctime>
+#include <string>
+
+#include "platform/system/Files.h"
+#include "standins/TestAids.h"
+#include "standins/core/Interests.h"
+#include "standins/core/Pictures.h"
+#include "standins/core/Session.h"
+#include "standins/core/Store.h"
+#include "standins/core/Tree.h"
+
+namespace standins {
+namespace {
+
+// Enough for the first screen of any window; the rest have no picture yet.
+constexpr int32_t kFilesWithThumbnails = 1000;
+
+// The folder under which the new one goes: a folder of a Workspace project, or a project itself.
+Ref<WorkspaceAsset> ParentFolderAt(ostrel::q::QCSession* handle, const char* url) {
+  Session* session = As<Session>(handle);
+  if (!session || !url) return nullptr;
+  const Ref<URL> parsed(URL::Parse(Widen(url)));
+  if (!parsed) return nullptr;
+  const Ref<Node> node(FindKnownNode(*session, parsed));
+  if (auto* project = dynamic_cast<WorkspaceProject*>(static_cast<Node*>(node))) {
+    return dynamic_cast<WorkspaceAsset*>(project->GetRootFolder());
+  }
+  auto* folder = dynamic_cast<WorkspaceAsset*>(static_cast<Node*>(node));
+  return folder && folder->IsFolder() ? folder : nullptr;
+}
+
+}  // namespace
+
+int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent_url,
+                               const char* name, int32_t count) {
+  const Ref<WorkspaceAsset> parent = ParentFolderAt(session, parent_url);
+  if (!parent || !name || count < 0) return 0;
+  const Picture picture = DrawPicture(1, "", 160, 120);
+  Store& store = parent->project().GetServer()->store();
+  const int64_t now = std::time(nullptr);
+  Store::Transaction transaction(store);
+  if (!store(
+           "INSERT INTO assets (project, parent, name, is_folder, created) VALUES (?, ?, ?, 1, ?)")
+           .Bind(parent->project().id(), parent->id(), Widen(name), now)
+           .Run()) {
+    return 0;
+  }
+  const int64_t folder = store.LastInsertID();
+  const bool done =
+      store(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+          " INSERT INTO assets (project, parent, name, is_folder, mime_type, created)"
+          " SELECT ?, ?, printf('Picture %06d.jpg', i), 0, 'image/jpeg', ? FROM n")
+          .Bind(count, parent->project().id(), folder, now)
+          .Run() &&
+      store(
+          "INSERT INTO versions (asset, number, bytes, comment, created, thumbnail)"
+          " SELECT id, 1, x'', 'Made for the bench', ?,"
+          " CASE WHEN row_number() OVER (ORDER BY name) <= ? THEN ? END"
+          " FROM assets WHERE parent = ?")
+          .Bind(now, kFilesWithThumbnails,
+                std::span(reinterpret_cast<const uint8_t*>(picture.thumbnail.data()),
+                          picture.thumbnail.size()),
+                folder)
+          .Run() &&
+      transaction.Commit();
+  if (!done) return 0;
+  NoteChildrenChanged(parent);
+  return count;
+}
+
+}  // namespace standins

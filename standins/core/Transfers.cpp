@@ -1,0 +1,296 @@
+// What moves bytes between a Workspace and the working copies: downloads write the head versions
+// to the working copies, uploads make new versions from them. Each file is one transaction of the
+// store, written once all its bytes have arrived, so that a stopped transfer leaves the files it
+// had not finished as they were.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/system/PosixFiles.h"
+#include "standins/core/Disk.h"
+#include "standins/core/Interests.h"
+#include "standins/core/Operations.h"
+#include "standins/core/Progress.h"
+#include "standins/core/Session.h"
+#include "standins/core/Status.h"
+#include "standins/core/Store.h"
+#include "standins/core/Tree.h"
+#include "standins/core/Values.h"
+
+namespace standins {
+namespace {
+
+// The working copy may replace a head newer than the version that it came from, as when a
+// conflict is settled in its favour.
+constexpr int32_t kFlagKeepWorkingCopy = 19;
+
+WorkspaceProject* WorkspaceProjectOf(QCProject* handle) {
+  return dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
+}
+
+// The files at or below the assets of the project in a container, each once.
+std::vector<Ref<WorkspaceAsset>> FilesOf(WorkspaceProject& project, QCContainer* handle,
+                                         std::vector<Ref<WorkspaceAsset>>* folders = nullptr) {
+  std::vector<Ref<WorkspaceAsset>> found;
+  for (Object* item : As<Container>(handle)->items) {
+    auto* asset = dynamic_cast<WorkspaceAsset*>(item);
+    if (!asset || &asset->project() != &project) continue;
+    if (folders && asset->IsFolder()) folders->emplace_back(asset);
+    GatherFiles(*asset, found);
+  }
+  std::vector<Ref<WorkspaceAsset>> files;
+  for (WorkspaceAsset* file : found) {
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.emplace_back(file);
+  }
+  return files;
+}
+
+struct Outcome {
+  int32_t code = kQStatusCodeSuccess;
+  void Add(int32_t each) {
+    if (code == kQStatusCodeSuccess) code = each;
+  }
+  QCStatus* Status() const {
+    return code ? NewFailure(static_cast<QStatusCode>(code)) : NewSuccess();
+  }
+};
+
+// Downloads
+
+// Whether the file's working copy should become its head version, or why it may not.
+int32_t CheckDownload(WorkspaceAsset& file, bool& needed) {
+  needed = false;
+  if (file.IsDeleted()) return kQStatusCodeNoSuchResource;
+  const WorkspaceAsset::Record& record = file.record();
+  if (!record.head) return kQStatusCodeSuccess;
+  if (file.ReplicaPath().empty()) return kQStatusCodeNoMountPoint;
+  // Changes that nobody has checked in would be lost.
+  if (file.HasLocalChanges()) return kQStatusCodeWouldClobberModified;
+  needed = record.replica_version != record.head || !file.GetExists(1);
+  return kQStatusCodeSuccess;
+}
+
+int32_t DownloadFile(WorkspaceAsset& file, Transfer& transfer) {
+  Store& store = file.project().GetServer()->store();
+  const int32_t head = file.record().head;
+  Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
+  row.Bind(file.id(), head);
+  if (!row.Step()) return kQStatusCodeNoSuchResource;
+  const std::string bytes = row.Bytes(0);
+  if (!transfer.Move(file.record().name, bytes.size())) return kQStatusCodeCancelled;
+  const std::string path = file.ReplicaPath();
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  if (!WriteWorkingCopy(path, bytes)) return kQStatusCodeDiskFailure;
+  if (!store("UPDATE assets SET replica_version = ?, replica_time = ? WHERE id = ?")
+           .Bind(head, ModifiedTimeOf(path), file.id())
+           .Run()) {
+    return kQStatusCodeDatabaseFailure;
+  }
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+QCStatus* Download(QCProject* handle, QCContainer* assets, QCFlags*) {
+  ProjectNode* node = As<ProjectNode>(handle);
+  if (!node || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
+  // What the desktop holds is its own working copy.
+  if (node->IsDesktopProject()) return NewSuccess();
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = CheckReachable(*project))
+    return NewFailure(static_cast<QStatusCode>(code));
+  if (!project->IsMounted()) return NewFailure(kQStatusCodeNoMountPoint);
+
+  std::vector<Ref<WorkspaceAsset>> folders;
+  Outcome outcome;
+  std::vector<Ref<WorkspaceAsset>> needed;
+  uint64_t bytes = 0;
+  for (WorkspaceAsset* file : FilesOf(*project, assets, &folders)) {
+    bool is_needed = false;
+    outcome.Add(CheckDownload(*file, is_needed));
+    if (!is_needed) continue;
+    needed.emplace_back(file);
+    bytes += file->record().size;
+  }
+  for (WorkspaceAsset* folder : folders) {
+    std::error_code ignored;
+    if (!folder->ReplicaPath().empty()) {
+      std::filesystem::create_directories(folder->ReplicaPath(), ignored);
+    }
+  }
+  Transfer transfer(project->GetServer()->session(), u"Downloading", bytes);
+  for (WorkspaceAsset* file : needed) {
+    const int32_t code = DownloadFile(*file, transfer);
+    if (code == kQStatusCodeCancelled) return NewFailure(kQStatusCodeCancelled);
+    outcome.Add(code);
+  }
+  return outcome.Status();
+}
+
+// Uploads
+
+// Whether the file's working copy makes a new version, or why it may not.
+int32_t CheckUpload(WorkspaceAsset& file, bool keeps_working_copy, bool& needed) {
+  needed = false;
+  if (file.IsDeleted()) return kQStatusCodeNoSuchResource;
+  if (file.LockState() == kQLockByOtherUser) return kQStatusCodeLockedElsewhere;
+  if (!file.GetExists(1)) return kQStatusCodeNoSuchReplica;
+  const WorkspaceAsset::Record& record = file.record();
+  if (record.head && !file.HasLocalChanges() && record.replica_version == record.head) {
+    return kQStatusCodeSuccess;
+  }
+  // Someone else's newer version would be lost.
+  if (record.head && record.replica_version < record.head && !keeps_working_copy) {
+    return kQStatusCodeWouldClobberCurrent;
+  }
+  needed = true;
+  return kQStatusCodeSuccess;
+}
+
+int32_t UploadFile(WorkspaceAsset& file, std::u16string_view comment, Transfer& transfer) {
+  const std::string path = file.ReplicaPath();
+  std::string bytes;
+  if (!ReadWorkingCopy(path, bytes)) return kQStatusCodeNoSuchReplica;
+  if (!transfer.Move(file.record().name, bytes.size())) return kQStatusCodeCancelled;
+  ServerNode& server = *file.project().GetServer();
+  Store& store = server.store();
+  Store::Transaction transaction(store);
+  int32_t number = 0;
+  const bool done =
+      AddVersion(store, file, bytes, server.CurrentUser(), comment, file.record().head, number) &&
+      store("UPDATE assets SET replica_version = ?, replica_time = ? WHERE id = ?")
+          .Bind(number, ModifiedTimeOf(path), file.id())
+          .Run() &&
+      transaction.Commit();
+  if (!done) return kQStatusCodeDatabaseFailure;
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+QCStatus* Upload(QCProject* handle, QCContainer* assets, QCString* comment, QCFlags* flags) {
+  ProjectNode* node = As<ProjectNode>(handle);
+  if (!node || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (node->IsDesktopProject()) return NewSuccess();
+  WorkspaceProject* project = WorkspaceProjectOf(handle);
+  if (!project) return NewFailure(kQStatusCodeBadParameterPassed);
+  if (const int32_t code = CheckReachable(*project))
+    return NewFailure(static_cast<QStatusCode>(code));
+
+  const bool keeps_working_copy = HasFlag(flags, kFlagKeepWorkingCopy);
+  Outcome outcome;
+  std::vector<Ref<WorkspaceAsset>> needed;
+  for (WorkspaceAsset* file : FilesOf(*project, assets)) {
+    bool is_needed = false;
+    outcome.Add(CheckUpload(*file, keeps_working_copy, is_needed));
+    if (is_needed) needed.emplace_back(file);
+  }
+  const std::u16string text = TextOf(comment);
+  Transfer transfer(project->GetServer()->session(), u"Uploading", WorkingCopyBytes(needed));
+  for (WorkspaceAsset* file : needed) {
+    const int32_t code = UploadFile(*file, text, transfer);
+    if (code == kQStatusCodeCancelled) return NewFailure(kQStatusCodeCancelled);
+    outcome.Add(code);
+  }
+  return outcome.Status();
+}
+
+// Synchronising
+
+enum SyncAction : int32_t { kSyncDownload = 1, kSyncConflict = 5 };
+
+// The asset that stands for a node in its Workspace: a project gives its root folder.
+WorkspaceAsset* WorkspaceAssetOf(Node& node) {
+  if (auto* project = dynamic_cast<WorkspaceProject*>(&node)) {
+    return dynamic_cast<WorkspaceAsset*>(project->GetRootFolder());
+  }
+  return dynamic_cast<WorkspaceAsset*>(&node);
+}
+
+// Until the client settles conflicts itself, a synchronisation downloads what is out of date and
+// leaves each file that has changed on both sides as it is, failing with the code for that.
+QCStatus* SyncUI(QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+  std::vector<NodeFailure> failures;
+  std::vector<Ref<WorkspaceAsset>> outdated;
+  for (Node* node : NodesOf(handle, nodes)) {
+    // The disk is always in step with itself.
+    const auto* project = dynamic_cast<ProjectNode*>(node);
+    if (dynamic_cast<DiskNode*>(node) || (project && project->IsDesktopProject())) continue;
+    WorkspaceAsset* asset = WorkspaceAssetOf(*node);
+    if (!asset) {
+      failures.push_back({node, kQStatusCodeBadParameterPassed});
+      continue;
+    }
+    if (const int32_t code = CheckReachable(asset->project())) {
+      failures.push_back({node, code});
+      continue;
+    }
+    std::vector<Ref<WorkspaceAsset>> files;
+    GatherFiles(*asset, files);
+    for (WorkspaceAsset* file : files) {
+      const int32_t action = file->SyncActionNow();
+      if (action == kSyncConflict) failures.push_back({file, kQStatusCodeWouldClobberModified});
+      const bool is_new = std::find(outdated.begin(), outdated.end(), file) == outdated.end();
+      if (action == kSyncDownload && is_new) outdated.emplace_back(file);
+    }
+  }
+  if (!outdated.empty()) {
+    uint64_t bytes = 0;
+    for (WorkspaceAsset* file : outdated) bytes += file->record().size;
+    Transfer transfer(outdated.front()->project().GetServer()->session(), u"Downloading", bytes);
+    for (WorkspaceAsset* file : outdated) {
+      const int32_t code = DownloadFile(*file, transfer);
+      if (code != kQStatusCodeSuccess) failures.push_back({file, code});
+      if (code == kQStatusCodeCancelled) break;
+    }
+  }
+  return MultiStatusOf(failures);
+}
+
+}  // namespace
+
+bool ReadWorkingCopy(const std::string& path, std::string& bytes) {
+  std::ifstream file(path, std::ios::binary);
+  if (path.empty() || !file) return false;
+  std::ostringstream read;
+  read << file.rdbuf();
+  bytes = std::move(read).str();
+  return !file.bad();
+}
+
+bool WriteWorkingCopy(const std::string& path, std::string_view bytes) {
+  struct stat status;
+  const bool exists = stat(path.c_str(), &status) == 0;
+  return platform::internal::WriteAtomically(
+             path, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+             exists ? &status : nullptr) == platform::kNoErr;
+}
+
+int64_t ModifiedTimeOf(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 ? status.st_mtime : 0;
+}
+
+uint64_t WorkingCopyBytes(const std::vector<Ref<WorkspaceAsset>>& files) {
+  uint64_t bytes = 0;
+  for (WorkspaceAsset* file : files) {
+    struct stat status;
+    const std::string path = file->ReplicaPath();
+    if (!path.empty() && stat(path.c_str(), &status) == 0) bytes += status.st_size;
+  }
+  return bytes;
+}
+
+void AddTransfers(QProjectInterface& procs) {
+  procs.Download = Download;
+  procs.Upload = Upload;
+}
+
+void AddTransfers(QNodeInterface& procs) { procs.SyncUI = SyncUI; }
+
+}  // namespace standins

@@ -1,0 +1,205 @@
+// The gallery's Font and Colour menus and its key with two meanings, worked by a user on a real
+// desktop.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "CloseRequest.h"
+#include "platform/draw/Rects.h"
+#include "support/XDesktop.h"
+
+namespace {
+
+using test::ChildProcess;
+using test::XDesktop;
+
+// Where things are, as the menu bar, the menus and the scene's layout put them.
+constexpr platform::Point kFontTitle = {12, 92};     // v, h
+constexpr platform::Point kColourTitle = {12, 147};  // v, h
+constexpr int kMenuRowHeight = 24;
+constexpr int kFontItemsLeft = 130;
+constexpr int kFirstFontItem = 43;
+constexpr int kSubmenuLeft = 240;
+constexpr int kBoldRow = 1;
+constexpr int kSizeEighteenRow = 8;
+// The colour grid drops from its title's left edge; its swatches are 15 apart.
+constexpr int kGridLeft = 117 + 4;
+constexpr int kGridTop = 26 + 4;
+constexpr int kSwatchStep = 15;
+constexpr int kSwatchMiddle = 6;
+// In the scene's window.
+constexpr platform::Rect kFirstTextLine = {42, 24, 64, 370};  // top, left, bottom, right
+constexpr platform::Rect kBelowTheFirstLine = {64, 24, 90, 370};
+// A place in the scene list that is no button.
+constexpr platform::Point kInSceneList = {90, 50};
+constexpr platform::Point kSample = {190, 80};
+constexpr uint32_t kStartColour = 0x2F6FDB;
+constexpr int kSliderMiddle = 242;  // v
+constexpr int kSliderStart = 156;   // h
+constexpr int kSliderEnd = 396;
+
+class GallerySpecialMenusTest : public testing::Test {
+ protected:
+  ~GallerySpecialMenusTest() override {
+    if (!gallery_ || gallery_->GetStatus()) return;
+    test::RequestClose(desktop_.FindWindow("^Gallery$"));
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
+    EXPECT_EQ(gallery_->GetStatus(), 0);
+  }
+
+  void Start() {
+    gallery_ =
+        std::make_unique<ChildProcess>(std::vector<std::string>{GALLERY_PATH, "special-menus"});
+    scene_ = desktop_.FindWindow("^Special Menus$");
+    ASSERT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == scene_ + "\n"; }));
+    bounds_ = desktop_.GetBounds(scene_);
+  }
+
+  static std::string At(platform::Point global) {
+    return std::to_string(global.h) + " " + std::to_string(global.v);
+  }
+
+  platform::Point InScene(int h, int v) const {
+    return platform::MakePoint(bounds_.left + h, bounds_.top + v);
+  }
+
+  static platform::Point FontItem(int row) {
+    return platform::MakePoint(kFontItemsLeft, kFirstFontItem + row * kMenuRowHeight);
+  }
+
+  // A submenu's first row is level with the item that opens it.
+  static platform::Point SubmenuItem(int submenu, int row) {
+    return platform::MakePoint(kSubmenuLeft, kFirstFontItem + (submenu + row) * kMenuRowHeight);
+  }
+
+  static platform::Point Swatch(int column, int row) {
+    return platform::MakePoint(kGridLeft + column * kSwatchStep + kSwatchMiddle,
+                               kGridTop + row * kSwatchStep + kSwatchMiddle);
+  }
+
+  // Opens a menu of the bar, and leaves it open.
+  void Open(platform::Point title) { desktop_.Do("mousemove " + At(title) + " click 1 sleep 0.4"); }
+
+  // Opens the Font menu and chooses from one of its submenus.
+  void ChooseFont(int submenu, int row) {
+    Open(kFontTitle);
+    desktop_.Do("mousemove " + At(FontItem(submenu)) + " sleep 0.4");
+    desktop_.Do("mousemove " + At(SubmenuItem(submenu, 0)) + " sleep 0.2");
+    desktop_.Do("mousemove " + At(SubmenuItem(submenu, row)) + " sleep 0.3 click 1 sleep 0.4");
+  }
+
+  // How many pixels of an area of the scene's window are dark, as text is.
+  int CountDark(const platform::Rect& area) {
+    int dark = 0;
+    for (int v = area.top; v < area.bottom; ++v) {
+      for (int h = area.left; h < area.right; ++h) {
+        const uint32_t pixel = desktop_.GetPixel(InScene(h, v));
+        if ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 0x60) ++dark;
+      }
+    }
+    return dark;
+  }
+
+  int CountDarkGlobal(const platform::Rect& area) {
+    return CountDark(platform::OffsetRect(area, -bounds_.left, -bounds_.top));
+  }
+
+  uint32_t SampleColour() { return desktop_.GetPixel(InScene(kSample.h, kSample.v)); }
+
+  XDesktop desktop_{XDesktop::WindowManager::kNone};
+  std::unique_ptr<ChildProcess> gallery_;
+  std::string scene_;
+  platform::Rect bounds_ = {};
+};
+
+TEST_F(GallerySpecialMenusTest, TheFontMenuStylesTheFocusedTextAndAltRResetsIt) {
+  Start();
+  const int plain = CountDark(kFirstTextLine);
+  ASSERT_GT(plain, 0);
+  ChooseFont(1, kBoldRow);
+  EXPECT_GT(CountDark(kFirstTextLine), plain + plain / 5) << "bold text is darker";
+  ASSERT_EQ(CountDark(kBelowTheFirstLine), 0);
+  ChooseFont(2, kSizeEighteenRow);
+  EXPECT_GT(CountDark(kBelowTheFirstLine), 0) << "the line grows";
+  const int bold = CountDark(kFirstTextLine);
+
+  // Plain takes every style away; the size stays.
+  ChooseFont(1, 0);
+  EXPECT_LT(CountDark(kFirstTextLine), bold - bold / 10);
+  EXPECT_GT(CountDark(kBelowTheFirstLine), 0);
+
+  // The text has the focus, so Alt+R means Reset Text.
+  desktop_.Do("key alt+r sleep 0.4");
+  EXPECT_EQ(CountDark(kBelowTheFirstLine), 0);
+  // Within what the caret may add.
+  EXPECT_NEAR(CountDark(kFirstTextLine), plain, plain / 20);
+  EXPECT_EQ(SampleColour(), kStartColour);
+
+  // With the scene list in front nothing answers the menu, so its submenus stay shut.
+  desktop_.Do("mousemove " + At(kInSceneList) + " click 1 sleep 0.3");
+  const platform::Point bold_item = SubmenuItem(1, kBoldRow);
+  const platform::Rect where_bold_would_be =
+      platform::MakeRect(bold_item.h - 20, bold_item.v - 8, bold_item.h + 20, bold_item.v + 8);
+  const int before = CountDarkGlobal(where_bold_would_be);
+  Open(kFontTitle);
+  desktop_.Do("mousemove " + At(FontItem(1)) + " sleep 0.4");
+  EXPECT_EQ(CountDarkGlobal(where_bold_would_be), before);
+  desktop_.Do("key Escape sleep 0.2");
+}
+
+TEST_F(GallerySpecialMenusTest, TheSliderBlendsTheSampleWhileItIsDraggedAndFarBelowPutsItBack) {
+  Start();
+  const auto at = [this](int h, int v) { return At(InScene(h, v)); };
+  desktop_.Do("mousemove " + at(kSliderStart, kSliderMiddle) + " mousedown 1 sleep 0.2");
+  desktop_.Do("mousemove " + at((kSliderStart + kSliderEnd) / 2, kSliderMiddle) + " sleep 0.3");
+  const uint32_t halfway = SampleColour();
+  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle) + " sleep 0.3");
+  const uint32_t at_the_end = SampleColour();
+  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle + 120) + " sleep 0.3");
+  const uint32_t far_below = SampleColour();
+  desktop_.Do("mouseup 1 sleep 0.3");
+  EXPECT_NE(halfway, kStartColour) << "the sample follows the drag";
+  EXPECT_NE(at_the_end, halfway);
+  EXPECT_EQ(at_the_end, 0xF2C879U);
+  EXPECT_EQ(far_below, kStartColour);
+}
+
+TEST_F(GallerySpecialMenusTest, TheColourMenuShowsAndPaintsItsSwatchesAndAltRResetsTheColour) {
+  Start();
+  ASSERT_EQ(SampleColour(), kStartColour);
+  Open(kColourTitle);
+  // Row 2 starts with FF33FF and ends with FF0000.
+  const platform::Point red = Swatch(11, 2);
+  desktop_.Do("mousemove " + At(Swatch(0, 2)) + " sleep 0.3");
+  EXPECT_EQ(desktop_.GetPixel(red), 0xFF0000U);
+  EXPECT_EQ(desktop_.GetPixel(Swatch(0, 2)), 0xFF33FFU);
+  // The label line under the 18 rows names the colour under the mouse.
+  const int label_top = kGridTop + 18 * kSwatchStep;
+  const platform::Rect label = {static_cast<int16_t>(label_top), kGridLeft,
+                                static_cast<int16_t>(label_top + 16), kGridLeft + 178};
+  const int named = CountDarkGlobal(label);
+  EXPECT_GT(named, 0);
+
+  // Shift and Command scroll the verse there instead.
+  desktop_.Do("keydown shift keydown ctrl sleep 0.5");
+  const int verse = CountDarkGlobal(label);
+  desktop_.Do("sleep 0.5");
+  const int later = CountDarkGlobal(label);
+  desktop_.Do("keyup ctrl keyup shift sleep 0.2");
+  EXPECT_NE(verse, named);
+  EXPECT_NE(later, verse) << "the verse moves";
+
+  desktop_.Do("mousemove " + At(red) + " sleep 0.3 click 1 sleep 0.4");
+  EXPECT_EQ(SampleColour(), 0xFF0000U);
+
+  // The text has the focus, so Alt+R first resets the text; in the scene list it means the colour.
+  desktop_.Do("key alt+r sleep 0.3");
+  EXPECT_EQ(SampleColour(), 0xFF0000U);
+  desktop_.Do("mousemove " + At(kInSceneList) + " click 1 sleep 0.3");
+  desktop_.Do("key alt+r sleep 0.4");
+  EXPECT_EQ(SampleColour(), kStartColour);
+}
+
+}  // namespace

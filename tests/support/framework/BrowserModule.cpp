@@ -1,0 +1,106 @@
+#include "support/framework/BrowserModule.h"
+
+#include "browser/SCLFinderView.h"
+#include "client/core/QAsset.h"
+#include "client/core/QProject.h"
+#include "client/core/QString.h"
+#include "foundation/object/SCLControlMsg.h"
+#include "graphics/container-views/SCLRiderView.h"
+#include "graphics/container-views/SCLSplitView.h"
+#include "projects/CUIProjectBrowserHandler.h"
+#include "projects/CUIQDataObj.h"
+
+namespace test {
+
+namespace {
+
+constexpr int32_t kNoSplitPosition = 1111;
+
+}  // namespace
+
+int32_t BrowserModule::GetSplitPosition() {
+  if (!fields.split_view) return kNoSplitPosition;
+  const auto position = static_cast<int32_t>(fields.split_view->GetDividerPercent() * 10);
+  return position < 0 || position > 1000 ? kNoSplitPosition : position;
+}
+
+void BrowserModule::SetSplitPosition(int32_t position) {
+  if (!fields.split_view || position < 0 || position > 1000) return;
+  fields.split_view->SetDividerPercent(static_cast<float>(position) / 10);
+}
+
+void BrowserModule::SetLocation(SCLFinderObject* item) {
+  has_location_project_ = false;
+  UpdateLocationInfo(item, true);
+  if (item) notes.locations.push_back(item);
+}
+
+void BrowserModule::UpdateLocationInfo(SCLFinderObject* item, bool) {
+  const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(item);
+  if (!data) return;
+  const ostrel::q::QAsset asset = data->GetAsset();
+  has_location_project_ = asset ? bool(asset.GetProject()) : bool(data->GetNode().GetProject());
+}
+
+bool BrowserModule::IsProjectLocation() {
+  return GetCurrentPage() == 0 ? location_kind_ == 3 : has_location_project_;
+}
+
+void BrowserModule::EndDialog(int32_t result) { notes.ended.push_back(result); }
+
+void BrowserModule::SetViewMode(int32_t mode) {
+  view_mode_ = mode;
+  const auto display = static_cast<SCLFinderDisplayMode>(mode);
+  for (int page = 0; page < 3; ++page) {
+    if (page > 0 && !fields.other_pages_usable) break;
+    CUIProjectBrowserHandler* handler = fields.pages[page];
+    if (handler && handler->GetFinderView()) handler->GetFinderView()->SetDisplayMode(display);
+  }
+}
+
+bool BrowserModule::HandleViewModeKey(char16_t key) {
+  static constexpr OSType kCommands[] = {FourCC("SWVD"), FourCC("SWVI"), FourCC("SWVT"),
+                                         FourCC("SWVS")};
+  if (key < u'1' || key > u'4') return false;
+  SendControlMessageNoFlag(this, GetCurrentBrowserHandler(), kCommands[key - u'1']);
+  return true;
+}
+
+int32_t BrowserModule::GetCurrentPage() {
+  return fields.rider_view ? fields.rider_view->GetSelection().index : 0;
+}
+
+CUIProjectBrowserHandler* BrowserModule::GetCurrentBrowserHandler() {
+  const int32_t page = GetCurrentPage();
+  if (page < 0 || page > 2 || (page > 0 && !fields.other_pages_usable)) return nullptr;
+  return fields.pages[page];
+}
+
+SCLFinderView* BrowserModule::GetCurrentBrowserView() {
+  CUIProjectBrowserHandler* handler = GetCurrentBrowserHandler();
+  return handler ? handler->GetFinderView() : nullptr;
+}
+
+int32_t BrowserModule::GetSelectionCount() {
+  SCLFinderView* view = GetCurrentBrowserView();
+  return view ? view->CountSelected() : 0;
+}
+
+SCLFinderObject* BrowserModule::GetSelectedItem(int32_t index) {
+  SCLFinderView* view = GetCurrentBrowserView();
+  return view ? view->GetSelectedObject(index) : nullptr;
+}
+
+bool BrowserModule::FilterItem(const ostrel::q::QString& url) {
+  if (!filter) return true;
+  const char16_t* text = url ? url.GetUniString() : nullptr;
+  return filter(text ? text : u"");
+}
+
+void BrowserModule::SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q::QNode>& nodes) {
+  notes.file_info_nodes.clear();
+  for (const ostrel::q::QNode& node : nodes) notes.file_info_nodes.push_back(node);
+  ++notes.file_info_updates;
+}
+
+}  // namespace test

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/core/QContainer.h"
+#include "client/core/QNode.h"
+#include "dialogs/CUIFileDialogModule.h"
+
+namespace test {
+
+// What a managed dialog answers its page browsers, over views and handlers that a test gives it.
+// The dialog's own run is left to the module that derives from it.
+class BrowserModule : public CUIFileDialogModule {
+ public:
+  struct Fields {
+    CUIProjectBrowserHandler* pages[3] = {};
+    bool other_pages_usable = true;
+    SCLRiderView* rider_view = nullptr;
+    SCLSplitView* split_view = nullptr;
+    SCLWindow* window = nullptr;
+    SCLControl* ok_button = nullptr;
+    SCLMessageHandler* message_handler = nullptr;
+    SCLFinderView* places_view = nullptr;
+    bool has_file_info = false;
+    bool file_info_visible = false;
+  };
+
+  // What the browsers told the dialog.
+  struct Notes {
+    std::vector<SCLFinderObject*> locations;
+    int selection_changes = 0;
+    int places_rebuilds = 0;
+    std::vector<int32_t> ended;
+    std::vector<ostrel::q::QNode> file_info_nodes;
+    int file_info_updates = 0;
+  };
+
+  Fields fields;
+  Notes notes;
+  // The host's filter, by complete URL; none lets everything through.
+  std::function<bool(const std::u16string&)> filter;
+
+  CUIProjectBrowserHandler* GetPage0Handler() override { return fields.pages[0]; }
+  CUIProjectBrowserHandler* GetPage1Handler() override { return fields.pages[1]; }
+  CUIProjectBrowserHandler* GetPage2Handler() override { return fields.pages[2]; }
+  bool AreOtherPagesUsable() override { return fields.other_pages_usable; }
+  SCLRiderView* GetRiderView() override { return fields.rider_view; }
+  SCLSplitView* GetSplitView() override { return fields.split_view; }
+  int32_t GetSplitPosition() override;
+  void SetSplitPosition(int32_t position) override;
+  SCLWindow* GetDialogWindow() override { return fields.window; }
+  SCLControl* GetOKButton() override { return fields.ok_button; }
+  SCLMessageHandler* GetMessageHandler() override { return fields.message_handler; }
+
+  void SetLocationKind(int32_t kind) override { location_kind_ = kind; }
+  int32_t GetLocationKind() override { return location_kind_; }
+  void SetLocation(SCLFinderObject* item) override;
+  void UpdateLocationInfo(SCLFinderObject* item, bool location) override;
+  void NotifySelectionChanged() override { ++notes.selection_changes; }
+  bool IsProjectLocation() override;
+  void EndDialog(int32_t result) override;
+
+  int32_t GetViewMode() override { return view_mode_; }
+  void SetViewMode(int32_t mode) override;
+  bool HandleViewModeKey(char16_t key) override;
+  bool GetShowDeletedItems() override { return show_deleted_; }
+  void SetShowDeletedItems(bool show) override { show_deleted_ = show; }
+
+  int32_t GetSelectionCount() override;
+  SCLFinderObject* GetSelectedItem(int32_t index) override;
+  CUIProjectBrowserHandler* GetCurrentBrowserHandler() override;
+  SCLFinderView* GetCurrentBrowserView() override;
+  int32_t GetCurrentPage();
+
+  SCLMenuItem* FindCommandItem(const SCLString&) override { return nullptr; }
+  bool FilterItem(const ostrel::q::QString& url) override;
+
+  SCLFinderView* GetPlacesBarView() override { return fields.places_view; }
+  void RebuildPlacesBar() override { ++notes.places_rebuilds; }
+  bool HasFileInfoPane() override { return fields.has_file_info; }
+  void SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q::QNode>& nodes) override;
+  bool IsFileInfoPaneVisible() override { return fields.file_info_visible; }
+
+  // The project of the location, as the dialog derives it from the row.
+  bool HasLocationProject() const { return has_location_project_; }
+
+ private:
+  int32_t location_kind_ = 0;
+  int32_t view_mode_ = 0;
+  bool show_deleted_ = false;
+  bool has_location_project_ = false;
+};
+
+}  // namespace test

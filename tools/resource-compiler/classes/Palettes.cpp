@@ -1,0 +1,49 @@
+#include "controls/menus/SCLMenu.h"
+#include "controls/palettes/SCLDragPaletteContainer.h"
+#include "controls/palettes/SCLDragPaletteView.h"
+#include "foundation/text/SCLString.h"
+#include "platform/draw/Theme.h"
+#include "resource-compiler/Layout.h"
+
+namespace compiler {
+namespace {
+
+// A palette is known to saved layouts by its `name`, which the document knows it by too.
+std::unique_ptr<SCLView> BuildPalette(const Item& item, Layout& layout) {
+  auto palette = layout.MakeView<SCLDragPaletteView>(item);
+  if (const auto name = item.Find("name"))
+    palette->SetName(SCLWString(SCLString(name->AsString().c_str())));
+  palette->SetTitle(item["title"].AsText());
+  palette->SetFixed(item.Flag("fixed"));
+  if (const auto order = item.Find("order")) palette->SetOrderKey(order->AsID());
+  if (const auto size = item.Find("minimum-size")) palette->SetMinSize(size->AsSize());
+  if (const auto size = item.Find("maximum-size")) palette->SetMaxSize(size->AsSize());
+  if (const auto menu = item.Find("menu")) {
+    layout.Later([menu = *menu, &layout, &built = *palette] {
+      built.SetPaletteMenu(layout.Resolve<SCLMenu>(menu));
+    });
+  }
+  palette->SetThemeBackgroundBrush(platform::kThemeBrushUtilityWindowBackgroundActive);
+  return palette;
+}
+
+// `palettes` are its tabs, of which `current` is shown.
+std::unique_ptr<SCLView> BuildContainer(const Item& item, Layout& layout) {
+  auto container = layout.MakeView<SCLDragPaletteContainer>(item);
+  for (const Item& palette : item.List("palettes")) {
+    std::unique_ptr<SCLView> built = layout.BuildView(palette);
+    auto* view = SCLCast<SCLDragPaletteView>(built.get());
+    if (!view) palette.Fail("a palette must be an SCLDragPaletteView");
+    built.release();
+    container->AddPaletteView(std::unique_ptr<SCLDragPaletteView>(view));
+  }
+  const auto current = item.Find("current");
+  container->SelectPalette(current ? current->AsID() : 0, true);
+  return container;
+}
+
+const ViewClass kPalette("SCLDragPaletteView", BuildPalette);
+const ViewClass kContainer("SCLDragPaletteContainer", BuildContainer);
+
+}  // namespace
+}  // namespace compiler
