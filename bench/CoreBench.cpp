@@ -2,43 +2,22 @@
 // listings, the display name of each item, and sorting the items by name.
 #include <malloc.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
+#include <algorithm>
+#include <random>
 #include <vector>
 
+#include "DiskFolders.h"
 #include "Ranges.h"
 #include "client/core/QClient.h"
-#include "platform/system/Global.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using bench::Count;
+using bench::FolderOf;
 using bench::Growth;
 using namespace ostrel::q;
 
 constexpr int32_t kDisplayName = 13;
-
-// A folder of that many empty files in the benchmarks' home, made once. Each name has 15
-// characters, which a listed item holds without a block of its own.
-QNode FolderOf(int32_t count) {
-  auto& made = platform::Global<std::map<int32_t, fs::path>, platform::kKeptWhileLoaded,
-                                struct MadeFolders>();
-  fs::path& folder = made[count];
-  if (folder.empty()) {
-    folder = fs::path(getenv("HOME")) / ("listing-" + std::to_string(count));
-    fs::create_directories(folder);
-    char name[32];
-    for (int32_t i = 0; i < count; ++i) {
-      std::snprintf(name, sizeof name, "f-%09d.txt", static_cast<int>(i));
-      std::ofstream(folder / name);
-    }
-  }
-  const QSession& session = GlobalSession();
-  return session.GetKnownNode(session.GetURL(QString::NewString(folder.c_str())));
-}
 
 std::vector<QNode> NodesOf(const QContainer& listing) {
   std::vector<QNode> nodes;

@@ -1,6 +1,7 @@
 // How the stand-ins make their procedures known to the lookup callback.
 #pragma once
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,12 +18,22 @@ template <class Result, class... Arguments>
 using Proc = Result (*)(Arguments...);
 
 ostrel::q::QCStatus* NewFailure(ostrel::q::QStatusCode code);
+ostrel::q::QCStatus* NewFailure(int32_t code, int32_t generator_code);
 
 // What a procedure answers when it fails: a status with the code, or else an empty result.
 template <class Result>
 Result Failure([[maybe_unused]] ostrel::q::QStatusCode code) {
   if constexpr (std::is_same_v<Result, ostrel::q::QCStatus*>) {
     return NewFailure(code);
+  } else {
+    return Result();
+  }
+}
+
+template <class Result>
+Result Failure([[maybe_unused]] const InjectedFailure& failure) {
+  if constexpr (std::is_same_v<Result, ostrel::q::QCStatus*>) {
+    return NewFailure(failure.code, failure.generator_code);
   } else {
     return Result();
   }
@@ -44,8 +55,9 @@ struct [[gnu::visibility("hidden")]] Gate<Slot> {
 
   static Result Enter(Arguments... arguments) {
     constexpr bool kCanFail = std::is_pointer_v<Result> || std::is_same_v<Result, bool>;
-    if (!AdmitCall(Interface::kInfo.name, Wired().name, kCanFail)) {
-      return Failure<Result>(ostrel::q::kQStatusCodeNonSpecific);
+    if (const std::optional<InjectedFailure> failure =
+            AdmitCall(Interface::kInfo.name, Wired().name, kCanFail)) {
+      return Failure<Result>(*failure);
     }
     return Wired().proc(arguments...);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "standins/core/Requests.h"
+#include "standins/core/Script.h"
 #include "tessaryui/core/types.h"
 
 namespace standins {
@@ -30,6 +31,9 @@ std::vector<std::string> TakeCallLog();
 // Makes one of those calls do nothing and answer a failing status, null or false. The count starts
 // at 1 and leaves out the procedures that answer nothing or a number, which cannot say so.
 void FailNthCall(int n);
+// The same for the calls of one procedure, named as in the call log, whose status has this code and
+// generator code.
+void FailNthCallOf(std::string_view proc, int n, int32_t code, int32_t generator_code);
 // Whether that call has yet to come.
 bool IsFailurePending();
 // The name of that call once it has come, as in the call log.
@@ -57,6 +61,10 @@ std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const ch
 // than what was written, as one that the user has edited since.
 bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,
                             bool changed);
+
+// Has another user of the Workspaces take the steps, each at its time from now on the platform's
+// clock, inside the session's Pump. Answers how many steps there are.
+int PlayScriptForTests(ostrel::q::QCSession* session, std::vector<OtherUserStep> steps);
 
 // Makes a folder of `count` JPEG files, "Picture 000001.jpg" and on, with one version each, under
 // a Workspace folder or project named by its URL, in one transaction. The first thousand carry a

@@ -129,6 +129,7 @@ class LayersPalette : public SCLDragPaletteView {
   bool HandleCommand(SCLControlMsg& message) override {
     const OSType what = message.GetWhat();
     if (what == kCommandDeleteLayer && message.GetFlag()) return LayerCount() > 0;
+    if (what == kCommandNewLayer && message.GetFlag()) return LayerCount() < kMostLayers;
     if (what != kCommandNewLayer && what != kCommandDeleteLayer) {
       return Inherited::HandleCommand(message);
     }
@@ -146,9 +147,11 @@ class LayersPalette : public SCLDragPaletteView {
   int32_t LayerCount() const { return GetSubviews().GetCount(); }
 
   void AddLayer() {
-    const float top = kLayerTop + static_cast<float>(LayerCount()) * kLayerStep;
+    const int32_t count = LayerCount();
+    const float left = kLayerLeft + static_cast<float>(count / 2) * kColumnStep;
+    const float top = kLayerTop + static_cast<float>(count % 2) * kLayerStep;
     auto box = std::make_unique<SCLButton>();
-    box->InitCheckBox({12, top, 200, 20});
+    box->InitCheckBox({left, top, kColumnStep - 4, 20});
     box->SetText(SCLWString(u"Layer ") + SCLWString(LayerCount() + 1));
     box->SetSelected(true);
     AddSubview(std::move(box));
@@ -158,8 +161,12 @@ class LayersPalette : public SCLDragPaletteView {
     if (SCLView* last = GetSubviews().GetLast()) delete last;
   }
 
+  // Two rows of two columns fill the palette.
+  static constexpr int32_t kMostLayers = 4;
+  static constexpr float kLayerLeft = 12;
   static constexpr float kLayerTop = 12;
   static constexpr float kLayerStep = 24;
+  static constexpr float kColumnStep = 108;
 };
 SCL_DEFINE_CLASS(LayersPalette);
 

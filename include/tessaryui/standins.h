@@ -44,6 +44,30 @@ int StandInAddUser(void* session, const char* workspace, const char* user, const
 int StandInLogIn(void* session, void* parent_window, const char* workspace, const char* user,
                  const char* password);
 
+/* Plays a script in which another user of the Workspaces changes them, as tests and demos want. Its
+ * steps happen while the framework pumps the session (whose Pump answers true when a step needs
+ * the user, and whose PumpUI then asks), each at its time on the toolbox's clock. One step a line:
+ *
+ *   at SECONDS ACTION ARGUMENTS        seconds from now; "#" starts a remark
+ *
+ * An argument with spaces stands in double quotes ("\"" and "\\" in them for themselves). PATH is
+ * "Workspace/project/folders/name", with the Workspace's name.
+ *
+ *   add PATH [COMMENT]       a new file, whose thumbnail comes later; a folder if PATH ends in "/"
+ *   checkin PATH [COMMENT]   a new version with a new thumbnail
+ *   lock PATH, unlock PATH   puts the file in the other user's use, and out of it
+ *   delete PATH, restore PATH
+ *   rename PATH NAME
+ *   move PATH FOLDER         FOLDER as "Workspace/project/folders", also of another project
+ *   thumbnail PATH           delivers the thumbnail of the file's current version
+ *   offline WORKSPACE, online WORKSPACE
+ *   logout WORKSPACE         ends the session's login there
+ *   busy SECONDS             keeps the session busy
+ *
+ * A line that is no step, and a step that names nothing there, are reported to standard error and
+ * left out. Answers the number of steps. */
+int StandInPlayScript(void* session, const char* text);
+
 /* The string and file handles that the framework's functions take and fill. Give each back with
  * StandInDeleteText. */
 

@@ -35,11 +35,23 @@ struct Interference {
   std::set<std::string> withheld;
   std::optional<std::vector<std::string>> call_log;
   int calls_until_failure = 0;
+  // The one procedure whose calls count, as "QSessionInterface.Pump"; empty while all count.
+  std::string counted_proc;
+  InjectedFailure failure = {ostrel::q::kQStatusCodeNonSpecific,
+                             ostrel::q::kQStatusCodeNonSpecific};
   std::string failed_call;
 };
 
 std::string FullName(std::string_view interface_name, std::string_view proc_name) {
   return std::string(interface_name).append(".").append(proc_name);
+}
+
+// Compares without building the name, since every call of the core is compared.
+bool IsNamed(std::string_view full_name, std::string_view interface_name,
+             std::string_view proc_name) {
+  return full_name.size() == interface_name.size() + 1 + proc_name.size() &&
+         full_name.starts_with(interface_name) && full_name[interface_name.size()] == '.' &&
+         full_name.ends_with(proc_name);
 }
 
 void OfferEverything() {
@@ -100,13 +112,17 @@ const uint32_t* GetUnregisterCountAddress() {
   return &platform::Global<Registry, platform::kKeptForEver>().unregister_count;
 }
 
-bool AdmitCall(const char* interface_name, const char* proc_name, bool can_fail) {
+std::optional<InjectedFailure> AdmitCall(const char* interface_name, const char* proc_name,
+                                         bool can_fail) {
   Interference& test = platform::Global<Interference, platform::kKeptForEver>();
   if (test.call_log) test.call_log->push_back(FullName(interface_name, proc_name));
-  if (!can_fail || test.calls_until_failure <= 0) return true;
-  if (--test.calls_until_failure > 0) return true;
+  if (!can_fail || test.calls_until_failure <= 0) return std::nullopt;
+  if (!test.counted_proc.empty() && !IsNamed(test.counted_proc, interface_name, proc_name)) {
+    return std::nullopt;
+  }
+  if (--test.calls_until_failure > 0) return std::nullopt;
   test.failed_call = FullName(interface_name, proc_name);
-  return false;
+  return test.failure;
 }
 
 void ReportUncalledProc() {
@@ -139,8 +155,14 @@ std::vector<std::string> TakeCallLog() {
 }
 
 void FailNthCall(int n) {
+  FailNthCallOf({}, n, ostrel::q::kQStatusCodeNonSpecific, ostrel::q::kQStatusCodeNonSpecific);
+}
+
+void FailNthCallOf(std::string_view proc, int n, int32_t code, int32_t generator_code) {
   Interference& test = platform::Global<Interference, platform::kKeptForEver>();
   test.calls_until_failure = n;
+  test.counted_proc = proc;
+  test.failure = {code, generator_code};
   test.failed_call.clear();
 }
 

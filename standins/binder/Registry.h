@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tessaryui/core/interface.h"
@@ -13,8 +14,15 @@ void AddInterface(const QEF_T_NMT::InterfaceInfo& interface, std::vector<void*> 
 
 const uint32_t* GetUnregisterCountAddress();
 
-// Notes a call, and answers false if a test wants it to fail.
-bool AdmitCall(const char* interface_name, const char* proc_name, bool can_fail);
+// How a call that a test makes fail answers, when it answers a status.
+struct InjectedFailure {
+  int32_t code;
+  int32_t generator_code;
+};
+
+// Notes a call, and answers how it fails if a test wants it to.
+std::optional<InjectedFailure> AdmitCall(const char* interface_name, const char* proc_name,
+                                         bool can_fail);
 
 // Stands for every procedure that the framework binds and never calls.
 [[noreturn]] void ReportUncalledProc();

@@ -249,6 +249,21 @@ bool LogIn(Session& session, int64_t workspace, std::u16string_view name,
   return true;
 }
 
+bool LogOut(Session& session, int64_t workspace) {
+  Store& store = session.store;
+  Store::Transaction transaction(store);
+  const bool done =
+      store("DELETE FROM tokens WHERE user IN (SELECT user FROM logins WHERE workspace = ?)")
+          .Bind(workspace)
+          .Run() &&
+      store("UPDATE logins SET token = NULL WHERE workspace = ?").Bind(workspace).Run() &&
+      transaction.Commit();
+  if (!done) return false;
+  session.logins.erase(workspace);
+  session.tokens_tried.insert(workspace);
+  return true;
+}
+
 bool IsLoggedIn(Session& session, int64_t workspace) {
   if (session.logins.contains(workspace)) return true;
   if (!session.tokens_tried.insert(workspace).second) return false;

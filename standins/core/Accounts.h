@@ -38,6 +38,9 @@ std::optional<int64_t> CheckLoginToken(Store& store, std::string_view token);
 // computer works as there. To be remembered, the login keeps a token for the next sessions.
 bool LogIn(Session& session, int64_t workspace, std::u16string_view name,
            std::u16string_view password, bool remember);
+// Ends the session's login to the Workspace, and forgets the token that would log in again, so
+// that no later session logs in without asking. False if the store could not write.
+bool LogOut(Session& session, int64_t workspace);
 // Whether the session is logged in, also by a token that an earlier one kept.
 bool IsLoggedIn(Session& session, int64_t workspace);
 

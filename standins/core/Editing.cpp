@@ -65,8 +65,13 @@ bool FindApplications(Session& session, std::string_view path, bool linked,
     ids.emplace_back(As<Object>(NewString(id)));
     shown.emplace_back(As<Object>(NewString(name)));
   };
-  const std::string wanted = Normal(path);
-  if (!wanted.empty() && !linked) {
+  const std::string wanted = path.empty() ? std::string() : Normal(path);
+  if (wanted.empty()) {
+    Fill<Object>(product_ids, {});
+    Fill<Object>(names, {});
+    return false;
+  }
+  if (!linked) {
     const bool host_has_it = std::ranges::any_of(OpenDocuments(), [&](const Document* document) {
       return Normal(platform::PathFromText(document->path)) == wanted;
     });

@@ -267,7 +267,8 @@ int32_t CopyOne(Node& node, Node& folder, Ref<Node>& copy) {
   return kQStatusCodeSuccess;
 }
 
-// Moves a working copy along with its asset, unless something else is in its new place.
+}  // namespace
+
 void MoveWorkingCopy(const std::string& from_path, const std::string& to_path) {
   const std::string from = WithoutSlash(from_path);
   const std::string to = WithoutSlash(to_path);
@@ -280,6 +281,8 @@ void MoveWorkingCopy(const std::string& from_path, const std::string& to_path) {
     NoteDiskFolderOf(to);
   }
 }
+
+namespace {
 
 int32_t MoveWithinProject(WorkspaceAsset& asset, WorkspaceAsset& folder, Ref<Node>& moved) {
   moved = &asset;
@@ -470,6 +473,37 @@ Node* ProjectNodeOf(Node* node) {
 }
 
 }  // namespace
+
+int32_t MoveAssetAs(WorkspaceAsset& asset, WorkspaceAsset& folder, int64_t user) {
+  for (Node* above = &folder; above; above = above->GetParent()) {
+    if (above == &asset) return kQStatusCodeBadParameterPassed;
+  }
+  if (&asset.project() == &folder.project()) {
+    Ref<Node> moved;
+    return MoveWithinProject(asset, folder, moved);
+  }
+  const std::u16string name = asset.record().name;
+  if (ChildNamed(folder, name)) return kQStatusCodeFileAlreadyExists;
+  std::vector<PendingCopy> pending;
+  {
+    Store& store = StoreOf(folder);
+    Store::Transaction transaction(store);
+    int64_t id = 0;
+    if (const int32_t code = AddToWorkspace(asset, folder, name, user, id, pending)) return code;
+    if (!store("INSERT INTO trash VALUES (?, ?, ?)")
+             .Bind(asset.id(), static_cast<int64_t>(std::time(nullptr)),
+                   user ? std::optional(user) : std::nullopt)
+             .Run() ||
+        !transaction.Commit()) {
+      return kQStatusCodeServerFailure;
+    }
+  }
+  for (const PendingCopy& each : pending) WriteNewWorkingCopy(folder.project(), each);
+  asset.Refresh();
+  NoteFolderListing(folder);
+  NoteStateChanged(&asset);
+  return kQStatusCodeSuccess;
+}
 
 void AddMoves(QNodeInterface& procs) {
   procs.Move = [](QCNode* handle, QCContainer* nodes, QCContainer* moved, QCFlags*) {

@@ -316,6 +316,7 @@ void OfferNodes() {
   QNodeInterface procs = NodeProcs();
   AddFileStates(procs);
   AddNodeOperations(procs);
+  AddLoginOperations(procs);
   AddTransfers(procs);
   AddMoves(procs);
   FillUnset(procs, kKnowsNone);

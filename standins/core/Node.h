@@ -89,6 +89,8 @@ class Node : public Object {
   Ref<Object>& KeptIconImage() { return kept_icon_; }
   // Made once for each property and kept.
   const SortKey& GetSortKey(int32_t property);
+  // Lets go of what the node keeps of its data for the client; it is made again when asked for.
+  virtual void ReleaseData() { sort_keys_.reset(); }
 
   // From the top of its tree down to this node, which the top lists directly or indirectly.
   virtual bool ExploreCanonicalPathURLs(QCContainer* urls);

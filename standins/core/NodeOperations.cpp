@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "standins/core/Accounts.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
@@ -206,6 +207,17 @@ int32_t RevertFile(Node& node) {
   return kQStatusCodeSuccess;
 }
 
+// Logs out of a Workspace. Its listings and changes wait for a login again.
+int32_t RevokeLogin(Node& node) {
+  auto* server = dynamic_cast<ServerNode*>(&node);
+  if (!server) return kQStatusCodeBadParameterPassed;
+  if (!server->record().asks_login || !server->IsLoggedIn()) return kQStatusCodeSuccess;
+  if (!LogOut(server->session(), server->id())) return kQStatusCodeDatabaseFailure;
+  NoteStateChanged(server);
+  NoteChildrenChanged(server);
+  return kQStatusCodeSuccess;
+}
+
 // 0 onto itself, a descendant or a file; 1 within one project; 2 across projects.
 int32_t CanDrop(QCNode* handle, QCContainer* nodes, QCFlags*) {
   Node* target = As<Node>(handle);
@@ -319,6 +331,15 @@ void AddNodeOperations(QNodeInterface& procs) {
       return server && Supports(node, kRemoveFromList) ? UnvisitWorkspace(*server)
                                                        : kQStatusCodeBadParameterPassed;
     });
+  };
+  procs.DataRelease = [](QCNode* handle, QCFlags*) {
+    if (Node* node = As<Node>(handle)) node->ReleaseData();
+  };
+  // Nothing of the stand-in's waits: every listing and every read answers at once, so no work
+  // can be put first.
+  procs.PriorityInterest = [](QCNode*, QCFlags*) {};
+  procs.RevokeUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+    return ForEachNode(handle, nodes, RevokeLogin);
   };
   procs.PromoteUI = [](QCNode* handle, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nullptr, [](Node& node) {

@@ -65,6 +65,21 @@ bool IsValidName(std::u16string_view name);
 // Whether an asset outside the trash, other than `besides`, has the name in the folder.
 bool IsNameTaken(Store& store, int64_t folder, std::u16string_view name, int64_t besides = 0);
 
+// Entering a node, which asks for its Workspace's login.
+void AddLoginOperations(ostrel::q::QNodeInterface& procs);
+// Asks the user to log in to the Workspace until the name and password are those of one of its
+// users, or the user cancels: kQStatusCodeSuccess, at once if logged in already, or
+// kQStatusCodeCancelled.
+int32_t AskToLogIn(ServerNode& server, platform::WindowRef parent);
+
+// Moves a working copy along with its asset, unless something else is in its new place. Either
+// path may be empty, for none.
+void MoveWorkingCopy(const std::string& from_path, const std::string& to_path);
+// Moves an asset into a folder of a Workspace, as that user: within one project it only changes
+// its folder; across projects a copy by the user takes its place and the original goes to its
+// project's trash. Answers kQStatusCodeSuccess or why not.
+int32_t MoveAssetAs(WorkspaceAsset& asset, WorkspaceAsset& folder, int64_t user);
+
 // kQStatusCodeSuccess while the project's Workspace takes changes from this user.
 int32_t CheckReachable(WorkspaceProject& project);
 // Every file at or below the asset, in the order of the listings, without those in the trash.

@@ -201,15 +201,7 @@ QCStatus* RenameAsset(QCProject* handle, QCAsset* asset_handle, QCString* name_h
     return NewFailure(kQStatusCodeNoSuchResource);
   }
   asset->Relocated();
-  // The working copy follows, so that it stays the asset's.
-  const std::string new_copy = asset->ReplicaPath();
-  struct stat status;
-  if (!old_copy.empty() && lstat(old_copy.c_str(), &status) == 0) {
-    std::string from = old_copy, to = new_copy;
-    if (from.ends_with('/')) from.pop_back();
-    if (to.ends_with('/')) to.pop_back();
-    std::rename(from.c_str(), to.c_str());
-  }
+  MoveWorkingCopy(old_copy, asset->ReplicaPath());
   NoteFolderChanged(*asset);
   NoteStateChanged(asset);
   return AnswerOut(static_cast<WorkspaceAsset*>(asset), renamed);

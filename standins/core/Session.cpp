@@ -397,6 +397,7 @@ void OfferSession() {
   QSessionInterface procs;
   AddClientProcs(procs);
   AddWorkspaceProcs(procs);
+  AddScriptProcs(procs);
   AddEditingStates(procs);
   AddWorkspaceOperations(procs);
   FillUnset(procs, kKnowsNone);

@@ -9,6 +9,7 @@
 #include "standins/core/Locations.h"
 #include "standins/core/Node.h"
 #include "standins/core/Places.h"
+#include "standins/core/Script.h"
 #include "standins/core/SettingsStore.h"
 #include "standins/core/Store.h"
 #include "standins/core/Values.h"
@@ -78,6 +79,8 @@ struct Session : Node {
   std::bitset<kQNoInterest> interests_in_use;
   std::vector<Ref<Favorite>> favorites;
   bool has_favorites = false;
+
+  OtherUser other_user;
 
  private:
   void LoadFavoritesOnce();

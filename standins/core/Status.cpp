@@ -95,10 +95,13 @@ QCStatus* Status::AddSubStatus(QCStatus* handle) {
   return HandleOf(this);
 }
 
-QCStatus* NewFailure(QStatusCode code) {
+QCStatus* NewFailure(QStatusCode code) { return NewFailure(code, code); }
+
+QCStatus* NewFailure(int32_t code, int32_t generator_code) {
   auto* status = new Status;
   status->severity = kQSeverityError;
-  status->code = status->generator_code = code;
+  status->code = code;
+  status->generator_code = generator_code;
   status->generator = kCoreGenerator;
   return HandleOf(status);
 }

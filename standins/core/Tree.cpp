@@ -420,7 +420,22 @@ Object* WorkspaceAsset::SeenAs(std::string_view core_type) {
   return Asset::SeenAs(core_type);
 }
 
-bool WorkspaceAsset::Refresh() { return Read(project_->GetServer()->store(), id_, record_); }
+bool WorkspaceAsset::Refresh() {
+  Record record;
+  if (!Read(project_->GetServer()->store(), id_, record)) return false;
+  TakeRecord(std::move(record));
+  return true;
+}
+
+void WorkspaceAsset::TakeRecord(Record record) {
+  // The kept sort keys are of the values that the asset had.
+  const auto sorted = [](const Record& r) {
+    return std::tie(r.name, r.parent, r.head, r.size, r.modified, r.comment, r.is_deleted,
+                    r.lock_owner, r.replica_version, r.replica_time);
+  };
+  if (sorted(record) != sorted(record_)) Asset::ReleaseData();
+  record_ = std::move(record);
+}
 
 void WorkspaceAsset::Relocated() {
   if (!Refresh()) return;
@@ -469,7 +484,7 @@ int32_t WorkspaceAsset::Explore(const ListingFlags& flags, std::vector<Ref<Node>
         known->parent_ = this;
         known->url_ = nullptr;
       }
-      known->record_ = std::move(record);
+      known->TakeRecord(std::move(record));
     } else {
       known = new WorkspaceAsset(*project_, this, id, std::move(record));
     }

@@ -191,6 +191,10 @@ class WorkspaceAsset : public Asset {
   std::u16string PathInProject() const;
   // The head version's packet, kept by the file.
   const std::string& ReadXMP() { return xmp_ = GetXMP(); }
+  void ReleaseData() override {
+    Asset::ReleaseData();
+    xmp_ = {};
+  }
   // Where the last search found the asset: "filename", "keywords" and so on.
   void SetSearchMatch(std::u16string where) { search_match_ = std::move(where); }
 
@@ -211,6 +215,7 @@ class WorkspaceAsset : public Asset {
  private:
   WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
   static bool Read(Store& store, int64_t id, Record& record);
+  void TakeRecord(Record record);
 
   Ref<WorkspaceProject> project_;
   Ref<WorkspaceAsset> parent_;

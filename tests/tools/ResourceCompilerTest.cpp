@@ -125,4 +125,39 @@ TEST_F(ResourceCompilerTest, ABrowserViewCompilesWithItsSettingsAndFailsOnAStyle
   EXPECT_EQ(bad.errors.rfind(place, 0), 0u) << bad.errors;
 }
 
+// The special menus and a table of shortcuts, as the gallery has them.
+constexpr const char* kSpecialLayout = R"(module: Special
+menus:
+  - {name: font, kind: font}
+  - {name: colour, kind: web-color, title: Colour, colors: named, command: WCLR}
+window:
+  title: Special
+  size: [100, 100]
+resources:
+  - type: HKEY
+    id: 128
+    name: Keys
+    shortcuts:
+      - {command: [Edit, Reset], group: Text, keys: Alt+Shift+r}
+      - {command: [Edit, Clear], keys: "7"}
+)";
+
+TEST_F(ResourceCompilerTest, SpecialMenusAndShortcutTablesCompileAndAWrongKeyFails) {
+  const Outcome good = Compile(test::MakeFile("special.yaml", kSpecialLayout));
+  EXPECT_EQ(good.status, 0) << good.errors;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"kind: font", "kind: fonts"},
+                                 {"colors: named", "colors: grey"},
+                                 {"keys: Alt+Shift+r", "keys: Hyper+r"},
+                                 {"keys: Alt+Shift+r", "keys: Alt+Up"},
+                                 {"[Edit, Reset]", "[Edit]"}}) {
+    SCOPED_TRACE(to);
+    const std::string text = Replaced(kSpecialLayout, from, to);
+    const std::string file = test::MakeFile("mistaken/special.yaml", text);
+    const Outcome bad = Compile(file);
+    EXPECT_EQ(bad.status, 1);
+    const std::string place = file + ":" + std::to_string(LineOf(text, to)) + ": ";
+    EXPECT_EQ(bad.errors.rfind(place, 0), 0u) << bad.errors;
+  }
+}
+
 }  // namespace

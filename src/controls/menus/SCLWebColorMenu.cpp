@@ -8,7 +8,6 @@
 #include "controls/menus/ColorMenuDef.h"
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLEventMessage.h"
-#include "platform/ScopedValue.h"
 
 namespace {
 
@@ -333,10 +332,16 @@ bool SCLWebColorMenu::PopUpColorMenu(const SCLEventMessage& event, OSType set,
     for (SCLMenuItem* item : menu->GetItems()) item->SetEnabled(false);
   }
 
+  // The standard grid comes back however the pop-up ends.
+  struct CompactGrid {
+    CompactGrid() { SetColorGridMetrics(kCompactColorGrid); }
+    ~CompactGrid() { SetColorGridMetrics(kStandardColorGrid); }
+    CompactGrid(const CompactGrid&) = delete;
+    CompactGrid& operator=(const CompactGrid&) = delete;
+  };
   platform::MenuChoice choice;
   {
-    const platform::ScopedValue<ColorGridMetrics> compact(
-        const_cast<ColorGridMetrics&>(GetColorGridMetrics()), kCompactColorGrid);
+    const CompactGrid compact;
     const int offset = is_marked ? -kPopUpOffset : kPopUpOffset;
     choice = platform::PopUpMenuSelect(menu->GetMenuRef(), where.v + offset, where.h + offset, 0);
   }

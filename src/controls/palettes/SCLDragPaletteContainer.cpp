@@ -336,7 +336,7 @@ void SCLDragPaletteContainer::AddPaletteView(std::unique_ptr<SCLDragPaletteView>
   palettes_.Add(added);
   if (palettes_.GetCount() == 1) {
     current_ = 0;
-    AddSubview(std::move(view));
+    AddSubview(std::move(view))->MoveTo({0, kBarHeight});
   } else {
     KeepView(std::move(view));
   }

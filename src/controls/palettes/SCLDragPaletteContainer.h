@@ -102,7 +102,7 @@ class SCLDragPaletteContainer : public SCLView {
 
   // ---- Palettes ----
 
-  // Appends one and shows it as a subview.
+  // Appends one. The first is shown at once, below the bar.
   void AddPaletteView(std::unique_ptr<SCLDragPaletteView> view);
   const SCLListOf<SCLDragPaletteView>& GetPaletteViews() const { return palettes_; }
   int32_t GetCurrentIndex() const { return current_; }

@@ -123,18 +123,16 @@ void MakeTabShape(platform::WindowRef window, float tab_width, platform::RgnHand
                              At(16, bottom - tab_width - 9)});
     }
   }
-  Unite(structure, RectRegion(0, 0, 1, 1));
 }
 
-// A docked window shows no title bar.
-void MakeDockedShape(platform::WindowRef window, Side side, platform::RgnHandle structure) {
+// A docked window shows no title bar. The shape is laid from the content's bottom up, so it needs
+// no pixel above to hold its place.
+void MakeDockedShape(platform::WindowRef window, platform::RgnHandle structure) {
   const platform::Rect content = platform::GetWindowBounds(window);
   const auto t = static_cast<float>(palettes::GetTitleBarHeight(window));
   platform::SetEmptyRgn(structure);
   Unite(structure, RectRegion(0, t, static_cast<float>(content.Width()),
                               static_cast<float>(content.Height())));
-  const float corner = side == Side::kLeft ? 0 : static_cast<float>(content.Width()) - 1;
-  Unite(structure, RectRegion(corner, 0, 1, 1));
 }
 
 template <typename Shape>
@@ -229,11 +227,9 @@ void SCLDragPaletteContainer::SetDockedShape(bool on) {
   platform::RemoveEventHandler(std::exchange(docked_shape_handler_, nullptr));
   SCLWindow* window = GetWindow();
   if (!on || !window) return;
-  const Side side = side_;
   docked_shape_handler_ = InstallShapeHandler(
-      window->GetWindowRef(), [side](platform::WindowRef ref, platform::RgnHandle region) {
-        MakeDockedShape(ref, side, region);
-      });
+      window->GetWindowRef(),
+      [](platform::WindowRef ref, platform::RgnHandle region) { MakeDockedShape(ref, region); });
 }
 
 void SCLDragPaletteContainer::SetDocked(bool docked, Side side) {

@@ -146,5 +146,30 @@ TEST_F(NodeOperationTest, OperationsOnSetsAnswerAnEntryForEachNodeThatFailed) {
   blossom.UnregisterInterest(&listener, state);
 }
 
+TEST_F(NodeOperationTest, ALogOutLeavesTheWorkspaceWaitingForALogin) {
+  constexpr int32_t kLogOut = 8;
+  const QNode studio = CoreObjectCast<QNode>(Catalogue().GetServer());
+  QString label = QString::New();
+  EXPECT_FALSE(studio.SupportsOperation(kLogOut, QNode(), label));
+  LogIn();
+  EXPECT_TRUE(studio.SupportsOperation(kLogOut, QNode(), label));
+  EXPECT_EQ(test::TextOf(label), "Log Out");
+  const int32_t state = session.AcquireInterest(8);
+  studio.RegisterInterest(&listener, state);
+
+  QTypedContainer<QNode> nodes;
+  nodes.Add(studio);
+  nodes.Add(Node("Spring"));
+  const QStatus status = studio.RevokeUI(nodes, nullptr, QFlags::New());
+  EXPECT_FALSE(status.GetStatusForObject(studio));
+  EXPECT_EQ(status.GetStatusForObject(Node("Spring")).GetStatusCode(), -6653);
+  EXPECT_TRUE(session.IsAffectedNode(state, studio));
+  EXPECT_EQ(studio.GetContactHint(), 4);
+  QTypedContainer<QNode> projects;
+  EXPECT_EQ(studio.ExploreNodes(projects, QFlags::New()).GetStatusCode(), -6658);
+  EXPECT_FALSE(studio.SupportsOperation(kLogOut, QNode(), label));
+  studio.UnregisterInterest(&listener, state);
+}
+
 }  // namespace
 }  // namespace ostrel::q

@@ -250,5 +250,27 @@ TEST_F(ProjectOperationTest, TheDiskMakesAndRenamesFoldersAndFiles) {
   folder.UnregisterInterest(&listener, children);
 }
 
+TEST_F(ProjectOperationTest, ARenamedOrChangedAssetSortsByWhatItIsNow) {
+  LogIn();
+  constexpr int32_t kName = 13;
+  constexpr int32_t kVersion = 3;
+  const QNode blossom = Node("Spring/Blossom.jpg");
+  const QNode lake = Node("Spring/Lake.jpg");
+  EXPECT_LT(blossom.ComparePropertyValue(kName, lake, QFlags::New()), 0);
+  EXPECT_EQ(blossom.ComparePropertyValue(kVersion, lake, QFlags::New()), 0);
+
+  QAsset renamed;
+  ASSERT_TRUE(
+      Catalogue()
+          .RenameAsset(AssetAt("Spring/Blossom.jpg"), Text("Willow.jpg"), renamed, QFlags::New())
+          .IsSuccess());
+  EXPECT_GT(blossom.ComparePropertyValue(kName, lake, QFlags::New()), 0);
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), URLOf("Spring/Willow.jpg").c_str(), "ben",
+                                         "new", "Newer"),
+            3);
+  test::List(Node("Spring"));
+  EXPECT_GT(blossom.ComparePropertyValue(kVersion, lake, QFlags::New()), 0);
+}
+
 }  // namespace
 }  // namespace ostrel::q

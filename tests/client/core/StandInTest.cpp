@@ -90,6 +90,20 @@ TEST_F(StandInTest, EveryProcedureAcceptsNullHandles) {
   EXPECT_EQ(LiveObjectCount(), objects);
 }
 
+TEST_F(StandInTest, OneProcedureFailsAtItsNthCallWithTheCodesAsked) {
+  const QNode root = session.GetKnownNode(session.GetURL(QString::NewString("/")));
+  standins::FailNthCallOf("QNodeInterface.ExploreNodes", 2, kQStatusCodeNetworkFailure, 52);
+  QTypedContainer<QNode> children;
+  // The calls of other procedures between, such as those of the flags, do not count.
+  EXPECT_TRUE(root.ExploreNodes(children, QFlags::New()).IsSuccess());
+  EXPECT_TRUE(standins::IsFailurePending());
+  const QStatus failed = root.ExploreNodes(children, QFlags::New());
+  EXPECT_EQ(failed.GetStatusCode(), kQStatusCodeNetworkFailure);
+  EXPECT_EQ(failed.GetGeneratorCode(), 52);
+  EXPECT_EQ(standins::GetFailedCall(), "QNodeInterface.ExploreNodes");
+  EXPECT_TRUE(root.ExploreNodes(children, QFlags::New()).IsSuccess());
+}
+
 TEST_F(StandInTest, ANewSessionTakesItsLocaleFromTheEnvironment) {
   // LC_ALL, LC_MESSAGES, LANG, and what they give.
   const std::array<const char*, 4> cases[] = {

@@ -90,6 +90,46 @@ TEST_F(SCLWebColorMenuTest, MarksByTheStoredSetAndNeverReadsPastIt) {
   EXPECT_EQ(menu->GetItem(0)->GetMark(), platform::kCheckMark);
 }
 
+TEST_F(SCLWebColorMenuTest, TakesACallersColoursAndKeepsItsSettingsInItsStoredForm) {
+  SCLListOf<SCLList> colors;
+  std::vector<std::unique_ptr<SCLObject>> kept;
+  for (const RGBColor& color : {RGBColor{0x1234, 0x5678, 0x9ABC}, RGBColor{0, 0xFFFF, 0}}) {
+    auto stream = SCLNew<SCLStream>();
+    stream->OpenNew();
+    stream->WriteRGBColor(color);
+    auto entry = SCLNew<SCLList>();
+    entry->Add(stream.get());
+    colors.Add(entry.get());
+    kept.push_back(std::move(stream));
+    kept.push_back(std::move(entry));
+  }
+  menu->SetCustomColors(colors);
+  EXPECT_EQ(TextsOf(*menu), "123456789ABC|0000FFFF0000");
+  EXPECT_EQ(menu->GetColorSet(), kColorSetCustom);
+
+  CommandRecorder recorder;
+  menu->SetTarget(&recorder);
+  menu->SetCommand(FourCC("PANT"));
+  SCLObjStream stream;
+  stream.OpenNew();
+  stream.SetVersion(SCLObjStream::kNewestVersion);
+  stream.WriteObject(&recorder);
+  stream.WriteObject(menu.get());
+  stream.Rewind();
+  const auto target = stream.ReadOwnedObject<SCLMessageHandler>();
+  const auto read = stream.ReadOwnedObject<SCLWebColorMenu>();
+  stream.CallAfterRead();
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(stream.IsDamaged());
+  EXPECT_EQ(TextsOf(*read), "123456789ABC|0000FFFF0000");
+  EXPECT_EQ(read->GetColorSet(), kColorSetCustom);
+  EXPECT_EQ(read->GetCommand(), FourCC("PANT"));
+  EXPECT_EQ(read->GetTarget(), target.get());
+  EXPECT_EQ(read->GetItem(1)->GetTarget(), read.get());
+  EXPECT_EQ(platform::GetMenuDefinition(read->GetMenuRef()), GetColorMenuDefUPP());
+  EXPECT_EQ(SCLMenu::GetWebColorMenu(), read.get());
+}
+
 TEST_F(SCLWebColorMenuTest, ReadsColourKeysWithUpperCaseDigitsAndMissingOnesAsZero) {
   EXPECT_TRUE(Same(ParseColorKey(u"FFFF00000000"), {0xFFFF, 0, 0}));
   EXPECT_TRUE(Same(ParseColorKey(u"12AB34CD56EF Name"), {0x12AB, 0x34CD, 0x56EF}));
@@ -205,24 +245,38 @@ TEST_F(SCLWebColorMenuTest, APopUpPutsTheMarkedSwatchUnderTheMouseAndAnswersTheC
   EXPECT_FALSE(SCLWebColorMenu::PopUpColorMenu(event, kColorSetNamed, color, false));
 }
 
-TEST_F(SCLWebColorMenuTest, TheVerseDrawsOnlyWhileTheMenuIsUp) {
+TEST_F(SCLWebColorMenuTest, TheVerseScrollsInTheLabelLineWhileShiftAndCommandAreHeld) {
   EXPECT_GT(CountVerseLines(), 2);
   EXPECT_FALSE(GetVerseLine(1).IsEmpty());
   EXPECT_TRUE(GetVerseLine(CountVerseLines() + 1).IsEmpty());
 
-  const platform::Point inside = MakePoint(100, 100);
+  // Unmarked, the compact grid of 216 opens at (82, 82): 147 wide, and 18 rows of 11 with 1
+  // between and 2 around them above the label line, which ends 1 above the bottom.
   const platform::Point at = MakePoint(80, 80);
   platform::EventRecord record;
   record.where = at;
   const SCLEventMessage event(nullptr, record);
-  RGBColor color{0, 0, 0};
-  user.Presses(Key::kEscape);
-  SCLWebColorMenu::PopUpColorMenu(event, kColorSetWeb, color, true);
-
-  const uint32_t before = user.Sees(inside);
-  user.Holds(platform::kShiftKey | platform::kCmdKey).Waits(0.5).Holds(0);
-  user.Acts();
-  EXPECT_EQ(user.Sees(inside), before);
+  const auto pixels = [this](int top, int bottom) {
+    std::vector<uint32_t> seen;
+    for (int v = top; v < bottom; v += 2) {
+      for (int h = 84; h < 227; h += 3) seen.push_back(user.Sees(MakePoint(h, v)));
+    }
+    return seen;
+  };
+  const platform::FontInfo font =
+      platform::GetFontInfo(platform::GetThemeFont(platform::ThemeFont::kViews));
+  const int label_top = 82 + 18 * 11 + 17 + 4 - 1;
+  const auto label = [&] { return pixels(label_top, label_top + font.ascent + font.descent); };
+  std::vector<uint32_t> first, later, after;
+  user.Holds(platform::kShiftKey | platform::kCmdKey)
+      .Waits(0.3)
+      .Does([&] { first = label(); })
+      .Waits(0.3)
+      .Does([&] { later = label(); })
+      .Presses(Key::kEscape);
+  RGBColor color{1, 2, 3};  // No web colour, so nothing is marked.
+  EXPECT_FALSE(SCLWebColorMenu::PopUpColorMenu(event, kColorSetWeb, color, true));
+  EXPECT_NE(first, later) << "the verse moves";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace test {
 
-// Palette windows on the headless screen of 1024 x 768.
+// Palette windows on the headless screen of 1280 x 800.
 class PaletteTest : public ToolkitTest {
  protected:
   static std::unique_ptr<SCLDragPaletteView> NewPalette(const char16_t* title,

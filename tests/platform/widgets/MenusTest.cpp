@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "platform/draw/Ports.h"
+#include "platform/draw/Rects.h"
+#include "platform/draw/Shapes.h"
 #include "platform/draw/Theme.h"
 #include "platform/widgets/ControlKinds.h"
 #include "platform/widgets/MenuEvents.h"
@@ -299,6 +304,83 @@ TEST_F(MenusTest, HighlightsTheOpenTitleAndTheItemUnderTheMouse) {
   EXPECT_FALSE(MenuSelect(AwaitPress()));
   EXPECT_NE(user.Sees(above(OnMenuTitle(u"File"))), kAccent);
   ReleaseIconRef(folder);
+}
+
+// A definition that lays the items out in a row of 20 x 20 cells, 10 below where it is asked to
+// open, paints each its own grey and notes what it is told.
+struct RowDefinition {
+  static constexpr int kCell = 20;
+
+  static void Define(MenuDefMessage message, MenuRef menu, Rect& menu_rect, Point point,
+                     MenuDefData& data) {
+    RowDefinition& self = Get();
+    const auto cell = [&](MenuItemIndex item) {
+      const int left = menu_rect.left + (item - 1) * kCell;
+      return MakeRect(left, menu_rect.top, left + kCell, menu_rect.top + kCell);
+    };
+    switch (message) {
+      case MenuDefMessage::kSize:
+        menu_rect = MakeRect(0, 0, CountMenuItems(menu) * kCell, kCell);
+        return;
+      case MenuDefMessage::kPopUp:
+        menu_rect = OffsetRect(menu_rect, 0, 10);
+        return;
+      case MenuDefMessage::kDraw:
+        for (MenuItemIndex item = 1; item <= CountMenuItems(menu); ++item) {
+          const uint16_t grey = static_cast<uint16_t>(item * 0x2020);
+          RGBForeColor({grey, grey, grey});
+          PaintRect(cell(item));
+        }
+        return;
+      case MenuDefMessage::kFindItem:
+        for (MenuItemIndex item = 1; item <= CountMenuItems(menu); ++item) {
+          if (cell(item).Contains(point)) data.tracking = {item, item, cell(item)};
+        }
+        return;
+      case MenuDefMessage::kHiliteItem:
+        self.highlights.push_back(std::to_string(data.hilite.previous_item) + ">" +
+                                  std::to_string(data.hilite.new_item));
+        return;
+      case MenuDefMessage::kDispose:
+        self.disposed = true;
+        return;
+    }
+  }
+
+  static RowDefinition& Get() {
+    static RowDefinition definition;
+    return definition;
+  }
+
+  std::vector<std::string> highlights;
+  bool disposed = false;
+};
+
+TEST_F(MenusTest, ADefinitionPlacesDrawsFindsAndHighlightsTheItems) {
+  OwnedMenu row = MakeMenu({u"a", u"b", u"c"});
+  SetMenuDefinition(row.get(), &RowDefinition::Define);
+  EXPECT_EQ(GetMenuDefinition(row.get()), &RowDefinition::Define);
+  RowDefinition& definition = RowDefinition::Get();
+  definition = {};
+
+  // Asked to open at (100, 100), it opens at (100, 110).
+  bool drew_while_open = false;
+  user.MovesTo(MakePoint(125, 115))
+      .Does([&] {
+        EXPECT_EQ(user.Sees(MakePoint(105, 115)), 0x202020U);
+        EXPECT_EQ(user.Sees(MakePoint(145, 115)), 0x606060U);
+        drew_while_open = DrawInOpenMenu(row.get(), [](const Rect& menu_rect) {
+          EXPECT_EQ(menu_rect, MakeRect(100, 110, 160, 130));
+        });
+      })
+      .Clicks(MakePoint(145, 115));
+  EXPECT_EQ(PopUpMenuSelect(row.get(), 100, 100, 0), (MenuChoice{row.get(), 3}));
+  EXPECT_TRUE(drew_while_open);
+  EXPECT_THAT(definition.highlights, ElementsAre("0>2", "2>3"));
+  EXPECT_FALSE(DrawInOpenMenu(row.get(), [](const Rect&) { ADD_FAILURE() << "closed"; }));
+
+  row.reset();
+  EXPECT_TRUE(definition.disposed);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ void Pointer::NotePress(const xcb_button_press_event_t& event, WindowId window) 
     const double time = ToOurClock(event.time);
     Release(button, where, modifiers, time);
     pressed_ |= MaskOf(button);
+    last_where_ = where;
     next_check_ = Display::SystemTime() + kCheckInterval;
     reports_.emplace_back(
         ButtonChanged{true, button == kRightButton, where, modifiers, window, time});
@@ -96,8 +97,8 @@ void Pointer::Release(xcb_button_t button, Point where, Modifiers modifiers, dou
 
 void Pointer::NoteMotion(const xcb_motion_notify_event_t& event) {
   ToOurClock(event.time);
-  reports_.emplace_back(
-      PointerMoved{layout_.ToGlobal(event.root_x, event.root_y), ToModifiers(event.state)});
+  last_where_ = layout_.ToGlobal(event.root_x, event.root_y);
+  reports_.emplace_back(PointerMoved{last_where_, ToModifiers(event.state)});
 }
 
 // While the mouse is captured all its moves are reported, and a window that appears under it must
@@ -124,10 +125,15 @@ void Pointer::Settle() {
   const auto state = AskServer();
   // The release itself may be among the events that came before the answer.
   if (!state || connection_.HasEvent()) return;
+  const Point where = layout_.ToGlobal(state->root_x, state->root_y);
   for (const xcb_button_t button : {kLeftButton, kRightButton}) {
     if (state->mask & MaskOf(button)) continue;
-    Release(button, layout_.ToGlobal(state->root_x, state->root_y), ToModifiers(state->mask),
-            Display::SystemTime());
+    Release(button, where, ToModifiers(state->mask), Display::SystemTime());
+  }
+  // Once the window that got the press is gone, so are the server's reports of the moves.
+  if (pressed_ != 0 && !IsGrabbed() && where != last_where_) {
+    last_where_ = where;
+    reports_.emplace_back(PointerMoved{where, ToModifiers(state->mask)});
   }
 }
 

@@ -44,6 +44,7 @@ class Pointer {
   const ScreenLayout& layout_;
   Reports& reports_;
   uint16_t pressed_ = 0;  // Masks of the buttons whose release has not been reported.
+  Point last_where_;      // Of the last move that was reported while a button is down.
   xcb_window_t grab_window_ = XCB_NONE;
   int grab_attempts_left_ = 0;
   double next_check_ = 0;

@@ -1,0 +1,56 @@
+// The logins that the user is asked for: on entering a Workspace that wants one, and again after a
+// Workspace has ended one.
+#include "standins/core/Accounts.h"
+#include "standins/core/Interests.h"
+#include "standins/core/Operations.h"
+#include "standins/core/Requests.h"
+#include "standins/core/Session.h"
+#include "standins/core/Status.h"
+#include "standins/core/Tree.h"
+
+namespace standins {
+namespace {
+
+// Whom this computer worked as there last, which the dialog proposes.
+std::u16string LastUserOf(ServerNode& server) {
+  Store::Query row = server.store()(
+      "SELECT u.name FROM logins l JOIN users u ON u.id = l.user WHERE l.workspace = ?");
+  row.Bind(server.id());
+  return row.Step() ? row.Text(0) : u"";
+}
+
+QCStatus* EnterUI(QCNode* handle, platform::WindowRef parent, QCFlags*) {
+  Node* node = As<Node>(handle);
+  if (!node) return NewFailure(kQStatusCodeBadParameterPassed);
+  const Ref<ServerNode> server(node->GetServer());
+  if (!server) return NewSuccess();
+  if (!server->Refresh()) return NewFailure(kQStatusCodeNoSuchResource);
+  if (!server->record().online) return NewFailure(kQStatusCodeNetworkFailure);
+  const int32_t code = AskToLogIn(*server, parent);
+  return code ? NewFailure(static_cast<QStatusCode>(code)) : NewSuccess();
+}
+
+}  // namespace
+
+int32_t AskToLogIn(ServerNode& server, platform::WindowRef parent) {
+  if (server.IsLoggedIn()) return kQStatusCodeSuccess;
+  Session& session = server.session();
+  LoginRequest request{.server_name = *server.GetProperty(kPropertyDisplayName, nullptr),
+                       .parent_window = parent,
+                       .user = LastUserOf(server)};
+  while (true) {
+    if (!RaiseLogin(HandleOf(&session), request) || request.is_canceled) {
+      return kQStatusCodeCancelled;
+    }
+    if (LogIn(session, server.id(), request.user, request.password, request.persist)) break;
+    request.password.clear();
+    ++request.retries;
+  }
+  NoteStateChanged(&server);
+  NoteChildrenChanged(&server);
+  return kQStatusCodeSuccess;
+}
+
+void AddLoginOperations(QNodeInterface& procs) { procs.EnterUI = EnterUI; }
+
+}  // namespace standins
