@@ -220,7 +220,18 @@ TEST_F(ProjectBrowserListingTest, FilesThatTheHostRefusesAreNotListedOrGoAtTheNe
   EXPECT_FALSE(browser.ReloadChildren(spring));
 }
 
+TEST_F(ProjectBrowserTest, AWorkspaceThatWantsALoginAsksBeforeItIsListed) {
+  browser.BrowseSession();
+  SCLFinderObject* studio = Child(dialog->root(), "Design Studio");
+  EXPECT_THAT(Names(studio), IsEmpty());
+  user.Types(u"wrong\n").Types(u"secret\n");
+  studio->Expand();
+  EXPECT_THAT(Names(studio), ElementsAre("Brand", "Catalogue"));
+  EXPECT_TRUE(studio->AreChildrenLoaded());
+}
+
 TEST_F(ProjectBrowserTest, AChooseFolderDialogListsNoFiles) {
+  EXPECT_TRUE(standins::LogInForTests(core.session(), kStudioAddress, "ann", "secret"));
   dialog = std::make_unique<BrowserWindow>(1);
   CUIProjectBrowserHandler& folders = dialog->browser();
   folders.BrowseSession();
