@@ -78,9 +78,7 @@ void AddClientProcs(QSessionInterface& procs) {
     return HandleAs<QCNode*>(GetMarked(interest, index));
   };
   procs.ExploreAffectedNodes = [](QCSession*, int32_t interest, QCContainer* nodes) {
-    std::vector<Ref<Node>> marked;
-    ExploreMarked(interest, marked);
-    Fill(nodes, marked);
+    if (Container* container = As<Container>(nodes)) ExploreMarked(interest, *container);
   };
   procs.AcknowledgeAffectedNode = [](QCSession*, int32_t interest, QCNode* node) {
     Acknowledge(interest, As<Node>(node));
