@@ -14,6 +14,7 @@
 
 #include "alerts.h"
 #include "files.h"
+#include "versions.h"
 
 namespace {
 
@@ -163,6 +164,22 @@ int main(int argc, char** argv) {
   alert->add_flag("--list", list, "Print the names of the alerts instead");
   const CLI::App* login = app.add_subcommand("login", "Log in, as ann with the password secret.");
   const CLI::App* errors = app.add_subcommand("errors", "List the text of every error.");
+  CLI::App* versions = app.add_subcommand("versions", "Show the versions of a file.");
+  versions->footer(
+      "It prints \"action: N\" (0 nothing, 1 promoted, 2 open) and, for an open, the path of the "
+      "copy to open, and exits with 0 for a choice, with 1 when the dialog closed without one, and "
+      "with 2 on an error.");
+  VersionsOptions versions_options;
+  versions
+      ->add_option("FILE", versions_options.file,
+                   "A working copy of the sample Workspace; its cover.jpg unless given")
+      ->check(CLI::ExistingFile.description(""));
+  versions->add_flag("--alternates", versions_options.alternates,
+                     "Show the file's alternates instead");
+  versions->add_flag("--relink", versions_options.relink,
+                     "With --alternates: the Open button reads Relink");
+  versions->add_flag("--disable-open", versions_options.disable_open,
+                     "Never offer to open a version");
   FileDialogOptions options;
   AddFileDialog(app, kFileDialogs[0], options);
   const CLI::App* folder = AddFileDialog(app, kFileDialogs[1], options);
@@ -183,10 +200,12 @@ int main(int argc, char** argv) {
     for (const std::string& known : GetAlertNames()) std::cout << known << '\n';
     return kChosen;
   }
-  if (*alert || *login || *errors) {
+  if (*alert || *login || *errors || *versions) {
+    if (!versions_options.file.empty()) versions_options.file = fs::absolute(versions_options.file);
     return RunWithFramework(locale, [&](void* session) {
       if (*alert) return ShowAlert(name, FileNameOf(locale) == "de_de");
       if (*login) return LogIn(session);
+      if (*versions) return ShowVersions(session, versions_options);
       return ShowErrorList();
     });
   }

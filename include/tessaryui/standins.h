@@ -44,6 +44,11 @@ int StandInAddUser(void* session, const char* workspace, const char* user, const
 int StandInLogIn(void* session, void* parent_window, const char* workspace, const char* user,
                  const char* password);
 
+/* Logs the session in to a Workspace, named by its address or its name, as entering it does: by
+ * the framework's login dialog, unless it is logged in already. Answers 1 when it is, 0 if the user
+ * cancels, the Workspace is offline or there is no such Workspace. */
+int StandInEnterWorkspace(void* session, void* parent_window, const char* workspace);
+
 /* Plays a script in which another user of the Workspaces changes them, as tests and demos want. Its
  * steps happen while the framework pumps the session (whose Pump answers true when a step needs
  * the user, and whose PumpUI then asks), each at its time on the toolbox's clock. One step a line:
@@ -73,6 +78,10 @@ int StandInPlayScript(void* session, const char* text);
 
 void* StandInNewString(const char* text);
 void* StandInNewFileSpec(const char* path);
+/* Between a Workspace file's URL and the path of its working copy, where the session keeps one;
+ * null when it does not know the file. */
+void* StandInNewWorkingCopyPath(void* session, const char* url);
+void* StandInNewURLOfWorkingCopy(void* session, const char* path);
 /* The string's text or the file's path, valid until the handle is next used. */
 const char* StandInGetText(void* string_or_file);
 void StandInDeleteText(void* string_or_file);

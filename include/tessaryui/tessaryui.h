@@ -156,6 +156,44 @@ int32_t KTL_CUI_ExpectedErrorAlert_Internal(TessaryAlert* alert, void* client, i
 int32_t KTL_CUI_UnexpectedErrorAlert_Internal(TessaryAlert* alert, void* client, int32_t first_code,
                                               int32_t second_code);
 
+/* ---- Versions and alternates ----
+ *
+ * These run a dialog over the alert's parent window: the versions of a Workspace file, or the
+ * alternates of a working copy's file. `action` receives one of the kTessaryAction values, and 0
+ * before anything else; `file` is a file-specification handle that receives the path of the copy to
+ * open for kTessaryActionOpen, and is left alone otherwise. Each answers one of these, 4 when a
+ * required argument is null, and 0 after an unexpected failure. A failure of the others has been
+ * shown to the user. */
+
+enum {
+  kTessaryVersionsRan = 0,            /* The dialog ran, whatever the user chose. */
+  kTessaryVersionsCoreError = 16003,  /* The core failed. */
+  kTessaryVersionsLogicError = 16004, /* The dialog could not be loaded. */
+  kTessaryVersionsOtherError = 16000  /* Any other failure. */
+};
+
+enum {
+  kTessaryActionNothing = 0,  /* The user closed the dialog, or changed only the group. */
+  kTessaryActionPromoted = 1, /* A version became the newest one. */
+  kTessaryActionOpen = 2      /* The user chose the copy in `file` to be opened. */
+};
+
+/* The versions of the file at `url` (a text). The user can open a copy of one, promote one or
+ * delete them; with `disable_open` Open is never offered. Also answers 0, without a window and
+ * with the action 0, when the core does not know the file or cannot list its versions. */
+int32_t KTL_CUI_GetVersionedFile_Internal(TessaryAlert* alert, void* url,
+                                          unsigned char disable_open, int32_t* action, void* file);
+
+/* The alternates of the working copy that the replica monitor watches. The user can open one,
+ * make one the primary member or take one out of the group; with `relink` the Open button reads
+ * Relink. A null monitor answers 4. */
+int32_t KTL_CUI_GetAlternateFile_Internal(TessaryAlert* alert, void* monitor, unsigned char relink,
+                                          int32_t* action, void* file);
+
+/* The same for a document of the core; 0, with the action 0, for one without a Workspace URL. */
+int32_t KTL_CUI_GetAlternateDocument_Internal(TessaryAlert* alert, void* document,
+                                              unsigned char relink, int32_t* action, void* file);
+
 /* ---- File dialogs ----
  *
  * A file dialog lets the user open files, choose folders or save a file. The host makes one with a

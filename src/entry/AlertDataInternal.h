@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "client/gen/FileSpecPlus.h"
 #include "entry/ResourceScope.h"
 #include "foundation/text/SCLWString.h"
 #include "platform/Types.h"
@@ -50,6 +51,14 @@ class AlertDataInternal {
   // These show the text of a status or HTTP code if either code has one, and else the two codes.
   int32_t ExpectedErrorAlert(const SCLWString& client, int32_t first_code, int32_t second_code);
   int32_t UnexpectedErrorAlert(const SCLWString& client, int32_t first_code, int32_t second_code);
+
+  // The versions dialog for the Workspace file at the URL, and the alternates dialog for the
+  // working copy at the path. They answer a kTessaryVersions result, and write the action, and
+  // the file for kTessaryActionOpen, only when the dialog ran to its end.
+  int32_t GetVersionedFile(const SCLWString& url, int32_t* action,
+                           ostrel::ktl::gen::FileSpecPlus<char16_t>& file, bool disable_open);
+  int32_t GetAlternateFile(const SCLWString& path, int32_t* action,
+                           ostrel::ktl::gen::FileSpecPlus<char16_t>& file, bool relink);
 
   // Runs the module of that name, with the texts for its placeholders, and answers its modal
   // result: 0 when it cannot be shown. The codes are those of the error alerts; for

@@ -1,6 +1,9 @@
 // The exported functions that show alerts.
 #include <optional>
 
+#include "client/core/QClient.h"
+#include "client/core/QDocument.h"
+#include "client/gen/CARM.h"
 #include "entry/AlertDataInternal.h"
 #include "entry/CatchAll.h"
 #include "entry/HostObjects.h"
@@ -176,4 +179,72 @@ int32_t KTL_CUI_UnexpectedErrorAlert_Internal(TessaryAlert* alert, void* client,
                                               int32_t second_code) {
   return Show(alert, &AlertDataInternal::UnexpectedErrorAlert, Text{client},
               Value<int32_t>{first_code}, Value<int32_t>{second_code});
+}
+
+// Versions and alternates
+
+namespace {
+
+namespace q = ostrel::q;
+
+// The version information is asked for with this flag.
+constexpr int32_t kKnownFileFlag = 4;
+
+using ostrel::ktl::HostFileSpec;
+using ostrel::ktl::HostString;
+
+// The action is the host's before and after the call: 0 unless the dialog said otherwise.
+template <typename Work>
+int32_t RunVersionsExport(TessaryAlert* alert, int32_t* action, void* file, Work work) {
+  if (!alert || !action || !file) return kTessaryNullArgument;
+  *action = kTessaryActionNothing;
+  return CatchAll<int32_t>(kTessaryVersionsRan, [&] {
+    auto spec = HostFileSpec(file);
+    return work(spec);
+  });
+}
+
+}  // namespace
+
+int32_t KTL_CUI_GetVersionedFile_Internal(TessaryAlert* alert, void* url,
+                                          unsigned char disable_open, int32_t* action, void* file) {
+  if (!url) return kTessaryNullArgument;
+  return RunVersionsExport(alert, action, file, [&](auto& spec) {
+    const SCLWString url_text = HostString(url).View();
+    q::QProject project;
+    q::QFile known;
+    q::QStatus status =
+        q::GlobalSession().GetKnownProjectFile(q::QString::NewString(url_text.ToUTF8().c_str()),
+                                               project, known, q::QFlags::New1(kKnownFileFlag));
+    if (known) {
+      int32_t version = 0;
+      status = project.EnsureVersion(known, version, q::QFlags::New1(kKnownFileFlag));
+    }
+    // A file that the core cannot supply gets no window.
+    if (status.GetStatusCode() != q::kQStatusCodeSuccess) return int32_t{kTessaryVersionsRan};
+    return alert->GetVersionedFile(url_text, action, spec, disable_open != 0);
+  });
+}
+
+int32_t KTL_CUI_GetAlternateFile_Internal(TessaryAlert* alert, void* monitor, unsigned char relink,
+                                          int32_t* action, void* file) {
+  if (!monitor) return kTessaryNullArgument;
+  return RunVersionsExport(alert, action, file, [&](auto& spec) {
+    const CARMReplicaMonitor watched(static_cast<ostrel::arm::ARMMonitor*>(monitor));
+    const SCLWString path = watched.GetReplicaPath().GetFullName();
+    return alert->GetAlternateFile(path, action, spec, relink != 0);
+  });
+}
+
+int32_t KTL_CUI_GetAlternateDocument_Internal(TessaryAlert* alert, void* document,
+                                              unsigned char relink, int32_t* action, void* file) {
+  if (!document) return kTessaryNullArgument;
+  return RunVersionsExport(alert, action, file, [&](auto& spec) {
+    const q::QDocument held(static_cast<q::QCDocument*>(document));
+    const q::QURL url = held.GetAssetURL();
+    if (!url) return int32_t{kTessaryVersionsRan};
+    q::QString path = q::QString::New();
+    url.GetReplicaPath(path, /*create=*/false);
+    return alert->GetAlternateFile(path.GetUniString(), action, spec, relink != 0);
+  });
 }

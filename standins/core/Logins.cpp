@@ -7,6 +7,7 @@
 #include "standins/core/Session.h"
 #include "standins/core/Status.h"
 #include "standins/core/Tree.h"
+#include "tessaryui/standins.h"
 
 namespace standins {
 namespace {
@@ -54,3 +55,14 @@ int32_t AskToLogIn(ServerNode& server, platform::WindowRef parent) {
 void AddLoginOperations(QNodeInterface& procs) { procs.EnterUI = EnterUI; }
 
 }  // namespace standins
+
+using namespace standins;
+
+int StandInEnterWorkspace(void* handle, void* parent_window, const char* workspace) {
+  Session* session = As<Session>(handle);
+  if (!session || !workspace) return 0;
+  const int64_t id = FindWorkspace(session->store, Widen(workspace));
+  const Ref<ServerNode> server(id ? ServerNode::Get(*session, id) : nullptr);
+  if (!server || !server->Refresh() || !server->record().online) return 0;
+  return AskToLogIn(*server, static_cast<platform::WindowRef>(parent_window)) ? 0 : 1;
+}

@@ -14,9 +14,11 @@
 #include "platform/system/Files.h"
 #include "platform/system/Global.h"
 #include "standins/core/Accounts.h"
+#include "standins/core/Locations.h"
 #include "standins/core/Pictures.h"
 #include "standins/core/Session.h"
 #include "standins/core/Store.h"
+#include "standins/core/Tree.h"
 #include "tessaryui/standins.h"
 
 namespace standins {
@@ -105,7 +107,8 @@ const std::vector<SampleFile>& CatalogueFiles() {
          u"Dusk.jpg",
          "Dusk over the hills",
          "dusk,hills,evening",
-         {{u"ben", u"Alternate, darker sky"}}},
+         {{u"ben", u"Alternate, darker sky"}},
+         Copy::kNone},
         {u"Autumn",
          u"Vineyard.jpg",
          "Vineyard",
@@ -121,6 +124,17 @@ const std::vector<SampleFile>& CatalogueFiles() {
          nullptr,
          false,
          PreviewFormat::kBMP},
+        // At the top of the project; its history has one version without a comment.
+        {u"",
+         u"cover.jpg",
+         "Cover",
+         "cover,print,spring",
+         {{u"ann", u"First layout"},
+          {u"ben", u""},
+          {u"ann",
+           u"Brighter photograph, and the title moved down to leave room for the barcode, the "
+           u"price and the issue number in the top corner"},
+          {u"ben", u"Final for print"}}},
     };
   });
 }
@@ -148,7 +162,8 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Packet(std::string_view title, std::string_view keywords, std::string_view author) {
+std::string Packet(std::string_view title, std::string_view keywords, std::string_view author,
+                   int width = kPictureWidth, int height = kPictureHeight) {
   std::string subjects;
   for (size_t start = 0; start <= keywords.size();) {
     const size_t end = std::min(keywords.find(',', start), keywords.size());
@@ -158,7 +173,7 @@ std::string Packet(std::string_view title, std::string_view keywords, std::strin
   return R"(<?xpacket begin="" id="tessary-sample"?>
 <x:meta xmlns:x="urn:tessary:meta"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
   <rdf:Description rdf:about="" xmlns:dc="http://purl.org/dc/elements/1.1/"
-      xmlns:ie="urn:tessary:xmp:image-editor:1.0/">
+      xmlns:ie="urn:tessary:xmp:image-editor:1.0/" xmlns:exif="urn:tessary:xmp:exif:1.0/">
     <dc:title><rdf:Alt><rdf:li xml:lang="x-default">)" +
          Escaped(title) + R"(</rdf:li></rdf:Alt></dc:title>
     <dc:creator><rdf:Seq><rdf:li>)" +
@@ -167,6 +182,10 @@ std::string Packet(std::string_view title, std::string_view keywords, std::strin
          subjects + R"(</rdf:Bag></dc:subject>
     <dc:rights><rdf:Alt><rdf:li xml:lang="x-default">Design Studio</rdf:li></rdf:Alt></dc:rights>
     <ie:Credit>Design Studio picture desk</ie:Credit>
+    <exif:PixelXDimension>)" +
+         std::to_string(width) + R"(</exif:PixelXDimension>
+    <exif:PixelYDimension>)" +
+         std::to_string(height) + R"(</exif:PixelYDimension>
   </rdf:Description>
 </rdf:RDF></x:meta>
 <?xpacket end="w"?>)";
@@ -278,7 +297,13 @@ class SampleMaker {
     int64_t age = 200;
     for (const SampleFile& file : CatalogueFiles()) {
       int64_t& parent = folders[file.folder];
-      if (!parent) parent = AddAsset(catalogue, root, file.folder, true, now_ - 250 * kDay);
+      if (!*file.folder) {
+        parent = root;
+      } else if (!parent) {
+        parent = AddAsset(catalogue, root, file.folder, true, now_ - 250 * kDay);
+      }
+      const std::string copy_path =
+          folder + "/" + (*file.folder ? Utf8(file.folder) + "/" : "") + Utf8(file.name);
       const int64_t asset =
           AddAsset(catalogue, parent, file.name, false, now_ - age * kDay, u"image/jpeg");
       files[file.name] = asset;
@@ -293,14 +318,12 @@ class SampleMaker {
         AddVersion(asset, number, users_[version.author], version.comment, created, picture,
                    Packet(file.title, file.keywords, Utf8(version.author)));
         if (file.copy == Copy::kOutdated && number == 1) {
-          copies_.push_back({folder + "/" + Utf8(file.folder) + "/" + Utf8(file.name), picture.jpeg,
-                             asset, file.copy});
+          copies_.push_back({copy_path, picture.jpeg, asset, file.copy});
         }
       }
       age -= 12;
       if (file.copy == Copy::kCurrent || file.copy == Copy::kChanged) {
-        copies_.push_back({folder + "/" + Utf8(file.folder) + "/" + Utf8(file.name), picture.jpeg,
-                           asset, file.copy});
+        copies_.push_back({copy_path, picture.jpeg, asset, file.copy});
       }
       if (file.locked_by) {
         Insert(std::move(store_("INSERT INTO locks VALUES (?, ?, ?)")
@@ -400,4 +423,20 @@ int StandInAddUser(void* handle, const char* workspace, const char* user, const 
   const std::u16string name = Widen(user);
   const std::u16string shown = display_name && *display_name ? Widen(display_name) : name;
   return id && SetUser(session->store, id, name, Widen(password), shown) ? 1 : 0;
+}
+
+void* StandInNewWorkingCopyPath(void* handle, const char* url_text) {
+  Session* session = As<Session>(handle);
+  if (!session || !url_text) return nullptr;
+  const Ref<URL> url(URL::Parse(Widen(url_text)));
+  const Ref<ProjectNode> project(url ? FindProjectOf(*session, url) : nullptr);
+  const std::u16string path = project ? project->ReplicaPathOf(url) : u"";
+  return path.empty() ? nullptr : StandInNewString(Utf8(path).c_str());
+}
+
+void* StandInNewURLOfWorkingCopy(void* handle, const char* path) {
+  Session* session = As<Session>(handle);
+  if (!session || !path) return nullptr;
+  const Ref<URL> url(URLForReplica(*session, Widen(path)));
+  return url ? StandInNewString(Utf8(url->GetCompleteURL()).c_str()) : nullptr;
 }

@@ -80,7 +80,7 @@ class ProjectBrowserListingTest : public ProjectBrowserTest {
 TEST_F(ProjectBrowserListingTest, TheRootAndItsShownRowsAreFollowed) {
   EXPECT_EQ(dialog->root(), catalogue);
   EXPECT_TRUE(catalogue->IsDisabled());
-  EXPECT_THAT(Names(catalogue), ElementsAre("Autumn", "Spring"));
+  EXPECT_THAT(Names(catalogue), ElementsAre("Autumn", "cover.jpg", "Spring"));
   EXPECT_THAT(CodesOf(catalogue), ElementsAre("root", "children"));
   EXPECT_EQ(dialog->module.notes.locations.back(), catalogue);
   EXPECT_EQ(dialog->module.GetLocationKind(), 1);
@@ -324,7 +324,7 @@ TEST_F(ProjectBrowserListingTest, NothingSelectedRefreshesTheWholePage) {
   const SCLWeakRef<SCLFinderObject> spring(Child(catalogue, "Spring"));
   browser.RefreshSelection();
   EXPECT_EQ(dialog->root(), catalogue);
-  EXPECT_THAT(Names(catalogue), ElementsAre("Autumn", "Spring"));
+  EXPECT_THAT(Names(catalogue), ElementsAre("Autumn", "cover.jpg", "Spring"));
   EXPECT_FALSE(spring);
 }
 

@@ -80,7 +80,7 @@ TEST_F(SampleWorkspaceTest, EveryFileIsReachedFromTheSessionAndBackByItsPath) {
   ASSERT_TRUE(top);
   EXPECT_THAT(NamesOf(List(top)), ElementsAre("Design Studio", "My Computer"));
   EXPECT_THAT(NamesOf(List(Studio())), ElementsAre("Brand", "Catalogue"));
-  EXPECT_THAT(NamesOf(List(Catalogue())), ElementsAre("Autumn", "Spring"));
+  EXPECT_THAT(NamesOf(List(Catalogue())), ElementsAre("Autumn", "Spring", "cover.jpg"));
 
   std::vector<QNode> files;
   std::vector<QNode> pending = List(top);
@@ -95,8 +95,8 @@ TEST_F(SampleWorkspaceTest, EveryFileIsReachedFromTheSessionAndBackByItsPath) {
       files.push_back(node);
     }
   }
-  // A dozen pictures less the one in the trash, the logo and the contact sheet.
-  EXPECT_EQ(files.size(), 13u);
+  // A dozen pictures and the cover, less the one in the trash, the logo and the contact sheet.
+  EXPECT_EQ(files.size(), 14u);
 
   for (const QNode& file : files) {
     QTypedContainer<QURL> urls;

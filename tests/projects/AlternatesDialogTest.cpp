@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "projects/CUIAlternateInfoView.h"
+#include "projects/CUIQDataObj.h"
+#include "support/client/StandInCore.h"
+#include "tests/projects/VersionsDialogFixture.h"
+
+namespace {
+
+using test::OnLabel;
+using testing::ElementsAre;
+
+CUIAlternateInfoView& List() { return *test::ModalViews<CUIAlternateInfoView>().at(0); }
+test::Place OnMember(int32_t row) { return test::OnRow<CUIAlternateInfoView>(0, row); }
+
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < List().GetItemCount(); ++i) {
+    const CUIAlternateInfoItem& row = *List().GetItem(i);
+    names.push_back(row.GetTexts().name.ToUTF8() + (row.IsPrimary() ? "*" : ""));
+  }
+  return names;
+}
+
+class AlternatesTest : public test::VersionsDialogTest {
+ protected:
+  std::string fog = WorkingCopy("Autumn/Fog.jpg");
+};
+
+TEST_F(AlternatesTest, ThePrimaryMemberComesFirstAndEveryMemberTellsItsDetails) {
+  user.Does([] {
+    EXPECT_EQ(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg");
+    EXPECT_THAT(Names(), ElementsAre("Leaves.jpg*", "Dusk.jpg", "Fog.jpg"));
+    for (int32_t i = 0; i < List().GetItemCount(); ++i) {
+      const CUIAlternateInfoItem& row = *List().GetItem(i);
+      EXPECT_TRUE(row.GetPicture());
+      EXPECT_FALSE(row.GetTexts().modified.IsEmpty());
+      EXPECT_FALSE(row.GetTexts().created.IsEmpty());
+      EXPECT_EQ(row.GetTexts().dimensions, u"640 x 427");
+      EXPECT_THAT(row.GetTexts().size.ToUTF8(), testing::EndsWith(" KB"));
+      EXPECT_EQ(row.GetTexts().kind, u"JPEG image");
+      EXPECT_THAT(row.GetDetailLine().ToUTF8(),
+                  testing::MatchesRegex("640 x 427 - .* KB - Location: .*Catalogue.*"));
+    }
+    EXPECT_EQ(List().GetSize().height, 300);
+    EXPECT_FALSE(test::IsEnabled(u"Open"));
+  });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowAlternates(fog), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+TEST_F(AlternatesTest, MakePrimaryMovesAMemberToTheTopAndTheDialogStays) {
+  user.Clicks(OnMember(0)).Does([] { EXPECT_FALSE(test::IsEnabled(u"Make Primary")); });
+  user.Clicks(OnMember(2)).Clicks(OnLabel(u"Make Primary"));
+  user.Does([] { EXPECT_THAT(Names(), ElementsAre("Fog.jpg*", "Dusk.jpg", "Leaves.jpg")); });
+  user.Clicks(OnMember(1)).Clicks(OnLabel(u"Remove from Group"));
+  user.Does([] { EXPECT_THAT(Names(), ElementsAre("Fog.jpg*", "Leaves.jpg")); });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowAlternates(fog), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+TEST_F(AlternatesTest, ADoubleClickOpensTheMembersWorkingCopy) {
+  user.DoubleClicks(OnMember(2));
+  EXPECT_EQ(ShowAlternates(fog), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionOpen);
+  EXPECT_EQ(ChosenPath(), fog);
+}
+
+TEST_F(AlternatesTest, AMemberWhoseWorkingCopyCannotBeHadIsNotOpened) {
+  standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, 11, 0);
+  user.Clicks(OnMember(1)).Clicks(OnLabel(u"Relink"));
+  user.Does([] { EXPECT_NE(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+  user.Clicks(OnLabel(u"OK"));
+  user.Does([] { EXPECT_EQ(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowAlternates(fog, /*relink=*/true), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+  EXPECT_EQ(ChosenPath(), "");
+}
+
+TEST_F(AlternatesTest, AFileOfNoProjectIsACoreError) {
+  user.Does([] { EXPECT_THAT(test::ModalText(FourCC("PRIM")), testing::HasSubstr("could not")); });
+  user.Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(ShowAlternates("/nowhere/cover.jpg"), kTessaryVersionsCoreError);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+}  // namespace

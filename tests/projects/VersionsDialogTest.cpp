@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "projects/CUIQDataObj.h"
+#include "projects/CUIVersionInfoView.h"
+#include "support/client/StandInCore.h"
+#include "tests/projects/VersionsDialogFixture.h"
+
+namespace {
+
+using platform::kCmdKey;
+using platform::kShiftKey;
+using test::Key;
+using test::OnLabel;
+using testing::ElementsAre;
+
+using Rows = std::vector<std::string>;
+
+CUIVersionInfoView& Current() { return *test::ModalViews<CUIVersionInfoView>().at(0); }
+CUIVersionInfoView& Earlier() { return *test::ModalViews<CUIVersionInfoView>().at(1); }
+test::Place OnEarlier(int32_t row) { return test::OnRow<CUIVersionInfoView>(1, row); }
+
+// "number|user|comment", with "*" for a row with a picture.
+Rows RowsOf(const CUIVersionInfoView& list) {
+  Rows rows;
+  for (int32_t i = 0; i < list.GetItemCount(); ++i) {
+    const CUIVersionInfoItem& row = *list.GetItem(i);
+    rows.push_back(row.GetVersionText().ToUTF8() + (row.GetPicture() ? "*" : "") + '|' +
+                   row.GetUserText().ToUTF8() + '|' + row.GetCommentText().ToUTF8());
+  }
+  return rows;
+}
+
+std::vector<int32_t> Selected() {
+  std::vector<int32_t> numbers;
+  for (int32_t i = 0; i < Earlier().GetSelectedCount(); ++i) {
+    numbers.push_back(Earlier().GetSelectedItem(i)->GetVersionNumber());
+  }
+  return numbers;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class VersionsTest : public test::VersionsDialogTest {};
+
+TEST_F(VersionsTest, TheNewestStandsAloneAndTheOthersFollowHighestFirst) {
+  user.Does([] {
+    EXPECT_EQ(test::ModalWindow().GetTitle(), u"Versions of cover.jpg");
+    EXPECT_THAT(RowsOf(Current()), ElementsAre("4*|Ben Okafor|Final for print"));
+    const Rows earlier = RowsOf(Earlier());
+    ASSERT_EQ(earlier.size(), 3u);
+    EXPECT_THAT(earlier[0], testing::StartsWith("3*|Ann Lindqvist|Brighter photograph"));
+    EXPECT_EQ(earlier[1], "2*|Ben Okafor|");
+    EXPECT_EQ(earlier[2], "1*|Ann Lindqvist|First layout");
+    EXPECT_EQ(Earlier().GetSize().height, 300);
+    // With nothing chosen there is nothing to do but refresh.
+    EXPECT_FALSE(test::IsEnabled(u"Open"));
+    EXPECT_FALSE(test::IsEnabled(u"Delete"));
+    EXPECT_TRUE(test::IsEnabled(u"Refresh"));
+  });
+  user.Clicks(OnLabel(u"Refresh"));
+  user.Does([] { EXPECT_EQ(RowsOf(Earlier()).size(), 3u); });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+  EXPECT_EQ(ChosenPath(), "");
+}
+
+TEST_F(VersionsTest, OpenHandsBackACopyOfThatVersion) {
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), test::kCoverURL, "ann", "fifth", "Five"),
+            5);
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), test::kCoverURL, "ben", "sixth", "Six"),
+            6);
+  user.Clicks(OnEarlier(0)).Does([] { EXPECT_TRUE(test::IsEnabled(u"Open")); });
+  user.Clicks(OnLabel(u"Open"));
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionOpen);
+  EXPECT_EQ(ReadFile(ChosenPath()), "fifth");
+}
+
+TEST_F(VersionsTest, ClicksAndArrowsChooseRows) {
+  struct Case {
+    const char* what;
+    std::function<void(test::ScriptedUser&)> act;
+    std::vector<int32_t> selected;
+  };
+  const Case cases[] = {
+      {"up with nothing chosen takes the first", [](auto& user) { user.Presses(Key::kUp); }, {3}},
+      {"down with nothing chosen takes the last",
+       [](auto& user) { user.Presses(Key::kDown); },
+       {1}},
+      {"down moves on", [](auto& user) { user.Clicks(OnEarlier(0)).Presses(Key::kDown); }, {2}},
+      {"up stops at the top", [](auto& user) { user.Clicks(OnEarlier(0)).Presses(Key::kUp); }, {3}},
+      {"shift makes a run",
+       [](auto& user) { user.Clicks(OnEarlier(0)).Clicks(OnEarlier(2), kShiftKey); },
+       {3, 2, 1}},
+      {"command adds and takes away",
+       [](auto& user) {
+         user.Clicks(OnEarlier(0)).Clicks(OnEarlier(2), kCmdKey).Clicks(OnEarlier(0), kCmdKey);
+       },
+       {1}},
+      {"arrows leave two rows alone",
+       [](auto& user) {
+         user.Clicks(OnEarlier(0)).Clicks(OnEarlier(1), kCmdKey).Presses(Key::kDown);
+       },
+       {3, 2}},
+      {"shift before any click chooses nothing",
+       [](auto& user) { user.Clicks(OnEarlier(1), kShiftKey); },
+       {}},
+      {"a click on the line between two rows chooses neither",
+       [](auto& user) {
+         user.Clicks(OnEarlier(0)).Clicks(test::OnRow<CUIVersionInfoView>(1, 1, 0));
+       },
+       {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.act(user);
+    user.Does([&] { EXPECT_EQ(Selected(), each.selected); });
+    user.Clicks(OnLabel(u"Close"));
+    ShowVersions();
+  }
+}
+
+TEST_F(VersionsTest, PromoteMakesThatVersionTheNewest) {
+  user.Clicks(OnEarlier(2)).Clicks(OnLabel(u"Promote"));
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionPromoted);
+  EXPECT_EQ(ChosenPath(), "");
+  user.Does([] {
+    // The core copies it as a version of Ann's.
+    EXPECT_THAT(RowsOf(Current()), ElementsAre("5*|Ann Lindqvist|"));
+    EXPECT_EQ(RowsOf(Earlier()).size(), 4u);
+  });
+  user.Clicks(OnLabel(u"Close"));
+  ShowVersions();
+}
+
+TEST_F(VersionsTest, DeleteTakesTheChosenVersionsAwayThroughTheCore) {
+  user.Clicks(OnEarlier(0)).Clicks(OnEarlier(2), kCmdKey).Clicks(OnLabel(u"Delete"));
+  user.Does([] {
+    // The dialog stays, and lists what is left.
+    EXPECT_THAT(RowsOf(Earlier()), ElementsAre("2*|Ben Okafor|"));
+    EXPECT_EQ(Earlier().GetSelectedCount(), 0);
+  });
+  user.Clicks(OnLabel(u"Close"));
+  ShowVersions();
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), test::kCoverURL), ElementsAre(2, 4));
+}
+
+TEST_F(VersionsTest, WithOpenDisabledOpenIsNeverDone) {
+  user.Clicks(OnEarlier(0)).Does([] { EXPECT_FALSE(test::IsEnabled(u"Open")); });
+  // Return would press Open; the command itself does nothing either.
+  user.Does([] {
+    ASSERT_TRUE(test::ModalWindow().GetHandler());
+    SendControlMessageNoFlag(nullptr, test::ModalWindow().GetHandler(), FourCC("open"));
+  });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowVersions(test::kCoverURL, /*disable_open=*/true), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+TEST_F(VersionsTest, AFailedPreviewIsShownAndTheDialogStays) {
+  standins::FailNthCallOf("QProjectInterface.PreviewVersion2", 1, -6658, 0);
+  user.Clicks(OnEarlier(1)).Clicks(OnLabel(u"Open"));
+  user.Does([] { EXPECT_NE(test::ModalWindow().GetTitle().View().find(u"Versions of"), 0u); });
+  user.Clicks(OnLabel(u"OK"));
+  user.Does([] { EXPECT_EQ(test::ModalWindow().GetTitle(), u"Versions of cover.jpg"); });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+TEST_F(VersionsTest, AFileThatTheCoreCannotSupplyGetsNoWindow) {
+  EXPECT_EQ(ShowVersions("http://studio.example:3703/Catalogue/none.jpg"), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+TEST_F(VersionsTest, MissingArgumentsAreRefused) {
+  void* url = StandInNewString(test::kCoverURL);
+  int32_t kept = 7;
+  EXPECT_EQ(KTL_CUI_GetVersionedFile_Internal(nullptr, url, 0, &kept, file), kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetVersionedFile_Internal(alert, nullptr, 0, &kept, file),
+            kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetVersionedFile_Internal(alert, url, 0, nullptr, file), kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetVersionedFile_Internal(alert, url, 0, &kept, nullptr), kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetAlternateFile_Internal(alert, nullptr, 0, &kept, file),
+            kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetAlternateDocument_Internal(alert, nullptr, 0, &kept, file),
+            kTessaryNullArgument);
+  EXPECT_EQ(kept, 7);
+  StandInDeleteText(url);
+}
+
+}  // namespace
