@@ -175,8 +175,8 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
                     bool is_container);
   bool FilterURL(const ostrel::q::QString& url);
   void AddListingFlags(ostrel::q::QFlags& flags);
-  // The row's alias target, resolved and cached on first use; null when it cannot be had.
-  ostrel::q::QNode ResolveItemAlias(SCLFinderObject* item);
+  // The row's alias target, resolved and cached on first use; false when it cannot be had.
+  bool ResolveItemAlias(SCLFinderObject* item, ostrel::q::QNode& target);
 
   // ---- Interests ----
   bool RegisterItemInterests(SCLFinderObject* item, bool force);
