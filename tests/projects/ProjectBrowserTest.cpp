@@ -184,6 +184,38 @@ TEST_F(ProjectBrowserListingTest, AnotherUsersChangesAreMergedIntoTheRowsThatThe
   EXPECT_FALSE(dialog->RefreshAffected());
 }
 
+TEST_F(ProjectBrowserListingTest, RefreshingTheRootMergesEveryExpandedFolder) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  SCLFinderObject* lake = Child(spring, "Lake.jpg");
+  MakeFolder(spring, "Sketches");
+  MakeFolder(Child(catalogue, "Autumn"), "Unseen");
+  browser.RefreshRoot();
+  EXPECT_EQ(Child(spring, "Lake.jpg"), lake);
+  EXPECT_NE(Child(spring, "Sketches"), nullptr);
+  EXPECT_EQ(Child(catalogue, "Autumn")->CountChildren(), 0);
+}
+
+TEST_F(ProjectBrowserListingTest, OnlyFoldersAndTheirExpandedFoldersAreExploredAgain) {
+  const auto explorations = [&](SCLFinderObject* row) {
+    standins::StartCallLog();
+    browser.ReexploreExpandedFolders(row);
+    int count = 0;
+    for (const std::string& call : standins::TakeCallLog())
+      count += call == "QNodeInterface.ExploreNodes";
+    return count;
+  };
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  EXPECT_EQ(explorations(spring), 1);
+  spring->Expand();
+  MakeFolder(spring, "Drafts");
+  browser.ReloadChildren(spring);
+  Child(spring, "Drafts")->Expand();
+  EXPECT_EQ(explorations(spring), 2);
+  EXPECT_EQ(explorations(Child(spring, "Lake.jpg")), 0);
+  EXPECT_EQ(explorations(CUIProjectBrowserHandler::GetParentItem(catalogue)), 0);
+}
+
 TEST_F(ProjectBrowserListingTest, DeletedItemsShowOnlyWhenAskedForAndThenDimmed) {
   SCLFinderObject* spring = Child(catalogue, "Spring");
   spring->Expand();
