@@ -118,9 +118,6 @@ ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path) {
   return DesktopProject::Get();
 }
 
-namespace {
-
-// The URL in the project of the working copy at a path, or the path's own.
 URL* URLForReplica(Session& session, std::u16string_view path) {
   const Ref<ProjectNode> project(ProjectForReplicaPath(session, path));
   if (!project) return nullptr;
@@ -141,6 +138,8 @@ URL* URLForReplica(Session& session, std::u16string_view path) {
   if (is_folder && !rest.empty() && !rest.ends_with('/')) rest += '/';
   return URL::Parse(project->GetURL()->GetCompleteURL() + platform::TextFromPath(rest));
 }
+
+namespace {
 
 template <class AssetHandle>
 QCStatus* KnownProjectAsset(QCSession* handle, QCURL* url, QCProject** project_out,
