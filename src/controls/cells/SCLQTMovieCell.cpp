@@ -149,8 +149,11 @@ void SCLQTMovieCell::Halt() {
 
 void SCLQTMovieCell::Idle() {
   SCLControl* control = GetControl();
-  if (!movie_ || !controller_ || !control || !control->GetWindow()) return;
+  SCLWindow* window = control ? control->GetWindow() : nullptr;
+  if (!movie_ || !controller_ || !window) return;
   const SCLFocusScope focus(*control);
+  // The control may have moved to another window since it last drew.
+  platform::MCSetControllerPort(controller_, platform::GetWindowPort(window->GetWindowRef()));
   platform::MCIdle(controller_);
 }
 
