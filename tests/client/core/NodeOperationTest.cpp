@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,21 @@ TEST_F(NodeOperationTest, OperationsOnSetsAnswerAnEntryForEachNodeThatFailed) {
                   .IsSuccess());
   EXPECT_EQ(File("Spring/Blossom.jpg").GetVersionNumber(3), 4);
   blossom.UnregisterInterest(&listener, state);
+}
+
+// A revert whose working copy cannot be written back keeps the file in use, as it was.
+TEST_F(NodeOperationTest, ARevertThatCannotRestoreTheCopyKeepsTheFileInUse) {
+  LogIn();
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), URLOf("Spring/Meadow.jpg").c_str(), "ann"));
+  const std::string copy = WorkingCopyOf("Spring/Meadow.jpg");
+  std::filesystem::remove(copy);
+  std::filesystem::create_directories(copy + "/in the way");
+
+  const QNode meadow = Node("Spring/Meadow.jpg");
+  const QStatus status = meadow.RevertUI(QTypedContainer<QNode>(), nullptr, QFlags::New());
+  EXPECT_TRUE(status.GetStatusForObject(meadow).IsError());
+  EXPECT_EQ(File("Spring/Meadow.jpg").GetLockState(), 1);
+  EXPECT_EQ(standins::GetLockForTests(core.session(), URLOf("Spring/Meadow.jpg").c_str()), "ann");
 }
 
 TEST_F(NodeOperationTest, ALogOutLeavesTheWorkspaceWaitingForALogin) {
