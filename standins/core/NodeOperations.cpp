@@ -285,6 +285,7 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, [](Node& node) {
       if (auto* version = dynamic_cast<VersionNode*>(&node)) return DeleteVersion(*version);
+      if (auto* disk = dynamic_cast<DiskNode*>(&node)) return TrashDiskItem(*disk);
       WorkspaceAsset* asset = WorkspaceAssetOf(node);
       return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
     });
