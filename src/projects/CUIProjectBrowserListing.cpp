@@ -201,6 +201,19 @@ bool CUIProjectBrowserHandler::ReloadChildren(SCLFinderObject* item) {
     delete row;
     changed = true;
   }
+  // A row whose node changed, renamed perhaps by another user, takes its new place.
+  const ostrel::q::QSession& session = ostrel::q::GlobalSession();
+  std::vector<SCLFinderObject*> moved;
+  for (int32_t i = 0; i < item->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(item->GetChild(i));
+    const QNode node = GetItemNode(row);
+    if (node && session.IsAffectedNode(GetItemCookie(), node)) moved.push_back(row);
+  }
+  for (SCLFinderObject* row : moved) {
+    row->NameChanged();
+    if (item->IsSorted()) item->ReinsertChild(row);
+    if (view->IsRegisteredObject(row)) view->ReregisterObject(row);
+  }
   if (added.Size() > 0) {
     const SCLSize size = view->GetDefaultItemSize();
     item->BeginBulkAdd();
