@@ -58,13 +58,14 @@ TEST(ScrapTest, AStreamTravelsWithoutItsSpareCapacity) {
 TEST_F(SystemTest, TheProbeKeepsTheAnswersOfItsTime) {
   platform::SetGestaltValue(FourCC("tmTE"), 7);
   platform::SetGestaltValue(FourCC("misc"), 7);
+  // Movies are absent when probed, whatever this machine has.
   platform::SetGestaltValue(platform::kGestaltQuickTimeVersion, std::nullopt);
   SCLProbeSystemFeatures();
   platform::ResetSystemAnswers();
 
   EXPECT_EQ(SCLGetSystemFeature(FourCC("tmTE")), 7);
   EXPECT_EQ(SCLGetSystemFeature(FourCC("misc")), std::nullopt);
-  EXPECT_EQ(SCLGetSystemFeature(FourCC("qtim")), std::nullopt) << "though movies play by now";
+  EXPECT_EQ(SCLGetSystemFeature(FourCC("qtim")), std::nullopt);
 
   EXPECT_EQ(SCLGetSystemVersion(), 0x1040);
   platform::SetGestaltValue(platform::kGestaltSystemVersion, 0x1020);
