@@ -184,6 +184,85 @@ TEST_F(ProjectBrowserListingTest, AnotherUsersChangesAreMergedIntoTheRowsThatThe
   EXPECT_FALSE(dialog->RefreshAffected());
 }
 
+TEST_F(ProjectBrowserListingTest, RefreshingTheRootMergesEveryExpandedFolder) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  SCLFinderObject* lake = Child(spring, "Lake.jpg");
+  MakeFolder(spring, "Sketches");
+  MakeFolder(Child(catalogue, "Autumn"), "Unseen");
+  browser.RefreshRoot();
+  EXPECT_EQ(Child(spring, "Lake.jpg"), lake);
+  EXPECT_NE(Child(spring, "Sketches"), nullptr);
+  EXPECT_EQ(Child(catalogue, "Autumn")->CountChildren(), 0);
+}
+
+TEST_F(ProjectBrowserListingTest, OnlyFoldersAndTheirExpandedFoldersAreExploredAgain) {
+  const auto explorations = [&](SCLFinderObject* row) {
+    standins::StartCallLog();
+    browser.ReexploreExpandedFolders(row);
+    int count = 0;
+    for (const std::string& call : standins::TakeCallLog())
+      count += call == "QNodeInterface.ExploreNodes";
+    return count;
+  };
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  EXPECT_EQ(explorations(spring), 1);
+  spring->Expand();
+  MakeFolder(spring, "Drafts");
+  browser.ReloadChildren(spring);
+  Child(spring, "Drafts")->Expand();
+  EXPECT_EQ(explorations(spring), 2);
+  EXPECT_EQ(explorations(Child(spring, "Lake.jpg")), 0);
+  EXPECT_EQ(explorations(CUIProjectBrowserHandler::GetParentItem(catalogue)), 0);
+}
+
+TEST_F(ProjectBrowserListingTest, AnotherUsersScriptIsFollowedRowForRow) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  std::map<std::string, SCLWeakRef<SCLFinderObject>> before;
+  for (int32_t i = 0; i < spring->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(spring->GetChild(i));
+    before[NameOf(row)] = row;
+  }
+  Child(spring, "Orchard.jpg")->SetSelected(true, false, true);
+  while (dialog->RefreshAffected()) {
+  }
+  ASSERT_EQ(
+      StandInPlayScript(core.session(),
+                        "at 1 add \"Design Studio/Catalogue/Spring/Pond.jpg\"\n"
+                        "at 1 rename \"Design Studio/Catalogue/Spring/Meadow.jpg\" Field.jpg\n"
+                        "at 1 delete \"Design Studio/Catalogue/Spring/Blossom.jpg\"\n"),
+      3);
+  user.Waits(2).Acts();
+  ostrel::q::GlobalSession().Pump(QFlags::New());
+  int passes = 0;
+  while (dialog->RefreshAffected()) ++passes;
+  EXPECT_GT(passes, 0);
+
+  EXPECT_THAT(Names(spring),
+              ElementsAre("Field.jpg", "Lake.jpg", "Morning.jpg", "Orchard.jpg", "Pond.jpg"));
+  EXPECT_FALSE(before["Blossom.jpg"]);
+  for (const char* kept : {"Lake.jpg", "Morning.jpg", "Orchard.jpg"}) {
+    EXPECT_EQ(before[kept].get(), Child(spring, kept)) << kept;
+  }
+  // The renamed file is the same node, and so keeps its row.
+  EXPECT_EQ(before["Meadow.jpg"].get(), Child(spring, "Field.jpg"));
+  ASSERT_EQ(dialog->view().CountSelected(), 1);
+  EXPECT_EQ(dialog->view().GetSelectedObject(0), before["Orchard.jpg"].get());
+
+  // A rename alone moves the row to its new place.
+  ASSERT_EQ(StandInPlayScript(core.session(),
+                              "at 1 rename \"Design Studio/Catalogue/Spring/Lake.jpg\" Sea.jpg\n"),
+            1);
+  user.Waits(2).Acts();
+  ostrel::q::GlobalSession().Pump(QFlags::New());
+  while (dialog->RefreshAffected()) {
+  }
+  EXPECT_THAT(Names(spring),
+              ElementsAre("Field.jpg", "Morning.jpg", "Orchard.jpg", "Pond.jpg", "Sea.jpg"));
+  EXPECT_EQ(before["Lake.jpg"].get(), Child(spring, "Sea.jpg"));
+}
+
 TEST_F(ProjectBrowserListingTest, DeletedItemsShowOnlyWhenAskedForAndThenDimmed) {
   SCLFinderObject* spring = Child(catalogue, "Spring");
   spring->Expand();

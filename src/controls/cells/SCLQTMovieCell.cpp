@@ -189,7 +189,11 @@ bool SCLQTMovieCell::HandleControlMessage(SCLControlMsg& message) {
     default:
       return false;
   }
-  if (!available) return false;
+  if (!available) {
+    // Refused here, so that nobody further along enables it.
+    message.SetHandled(true);
+    return false;
+  }
   if (message.GetFlag()) return true;
   if (command == kCommandPlay) {
     Play();
