@@ -72,6 +72,12 @@ int PlayScriptForTests(ostrel::q::QCSession* session, std::vector<OtherUserStep>
 int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent_url,
                                const char* name, int32_t count);
 
+// Makes a JPEG file of `count` versions, each with a thumbnail of 8 x 8 pixels, in a Workspace
+// folder or project named by its URL, in one transaction. Answers the count, or 0 if nothing was
+// made.
+int32_t AddBenchVersionsForTests(ostrel::q::QCSession* session, const char* parent_url,
+                                 const char* name, int32_t count);
+
 // How fast downloads, uploads and check-ins move their bytes, on the platform's clock, reporting
 // their progress as they go. At 0, the default, they move at once.
 void SetTransferSpeedForTests(uint64_t bytes_per_second);

@@ -170,10 +170,8 @@ int main(int argc, char** argv) {
       "copy to open, and exits with 0 for a choice, with 1 when the dialog closed without one, and "
       "with 2 on an error.");
   VersionsOptions versions_options;
-  versions
-      ->add_option("FILE", versions_options.file,
-                   "A working copy of the sample Workspace; its cover.jpg unless given")
-      ->check(CLI::ExistingFile.description(""));
+  versions->add_option("FILE", versions_options.file,
+                       "A working copy of the sample Workspace; its cover.jpg unless given");
   versions->add_flag("--alternates", versions_options.alternates,
                      "Show the file's alternates instead");
   versions->add_flag("--relink", versions_options.relink,

@@ -70,4 +70,34 @@ int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent
   return count;
 }
 
+int32_t AddBenchVersionsForTests(ostrel::q::QCSession* session, const char* parent_url,
+                                 const char* name, int32_t count) {
+  const Ref<WorkspaceAsset> parent = ParentFolderAt(session, parent_url);
+  if (!parent || !name || count < 1) return 0;
+  const Picture picture = DrawPicture(2, "", 8, 8);
+  Store& store = parent->project().GetServer()->store();
+  const int64_t now = std::time(nullptr);
+  Store::Transaction transaction(store);
+  if (!store("INSERT INTO assets (project, parent, name, is_folder, mime_type, created)"
+             " VALUES (?, ?, ?, 0, 'image/jpeg', ?)")
+           .Bind(parent->project().id(), parent->id(), Widen(name), now)
+           .Run()) {
+    return 0;
+  }
+  const int64_t file = store.LastInsertID();
+  const bool done =
+      store(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+          " INSERT INTO versions (asset, number, bytes, comment, created, thumbnail)"
+          " SELECT ?, i, x'', printf('Version %d for the bench', i), ? + i, ? FROM n")
+          .Bind(
+              count, file, now - count,
+              std::span(reinterpret_cast<const uint8_t*>(picture.jpeg.data()), picture.jpeg.size()))
+          .Run() &&
+      transaction.Commit();
+  if (!done) return 0;
+  NoteChildrenChanged(parent);
+  return count;
+}
+
 }  // namespace standins
