@@ -197,6 +197,7 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // ---- Rows' texts and icons, columns and view settings ----
   using SCLFinderViewHandler::GetCellData;
   using SCLFinderViewHandler::GetObjectName;
+  using SCLFinderViewHandler::HandleKeyDown;
 
   // Display modes of the module.
   static constexpr int32_t kModeList = 0;
@@ -265,8 +266,14 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
                            SCLEventMessage* event) override;
   void SelectionChanged(SCLFinderView* view, SCLList& selection) override;
 
-  // ---- Commands ----
+  // ---- Commands and keys ----
   bool HandleCommand(SCLControlMsg& message) override;
+  // Plain keys, before the view: moving the selection, OK, Tab and, in a list, opening and closing
+  // the selected folder.
+  bool PreviewKeyDown(SCLFinderView* view, SCLEventMessage& message) override;
+  // Keys with Command that the view left: back, forward, up, delete, select all, new folder and
+  // the dialog's letters.
+  bool HandleKeyDown(SCLFinderView* view, SCLEventMessage& message) override;
 
  protected:
   // A row under `parent` for a listed node, or null when the node is not to be listed.
