@@ -15,6 +15,12 @@ pkg_check_modules(JPEG REQUIRED QUIET IMPORTED_TARGET libjpeg)
 # So is libjpeg, when the first picture is decoded. The tests link it, to make their pictures.
 add_library(JPEGHeaders INTERFACE)
 target_include_directories(JPEGHeaders INTERFACE ${JPEG_INCLUDE_DIRS})
+# GStreamer plays movies. It is opened when the first one is made, so only its headers are used;
+# the resource compiler links it, to make the movies of layouts.
+pkg_check_modules(GStreamer REQUIRED QUIET IMPORTED_TARGET gstreamer-1.0)
+add_library(GStreamerHeaders INTERFACE)
+target_include_directories(GStreamerHeaders INTERFACE ${GStreamer_INCLUDE_DIRS})
+target_compile_options(GStreamerHeaders INTERFACE ${GStreamer_CFLAGS_OTHER})
 pkg_check_modules(Pango REQUIRED QUIET IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Plist REQUIRED QUIET IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(SQLite REQUIRED QUIET IMPORTED_TARGET sqlite3)

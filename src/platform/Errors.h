@@ -76,6 +76,10 @@ inline constexpr OSErr kFragmentNotLoadedErr = -2804;
 inline constexpr OSErr kLaunchFailedErr = -10810;
 inline constexpr OSErr kApplicationNotFoundErr = -10814;
 
+// Movies
+inline constexpr OSErr kInvalidMovieErr = -2010;
+inline constexpr OSErr kMovieUnavailableErr = -2011;
+
 // Drawing
 
 // Events and windows

@@ -1,5 +1,6 @@
 #include "standins/core/Interests.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <unordered_map>
@@ -7,13 +8,16 @@
 #include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Node.h"
+#include "standins/core/Values.h"
 
 namespace standins {
 namespace {
 
+// One listener under one code. A node keeps its registrations in their order, in one block: most
+// nodes have one or two.
 struct Registration {
   int32_t interest;
-  std::vector<void*> listeners;
+  void* listener;
 };
 
 // The marks under one code, in their order. An acknowledged mark leaves a hole, which the list
@@ -76,6 +80,11 @@ void Mark(Node* node, int32_t kind) {
   }
 }
 
+bool HasInterest(const std::vector<Registration>& registrations, int32_t interest) {
+  return std::any_of(registrations.begin(), registrations.end(),
+                     [interest](const Registration& each) { return each.interest == interest; });
+}
+
 }  // namespace
 
 int32_t AcquireInterestCode(int32_t changes) {
@@ -99,14 +108,7 @@ void RelinquishInterestCode(int32_t interest) {
 
 void RegisterInterest(Node* node, void* listener, int32_t interest) {
   if (!node || !IsCode(interest)) return;
-  std::vector<Registration>& registrations = TheBook().registrations[node];
-  for (Registration& registration : registrations) {
-    if (registration.interest == interest) {
-      registration.listeners.push_back(listener);
-      return;
-    }
-  }
-  registrations.push_back({interest, {listener}});
+  TheBook().registrations[node].push_back({interest, listener});
 }
 
 void UnregisterInterest(Node* node, void* listener, int32_t interest) {
@@ -114,16 +116,13 @@ void UnregisterInterest(Node* node, void* listener, int32_t interest) {
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end()) return;
   std::vector<Registration>& registrations = found->second;
-  for (auto each = registrations.begin(); each != registrations.end(); ++each) {
-    if (each->interest != interest) continue;
-    const auto listed = std::find(each->listeners.begin(), each->listeners.end(), listener);
-    if (listed != each->listeners.end()) each->listeners.erase(listed);
-    if (each->listeners.empty()) {
-      registrations.erase(each);
-      book.marks[interest].Remove(node);
-    }
-    break;
-  }
+  const auto listed =
+      std::find_if(registrations.begin(), registrations.end(), [&](const Registration& each) {
+        return each.interest == interest && each.listener == listener;
+      });
+  if (listed == registrations.end()) return;
+  registrations.erase(listed);
+  if (!HasInterest(registrations, interest)) book.marks[interest].Remove(node);
   if (registrations.empty()) book.registrations.erase(found);
 }
 
@@ -133,9 +132,8 @@ bool GetIndexedListener(Node* node, int32_t interest, int32_t index, void** list
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end() || index < 0) return false;
   for (const Registration& registration : found->second) {
-    if (registration.interest != interest) continue;
-    if (static_cast<size_t>(index) >= registration.listeners.size()) return false;
-    *listener = registration.listeners[index];
+    if (registration.interest != interest || index-- > 0) continue;
+    *listener = registration.listener;
     return true;
   }
   return false;
@@ -161,13 +159,13 @@ Node* GetMarked(int32_t interest, int32_t index) {
   return const_cast<Node*>(marks.order[marks.front + index]);
 }
 
-void ExploreMarked(int32_t interest, std::vector<Ref<Node>>& nodes) {
-  nodes.clear();
+void ExploreMarked(int32_t interest, Container& nodes) {
+  nodes.RemoveAll();
   if (!IsCode(interest)) return;
   const Marks& marks = TheBook().marks[interest];
-  nodes.reserve(marks.positions.size());
+  nodes.items.reserve(marks.positions.size());
   for (size_t i = marks.front; i < marks.order.size(); ++i) {
-    if (marks.order[i]) nodes.emplace_back(const_cast<Node*>(marks.order[i]));
+    if (marks.order[i]) nodes.items.emplace_back(const_cast<Node*>(marks.order[i]));
   }
 }
 

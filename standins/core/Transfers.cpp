@@ -27,8 +27,21 @@ namespace {
 // conflict is settled in its favour.
 constexpr int32_t kFlagKeepWorkingCopy = 19;
 
-WorkspaceProject* WorkspaceProjectOf(QCProject* handle) {
-  return dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
+// The Workspace project that a transfer of the assets goes to and from, or else null and the
+// answer: what the desktop holds is its own working copy, and needs no transfer.
+WorkspaceProject* ProjectOfTransfer(QCProject* handle, QCContainer* assets, QCStatus*& answer) {
+  ProjectNode* node = As<ProjectNode>(handle);
+  auto* project = dynamic_cast<WorkspaceProject*>(node);
+  if (node && node->IsDesktopProject() && As<Container>(assets)) {
+    answer = NewSuccess();
+  } else if (!project || !As<Container>(assets)) {
+    answer = NewFailure(kQStatusCodeBadParameterPassed);
+  } else if (const int32_t code = CheckReachable(*project)) {
+    answer = NewFailure(static_cast<QStatusCode>(code));
+  } else {
+    return project;
+  }
+  return nullptr;
 }
 
 // The files at or below the assets of the project in a container, each once.
@@ -96,14 +109,9 @@ int32_t DownloadFile(WorkspaceAsset& file, Transfer& transfer) {
 }
 
 QCStatus* Download(QCProject* handle, QCContainer* assets, QCFlags*) {
-  ProjectNode* node = As<ProjectNode>(handle);
-  if (!node || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
-  // What the desktop holds is its own working copy.
-  if (node->IsDesktopProject()) return NewSuccess();
-  WorkspaceProject* project = WorkspaceProjectOf(handle);
-  if (!project) return NewFailure(kQStatusCodeBadParameterPassed);
-  if (const int32_t code = CheckReachable(*project))
-    return NewFailure(static_cast<QStatusCode>(code));
+  QCStatus* answer = nullptr;
+  WorkspaceProject* project = ProjectOfTransfer(handle, assets, answer);
+  if (!project) return answer;
   if (!project->IsMounted()) return NewFailure(kQStatusCodeNoMountPoint);
 
   std::vector<Ref<WorkspaceAsset>> folders;
@@ -174,13 +182,9 @@ int32_t UploadFile(WorkspaceAsset& file, std::u16string_view comment, Transfer& 
 }
 
 QCStatus* Upload(QCProject* handle, QCContainer* assets, QCString* comment, QCFlags* flags) {
-  ProjectNode* node = As<ProjectNode>(handle);
-  if (!node || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
-  if (node->IsDesktopProject()) return NewSuccess();
-  WorkspaceProject* project = WorkspaceProjectOf(handle);
-  if (!project) return NewFailure(kQStatusCodeBadParameterPassed);
-  if (const int32_t code = CheckReachable(*project))
-    return NewFailure(static_cast<QStatusCode>(code));
+  QCStatus* answer = nullptr;
+  WorkspaceProject* project = ProjectOfTransfer(handle, assets, answer);
+  if (!project) return answer;
 
   const bool keeps_working_copy = HasFlag(flags, kFlagKeepWorkingCopy);
   Outcome outcome;

@@ -10,6 +10,7 @@
 #include "foundation/object/SCLCommands.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "platform/windows/HelpTags.h"
+#include "support/toolkit/ControlsTest.h"
 #include "support/toolkit/ToolkitTest.h"
 
 namespace test {
@@ -64,7 +65,7 @@ TEST_F(DialogWidgetsTest, AButtonShowsWhatFitsOfItsTitleAndKeepsAllOfIt) {
   EXPECT_EQ(button->GetText(), title);
   user.SavesPNG(std::filesystem::current_path() / "text-button-narrow.png", window->GetWindowRef());
 
-  button->SetFrame({20, 20, 340, 20});
+  button->SetFrame({20, 20, 320, 20});
   button->Redraw();
   user.Acts();
   EXPECT_EQ(Shown(*button), title);
@@ -82,6 +83,29 @@ TEST_F(DialogWidgetsTest, AButtonShowsWhatFitsOfItsTitleAndKeepsAllOfIt) {
   user.Acts();
   EXPECT_EQ(button->GetText(), u"Another quite long title for a narrow button");
   EXPECT_EQ(Shown(*button).View().back(), u'…');
+}
+
+// A stored button holds its title in its cell, as a layout does; the button takes it from there.
+// One stored after a narrow drawing keeps its whole title too.
+TEST_F(DialogWidgetsTest, AButtonReadBackKeepsItsWholeTitle) {
+  const SCLWString title = u"Quarterly report of the northern studio, final version";
+  auto* made = Add<CUITextButton>({20, 20, 140, 20});
+  made->SetText(title);
+  user.Acts();
+  ASSERT_EQ(Shown(*made).View().back(), u'…');
+  const std::unique_ptr<SCLView> taken = made->RemoveFromParent();
+  CUITextButton* button = root().AddSubview(Restored<CUITextButton>(Stored(made, 26)));
+  EXPECT_EQ(Shown(*made).View().back(), u'…') << "storing changed what the button shows";
+  // A layout widens a button to its title; a narrow window narrows it again.
+  button->SetFrame({20, 20, 140, 20});
+  EXPECT_EQ(button->GetText(), title);
+  button->Redraw();
+  user.Acts();
+  EXPECT_EQ(Shown(*button).View().back(), u'…');
+  button->SetFrame({20, 20, 320, 20});
+  button->Redraw();
+  user.Acts();
+  EXPECT_EQ(Shown(*button), title);
 }
 
 TEST_F(DialogWidgetsTest, ATextViewEndsItsWindowOnReturnButNotOnCommandReturn) {

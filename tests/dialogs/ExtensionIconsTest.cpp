@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -9,6 +10,8 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "graphics/draw/SCLIcon.h"
 #include "support/Canvas.h"
+#include "support/ScopedVariable.h"
+#include "support/TemporaryHome.h"
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
 #include "support/framework/BrowserModule.h"
@@ -108,25 +111,23 @@ TEST_F(ExtensionIconsTest, FoldersGetTheGenericFolderIconAt16Or32Or64) {
 
 TEST_F(ExtensionIconsTest, ALookupTouchesNoFile) {
   namespace fs = std::filesystem;
-  const fs::path temporary = fs::temp_directory_path();
-  const fs::path absent = temporary / "never made by an icon lookup.icontest";
-  const fs::path present = temporary / "left alone by an icon lookup.icontest2";
-  fs::remove(absent);
+  // Where a lookup through a file of the item's name would make that file.
+  const fs::path temporary = TemporaryHome() / "system" / "temporary";
+  fs::create_directories(temporary);
+  const ScopedVariable temporary_folder("TMPDIR", temporary.c_str());
+  const fs::path present = temporary / "left alone by an icon lookup.txt";
   std::ofstream(present) << "kept";
   const auto before = fs::last_write_time(present);
-  ASSERT_NE(Icon(absent.filename().u16string().c_str(), 16), nullptr);
+
+  ASSERT_NE(Icon(u"never made by an icon lookup.pdf", 16), nullptr);
   ASSERT_NE(Icon(present.filename().u16string().c_str(), 16), nullptr);
   // A name that would lead out of the folder leads nowhere either.
-  ASSERT_NE(Icon(u"../../escaped.icontest3", 16), nullptr);
-  EXPECT_FALSE(fs::exists(absent));
-  EXPECT_FALSE(fs::exists(temporary.parent_path() / "escaped.icontest3"));
-  ASSERT_TRUE(fs::exists(present));
+  ASSERT_NE(Icon(u"../../escaped.png", 16), nullptr);
+  EXPECT_FALSE(fs::exists(TemporaryHome() / "escaped.png"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
   EXPECT_EQ(fs::last_write_time(present), before);
   std::ifstream in(present);
-  std::string content;
-  in >> content;
-  EXPECT_EQ(content, "kept");
-  fs::remove(present);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
 
 TEST_F(ExtensionIconsTest, AnAssetIsKnownByItsNameAndKind) {

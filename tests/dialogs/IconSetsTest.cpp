@@ -113,7 +113,9 @@ TEST_F(IconSetsTest, EachCodeFindsTheOneIconOfItsIDAtEachSizeThatItHas) {
   EXPECT_EQ(icons.size(), by_id.size()) << "an icon that stands for two IDs";
 }
 
-TEST_F(IconSetsTest, EachIconIsTheOneOfItsResourceID) {
+// Every badge, frame and symbol of the three tables is the framework's own artwork, drawn at its
+// size: none is missing, none is the class library's default icon, none is another size's form.
+TEST_F(IconSetsTest, EachIconIsTheFrameworksOwnOfItsIDAndSize) {
   LoadIconCache();
   for (const auto& [code, ids] : ExpectedIcons()) {
     for (size_t size = 0; size < std::size(kSizes); ++size) {
@@ -121,6 +123,9 @@ TEST_F(IconSetsTest, EachIconIsTheOneOfItsResourceID) {
       const SCLIcon* icon = IconFor(code, kSizes[size]);
       ASSERT_NE(icon, nullptr) << "code " << code;
       EXPECT_EQ(icon->GetResID(), ids[size]) << "code " << code << " at " << kSizes[size];
+      EXPECT_TRUE(icon->IsValid()) << "code " << code << " at " << kSizes[size];
+      EXPECT_EQ(icon->GetSize(), (SCLSize{float(kSizes[size]), float(kSizes[size])}))
+          << "code " << code;
     }
   }
 }
@@ -208,11 +213,9 @@ std::vector<IconRow> IconRows() {
   return rows;
 }
 
-// Draws an icon with its top left corner there, and checks that it is drawn at its size.
+// Draws an icon with its top left corner there.
 void DrawIcon(SCLIcon* icon, int32_t size, int x, int y, const std::u16string& codes) {
   ASSERT_NE(icon, nullptr) << SCLWString(codes) << " at " << size;
-  EXPECT_TRUE(icon->IsValid()) << SCLWString(codes) << " at " << size;
-  EXPECT_EQ(icon->GetSize(), (SCLSize{float(size), float(size)})) << SCLWString(codes);
   icon->Draw({float(x), float(y)});
 }
 

@@ -37,6 +37,20 @@ class NavigationHistoryTest : public test::FrameworkTest {
     for (const int number : numbers) AddLocationToHistory(Location(number));
   }
 
+  void GoBackTo(int number) {
+    while (CanGoBackInHistory()) {
+      if (NumberOf(GoBackInHistory()) == number) return;
+    }
+    ADD_FAILURE() << "/" << number << "/ is not behind the current location";
+  }
+
+  // The locations from the first to the current one, which is given, going back through them.
+  std::vector<int> BackToTheStart(int current) {
+    std::vector<int> seen = {current};
+    while (CanGoBackInHistory()) seen.insert(seen.begin(), NumberOf(GoBackInHistory()));
+    return seen;
+  }
+
   std::vector<QFavorite> locations;
 };
 
@@ -89,8 +103,7 @@ TEST_F(NavigationHistoryTest, ANewLocationAfterGoingBackForgetsTheForwardPart) {
 
 TEST_F(NavigationHistoryTest, KeepsTheLatestTwentyFive) {
   for (int i = 0; i < 30; ++i) Visit({i});
-  std::vector<int> seen = {29};
-  while (CanGoBackInHistory()) seen.insert(seen.begin(), NumberOf(GoBackInHistory()));
+  const std::vector<int> seen = BackToTheStart(29);
   ASSERT_EQ(seen.size(), 25u);
   EXPECT_EQ(seen.front(), 5);
   EXPECT_EQ(seen.back(), 29);
@@ -99,22 +112,16 @@ TEST_F(NavigationHistoryTest, KeepsTheLatestTwentyFive) {
 TEST_F(NavigationHistoryTest, AFullHistoryLosesItsOldestOnlyWhenTheCurrentIsPastTheThird) {
   for (int i = 0; i < 25; ++i) Visit({i});
   // At the third: the forward part goes, the oldest stays.
-  while (NumberOf(GoBackInHistory()) != 2) {
-  }
+  GoBackTo(2);
   Visit({100});
-  std::vector<int> seen = {100};
-  while (CanGoBackInHistory()) seen.insert(seen.begin(), NumberOf(GoBackInHistory()));
-  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 100}));
+  EXPECT_EQ(BackToTheStart(100), (std::vector<int>{0, 1, 2, 100}));
 
   ReleaseNavigationHistory();
   for (int i = 0; i < 25; ++i) Visit({i});
-  // At the eleventh: the oldest goes as well.
-  while (NumberOf(GoBackInHistory()) != 10) {
-  }
+  // At the fourth: the oldest goes as well.
+  GoBackTo(3);
   Visit({100});
-  seen = {100};
-  while (CanGoBackInHistory()) seen.insert(seen.begin(), NumberOf(GoBackInHistory()));
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100}));
+  EXPECT_EQ(BackToTheStart(100), (std::vector<int>{1, 2, 3, 100}));
 }
 
 TEST_F(NavigationHistoryTest, EndsWithTheFrameworkAndStartsEmptyAgain) {

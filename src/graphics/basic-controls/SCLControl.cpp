@@ -67,6 +67,14 @@ std::unique_ptr<SCLCell> SCLControl::ReadCell(SCLObjStream& stream) {
   return stream.ReadOwnedObject<SCLCell>();
 }
 
+void SCLControl::SetCell(std::unique_ptr<SCLCell> cell) {
+  if (!cell) return;
+  if (cell_ && HasKeyFocus()) GetWindow()->SetKeyFocus(nullptr);
+  cell_ = std::move(cell);
+  cell_->SetControl(this);
+  cell_->SetWindow(GetWindow());
+}
+
 std::unique_ptr<SCLCell> SCLControl::CreateCell() { return SCLNew<SCLCell>(this); }
 
 // Commands

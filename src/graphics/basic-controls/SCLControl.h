@@ -34,6 +34,8 @@ class SCLControl : public SCLView {
   virtual std::unique_ptr<SCLCell> CreateCell();
   // Never null once the control is initialised or read.
   SCLCell* GetCell() const { return cell_.get(); }
+  // Takes over a cell of another kind than CreateCell makes, in place of the present one.
+  void SetCell(std::unique_ptr<SCLCell> cell);
 
   // Target and command. The target is borrowed, and may be null or kRoutedTarget.
 

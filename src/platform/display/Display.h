@@ -122,6 +122,8 @@ class Display {
 
   // Seconds. The system's monotonic clock, unless a display has one of its own.
   virtual double Now() { return SystemTime(); }
+  // Whether that clock is the display's own, which only the program's waits move on.
+  virtual bool KeepsOwnTime() const { return false; }
   // The next event that has arrived. Never blocks, and is cheap when there is none.
   virtual std::optional<DisplayEvent> Poll() = 0;
   // Sends what is buffered and blocks until Poll may have an event, a descriptor can be read or

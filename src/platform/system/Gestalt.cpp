@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "platform/media/MediaLibrary.h"
 #include "platform/system/Global.h"
 
 namespace platform {
@@ -26,13 +27,27 @@ struct SystemAnswers {
       {kGestaltPageSize, static_cast<int32_t>(sysconf(_SC_PAGESIZE))},
   };
   int32_t free_memory = 1 << 30;
+  // The movie selectors are looked into on first use, unless a test has set them.
+  bool movies_known = false;
 };
 
+bool IsMovieSelector(OSType selector) {
+  return selector == kGestaltQuickTimeVersion || selector == kGestaltQuickTimeFeatures;
+}
+
 SystemAnswers& Answers() { return Global<SystemAnswers, kKeptForEver>(); }
+
+void LearnMovies(SystemAnswers& answers) {
+  answers.movies_known = true;
+  if (!media::IsMediaLibraryAvailable()) return;
+  answers.gestalt[kGestaltQuickTimeVersion] = media::GetMediaLibraryVersion();
+  answers.gestalt[kGestaltQuickTimeFeatures] = kGestaltMoviesPresent;
+}
 
 }  // namespace
 
 std::optional<int32_t> Gestalt(OSType selector) {
+  if (IsMovieSelector(selector) && !Answers().movies_known) LearnMovies(Answers());
   const auto found = Answers().gestalt.find(selector);
   if (found == Answers().gestalt.end()) return std::nullopt;
   return found->second;
@@ -46,6 +61,7 @@ std::string GetSystemBuildVersion() {
 int32_t FreeMem() { return Answers().free_memory; }
 
 void SetGestaltValue(OSType selector, std::optional<int32_t> answer) {
+  if (IsMovieSelector(selector) && !Answers().movies_known) LearnMovies(Answers());
   if (answer) {
     Answers().gestalt[selector] = *answer;
   } else {

@@ -29,9 +29,11 @@ inline constexpr OSType kGestaltAliasAttributes = FourCC("alis");
 inline constexpr OSType kGestaltFindFolderAttributes = FourCC("fold");
 inline constexpr OSType kGestaltPageSize = FourCC("pgsz");
 
-// This system plays no movies, so these have no answer.
+// Movies. These answer only when the media library and the elements that movies need are
+// installed; asking starts it. The version is the library's, major, minor and micro a byte each.
 inline constexpr OSType kGestaltQuickTimeVersion = FourCC("qtim");
 inline constexpr OSType kGestaltQuickTimeFeatures = FourCC("qtrs");
+inline constexpr int32_t kGestaltMoviesPresent = 1 << 0;
 
 // The answer to a selector; nothing for a feature that the system lacks.
 std::optional<int32_t> Gestalt(OSType selector);

@@ -23,6 +23,10 @@ void* OpenLibraryOnFirstUse(const char* file, const char* what) {
   return library;
 }
 
+void* TryOpenLibrary(const char* file) {
+  return dlopen(file, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+}
+
 void* FindLibraryFunction(void* library, const char* name, const char* what) {
   void* function = dlsym(library, name);
   if (!function) FailToLoad(what, name);

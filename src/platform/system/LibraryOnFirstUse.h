@@ -10,6 +10,9 @@ namespace platform {
 // process ends, since such libraries keep caches of their own.
 void* OpenLibraryOnFirstUse(const char* file, const char* what);
 
+// The same for a library that a program can do without: null when it cannot be opened.
+void* TryOpenLibrary(const char* file);
+
 // The function of that name in `library`. Never null.
 void* FindLibraryFunction(void* library, const char* name, const char* what);
 

@@ -58,7 +58,6 @@ TEST(GestaltTest, AnswersCanBeReplacedAndRestored) {
   ResetSystemAnswers();
   EXPECT_EQ(Gestalt(kGestaltSystemVersion), 0x1040);
   EXPECT_EQ(Gestalt(kGestaltAppearanceAttributes), kGestaltAppearanceExists);
-  EXPECT_EQ(Gestalt(kGestaltQuickTimeVersion), std::nullopt);
   EXPECT_GT(FreeMem(), 100'000'000);
 }
 

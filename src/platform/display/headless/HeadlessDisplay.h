@@ -77,6 +77,7 @@ class HeadlessDisplay : public Display {
   std::vector<uint32_t> Capture(const Rect& area) const;
 
   double Now() override;
+  bool KeepsOwnTime() const override { return true; }
   std::optional<DisplayEvent> Poll() override;
   void Wait(const WaitRequest& request) override;
   void Flush() override {}  // Nothing is buffered.
