@@ -261,10 +261,11 @@ void CUIProjectBrowserHandler::LoadColumnSettings() {
       const int32_t id = values[at];
       SCLTitle* title = bar->TitleWithID(id, true);
       if (!title) continue;
+      // The stored state, whatever the layout made of the title; a title that shows again then
+      // takes its stored place.
+      if (title->IsHidden() != (values[at + 2] != 0)) bar->ToggleTitleHidden(id, false);
       bar->MoveTitle(title, k);
       if (values[at + 1] > 0) title->SetWidth(values[at + 1], true);
-      // The stored state, whatever the layout made of the title.
-      if (title->IsHidden() != (values[at + 2] != 0)) bar->ToggleTitleHidden(id, false);
       if (k == values[kSortColumnValue]) {
         bar->SetSortTitle(title, false);
         const bool direction = values[kSortDirectionValue] != 0;

@@ -148,8 +148,9 @@ void CUIProjectBrowserHandler::OpenItem(SCLFinderView* /*view*/, SCLFinderObject
   QNode node = GetItemNode(item);
   if (!node) return;
   if (node.IsAlias()) {
-    node = ResolveItemAlias(item);
-    if (!node) return;
+    QNode target;
+    if (!ResolveItemAlias(item, target)) return;
+    node = target;
   }
   if (CoreObjectCast<ostrel::q::QFile>(node)) {
     if (module_)

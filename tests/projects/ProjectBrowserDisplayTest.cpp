@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/windows/SCLWindow.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
 #include "client/core/QClient.h"
@@ -56,7 +57,8 @@ class ProjectBrowserDisplayTest : public ProjectBrowserTest {
 };
 
 TEST_F(ProjectBrowserDisplayTest, RowsShowTheirPropertiesAndTheRootNothing) {
-  EXPECT_EQ(Text(catalogue, 0), "(none)");
+  EXPECT_EQ(Text(dialog->view().GetTopmostObject(), 0), "(none)");
+  EXPECT_EQ(Text(catalogue, 0), "Catalogue");
   SCLFinderObject* lake = Child(spring, "Lake.jpg");
   EXPECT_EQ(Text(lake, 0), "Lake.jpg");
   EXPECT_EQ(Text(lake, 8), "(none)");
@@ -116,7 +118,7 @@ TEST_F(ProjectBrowserDisplayTest, APaintInThumbnailsDecodesAJPEGOnceAndLeavesOth
   // A BMP picture is left to the view, but the badge is drawn all the same.
   EXPECT_FALSE(browser.DrawObjectThumbnail(&view, Child(Child(catalogue, "Autumn"), "Hills.jpg"),
                                            nullptr, place, {}));
-  EXPECT_FALSE(platform::EmptyRect(canvas.Ink()));
+  EXPECT_FALSE(canvas.Ink().IsEmpty());
   dialog->module.SetViewMode(CUIProjectBrowserHandler::kModeIcons);
   EXPECT_FALSE(browser.DrawObjectThumbnail(&view, lake, nullptr, place, {}));
 }
@@ -128,12 +130,12 @@ TEST_F(ProjectBrowserDisplayTest, TheBadgeIsDrawnInThumbnailsOnly) {
     dialog->module.SetViewMode(mode);
     const Canvas canvas(200, 200);
     EXPECT_TRUE(browser.DrawStatusBadge(&dialog->view(), lake, place));
-    EXPECT_TRUE(platform::EmptyRect(canvas.Ink())) << mode;
+    EXPECT_TRUE(canvas.Ink().IsEmpty()) << mode;
   }
   dialog->module.SetViewMode(1);
   const Canvas canvas(200, 200);
   EXPECT_TRUE(browser.DrawStatusBadge(&dialog->view(), lake, place));
-  EXPECT_FALSE(platform::EmptyRect(canvas.Ink()));
+  EXPECT_FALSE(canvas.Ink().IsEmpty());
 }
 
 TEST_F(ProjectBrowserDisplayTest, ColumnsModeAndDividerComeBackInANewDialogOfTheKind) {
@@ -170,10 +172,10 @@ TEST_F(ProjectBrowserDisplayTest, ColumnsModeAndDividerComeBackInANewDialogOfThe
 TEST_F(ProjectBrowserDisplayTest, OnlyAWholeRecordOfEightColumnsIsKept) {
   dialog->module.SetViewMode(3);
   browser.SaveColumnSettings();
-  SCLTitle* removed = dialog->header->RemoveTitle(7);
+  // A ninth column makes a record that is not kept.
+  dialog->header->AddTitle(u"Extra", 50, -2, 0);
   dialog->module.SetViewMode(1);
   browser.SaveColumnSettings();
-  delete removed;
 
   dialog = std::make_unique<BrowserWindow>(0);
   dialog->browser().LoadColumnSettings();

@@ -23,9 +23,11 @@ using namespace ostrel::q;
 using testing::Contains;
 using testing::ElementsAre;
 
+// Notes the commands that it is told to carry out, but for the notices of a new location.
 struct CommandRecorder : SCLMessageHandler {
   bool HandleCommand(SCLControlMsg& message) override {
-    if (!message.GetFlag()) codes.push_back(message.GetWhat());
+    if (!message.GetFlag() && message.GetWhat() != FourCC("LIOP"))
+      codes.push_back(message.GetWhat());
     return true;
   }
   std::vector<OSType> codes;
@@ -58,7 +60,8 @@ class ProjectBrowserNavigationTest : public ProjectBrowserTest {
     return names;
   }
   bool Send(const char* code) {
-    SCLControlMsg message(nullptr, FourCC(code), false);
+    const auto type = static_cast<OSType>(code[0] << 24 | code[1] << 16 | code[2] << 8 | code[3]);
+    SCLControlMsg message(nullptr, type, false);
     return browser.HandleCommand(message);
   }
   static QTypedContainer<QURL> PathOf(const QNode& node) {
@@ -92,20 +95,25 @@ TEST_F(ProjectBrowserNavigationTest, OpeningAFolderEntersItAndOpeningAFileAccept
   EXPECT_EQ(CUICommands::GoUp(&dialog->module, CUICommands::kGoUpLevels,
                               reinterpret_cast<void*>(intptr_t{2})),
             0);
-  EXPECT_EQ(RootName(), "(no node)");  // The session.
+  EXPECT_EQ(RootName(), "Workspaces");  // The session.
   EXPECT_EQ(CUICommands::GoUp(&dialog->module, 0, nullptr), -1);
 }
 
 TEST_F(ProjectBrowserNavigationTest, APathIsWalkedFromTheTopAndEndsEnteredOrSelected) {
+  const QNode autumn = CUIProjectBrowserHandler::GetItemNode(Child(catalogue, "Autumn"));
+  browser.BrowseSession();
   const QNode lake = CUIProjectBrowserHandler::GetItemNode(
       Child(Open({"Design Studio", "Catalogue", "Spring"}), "Lake.jpg"));
   browser.BrowseSession();
+  // Selected where it is in the list, or entered as the places bar enters it.
   EXPECT_TRUE(browser.GoToPathURLs(PathOf(lake), false, true));
+  EXPECT_EQ(RootName(), "Workspaces");
+  EXPECT_THAT(SelectedNames(), ElementsAre("Lake.jpg"));
+  EXPECT_TRUE(browser.GoToPathURLs(PathOf(lake), true, true));
   EXPECT_EQ(RootName(), "Spring");
   EXPECT_THAT(SelectedNames(), ElementsAre("Lake.jpg"));
 
   // A folder's favourite, as the places bar shows it, opens the folder and selects nothing.
-  const QNode autumn = CUIProjectBrowserHandler::GetItemNode(Child(catalogue, "Autumn"));
   EXPECT_TRUE(browser.GoToFavorite(autumn.GetURITypeCanonicalFavorite(), true, true));
   EXPECT_EQ(RootName(), "Autumn");
   EXPECT_TRUE(SelectedNames().empty());
@@ -127,6 +135,7 @@ TEST_F(ProjectBrowserNavigationTest, AnAliasFolderOpensItsTargetAndKeepsIt) {
   ASSERT_TRUE(url.ExploreCanonicalPathURLs(path));
   ASSERT_TRUE(browser.GoToPathURLs(path, true, false));
   EXPECT_EQ(RootName(), "Aliases");
+  browser.AddItemToHistory(dialog->root());
   SCLFinderObject* shortcut = Child(dialog->root(), "Shortcut");
   ASSERT_NE(shortcut, nullptr);
 
@@ -137,7 +146,8 @@ TEST_F(ProjectBrowserNavigationTest, AnAliasFolderOpensItsTargetAndKeepsIt) {
   EXPECT_TRUE(Send("GOBK"));
   browser.OpenItem(&dialog->view(), Child(dialog->root(), "Shortcut"));
   EXPECT_THAT(Names(dialog->root()), ElementsAre("Inside"));
-  EXPECT_EQ(CallsTo(standins::TakeCallLog(), ".ResolveAlias"), 1);
+  // The listing resolved the alias, and each opening took the target that the row keeps.
+  EXPECT_EQ(CallsTo(standins::TakeCallLog(), ".ResolveAlias"), 0);
 }
 
 TEST_F(ProjectBrowserNavigationTest, NewFolderTakesTheNextFreeNameAndIsRenamedInPlace) {
@@ -145,6 +155,8 @@ TEST_F(ProjectBrowserNavigationTest, NewFolderTakesTheNextFreeNameAndIsRenamedIn
   ASSERT_EQ(CUICommands::NewFolder(&dialog->module, 0, nullptr), 0);
   EXPECT_THAT(Names(catalogue), Contains("untitled folder"));
 
+  // With the new folder still selected the next would go into it.
+  dialog->view().DeselectAll(false, true);
   std::string editing;
   user.Does([&] { editing = NameOf(dialog->view().GetEditingObject()); }).Types(u"Sketches\r");
   ASSERT_EQ(CUICommands::NewFolder(&dialog->module, 0, nullptr), 0);

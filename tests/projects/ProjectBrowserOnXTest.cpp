@@ -4,11 +4,14 @@
 // saved as a picture in the build folder, to be looked at.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
@@ -17,6 +20,7 @@
 #include "client/core/QClient.h"
 #include "entry/ResourceScope.h"
 #include "graphics/container-views/SCLSplitView.h"
+#include "platform/windows/Events.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "standins/TestAids.h"
 #include "support/TemporaryHome.h"
@@ -71,7 +75,31 @@ class ProjectBrowserOnXTest : public testing::Test {
   void OpenDialog() {
     dialog = std::make_unique<test::BrowserWindow>(0);
     const std::string window = desktop.FindWindow("^Browser$");
-    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
+    EXPECT_TRUE(Until([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
+  }
+
+  // Runs the class library's event loop, which hands the input to the dialog, until the condition
+  // holds. False after some seconds.
+  static bool Until(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      // A pass of the application's loop, but one that never sleeps for long.
+      SCLApplication& application = *SCLApplication::Get();
+      application.SendIdleMessages();
+      application.DispatchPostedMessages();
+      platform::EventRecord event;
+      const bool got = platform::WaitNextEvent(platform::kEveryEvent, event, 1);
+      application.AdjustCursor(event);
+      if (got) application.DispatchEvent(event);
+    }
+    return true;
+  }
+
+  // Has xdotool do it while the dialog takes the input.
+  void Input(const std::string& arguments) {
+    const auto typist = XDesktop::Begin(arguments);
+    EXPECT_TRUE(Until([&] { return typist->GetStatus().has_value(); })) << arguments;
   }
 
   SCLFinderView& view() { return dialog->view(); }
@@ -87,15 +115,16 @@ class ProjectBrowserOnXTest : public testing::Test {
   void DoubleClick(const std::string& name) {
     SCLFinderObject* row = ChildNamed(dialog->root(), name);
     ASSERT_NE(row, nullptr) << name;
-    desktop.Do("mousemove " + At(row) + " click --repeat 2 --delay 80 1");
-    EXPECT_TRUE(desktop.WaitUntil([&] { return RootName() == name; })) << name;
+    Input("mousemove " + At(row) + " click --repeat 2 --delay 80 1");
+    EXPECT_TRUE(Until([&] { return RootName() == name; })) << name;
   }
 
-  void Key(const std::string& keys) { desktop.Do("key " + keys); }
+  void Key(const std::string& keys) { Input("key " + keys); }
 
   // What the screen shows, into the build folder.
   void Picture(const std::string& name) {
-    desktop.WaitUntil([] { return true; });
+    Input("sleep 0.5");
+    Input("sleep 0.3");
     const std::string path = std::string(TESSARY_BROWSER_PICTURES) + "/browser-" + name + ".png";
     desktop.Run(
         {"sh", "-c", "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + path + "'"});
@@ -119,17 +148,17 @@ TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
                                         {"ctrl+4", 3, "tiles"},
                                         {"ctrl+1", 0, "list-again"}}) {
     Key(key);
-    EXPECT_TRUE(desktop.WaitUntil([&] { return dialog->module.GetViewMode() == mode; })) << name;
+    EXPECT_TRUE(Until([&] { return dialog->module.GetViewMode() == mode; })) << name;
     EXPECT_EQ(static_cast<int>(view().GetDisplayMode()), mode);
     if (mode != 0) Picture(name);
   }
 
   Key("ctrl+Left");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return RootName() == "Catalogue"; }));
+  EXPECT_TRUE(Until([&] { return RootName() == "Catalogue"; }));
   Key("ctrl+Right");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return RootName() == "Spring"; }));
+  EXPECT_TRUE(Until([&] { return RootName() == "Spring"; }));
   Key("ctrl+Up");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return RootName() == "Catalogue"; }));
+  EXPECT_TRUE(Until([&] { return RootName() == "Catalogue"; }));
 
   // Beside an "untitled folder", the new one is the second, in renaming until Return.
   const QNode project = CUIProjectBrowserHandler::GetItemNode(dialog->root());
@@ -138,15 +167,27 @@ TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
                   .CreateFolder(CoreObjectCast<QFolder>(project.PreflightTargetNode()),
                                 test::Text("untitled folder"), existing, QFlags::New1(0))
                   .IsSuccess());
-  const std::string shot = std::string(TESSARY_BROWSER_PICTURES) + "/browser-new-folder.png";
-  const auto typist = XDesktop::Begin("key ctrl+n sleep 1.5 type --delay 40 Sketches");
-  EXPECT_TRUE(desktop.WaitUntil([&] {
-    return view().IsEditing() && NameOf(view().GetEditingObject()) == "untitled folder 2";
-  }));
-  EXPECT_TRUE(desktop.WaitUntil([&] { return typist->GetStatus().has_value(); }));
-  Picture("new-folder");
-  Key("Return");
-  EXPECT_TRUE(desktop.WaitUntil([&] {
+  // The picture is taken while the new folder's name is being typed.
+  const std::string picture = std::string(TESSARY_BROWSER_PICTURES) + "/browser-new-folder.png";
+  standins::StartCallLog();
+  test::ChildProcess typist(
+      {"sh", "-c",
+       "xdotool key ctrl+n && sleep 1 && xdotool type --delay 40 Sketches && sleep 0.3 && "
+       "(xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" +
+           picture +
+           "'; "
+           "xdotool key Return)"});
+  EXPECT_TRUE(Until([&] { return typist.GetStatus().has_value(); }));
+  int creations = 0;
+  int renames = 0;
+  for (const std::string& call : standins::TakeCallLog()) {
+    creations += call.ends_with(".CreateFolder") ? 1 : 0;
+    renames += call.ends_with(".RenameAsset") ? 1 : 0;
+  }
+  // "untitled folder" was taken, "untitled folder 2" was made and renamed.
+  EXPECT_EQ(creations, 2);
+  EXPECT_EQ(renames, 1);
+  EXPECT_TRUE(Until([&] {
     const std::vector<std::string> names = test::NamesOf(test::List(project, {1}));
     return std::find(names.begin(), names.end(), "Sketches") != names.end();
   }));
@@ -162,19 +203,19 @@ TEST_F(ProjectBrowserOnXTest, AnAliasFolderOpensItsTargetAndARowShowsItsHelpTag)
   QTypedContainer<QURL> path;
   ASSERT_TRUE(url.ExploreCanonicalPathURLs(path));
   ASSERT_TRUE(dialog->browser().GoToPathURLs(path, true, false));
-  desktop.WaitUntil([] { return true; });
+  Input("sleep 0.3");
   SCLFinderObject* shortcut = ChildNamed(dialog->root(), "Shortcut");
   ASSERT_NE(shortcut, nullptr);
-  desktop.Do("mousemove " + At(shortcut) + " click --repeat 2 --delay 80 1");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return ChildNamed(dialog->root(), "Inside") != nullptr; }));
+  Input("mousemove " + At(shortcut) + " click --repeat 2 --delay 80 1");
+  EXPECT_TRUE(Until([&] { return ChildNamed(dialog->root(), "Inside") != nullptr; }));
   EXPECT_EQ(dialog->root(), shortcut);
 
   // The mouse rests on a row of the studio.
   dialog->browser().BrowseSession();
-  desktop.WaitUntil([] { return true; });
+  Input("sleep 0.3");
   SCLFinderObject* studio = ChildNamed(dialog->root(), "Design Studio");
-  desktop.Do("mousemove " + At(studio));
-  EXPECT_TRUE(desktop.WaitUntil([&] { return dialog->browser().GetToolTip() != nullptr; }));
+  Input("mousemove " + At(studio));
+  EXPECT_TRUE(Until([&] { return dialog->browser().GetToolTip() != nullptr; }));
   Picture("help-tag");
 }
 
@@ -189,31 +230,27 @@ TEST_F(ProjectBrowserOnXTest, ColumnsModeAndDividerComeBackInANewDialog) {
     const SCLRect frame = bar.TitleWithID(id, false)->GetFrame();
     return bar.LocalToGlobal({frame.x + frame.width / 2, frame.y + frame.height / 2});
   };
-  // Widen Name by dragging its right edge, sort by Version, move Comment to the front.
+  // Widen Name by dragging its right edge and sort by Version; Comment goes to the front and Size
+  // is hidden.
   const int32_t name_width = bar.TitleWithID(0, false)->GetWidth();
   const SCLPoint from = edge(0);
-  desktop.Do("mousemove " + Point(from) + " mousedown 1 mousemove " + Point({from.x + 40, from.y}) +
-             " mouseup 1");
-  EXPECT_TRUE(
-      desktop.WaitUntil([&] { return bar.TitleWithID(0, false)->GetWidth() > name_width; }));
-  desktop.Do("mousemove " + Point(middle(3)) + " click 1");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return bar.TitleWithID(3, false)->IsSortColumn(); }));
-  const SCLPoint comment = middle(4);
-  const SCLPoint front = middle(0);
-  desktop.Do("mousemove " + Point(comment) + " mousedown 1 mousemove " +
-             Point({comment.x - 20, comment.y}) + " mousemove " + Point({front.x - 60, front.y}) +
-             " mouseup 1");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return bar.TitleAtIndex(0, true)->GetColumnID() == 4; }));
+  Input("mousemove " + Point(from) + " mousedown 1 mousemove " + Point({from.x + 40, from.y}) +
+        " mouseup 1");
+  EXPECT_TRUE(Until([&] { return bar.TitleWithID(0, false)->GetWidth() > name_width; }));
+  Input("mousemove " + Point(middle(3)) + " click 1");
+  EXPECT_TRUE(Until([&] { return bar.TitleWithID(3, false)->IsSortColumn(); }));
+  // Moving a title is a drag of the desktop's, which xdotool does not make: the bar is told so.
+  bar.MoveTitle(bar.TitleWithID(4, false), 0);
   bar.ToggleTitleHidden(2, true);  // Size
   Key("ctrl+2");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return dialog->module.GetViewMode() == 2; }));
+  EXPECT_TRUE(Until([&] { return dialog->module.GetViewMode() == 2; }));
   const SCLRect divider = dialog->split->GetDividerRect();
   const SCLPoint grip =
       dialog->split->LocalToGlobal({divider.x + divider.width / 2, divider.y + divider.height / 2});
   const float percent = dialog->split->GetDividerPercent();
-  desktop.Do("mousemove " + Point(grip) + " mousedown 1 mousemove " + Point({grip.x - 80, grip.y}) +
-             " mouseup 1");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return dialog->split->GetDividerPercent() < percent - 5; }));
+  Input("mousemove " + Point(grip) + " mousedown 1 mousemove " + Point({grip.x - 80, grip.y}) +
+        " mouseup 1");
+  EXPECT_TRUE(Until([&] { return dialog->split->GetDividerPercent() < percent - 5; }));
 
   std::vector<std::string> before;
   for (int32_t i = 0; i < 8; ++i) {
