@@ -6,6 +6,8 @@
 #include "client/core/QFlags.h"
 #include "client/core/QProject.h"
 #include "client/core/QStatus.h"
+#include "client/strings/UIStrings.h"
+#include "controls/helpers/MenuHelpers.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/draw/SCLCursor.h"
@@ -27,6 +29,11 @@ constexpr OSType kCommandRestore = FourCC("UDLT");
 constexpr OSType kCommandRefresh = FourCC("RESH");
 constexpr OSType kCommandRefreshView = FourCC("STBL");
 constexpr OSType kCommandShowDeleted = FourCC("SHDE");
+constexpr OSType kCommandOpenContainingFolder = FourCC("REVL");
+constexpr OSType kCommandDeleteAll = FourCC("DLAL");
+constexpr OSType kCommandMarkInUse = FourCC("MIUB");
+
+SCLWString TextOf(const LocalizedString& text) { return SCLWString(text.GetText()); }
 
 }  // namespace
 
@@ -176,5 +183,71 @@ bool CUIProjectDeletedHandler::HandleCommand(SCLControlMsg& message) {
       return false;
     default:
       return Inherited::HandleCommand(message);
+  }
+}
+
+void CUIProjectDeletedHandler::AddContextMenuItems(SCLFinderView* view, SCLMenu&) {
+  if (!view || view != GetFinderView()) return;
+  if (list_mode_ == kListTrash) {
+    AddTrashContextMenuItems(view);
+  } else if (list_mode_ == kListInUse) {
+    AddInUseContextMenuItems(view);
+  }
+}
+
+void CUIProjectDeletedHandler::AddOperationItem(OSType command) {
+  AddMenuItem(GetOperationText(), this, command);
+}
+
+void CUIProjectDeletedHandler::AddTrashContextMenuItems(SCLFinderView*) {
+  const bool reveal = SendControlMessage(this, this, kCommandOpenContainingFolder);
+  const bool delete_all = SendControlMessage(this, this, kCommandDeleteAll);
+  const bool refresh = SendControlMessage(this, this, kCommandRefresh);
+  if (reveal) {
+    AddMenuItem(TextOf(ui_strings::kMenuOpenContainingFolder), this, kCommandOpenContainingFolder);
+    AddMenuSeparator();
+  }
+  bool added = false;
+  for (const OSType command : {kCommandRestore, kCommandDeletePermanently}) {
+    if (!SendControlMessage(this, this, command)) continue;
+    AddOperationItem(command);
+    added = true;
+  }
+  if (delete_all) {
+    AddMenuItem(TextOf(ui_strings::kContextMenuItemDeleteAll), this, kCommandDeleteAll);
+    AddMenuSeparator();
+  } else if (added) {
+    AddMenuSeparator();
+  }
+  AddArrangeByMenu();
+  if (refresh) {
+    AddMenuSeparator();
+    AddMenuItem(TextOf(ui_strings::kContextMenuItemRefresh), this, kCommandRefresh);
+  }
+}
+
+void CUIProjectDeletedHandler::AddInUseContextMenuItems(SCLFinderView*) {
+  const bool reveal = SendControlMessage(this, this, kCommandOpenContainingFolder);
+  const bool refresh = SendControlMessage(this, this, kCommandRefresh);
+  if (reveal) {
+    AddMenuItem(TextOf(ui_strings::kMenuOpenContainingFolder), this, kCommandOpenContainingFolder);
+    AddMenuSeparator();
+  }
+  bool added = false;
+  for (const OSType command : {kCommandMarkInUse, kCommandCheckIn}) {
+    if (!SendControlMessage(this, this, command)) continue;
+    AddOperationItem(command);
+    added = true;
+  }
+  if (SendControlMessage(this, this, kCommandRevert)) {
+    AddOperationItem(kCommandRevert);
+    AddMenuSeparator();
+  } else if (added) {
+    AddMenuSeparator();
+  }
+  AddArrangeByMenu();
+  if (refresh) {
+    AddMenuSeparator();
+    AddMenuItem(TextOf(ui_strings::kContextMenuItemRefresh), this, kCommandRefresh);
   }
 }

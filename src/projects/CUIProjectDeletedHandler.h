@@ -24,6 +24,10 @@ class CUIProjectDeletedHandler : public CUIProjectBrowserHandler {
   void ObjectDoubleClicked(SCLFinderView* view, SCLFinderObject* item,
                            SCLEventMessage* event) override;
   void ClearBrowser() override;
+  // The trash or the files-in-use entries, by list mode, for the page's own view only.
+  void AddContextMenuItems(SCLFinderView* view, SCLMenu& menu) override;
+  void AddTrashContextMenuItems(SCLFinderView* view);
+  void AddInUseContextMenuItems(SCLFinderView* view);
   void RefreshSelection() override;
 
   int32_t GetListMode() const { return list_mode_; }
@@ -37,5 +41,8 @@ class CUIProjectDeletedHandler : public CUIProjectBrowserHandler {
   virtual void UpdateCommandState();
 
  private:
+  // An entry named by what the core answered to its query.
+  void AddOperationItem(OSType command);
+
   int32_t list_mode_ = kListTrash;
 };

@@ -89,11 +89,13 @@ void CUIProjectSearchHandler::SetSearchControls(SCLTextField* field, SCLPopup* s
 
 bool CUIProjectSearchHandler::LoadChildren(SCLFinderView*, SCLFinderObject*) { return false; }
 
-bool CUIProjectSearchHandler::GetCellData(SCLFinderView* view, SCLFinderObject* object,
-                                          int32_t column, SCLWString& text, SCLFont*& font,
-                                          SCLIcon*& icon) {
-  if (column != kColumnMatch) return Inherited::GetCellData(view, object, column, text, font, icon);
-  const QNode node = GetItemNode(object);
+bool CUIProjectSearchHandler::GetItemDisplayData(SCLFinderView* view, SCLFinderObject* item,
+                                                 const QNode& node, const QNode& target,
+                                                 int32_t column, SCLWString& text, SCLFont*& font,
+                                                 SCLIcon*& icon) {
+  if (column != kColumnMatch) {
+    return Inherited::GetItemDisplayData(view, item, node, target, column, text, font, icon);
+  }
   QString where = QString::New();
   if (!node || !node.GetPropertyString(kPropertyMatch, where) || !where) return false;
   text = SCLWString(where.GetUniString());

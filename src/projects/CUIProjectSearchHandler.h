@@ -32,9 +32,10 @@ class CUIProjectSearchHandler : public CUIProjectBrowserHandler {
   void AfterRead() override;
   bool HandleCommand(SCLControlMsg& message) override;
   bool LoadChildren(SCLFinderView* view, SCLFinderObject* container) override;
-  bool GetCellData(SCLFinderView* view, SCLFinderObject* object, int32_t column, SCLWString& text,
-                   SCLFont*& font, SCLIcon*& icon) override;
-  using CUIProjectBrowserHandler::GetCellData;
+  // Where the result matched, in its own column.
+  bool GetItemDisplayData(SCLFinderView* view, SCLFinderObject* item, const ostrel::q::QNode& node,
+                          const ostrel::q::QNode& target, int32_t column, SCLWString& text,
+                          SCLFont*& font, SCLIcon*& icon) override;
 
   SCLTextField* GetSearchField() const { return search_field_; }
   SCLPopup* GetScopePopup() const { return scope_popup_; }
