@@ -4,6 +4,9 @@
 #include "client/core/QClient.h"
 #include "controls/cells/SCLPopup.h"
 #include "controls/cells/SCLTextField.h"
+#include "controls/menus/SCLContextMenuManager.h"
+#include "controls/menus/SCLMenu.h"
+#include "controls/menus/SCLMenuItem.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "projects/CUIProjectDeletedHandler.h"
@@ -97,6 +100,20 @@ class ProjectPagesTest : public ProjectBrowserTest {
   }
   bool Run(CUIProjectBrowserHandler& page, OSType code) {
     return SendControlMessageNoFlag(nullptr, &page, code);
+  }
+
+  // The entries that the page adds to the context menu for the view; "-" for a separator.
+  std::vector<std::string> ContextMenu(CUIProjectBrowserHandler& page, SCLFinderView& view) {
+    SCLMenu& menu = SCLContextMenuManager::GetInstance().GetMenu();
+    menu.RemoveAllItems();
+    page.AddContextMenuItems(&view, menu);
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < menu.CountItems(); ++i) {
+      const SCLMenuItem& item = *menu.GetItem(i);
+      texts.push_back(item.IsSeparator() ? "-" : item.GetText().ToUTF8());
+    }
+    menu.RemoveAllItems();
+    return texts;
   }
 
   SCLFinderObject* catalogue = nullptr;
@@ -271,6 +288,24 @@ TEST_F(ProjectPagesTest, TheTrashKeepsRestoreAndDeleteInStepWithTheirQueries) {
   Trash({"Spring", "Lake.jpg"});
   EXPECT_TRUE(Run(trash, kRefreshView));
   EXPECT_THAT(Listed(TrashView()), UnorderedElementsAre("Lake.jpg", "Rain.jpg"));
+}
+
+TEST_F(ProjectPagesTest, EachListHasItsOwnContextMenuWithoutTheViewSubmenu) {
+  CUIProjectDeletedHandler& trash = dialog->trash();
+  trash.Reload();
+  dialog->rider->SelectTab(2);
+  Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
+  // Of the item commands only what the browser takes already is offered: going to the file's
+  // folder and the refresh.
+  EXPECT_THAT(ContextMenu(trash, TrashView()),
+              ElementsAre("Open Containing Folder", "-", "Arrange By", "-", "Refresh View"));
+  trash.SetListMode(CUIProjectDeletedHandler::kListInUse);
+  EXPECT_THAT(ContextMenu(trash, TrashView()),
+              ElementsAre("Open Containing Folder", "-", "Arrange By", "-", "Refresh View"));
+  // Another view's menu, or another mode, gets nothing from the page.
+  EXPECT_THAT(ContextMenu(trash, dialog->view()), IsEmpty());
+  trash.SetListMode(7);
+  EXPECT_THAT(ContextMenu(trash, TrashView()), IsEmpty());
 }
 
 TEST_F(ProjectPagesTest, DeletingResultsRemovesTheRowsOfWhatWasDeleted) {

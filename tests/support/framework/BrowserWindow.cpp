@@ -47,6 +47,7 @@ constexpr Column kColumns[] = {{u"Name", 200, SCLFinderColumnLayout::kColumnPict
 
 // The search page's last column.
 constexpr Column kMatchColumn = {u"Found In", 100};
+constexpr int32_t kHiddenOnSearchPage[] = {2, 3, 5, 6, 7};
 
 constexpr const char16_t* kPageTitles[] = {u"Projects", u"Search", u"Trash"};
 
@@ -102,6 +103,8 @@ BrowserWindow::BrowserWindow(int32_t dialog_kind) {
   split->SetDividerPercent(75);
   rider = split->GetFirstPane()->AddSubview(
       SCLNewView<SCLRiderView>(split->GetFirstPane()->GetBounds()));
+  // The view comes with one tab, which is the first page's.
+  rider->SetTab(0, 0, kPageTitles[0], nullptr, SCLTabKind::kWithPage, 0);
   for (int page = 1; page < kPages; ++page) rider->AddTab(0, kPageTitles[page]);
   module.fields.window = window.get();
   module.fields.rider_view = rider;
@@ -125,7 +128,15 @@ BrowserWindow::BrowserWindow(int32_t dialog_kind) {
       SCLTitle* title = headers[page]->AddTitle(column.title, column.width, -2, column.data);
       title->SetShowsInPictureModes(column.in_tiles);
     }
-    if (page == 1) headers[page]->AddTitle(kMatchColumn.title, kMatchColumn.width, -2, 0);
+    if (page == 1) {
+      // Where a result matched comes next to its name, and takes the place of the size, the
+      // version, the date, the kind and the location.
+      SCLTitle* match = headers[page]->AddTitle(kMatchColumn.title, kMatchColumn.width, -2, 0);
+      headers[page]->MoveTitle(match, 1);
+      for (const int32_t hidden : kHiddenOnSearchPage) {
+        headers[page]->ToggleTitleHidden(hidden, false);
+      }
+    }
     // The layout's titles, as a read bar keeps them: the tiles show their lines.
     headers[page]->SnapshotInitialTitles();
     top += kHeaderHeight;
