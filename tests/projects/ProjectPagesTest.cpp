@@ -228,21 +228,37 @@ TEST_F(ProjectPagesTest, TheTrashListsTheDeletedFilesOfEveryFolderFlat) {
   EXPECT_THAT(Listed(TrashView()), ElementsAre("Harvest.jpg"));
 }
 
-TEST_F(ProjectPagesTest, ReloadingLetsTheViewGoOfTheOldRowsFirst) {
-  CUIProjectDeletedHandler& trash = dialog->trash();
+// Notes what the view shows as its root whenever a row's data goes.
+class WatchedTrash : public CUIProjectDeletedHandler {
+ public:
+  bool DisposeObjectData(SCLFinderView* view, SCLObject* data) override {
+    roots_seen.push_back(view ? view->GetRootObject() : nullptr);
+    return CUIProjectDeletedHandler::DisposeObjectData(view, data);
+  }
+  std::vector<SCLFinderObject*> roots_seen;
+};
+
+TEST_F(ProjectPagesTest, ReloadingLetsTheViewGoOfTheOldRowsBeforeTheyGo) {
+  WatchedTrash trash;
+  trash.Init();
+  trash.SetModule(&dialog->module);
+  TrashView().SetHandler(&trash);
+  trash.AfterRead();
   trash.Reload();
-  TrashView().AddToSelection(Child(TrashView().GetRootObject(), "Rain.jpg"), true);
+  TrashView().RedrawAll();
+  Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
   ASSERT_EQ(TrashView().CountSelected(), 1);
-  // The old root and its rows go while the view still draws and selects: nothing of them is
-  // touched afterwards, which the address checker of the sanitised build would see.
+
   trash.ClearBrowser();
   EXPECT_EQ(TrashView().GetRootObject(), nullptr);
   EXPECT_EQ(TrashView().CountSelected(), 0);
-  TrashView().RedrawAll();
+  // The file's row and the project's root went, and the view showed neither then.
+  EXPECT_THAT(trash.roots_seen, ElementsAre(nullptr, nullptr));
   trash.Reload();
   trash.Reload();
   EXPECT_THAT(Listed(TrashView()), ElementsAre("Rain.jpg"));
-  EXPECT_EQ(TrashView().CountSelected(), 0);
+  trash.ClearBrowser();
+  TrashView().SetHandler(&dialog->trash());
 }
 
 TEST_F(ProjectPagesTest, FilesInUseAreListedFromTheProjectsGatheringNode) {
