@@ -50,8 +50,9 @@ int StandInLogIn(void* session, void* parent_window, const char* workspace, cons
  *
  *   at SECONDS ACTION ARGUMENTS        seconds from now; "#" starts a remark
  *
- * An argument with spaces stands in double quotes ("\"" and "\\" in them for themselves). PATH is
- * "Workspace/project/folders/name", with the Workspace's name.
+ * An argument with spaces stands in double quotes, in which \" and \\ stand for " and \. PATH is
+ * "Workspace/project/folders/name", with the Workspace's name. The other user is the Workspace's
+ * first user besides the one this computer works as there.
  *
  *   add PATH [COMMENT]       a new file, whose thumbnail comes later; a folder if PATH ends in "/"
  *   checkin PATH [COMMENT]   a new version with a new thumbnail

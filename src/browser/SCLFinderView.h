@@ -238,6 +238,9 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   SCLTitleBar* GetTitleBar() const { return title_bar_; }
   // Sets the root without animation. The view owns the tree's topmost row from here on.
   virtual void AttachRootObject(SCLFinderObject* root);
+  // AttachRootObject, then the rows are laid out: the root expands, which lists its children
+  // unless they are loaded. Null leaves the view empty.
+  virtual void InstallRootObject(SCLFinderObject* root);
   SCLFinderObject* GetRootObject() const { return root_; }
   virtual void SetCountText(SCLFinderCountText* text) { count_text_ = text; }
   SCLFinderCountText* GetCountText() const { return count_text_; }

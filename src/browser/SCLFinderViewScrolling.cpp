@@ -91,6 +91,16 @@ bool SCLFinderView::GoToTop(bool query_only) {
   return true;
 }
 
+void SCLFinderView::InstallRootObject(SCLFinderObject* root) {
+  AttachRootObject(root);
+  if (!root) {
+    registered_.RemoveAll();
+    RefreshCounter();
+  }
+  RelayoutFromTop(false);
+  Redraw();
+}
+
 SCLFinderObject* SCLFinderView::GetTopmostObject() const {
   SCLFinderObject* top = root_;
   while (top && top->GetParent()) top = static_cast<SCLFinderObject*>(top->GetParent());

@@ -7,6 +7,14 @@
 
 SCL_DEFINE_CLASS(CUITextButton);
 
+void CUITextButton::Write(SCLObjStream& stream) {
+  SCLButtonCell* cell = GetCell();
+  const SCLWString shown = cell->GetText();
+  cell->SetText(full_title_);
+  Inherited::Write(stream);
+  cell->SetText(shown);
+}
+
 void CUITextButton::AfterRead() {
   full_title_ = Inherited::GetText();
   Inherited::AfterRead();

@@ -11,6 +11,8 @@ class CUITextButton : public SCLButton {
   // What the title leaves free of the button's width, for its edges.
   static constexpr int kTitleMargin = 20;
 
+  // The whole title is stored, whatever the button showed last.
+  void Write(SCLObjStream& stream) override;
   void AfterRead() override;
   void Draw(const SCLRect& area) override;
   void SetText(const SCLWString& text) override;

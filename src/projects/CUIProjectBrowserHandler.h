@@ -12,6 +12,7 @@
 #include "client/core/QFlags.h"
 #include "client/core/QNode.h"
 #include "foundation/text/SCLWString.h"
+#include "tessaryui/core/status_codes.h"
 
 class CUIFileDialogModule;
 class CUIQDataObj;
@@ -46,11 +47,12 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // The one flag of every property comparison.
   static constexpr int32_t kFlagCompare = 1099;
 
-  // Status codes of the core that the browser tells apart.
-  static constexpr int32_t kStatusNotReachable = 1;
-  static constexpr int32_t kStatusNotListable = -6658;
-  static constexpr int32_t kStatusFileInUse = 6;
-  static constexpr int32_t kStatusDuplicateName = -6644;
+  // Status codes of the core that the browser tells apart: the user cancelled (a login, say), the
+  // network failed, the file is in use, the name is taken.
+  static constexpr int32_t kStatusCancelled = ostrel::q::kQStatusCodeCancelled;
+  static constexpr int32_t kStatusNetworkFailure = ostrel::q::kQStatusCodeNetworkFailure;
+  static constexpr int32_t kStatusFileInUse = ostrel::q::kQStatusCodeLockedElsewhere;
+  static constexpr int32_t kStatusDuplicateName = ostrel::q::kQStatusCodeFileAlreadyExists;
 
   // Node operations of SupportsOperation.
   static constexpr int32_t kOperationDelete = 0;
@@ -175,8 +177,8 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
                     bool is_container);
   bool FilterURL(const ostrel::q::QString& url);
   void AddListingFlags(ostrel::q::QFlags& flags);
-  // The row's alias target, resolved and cached on first use; null when it cannot be had.
-  ostrel::q::QNode ResolveItemAlias(SCLFinderObject* item);
+  // The row's alias target, resolved and cached on first use; false when it cannot be had.
+  bool ResolveItemAlias(SCLFinderObject* item, ostrel::q::QNode& target);
 
   // ---- Interests ----
   bool RegisterItemInterests(SCLFinderObject* item, bool force);

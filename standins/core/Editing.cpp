@@ -25,10 +25,19 @@ struct Document : Object {
   ~Document() override;
 
   QCFileSpec* GetReplicaFileSpec() const { return NewFileSpec(path); }
+  // Of a working copy in a Workspace project: the URL of its asset there.
+  QCURL* GetAssetURL() const;
 
   std::u16string path;
   bool is_temporary_version = false;
 };
+
+QCURL* Document::GetAssetURL() const {
+  Session* session = Session::Latest();
+  const Ref<ProjectNode> project(session ? ProjectForReplicaPath(*session, path) : nullptr);
+  if (!project || project->IsDesktopProject()) return nullptr;
+  return HandleOf(URLForReplica(*session, path));
+}
 
 std::vector<const Document*>& OpenDocuments() {
   return platform::Global<std::vector<const Document*>, platform::kKeptForEver>();
@@ -129,7 +138,7 @@ QDocumentInterface DocumentProcs() {
   QDocumentInterface procs;
   procs.IsTemporaryVersion = kMember<&Document::is_temporary_version>;
   procs.GetReplicaFileSpec = kMember<&Document::GetReplicaFileSpec>;
-  procs.GetAssetURL = kKnowsNone;
+  procs.GetAssetURL = kMember<&Document::GetAssetURL>;
   return procs;
 }
 

@@ -1,5 +1,6 @@
 #include "standins/core/Interests.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <unordered_map>
@@ -7,13 +8,20 @@
 #include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Node.h"
+#include "standins/core/Values.h"
 
 namespace standins {
 namespace {
 
+// One listener under one code, while the code is held. A node keeps its registrations in their
+// order, in one block: most nodes have one or two.
 struct Registration {
   int32_t interest;
-  std::vector<void*> listeners;
+  // Which lending of the code the registration belongs to. A relinquished code is lent again with
+  // no listeners: what was registered under it before is dead, and dropped when its node is next
+  // registered on or unregistered from.
+  uint32_t lending;
+  void* listener;
 };
 
 // The marks under one code, in their order. An acknowledged mark leaves a hole, which the list
@@ -58,6 +66,7 @@ struct Marks {
 struct Book {
   std::bitset<kQNoInterest> in_use;
   std::array<int32_t, kQNoInterest> changes{};
+  std::array<uint32_t, kQNoInterest> lendings{};
   std::unordered_map<const Node*, std::vector<Registration>> registrations;
   std::array<Marks, kQNoInterest> marks;
 };
@@ -66,14 +75,29 @@ Book& TheBook() { return platform::Global<Book, platform::kKeptForEver>(); }
 
 bool IsCode(int32_t interest) { return interest >= 0 && interest < kQNoInterest; }
 
+bool IsLive(const Book& book, const Registration& registration) {
+  return registration.lending == book.lendings[registration.interest];
+}
+
+void DropDead(const Book& book, std::vector<Registration>& registrations) {
+  std::erase_if(registrations, [&book](const Registration& each) { return !IsLive(book, each); });
+}
+
 void Mark(Node* node, int32_t kind) {
   if (!node) return;
   Book& book = TheBook();
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end()) return;
   for (const Registration& registration : found->second) {
-    if (book.changes[registration.interest] & kind) book.marks[registration.interest].Add(node);
+    if (IsLive(book, registration) && (book.changes[registration.interest] & kind)) {
+      book.marks[registration.interest].Add(node);
+    }
   }
+}
+
+bool HasInterest(const std::vector<Registration>& registrations, int32_t interest) {
+  return std::any_of(registrations.begin(), registrations.end(),
+                     [interest](const Registration& each) { return each.interest == interest; });
 }
 
 }  // namespace
@@ -94,19 +118,16 @@ void RelinquishInterestCode(int32_t interest) {
   Book& book = TheBook();
   book.in_use.reset(interest);
   book.changes[interest] = 0;
+  ++book.lendings[interest];
   book.marks[interest].Clear();
 }
 
 void RegisterInterest(Node* node, void* listener, int32_t interest) {
   if (!node || !IsCode(interest)) return;
-  std::vector<Registration>& registrations = TheBook().registrations[node];
-  for (Registration& registration : registrations) {
-    if (registration.interest == interest) {
-      registration.listeners.push_back(listener);
-      return;
-    }
-  }
-  registrations.push_back({interest, {listener}});
+  Book& book = TheBook();
+  std::vector<Registration>& registrations = book.registrations[node];
+  DropDead(book, registrations);
+  registrations.push_back({interest, book.lendings[interest], listener});
 }
 
 void UnregisterInterest(Node* node, void* listener, int32_t interest) {
@@ -114,16 +135,13 @@ void UnregisterInterest(Node* node, void* listener, int32_t interest) {
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end()) return;
   std::vector<Registration>& registrations = found->second;
-  for (auto each = registrations.begin(); each != registrations.end(); ++each) {
-    if (each->interest != interest) continue;
-    const auto listed = std::find(each->listeners.begin(), each->listeners.end(), listener);
-    if (listed != each->listeners.end()) each->listeners.erase(listed);
-    if (each->listeners.empty()) {
-      registrations.erase(each);
-      book.marks[interest].Remove(node);
-    }
-    break;
-  }
+  DropDead(book, registrations);
+  const auto listed =
+      std::find_if(registrations.begin(), registrations.end(), [&](const Registration& each) {
+        return each.interest == interest && each.listener == listener;
+      });
+  if (listed != registrations.end()) registrations.erase(listed);
+  if (!HasInterest(registrations, interest)) book.marks[interest].Remove(node);
   if (registrations.empty()) book.registrations.erase(found);
 }
 
@@ -133,9 +151,8 @@ bool GetIndexedListener(Node* node, int32_t interest, int32_t index, void** list
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end() || index < 0) return false;
   for (const Registration& registration : found->second) {
-    if (registration.interest != interest) continue;
-    if (static_cast<size_t>(index) >= registration.listeners.size()) return false;
-    *listener = registration.listeners[index];
+    if (registration.interest != interest || !IsLive(book, registration) || index-- > 0) continue;
+    *listener = registration.listener;
     return true;
   }
   return false;
@@ -161,13 +178,13 @@ Node* GetMarked(int32_t interest, int32_t index) {
   return const_cast<Node*>(marks.order[marks.front + index]);
 }
 
-void ExploreMarked(int32_t interest, std::vector<Ref<Node>>& nodes) {
-  nodes.clear();
+void ExploreMarked(int32_t interest, Container& nodes) {
+  nodes.RemoveAll();
   if (!IsCode(interest)) return;
   const Marks& marks = TheBook().marks[interest];
-  nodes.reserve(marks.positions.size());
+  nodes.items.reserve(marks.positions.size());
   for (size_t i = marks.front; i < marks.order.size(); ++i) {
-    if (marks.order[i]) nodes.emplace_back(const_cast<Node*>(marks.order[i]));
+    if (marks.order[i]) nodes.items.emplace_back(const_cast<Node*>(marks.order[i]));
   }
 }
 

@@ -11,6 +11,7 @@
 namespace standins {
 
 class Node;
+struct Container;
 
 // The kinds of change that an interest code asks for.
 enum ChangeKind : int32_t {
@@ -36,7 +37,7 @@ void NoteStateChanged(Node* thing);
 bool IsMarked(int32_t interest, Node* node);
 // The marked nodes under a code in the order in which they were marked.
 Node* GetMarked(int32_t interest, int32_t index);
-void ExploreMarked(int32_t interest, std::vector<Ref<Node>>& nodes);
+void ExploreMarked(int32_t interest, Container& nodes);
 void Acknowledge(int32_t interest, Node* node);
 
 // A node that goes away takes its registrations and marks with it.

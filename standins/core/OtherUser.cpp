@@ -419,20 +419,10 @@ int64_t EndLogin(Session& session, std::u16string_view workspace) {
     return 0;
   }
   // The Workspace forgets the token too, so that no later session logs in by it.
-  Store& store = server->store();
-  Store::Transaction transaction(store);
-  const bool done =
-      store("DELETE FROM tokens WHERE user IN (SELECT user FROM logins WHERE workspace = ?)")
-          .Bind(server->id())
-          .Run() &&
-      store("UPDATE logins SET token = NULL WHERE workspace = ?").Bind(server->id()).Run() &&
-      transaction.Commit();
-  if (!done) {
+  if (!LogOut(session, server->id())) {
     Report(workspace, "the store refused it");
     return 0;
   }
-  session.logins.erase(server->id());
-  session.tokens_tried.insert(server->id());
   NoteStateChanged(server);
   NoteChildrenChanged(server);
   return server->id();

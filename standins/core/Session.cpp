@@ -78,9 +78,7 @@ void AddClientProcs(QSessionInterface& procs) {
     return HandleAs<QCNode*>(GetMarked(interest, index));
   };
   procs.ExploreAffectedNodes = [](QCSession*, int32_t interest, QCContainer* nodes) {
-    std::vector<Ref<Node>> marked;
-    ExploreMarked(interest, marked);
-    Fill(nodes, marked);
+    if (Container* container = As<Container>(nodes)) ExploreMarked(interest, *container);
   };
   procs.AcknowledgeAffectedNode = [](QCSession*, int32_t interest, QCNode* node) {
     Acknowledge(interest, As<Node>(node));
@@ -120,9 +118,6 @@ ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path) {
   return DesktopProject::Get();
 }
 
-namespace {
-
-// The URL in the project of the working copy at a path, or the path's own.
 URL* URLForReplica(Session& session, std::u16string_view path) {
   const Ref<ProjectNode> project(ProjectForReplicaPath(session, path));
   if (!project) return nullptr;
@@ -143,6 +138,8 @@ URL* URLForReplica(Session& session, std::u16string_view path) {
   if (is_folder && !rest.empty() && !rest.ends_with('/')) rest += '/';
   return URL::Parse(project->GetURL()->GetCompleteURL() + platform::TextFromPath(rest));
 }
+
+namespace {
 
 template <class AssetHandle>
 QCStatus* KnownProjectAsset(QCSession* handle, QCURL* url, QCProject** project_out,

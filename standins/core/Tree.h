@@ -311,5 +311,7 @@ bool FindProjectAsset(Session& session, URL* url, ProjectNode*& project, Asset*&
 // The mounted project whose working copies lie around an absolute path, else the desktop's; null
 // for a relative path.
 ProjectNode* ProjectForReplicaPath(Session& session, std::u16string_view path);
+// The URL in its project of the working copy at an absolute path, or the path's own.
+URL* URLForReplica(Session& session, std::u16string_view path);
 
 }  // namespace standins

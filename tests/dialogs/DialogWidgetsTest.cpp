@@ -86,12 +86,16 @@ TEST_F(DialogWidgetsTest, AButtonShowsWhatFitsOfItsTitleAndKeepsAllOfIt) {
 }
 
 // A stored button holds its title in its cell, as a layout does; the button takes it from there.
+// One stored after a narrow drawing keeps its whole title too.
 TEST_F(DialogWidgetsTest, AButtonReadBackKeepsItsWholeTitle) {
   const SCLWString title = u"Quarterly report of the northern studio, final version";
-  CUITextButton made;
-  made.InitWithFrame({20, 20, 140, 20});
-  made.SetText(title);
-  CUITextButton* button = root().AddSubview(Restored<CUITextButton>(Stored(&made, 26)));
+  auto* made = Add<CUITextButton>({20, 20, 140, 20});
+  made->SetText(title);
+  user.Acts();
+  ASSERT_EQ(Shown(*made).View().back(), u'…');
+  const std::unique_ptr<SCLView> taken = made->RemoveFromParent();
+  CUITextButton* button = root().AddSubview(Restored<CUITextButton>(Stored(made, 26)));
+  EXPECT_EQ(Shown(*made).View().back(), u'…') << "storing changed what the button shows";
   // A layout widens a button to its title; a narrow window narrows it again.
   button->SetFrame({20, 20, 140, 20});
   EXPECT_EQ(button->GetText(), title);

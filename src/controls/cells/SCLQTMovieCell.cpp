@@ -149,8 +149,11 @@ void SCLQTMovieCell::Halt() {
 
 void SCLQTMovieCell::Idle() {
   SCLControl* control = GetControl();
-  if (!movie_ || !controller_ || !control || !control->GetWindow()) return;
+  SCLWindow* window = control ? control->GetWindow() : nullptr;
+  if (!movie_ || !controller_ || !window) return;
   const SCLFocusScope focus(*control);
+  // The control may have moved to another window since it last drew.
+  platform::MCSetControllerPort(controller_, platform::GetWindowPort(window->GetWindowRef()));
   platform::MCIdle(controller_);
 }
 
@@ -186,7 +189,11 @@ bool SCLQTMovieCell::HandleControlMessage(SCLControlMsg& message) {
     default:
       return false;
   }
-  if (!available) return false;
+  if (!available) {
+    // Refused here, so that nobody further along enables it.
+    message.SetHandled(true);
+    return false;
+  }
   if (message.GetFlag()) return true;
   if (command == kCommandPlay) {
     Play();

@@ -149,7 +149,7 @@ SCLDragPaletteContainer* SCLDragPaletteContainer::CreatePaletteWindow(
   window->SetUserValue(reinterpret_cast<intptr_t>(container));
   if (!window->GetHandler()) {
     UpdateWindowSizeLimits(window.get());
-    if (container->docked_) container->SetDockedShape(true);
+    if (container->docked_) container->SetDockedRegion(true);
     platform::ReshapeCustomWindow(window->GetWindowRef());
   }
 
@@ -192,7 +192,7 @@ void SCLDragPaletteContainer::JoinList() {
 
 void SCLDragPaletteContainer::Finalize() {
   if (Shared().drag.dragged.get() == this) Shared().drag.dragged = nullptr;
-  SetDockedShape(false);
+  SetDockedRegion(false);
   tab_font_.reset();
   palettes_.RemoveAll();
   unshown_.clear();

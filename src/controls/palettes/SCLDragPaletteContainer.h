@@ -196,7 +196,7 @@ class SCLDragPaletteContainer : public SCLView {
   // The drag of a tab.
   void DragTab(SCLDragPaletteView& view, SCLPoint start);
   // While docked, the window shows no title bar.
-  void SetDockedShape(bool on);
+  void SetDockedRegion(bool on);
 
   SCLListOf<SCLDragPaletteView> palettes_;
   std::vector<std::unique_ptr<SCLDragPaletteView>> unshown_;

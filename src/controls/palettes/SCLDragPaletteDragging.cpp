@@ -74,6 +74,10 @@ SideZone SnapToScreenSide(SCLPoint point, bool forced) {
   return {};
 }
 
+bool IsNearScreenSide(SCLPoint point) { return SnapToScreenSide(point, false).in_zone; }
+
+Side GetScreenSideAt(SCLPoint point) { return SnapToScreenSide(point, false).side; }
+
 float GetDockedWindowX() {
   return SnapToScreenSide(QDPointToSCLPoint(platform::GetGlobalMouse()), true).x;
 }
@@ -101,7 +105,8 @@ void AddPolygon(platform::RgnHandle into, std::initializer_list<platform::Point>
 platform::Point At(float x, float y) { return platform::MakePoint(Truncate(x), Truncate(y)); }
 
 // What a window shows of itself while a palette is carried over a group: a tab above the content.
-void MakeTabShape(platform::WindowRef window, float tab_width, platform::RgnHandle structure) {
+void TabShapeRegionHandler(platform::WindowRef window, float tab_width,
+                           platform::RgnHandle structure) {
   const platform::Rect content = platform::GetWindowBounds(window);
   const auto t = static_cast<float>(palettes::GetTitleBarHeight(window));
   const auto width = static_cast<float>(content.Width());
@@ -127,7 +132,7 @@ void MakeTabShape(platform::WindowRef window, float tab_width, platform::RgnHand
 
 // A docked window shows no title bar. The shape is laid from the content's bottom up, so it needs
 // no pixel above to hold its place.
-void MakeDockedShape(platform::WindowRef window, platform::RgnHandle structure) {
+void DockedRegionHandler(platform::WindowRef window, platform::RgnHandle structure) {
   const platform::Rect content = platform::GetWindowBounds(window);
   const auto t = static_cast<float>(palettes::GetTitleBarHeight(window));
   platform::SetEmptyRgn(structure);
@@ -154,7 +159,6 @@ platform::EventHandlerRef InstallShapeHandler(platform::WindowRef window, Shape 
       });
 }
 
-// Removes the tab shape from the window that wears it.
 void RemoveTabShape() {
   palettes::DragState& drag = Shared().drag;
   platform::RemoveEventHandler(std::exchange(drag.tab_shape_handler, nullptr));
@@ -164,8 +168,11 @@ void RemoveTabShape() {
   drag.shaped_window = nullptr;
 }
 
-void InstallTabShape(SCLDragPaletteContainer& dragged) {
+// Puts the tab shape on the dragged group's window, or takes it from the window that wears it.
+void SetTabShapeRegion(SCLDragPaletteContainer* dragged_group, bool on) {
   RemoveTabShape();
+  if (!on || !dragged_group) return;
+  SCLDragPaletteContainer& dragged = *dragged_group;
   SCLWindow* window = dragged.GetWindow();
   const SCLDragPaletteView* view = dragged.GetCurrentPaletteView();
   if (!window || !view) return;
@@ -175,7 +182,7 @@ void InstallTabShape(SCLDragPaletteContainer& dragged) {
   const float tab_width = view->GetTabRect().width;
   drag.tab_shape_handler = InstallShapeHandler(
       window->GetWindowRef(), [tab_width](platform::WindowRef ref, platform::RgnHandle region) {
-        MakeTabShape(ref, tab_width, region);
+        TabShapeRegionHandler(ref, tab_width, region);
       });
   drag.shaped_window = window;
 }
@@ -223,13 +230,14 @@ SCLRect SCLDragPaletteContainer::GetGlobalFrame() const {
 
 // ---- Shapes ----
 
-void SCLDragPaletteContainer::SetDockedShape(bool on) {
+void SCLDragPaletteContainer::SetDockedRegion(bool on) {
   platform::RemoveEventHandler(std::exchange(docked_shape_handler_, nullptr));
   SCLWindow* window = GetWindow();
   if (!on || !window) return;
   docked_shape_handler_ = InstallShapeHandler(
-      window->GetWindowRef(),
-      [](platform::WindowRef ref, platform::RgnHandle region) { MakeDockedShape(ref, region); });
+      window->GetWindowRef(), [](platform::WindowRef ref, platform::RgnHandle region) {
+        DockedRegionHandler(ref, region);
+      });
 }
 
 void SCLDragPaletteContainer::SetDocked(bool docked, Side side) {
@@ -260,7 +268,7 @@ void SCLDragPaletteContainer::SetDocked(bool docked, Side side) {
   } else {
     ResizeTo(new_size);
   }
-  SetDockedShape(docked);
+  SetDockedRegion(docked);
   if (window) platform::ReshapeCustomWindow(window->GetWindowRef());
   LayoutTabs();
   Redraw();
@@ -397,11 +405,11 @@ void SCLDragPaletteContainer::DragTab(SCLDragPaletteView& view, SCLPoint start) 
     if (group.docked_) place.x = GetDockedWindowX();
     window->MoveTo(place);
 
-    const bool near = !window->GetHandler() && SnapToScreenSide(mouse, false).in_zone;
+    const bool near = !window->GetHandler() && IsNearScreenSide(mouse);
     const bool docking_changed = near != group.docked_;
     if (docking_changed) {
       window->Hide();
-      group.SetDocked(near, SnapToScreenSide(mouse, false).side);
+      group.SetDocked(near, GetScreenSideAt(mouse));
       place = mouse - WindowGrab(group, tab_grab);
       if (group.docked_) {
         place.x = GetDockedWindowX();
@@ -423,9 +431,9 @@ void SCLDragPaletteContainer::DragTab(SCLDragPaletteView& view, SCLPoint start) 
       }
       const platform::ScreenUpdateScope batch;
       if (found) {
-        InstallTabShape(group);
+        SetTabShapeRegion(&group, true);
       } else {
-        RemoveTabShape();
+        SetTabShapeRegion(nullptr, false);
       }
       platform::ReshapeCustomWindow(window->GetWindowRef());
       if (group.docked_) group.Redraw();
@@ -435,7 +443,7 @@ void SCLDragPaletteContainer::DragTab(SCLDragPaletteView& view, SCLPoint start) 
   }
 
   SCLDragPaletteContainer* group = dragged.get();
-  RemoveTabShape();
+  SetTabShapeRegion(nullptr, false);
   if (group && in_bar_still) {
     group->LayoutTabs();
     group->RedrawRect(group->GetBarRect());

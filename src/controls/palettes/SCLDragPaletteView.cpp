@@ -36,15 +36,18 @@ void Join(SCLDragPaletteView* view) {
   if (std::ranges::find(views, view) == views.end()) views.push_back(view);
 }
 
-// Looked up once: a translation may give palettes another least width.
+// A translation may give palettes another least width.
+int32_t LookUpMinimumWidth() {
+  const SCLString key = SCLString("$$$/") + kMinimumWidthKey + "=" + kMinimumWidthKey;
+  const SCLString translated = LocalizeZString(key);
+  if (translated == SCLString(kMinimumWidthKey)) return SCLDragPaletteView::kDefaultMinimumWidth;
+  return translated.ToLong();
+}
+
+// Looked up once, for the life of the process.
 int32_t GetGlobalMinimumWidth() {
-  static const int32_t width = [] {
-    const SCLString key = SCLString("$$$/") + kMinimumWidthKey + "=" + kMinimumWidthKey;
-    const SCLString translated = LocalizeZString(key);
-    if (translated == SCLString(kMinimumWidthKey)) return SCLDragPaletteView::kDefaultMinimumWidth;
-    return translated.ToLong();
-  }();
-  return width;
+  return platform::Global<int32_t, platform::kKeptWhileLoaded, struct MinimumWidthTag>(
+      LookUpMinimumWidth);
 }
 
 void WriteText(SCLObjStream& stream, const SCLWString& text) {

@@ -63,14 +63,20 @@ GstElement* MakePictureSink() {
   return sink;
 }
 
-bool HasFailed(GstElement* pipeline) {
+// Takes what the player has posted, which would otherwise pile up, and answers whether it holds
+// one of those kinds.
+bool TakeMessages(GstElement* pipeline, GstMessageType kinds) {
   GstBus* bus = GST(gst_element_get_bus)(pipeline);
-  GstMessage* error = GST(gst_bus_pop_filtered)(bus, GST_MESSAGE_ERROR);
+  bool found = false;
+  while (GstMessage* message = GST(gst_bus_pop_filtered)(bus, kinds)) {
+    found = true;
+    GST(gst_mini_object_unref)(GST_MINI_OBJECT_CAST(message));
+  }
   GST(gst_object_unref)(bus);
-  if (!error) return false;
-  GST(gst_mini_object_unref)(GST_MINI_OBJECT_CAST(error));
-  return true;
+  return found;
 }
+
+bool HasFailed(GstElement* pipeline) { return TakeMessages(pipeline, GST_MESSAGE_ERROR); }
 
 // Waits, within the bound, for a change of state to be complete.
 bool Settle(GstElement* pipeline) {
@@ -161,6 +167,7 @@ void Seek(MovieRecord& movie, EventTime time) {
   if (movie.real_time && movie.playing) return;
   Settle(movie.pipeline);
   TakeSample(movie, PullPreroll(movie, kPrerollTimeout));
+  TakeMessages(movie.pipeline, GST_MESSAGE_ANY);
 }
 
 // The last frame starts this long before the end.
@@ -186,12 +193,7 @@ void FollowTheClock(MovieRecord& movie, EventTime due) {
 
 void FollowThePlayer(MovieRecord& movie) {
   TakeSample(movie, PullNewest(movie));
-  GstBus* bus = GST(gst_element_get_bus)(movie.pipeline);
-  if (GstMessage* end = GST(gst_bus_pop_filtered)(bus, GST_MESSAGE_EOS)) {
-    movie.reached_end = true;
-    GST(gst_mini_object_unref)(GST_MINI_OBJECT_CAST(end));
-  }
-  GST(gst_object_unref)(bus);
+  if (TakeMessages(movie.pipeline, GST_MESSAGE_EOS)) movie.reached_end = true;
 }
 
 void PlaceAt(MovieRecord& movie, EventTime time) {
@@ -261,8 +263,10 @@ void StartMovie(Movie movie) {
   movie->playing = true;
   movie->clock_start = GetCurrentEventTime();
   if (movie->real_time) GST(gst_element_set_state)(movie->pipeline, GST_STATE_PLAYING);
+  // Twice a frame, so that each frame is taken within half a frame of its time.
   const double rate = movie->frame_rate > 0 ? movie->frame_rate : kDefaultFrameRate;
-  movie->timer = InstallEventLoopTimer(1 / rate, 1 / rate, [movie] { MoviesTask(movie); });
+  const EventTime interval = 1 / (2 * rate);
+  movie->timer = InstallEventLoopTimer(interval, interval, [movie] { MoviesTask(movie); });
 }
 
 void StopMovie(Movie movie) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/core/QClient.h"
+#include "support/TemporaryHome.h"
 #include "support/client/SampleStudio.h"
 
 namespace ostrel::q {
@@ -66,6 +67,18 @@ TEST_F(EditingTest, TheHostsDocumentsAndDeclaredApplicationsHaveWorkingCopiesOpe
   standins::ForgetOpenFilesForTests();
   EXPECT_THAT(Editing(blossom), IsEmpty());
   EXPECT_THAT(Linked(blossom), IsEmpty());
+}
+
+TEST_F(EditingTest, AHostsDocumentInAProjectKnowsItsAsset) {
+  void* in_project = StandInNewDocument(WorkingCopyOf("Spring/Blossom.jpg").c_str(), 0);
+  const std::string elsewhere_path = (test::TemporaryHome() / "notes.txt").native();
+  void* elsewhere = StandInNewDocument(elsewhere_path.c_str(), 0);
+  EXPECT_EQ(
+      test::TextOf(QDocument(static_cast<QCDocument*>(in_project)).GetAssetURL().GetCompleteURL()),
+      URLOf("Spring/Blossom.jpg"));
+  EXPECT_FALSE(QDocument(static_cast<QCDocument*>(elsewhere)).GetAssetURL());
+  StandInRelease(in_project);
+  StandInRelease(elsewhere);
 }
 
 }  // namespace

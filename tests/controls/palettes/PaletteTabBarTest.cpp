@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/documents/SCLDocument.h"
 #include "controls/menus/SCLMenu.h"
 #include "controls/palettes/PaletteTest.h"
+#include "foundation/object/SCLControlMsg.h"
 #include "platform/windows/Keys.h"
 #include "platform/windows/Timers.h"
 #include "platform/windows/Windows.h"
@@ -19,6 +21,10 @@ class PaletteTabBarTest : public test::PaletteTest {
     SCLDragPaletteContainer::InsertBelow(std::move(below), *top);
     user.Acts();
     return top;
+  }
+
+  static SCLDragPaletteContainer* FirstOf(const SCLWindow& window) {
+    return SCLCast<SCLDragPaletteContainer>(window.GetRootView()->GetSubviews().GetFirst());
   }
 
   static SCLDragPaletteContainer* Below(SCLDragPaletteContainer& group) {
@@ -123,6 +129,73 @@ TEST_F(PaletteTabBarTest, ADockedGroupSlidesOutAndBackInEightTicks) {
   EXPECT_FALSE(group->IsSlidOut());
   EXPECT_EQ(window->GetFrame().x, 1280 - 16);
   EXPECT_EQ(window->GetFrame().width, 16);
+}
+
+}  // namespace
+
+namespace {
+
+class PaletteMoreTest : public PaletteTabBarTest {};
+
+// Something dragged over a tab that rests there a while brings that tab forward, and the sender
+// hears of it before and after.
+TEST_F(PaletteMoreTest, ATabUnderARestingDragComesForward) {
+  SCLDragPaletteContainer* group = ShowPalettes({200, 100}, {u"Colour", u"Brush"});
+  test::CommandRecorder sender;
+  const auto rest = [&] {
+    SCLControlMsg message(&sender, SCLDragPaletteContainer::kCommandSpringTab);
+    group->HandleCommand(message);
+  };
+  user.MovesTo(OnTab(*group, 1)).Does(rest).Acts();
+  EXPECT_EQ(group->GetCurrentIndex(), 0);
+  EXPECT_TRUE(sender.commands.empty());
+
+  user.Waits(1).Does(rest).Acts();
+  EXPECT_EQ(group->GetCurrentIndex(), 1);
+  EXPECT_EQ(sender.commands, (std::vector<OSType>{SCLDragPaletteContainer::kCommandSpringOff,
+                                                  SCLDragPaletteContainer::kCommandSpringOn}));
+}
+
+TEST_F(PaletteMoreTest, TheBottomEdgeOfASlidOutDockedGroupResizesItsWindow) {
+  SCLDragPaletteContainer* group = ShowPalettes({300, 300}, {u"Colour"});
+  group->SetDocked(true, SCLDragPaletteContainer::Side::kRight);
+  SCLWindow* window = group->GetWindow();
+  window->MoveTo({1280 - 16, 300});
+  group->Slide(false);
+  ASSERT_TRUE(group->IsSlidOut());
+  const SCLRect before = window->GetFrame();
+
+  const float bottom = group->GetSize().height - 2;
+  user.Drags(InGroup(*group, 100, bottom), InGroup(*group, 100, bottom + 50)).Acts();
+  EXPECT_EQ(window->GetFrame(), (SCLRect{before.x, before.y, before.width, before.height + 50}));
+  // No shorter than the palette's least height.
+  user.Drags(InGroup(*group, 100, group->GetSize().height - 2), InGroup(*group, 100, -300)).Acts();
+  EXPECT_EQ(window->GetFrame().height, 40);
+}
+
+TEST_F(PaletteMoreTest, ADocumentsPaletteGetsAWindowLikeTheDocumentsOthers) {
+  // The document goes with its last window, or with the application.
+  SCLDocument& document = *SCLNew<SCLDocument>().release();
+  auto main = std::make_unique<SCLWindow>();
+  main->Create({100, 400, 300, 200}, "Document", true, kWindowKindStandard);
+  document.AddWindow(main.release());
+  SCLWindow* palettes = ShowPalettes({200, 100}, {u"Colour", u"Brush"})->GetWindow();
+  SCLDragPaletteContainer* group = FirstOf(*palettes);
+  document.AddWindow(palettes);
+  group->SetDocument(&document);
+
+  SCLDragPaletteContainer* torn = group->TearOffPalette(1, {600, 400}, false, true);
+  ASSERT_TRUE(torn && torn->GetWindow());
+  EXPECT_EQ(torn->GetDocument(), &document);
+  EXPECT_EQ(torn->GetWindow()->GetHandler(), &document);
+  EXPECT_TRUE(torn->GetWindow()->IsVisible());
+  EXPECT_TRUE(document.GetWindows().HasItem(torn->GetWindow()));
+  // It never docks, whatever the side. Its only tab tears off into yet another window.
+  user.Drags(OnTab(*torn, 0), platform::MakePoint(1275, 400)).Acts();
+  for (const SCLDragPaletteContainer* each : SCLDragPaletteContainer::GetAllContainers()) {
+    EXPECT_FALSE(each->IsDocked());
+  }
+  EXPECT_EQ(document.GetWindows().GetCount(), 3);
 }
 
 }  // namespace

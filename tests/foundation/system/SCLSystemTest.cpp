@@ -58,6 +58,8 @@ TEST(ScrapTest, AStreamTravelsWithoutItsSpareCapacity) {
 TEST_F(SystemTest, TheProbeKeepsTheAnswersOfItsTime) {
   platform::SetGestaltValue(FourCC("tmTE"), 7);
   platform::SetGestaltValue(FourCC("misc"), 7);
+  // Movies are absent when probed, whatever this machine has.
+  platform::SetGestaltValue(platform::kGestaltQuickTimeVersion, std::nullopt);
   SCLProbeSystemFeatures();
   platform::ResetSystemAnswers();
 

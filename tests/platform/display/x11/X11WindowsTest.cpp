@@ -284,5 +284,68 @@ TEST(X11DisplayTest, WithoutAServerThereIsNoDisplay) {
   EXPECT_EQ(display::OpenX11Display(), nullptr);
 }
 
+// The window's opacity as xprop prints it, or nothing.
+std::string OpacityOf(test::XDesktop& desktop, const std::string& id) {
+  const std::string property = desktop.GetProperty(id, "_NET_WM_WINDOW_OPACITY");
+  const size_t equals = property.find("= ");
+  return equals == std::string::npos
+             ? ""
+             : property.substr(equals + 2, property.find('\n') - equals - 2);
+}
+
+// A floating window that a program carries with the mouse, as palettes are when their tab is
+// dragged: it goes where it is moved, keeps its shape and opacity, stays above the documents and
+// never takes the keyboard.
+TEST_P(OpenboxTest, AFloatingWindowCarriedWithTheButtonHeldGoesWhereItIsMoved) {
+  const std::string main_id = OpenMainWindow();
+  const WindowRef floating = Create(kFloatingWindowClass, MakeRect(300, 200, 500, 300));
+  SetWindowTitle(floating, u"Floating");
+  // Its shape is the content alone, less a corner of 20 x 20: no title bar shows.
+  On(
+      {kEventClassWindow, kEventWindowGetRegion},
+      [](EventRef event) {
+        const auto region =
+            GetEventParameter<RgnHandle>(event, kEventParamRgnHandle, kParamTypeRgnHandle);
+        const ScopedRgn corner(MakeRect(0, 0, 20, 20));
+        RectRgn(*region, MakeRect(0, 0, 200, 100));
+        DiffRgn(*region, corner, *region);
+      },
+      GetWindowEventTarget(floating));
+  ReshapeCustomWindow(floating);
+  SetWindowAlpha(floating, 0.7f);
+  SetWindowContentColor(floating, MakeColor(kBlue));
+  ShowHide(floating, true);
+  Paint(floating, GetWindowPortBounds(floating), kBlue);
+  ValidWindowRect(floating, GetWindowPortBounds(floating));
+  const std::string id = desktop.FindWindow("^Floating$");
+  EXPECT_SOON(desktop.GetPixel(MakePoint(350, 250)), kBlue);
+  EXPECT_EQ(desktop.GetPixel(MakePoint(305, 205)), kRed);
+  EXPECT_EQ(OpacityOf(desktop, id),
+            std::to_string(static_cast<uint32_t>(double{0.7f} * UINT32_MAX)));
+  EXPECT_EQ(desktop.Do("getwindowfocus"), main_id + "\n");
+
+  desktop.Do("mousemove 350 250 mousedown 1");
+  for (int step = 1; step <= 10; ++step) {
+    MoveWindow(floating, 300 + step * 40, 200 + step * 10);
+    FlushWindows();
+  }
+  EXPECT_SOON(GetWindowBounds(floating), MakeRect(700, 300, 900, 400));
+  EXPECT_SOON(desktop.GetPixel(MakePoint(750, 350)), kBlue);
+  // The corner is cut away, and the title bar with it.
+  EXPECT_SOON(desktop.GetPixel(MakePoint(705, 305)) == kBlue, false);
+  EXPECT_SOON(desktop.GetPixel(MakePoint(750, 295)) == kBlue, false);
+  desktop.Do("mouseup 1");
+
+  SetWindowAlpha(floating, 1.0f);
+  FlushWindows();
+  EXPECT_SOON(OpacityOf(desktop, id), "4294967295");
+  SelectWindow(window);
+  MoveWindow(floating, 200, 200);
+  FlushWindows();
+  EXPECT_SOON(desktop.GetPixel(MakePoint(250, 250)), kBlue);
+  EXPECT_EQ(desktop.Do("getwindowfocus"), main_id + "\n");
+  EXPECT_EQ(GetWindowBounds(floating), MakeRect(200, 200, 400, 300));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "client/core/QClient.h"
+#include "entry/ResourceScope.h"
+#include "projects/CUIProjectBrowserHandler.h"
+#include "projects/CUIQDataObj.h"
+#include "support/client/CoreNodes.h"
+#include "support/framework/BrowserWindow.h"
+#include "support/framework/FrameworkTest.h"
+
+namespace test {
+
+inline constexpr const char* kStudioAddress = "http://studio.example:3703/";
+
+// The browsing part of a managed dialog over the sample Workspaces, with Ann as a user of the
+// studio.
+class ProjectBrowserTest : public FrameworkTest {
+ protected:
+  ProjectBrowserTest() {
+    EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
+    EXPECT_EQ(StandInAddUser(core.session(), kStudioAddress, "ann", "secret", "Ann Lindqvist"), 1);
+  }
+
+  static std::string NameOf(SCLFinderObject* row) {
+    const ostrel::q::QNode node = CUIProjectBrowserHandler::GetItemNode(row);
+    return node ? PropertyOf(node, 13) : "(no node)";
+  }
+  static std::vector<std::string> Names(SCLFinderObject* parent) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < parent->CountChildren(); ++i) {
+      names.push_back(NameOf(SCLCast<SCLFinderObject>(parent->GetChild(i))));
+    }
+    return names;
+  }
+  static SCLFinderObject* Child(SCLFinderObject* parent, const std::string& name) {
+    for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
+      auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
+      if (NameOf(row) == name) return row;
+    }
+    ADD_FAILURE() << "no row " << name;
+    return nullptr;
+  }
+  // The row at the path below the root, each container on the way expanded.
+  SCLFinderObject* Open(const std::vector<std::string>& path) {
+    SCLFinderObject* row = dialog->root();
+    for (const std::string& name : path) {
+      row = Child(row, name);
+      if (!row) return nullptr;
+      if (row->IsContainer()) row->Expand();
+    }
+    return row;
+  }
+  static CUIQDataObj* Data(SCLFinderObject* row) {
+    return CUIProjectBrowserHandler::GetItemData(row);
+  }
+
+  const ResourceScope resources{nullptr};
+  std::unique_ptr<BrowserWindow> dialog = std::make_unique<BrowserWindow>();
+  CUIProjectBrowserHandler& browser = dialog->browser();
+};
+
+}  // namespace test

@@ -1,0 +1,470 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "client/core/QClient.h"
+#include "graphics/container-views/SCLRiderView.h"
+#include "platform/widgets/Alerts.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/windows/Windows.h"
+#include "tests/projects/ProjectBrowserFixture.h"
+
+namespace test {
+namespace {
+
+using namespace ostrel::q;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// Who listens to a node under a code.
+std::vector<void*> Listeners(const QNode& node, int32_t code) {
+  std::vector<void*> listeners;
+  void* listener = nullptr;
+  for (int32_t i = 0; node.GetIndexedCookie(code, i, listener); ++i) listeners.push_back(listener);
+  return listeners;
+}
+
+class ProjectBrowserListingTest : public ProjectBrowserTest {
+ protected:
+  ProjectBrowserListingTest() {
+    EXPECT_TRUE(standins::LogInForTests(core.session(), kStudioAddress, "ann", "secret"));
+    browser.BrowseSession();
+    catalogue = Child(Open({"Design Studio"}), "Catalogue");
+    browser.NavigateTo(catalogue, true);
+  }
+
+  // The codes under which the row listens, by name: "root", "children", "item".
+  std::vector<std::string> CodesOf(SCLFinderObject* row) {
+    const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
+    const std::pair<const char*, int32_t> codes[] = {{"root", browser.GetRootCookie()},
+                                                     {"children", browser.GetChildrenCookie()},
+                                                     {"item", browser.GetItemCookie()}};
+    std::vector<std::string> names;
+    for (const auto& [name, code] : codes) {
+      const std::vector<void*> listeners = Listeners(node, code);
+      if (std::find(listeners.begin(), listeners.end(), row) != listeners.end()) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  }
+
+  QProject Project() const { return CUIProjectBrowserHandler::GetItemNode(catalogue).GetProject(); }
+  QAsset AssetOf(SCLFinderObject* row) const {
+    return CUIProjectBrowserHandler::GetItemData(row)->GetAsset();
+  }
+  QFolder MakeFolder(SCLFinderObject* parent, const char* name) {
+    QFolder folder;
+    const QStatus status = Project().CreateFolder(CoreObjectCast<QFolder>(AssetOf(parent)),
+                                                  Text(name), folder, QFlags::New1(0));
+    EXPECT_TRUE(status.IsSuccess())
+        << status.GetStatusCode() << " " << TextOf(status.GetStatusText());
+    return folder;
+  }
+  // Has the user read the caution alert that is up and press Return.
+  void ReadsAlert(std::u16string start) {
+    user.Does([start] {
+          const platform::DialogRef alert =
+              platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
+          const std::u16string text =
+              platform::GetDialogItemText(alert, platform::kAlertStdAlertMessage);
+          EXPECT_EQ(text.substr(0, start.size()), start);
+        })
+        .Presses(Key::kReturn);
+  }
+
+  SCLFinderObject* catalogue = nullptr;
+};
+
+TEST_F(ProjectBrowserListingTest, TheRootAndItsShownRowsAreFollowed) {
+  EXPECT_EQ(dialog->root(), catalogue);
+  EXPECT_TRUE(catalogue->IsDisabled());
+  EXPECT_THAT(Names(catalogue), ElementsAre("Autumn", "Spring"));
+  EXPECT_THAT(CodesOf(catalogue), ElementsAre("root", "children"));
+  EXPECT_EQ(dialog->module.notes.locations.back(), catalogue);
+  EXPECT_EQ(dialog->module.GetLocationKind(), 1);
+
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  SCLFinderObject* autumn = Child(catalogue, "Autumn");
+  EXPECT_THAT(CodesOf(spring), ElementsAre("item"));
+  MakeFolder(spring, "Drafts");
+  spring->Expand();
+  SCLFinderObject* drafts = Child(spring, "Drafts");
+  ASSERT_NE(drafts, nullptr);
+  MakeFolder(drafts, "Old");
+  drafts->Expand();
+  SCLFinderObject* old = Child(drafts, "Old");
+  SCLFinderObject* lake = Child(spring, "Lake.jpg");
+  EXPECT_THAT(CodesOf(spring), ElementsAre("root", "children"));
+  EXPECT_THAT(CodesOf(lake), ElementsAre("item"));
+  EXPECT_THAT(CodesOf(old), ElementsAre("item"));
+  EXPECT_THAT(CodesOf(autumn), ElementsAre("item"));
+
+  // A collapsed folder's rows stay, but are no longer followed, also when their parent expands:
+  // the parent's listing follows the folder itself.
+  drafts->Collapse();
+  spring->Collapse();
+  for (SCLFinderObject* row : {spring, drafts, old, lake}) EXPECT_THAT(CodesOf(row), IsEmpty());
+  spring->Expand();
+  EXPECT_THAT(CodesOf(spring), ElementsAre("root", "children"));
+  EXPECT_THAT(CodesOf(lake), ElementsAre("item"));
+  EXPECT_THAT(CodesOf(drafts), IsEmpty());
+  EXPECT_THAT(CodesOf(old), IsEmpty());
+  drafts->Expand();
+  EXPECT_THAT(CodesOf(drafts), ElementsAre("root", "children"));
+  EXPECT_THAT(CodesOf(old), IsEmpty());
+
+  // Leaving for the parent stops following all but the new root's tree.
+  SCLFinderObject* studio = CUIProjectBrowserHandler::GetParentItem(catalogue);
+  browser.NavigateTo(studio, true);
+  EXPECT_FALSE(catalogue->IsDisabled());
+  EXPECT_THAT(CodesOf(studio), ElementsAre("root", "children"));
+  EXPECT_THAT(CodesOf(catalogue), ElementsAre("root", "children"));
+  EXPECT_THAT(CodesOf(spring), ElementsAre("root", "children"));
+}
+
+TEST_F(ProjectBrowserListingTest, GoingToTheRootAgainOnlyRefreshesTheLocation) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  const size_t locations = dialog->module.notes.locations.size();
+  const int updates = dialog->module.notes.file_info_updates;
+  standins::StartCallLog();
+  browser.NavigateTo(catalogue, true);
+  int registrations = 0;
+  for (const std::string& call : standins::TakeCallLog()) {
+    if (call.find("RegisterInterest") != std::string::npos) ++registrations;
+  }
+  EXPECT_EQ(registrations, 0);
+  EXPECT_EQ(dialog->module.notes.locations.size(), locations + 1);
+  EXPECT_EQ(dialog->module.notes.file_info_updates, updates + 1);
+  EXPECT_EQ(Child(catalogue, "Spring"), spring);
+  EXPECT_THAT(CodesOf(spring), ElementsAre("root", "children"));
+
+  const std::unique_ptr<SCLFinderObject> top(dialog->view().GetTopmostObject());
+  browser.NavigateTo(nullptr, true);
+  EXPECT_EQ(dialog->root(), nullptr);
+  EXPECT_EQ(dialog->view().CountSelected(), 0);
+  EXPECT_EQ(dialog->module.notes.file_info_updates, updates + 2);
+  EXPECT_THAT(CodesOf(catalogue), IsEmpty());
+}
+
+TEST_F(ProjectBrowserListingTest, AnotherUsersChangesAreMergedIntoTheRowsThatThereAre) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  std::map<std::string, SCLFinderObject*> before;
+  for (int32_t i = 0; i < spring->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(spring->GetChild(i));
+    before[NameOf(row)] = row;
+  }
+  SCLFinderObject* lake = Child(spring, "Lake.jpg");
+  lake->SetSelected(true, false, true);
+  while (dialog->RefreshAffected()) {
+  }
+
+  MakeFolder(spring, "Sketches");
+  QContainer gone;
+  gone.Add(AssetOf(Child(spring, "Blossom.jpg")));
+  ASSERT_TRUE(Project().DeleteAssets(gone, QFlags::New()).IsSuccess());
+  EXPECT_TRUE(dialog->RefreshAffected());
+  while (dialog->RefreshAffected()) {
+  }
+
+  EXPECT_THAT(Names(spring),
+              ElementsAre("Lake.jpg", "Meadow.jpg", "Morning.jpg", "Orchard.jpg", "Sketches"));
+  for (int32_t i = 0; i < spring->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(spring->GetChild(i));
+    if (NameOf(row) != "Sketches") {
+      EXPECT_EQ(before[NameOf(row)], row) << NameOf(row);
+    }
+  }
+  EXPECT_THAT(CodesOf(Child(spring, "Sketches")), ElementsAre("item"));
+  EXPECT_EQ(dialog->view().CountSelected(), 1);
+  EXPECT_EQ(dialog->view().GetSelectedObject(0), lake);
+  EXPECT_FALSE(dialog->RefreshAffected());
+}
+
+TEST_F(ProjectBrowserListingTest, RefreshingTheRootMergesEveryExpandedFolder) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  SCLFinderObject* lake = Child(spring, "Lake.jpg");
+  MakeFolder(spring, "Sketches");
+  MakeFolder(Child(catalogue, "Autumn"), "Unseen");
+  browser.RefreshRoot();
+  EXPECT_EQ(Child(spring, "Lake.jpg"), lake);
+  EXPECT_NE(Child(spring, "Sketches"), nullptr);
+  EXPECT_EQ(Child(catalogue, "Autumn")->CountChildren(), 0);
+}
+
+TEST_F(ProjectBrowserListingTest, OnlyFoldersAndTheirExpandedFoldersAreExploredAgain) {
+  const auto explorations = [&](SCLFinderObject* row) {
+    standins::StartCallLog();
+    browser.ReexploreExpandedFolders(row);
+    int count = 0;
+    for (const std::string& call : standins::TakeCallLog())
+      count += call == "QNodeInterface.ExploreNodes";
+    return count;
+  };
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  EXPECT_EQ(explorations(spring), 1);
+  spring->Expand();
+  MakeFolder(spring, "Drafts");
+  browser.ReloadChildren(spring);
+  Child(spring, "Drafts")->Expand();
+  EXPECT_EQ(explorations(spring), 2);
+  EXPECT_EQ(explorations(Child(spring, "Lake.jpg")), 0);
+  EXPECT_EQ(explorations(CUIProjectBrowserHandler::GetParentItem(catalogue)), 0);
+}
+
+TEST_F(ProjectBrowserListingTest, AnotherUsersScriptIsFollowedRowForRow) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  std::map<std::string, SCLWeakRef<SCLFinderObject>> before;
+  for (int32_t i = 0; i < spring->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(spring->GetChild(i));
+    before[NameOf(row)] = row;
+  }
+  Child(spring, "Orchard.jpg")->SetSelected(true, false, true);
+  while (dialog->RefreshAffected()) {
+  }
+  ASSERT_EQ(
+      StandInPlayScript(core.session(),
+                        "at 1 add \"Design Studio/Catalogue/Spring/Pond.jpg\"\n"
+                        "at 1 rename \"Design Studio/Catalogue/Spring/Meadow.jpg\" Field.jpg\n"
+                        "at 1 delete \"Design Studio/Catalogue/Spring/Blossom.jpg\"\n"),
+      3);
+  user.Waits(2).Acts();
+  ostrel::q::GlobalSession().Pump(QFlags::New());
+  int passes = 0;
+  while (dialog->RefreshAffected()) ++passes;
+  EXPECT_GT(passes, 0);
+
+  EXPECT_THAT(Names(spring),
+              ElementsAre("Field.jpg", "Lake.jpg", "Morning.jpg", "Orchard.jpg", "Pond.jpg"));
+  EXPECT_FALSE(before["Blossom.jpg"]);
+  for (const char* kept : {"Lake.jpg", "Morning.jpg", "Orchard.jpg"}) {
+    EXPECT_EQ(before[kept].get(), Child(spring, kept)) << kept;
+  }
+  // The renamed file is the same node, and so keeps its row.
+  EXPECT_EQ(before["Meadow.jpg"].get(), Child(spring, "Field.jpg"));
+  ASSERT_EQ(dialog->view().CountSelected(), 1);
+  EXPECT_EQ(dialog->view().GetSelectedObject(0), before["Orchard.jpg"].get());
+
+  // A rename alone moves the row to its new place.
+  ASSERT_EQ(StandInPlayScript(core.session(),
+                              "at 1 rename \"Design Studio/Catalogue/Spring/Lake.jpg\" Sea.jpg\n"),
+            1);
+  user.Waits(2).Acts();
+  ostrel::q::GlobalSession().Pump(QFlags::New());
+  while (dialog->RefreshAffected()) {
+  }
+  EXPECT_THAT(Names(spring),
+              ElementsAre("Field.jpg", "Morning.jpg", "Orchard.jpg", "Pond.jpg", "Sea.jpg"));
+  EXPECT_EQ(before["Lake.jpg"].get(), Child(spring, "Sea.jpg"));
+}
+
+TEST_F(ProjectBrowserListingTest, DeletedItemsShowOnlyWhenAskedForAndThenDimmed) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  const std::vector<std::string> shown = Names(spring);
+  dialog->module.SetShowDeletedItems(true);
+  browser.ReloadTree(catalogue);
+  std::vector<std::string> dimmed;
+  for (int32_t i = 0; i < spring->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(spring->GetChild(i));
+    if (row->IsDimmed()) dimmed.push_back(NameOf(row));
+  }
+  EXPECT_EQ(dimmed.size(), 1u);
+  EXPECT_EQ(Names(spring).size(), shown.size() + 1);
+
+  dialog->module.SetShowDeletedItems(false);
+  browser.ReloadTree(catalogue);
+  EXPECT_EQ(Names(spring), shown);
+}
+
+TEST_F(ProjectBrowserListingTest, FilesThatTheHostRefusesAreNotListedOrGoAtTheNextMerge) {
+  dialog->module.filter = [](const std::u16string& url) {
+    return url.find(u"Lake") != std::u16string::npos;
+  };
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  MakeFolder(spring, "Drafts");
+  browser.ReloadChildren(spring);
+  EXPECT_THAT(Names(spring), ElementsAre("Drafts", "Lake.jpg"));
+
+  // Rows that no longer pass count as a change, so that the view is laid out again.
+  dialog->module.filter = [](const std::u16string&) { return false; };
+  EXPECT_TRUE(browser.ReloadChildren(spring));
+  EXPECT_THAT(Names(spring), ElementsAre("Drafts"));
+  EXPECT_FALSE(browser.ReloadChildren(spring));
+}
+
+TEST_F(ProjectBrowserTest, AWorkspaceThatWantsALoginAsksBeforeItIsListed) {
+  browser.BrowseSession();
+  SCLFinderObject* studio = Child(dialog->root(), "Design Studio");
+  EXPECT_THAT(Names(studio), IsEmpty());
+  user.Types(u"wrong\n").Types(u"secret\n");
+  studio->Expand();
+  EXPECT_THAT(Names(studio), ElementsAre("Brand", "Catalogue"));
+  EXPECT_TRUE(studio->AreChildrenLoaded());
+}
+
+TEST_F(ProjectBrowserTest, AChooseFolderDialogListsNoFiles) {
+  EXPECT_TRUE(standins::LogInForTests(core.session(), kStudioAddress, "ann", "secret"));
+  dialog = std::make_unique<BrowserWindow>(1);
+  CUIProjectBrowserHandler& folders = dialog->browser();
+  folders.BrowseSession();
+  SCLFinderObject* spring = Open({"Design Studio", "Catalogue", "Spring"});
+  EXPECT_THAT(Names(spring), IsEmpty());
+  EXPECT_EQ(spring->AreChildrenLoaded(), true);
+}
+
+TEST_F(ProjectBrowserListingTest, RowsSortByNameForTheNameColumnAndAnyColumnPastTheLast) {
+  SCLFinderObject* autumn = Child(catalogue, "Autumn");
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  SCLFinderView* view = &dialog->view();
+  for (const int32_t column : {0, 8, 9}) {
+    EXPECT_EQ(browser.CompareObjects(view, autumn, spring, column), -1) << column;
+    EXPECT_EQ(browser.CompareObjects(view, spring, autumn, column), 1) << column;
+  }
+  SCLFinderObject nameless;
+  EXPECT_EQ(browser.CompareObjects(view, &nameless, autumn, 0), 1);
+  EXPECT_EQ(browser.CompareObjects(view, autumn, &nameless, 0), -1);
+}
+
+TEST_F(ProjectBrowserListingTest, ANameIsCheckedBeforeTheCoreRenames) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  SCLFinderObject* lake = Child(spring, "Lake.jpg");
+  SCLFinderView* view = &dialog->view();
+  const std::u16string bad = u"An item name cannot contain";
+  const struct {
+    const char16_t* name;
+    const char16_t* alert;
+    bool answer;
+    const char* shown;
+  } cases[] = {
+      {u"Lake.jpg", nullptr, false, "Lake.jpg"},
+      {u"", bad.c_str(), false, "Lake.jpg"},
+      {u".", bad.c_str(), false, "Lake.jpg"},
+      {u"..", bad.c_str(), false, "Lake.jpg"},
+      {u"Lake:2.jpg", bad.c_str(), false, "Lake.jpg"},
+      {u"Meadow.jpg", u"An item with that name already exists", false, "Lake.jpg"},
+      {u"Pond.jpg", nullptr, true, "Pond.jpg"},
+  };
+  for (const auto& each : cases) {
+    if (each.alert) ReadsAlert(each.alert);
+    EXPECT_EQ(browser.RenameObject(view, lake, SCLWString(each.name)), each.answer)
+        << SCLWString(each.name).ToUTF8();
+    EXPECT_EQ(PropertyOf(CUIProjectBrowserHandler::GetItemNode(lake), 13), each.shown);
+  }
+  EXPECT_EQ(Child(spring, "Pond.jpg"), lake);
+  EXPECT_THAT(CodesOf(lake), ElementsAre("item"));
+
+  // A row that stands for no asset takes the name as it is.
+  SCLFinderObject* studio = CUIProjectBrowserHandler::GetParentItem(catalogue);
+  standins::StartCallLog();
+  EXPECT_TRUE(browser.RenameObject(view, studio, SCLWString(u"Elsewhere")));
+  for (const std::string& call : standins::TakeCallLog())
+    EXPECT_EQ(call.find("Rename"), std::string::npos);
+}
+
+TEST_F(ProjectBrowserListingTest, RefreshingTheSelectionReplacesItsAssetRowsAndDropsTheGoneOnes) {
+  dialog->module.SetLocationKind(3);
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  SCLFinderObject* lake = Child(spring, "Lake.jpg");
+  const QNode lake_node = CUIProjectBrowserHandler::GetItemNode(lake);
+  SCLFinderObject* rain = Child(spring, "Blossom.jpg");
+  QContainer gone;
+  gone.Add(AssetOf(rain));
+  ASSERT_TRUE(Project().DeleteAssets(gone, QFlags::New()).IsSuccess());
+  const int32_t count = spring->CountChildren();
+  lake->SetSelected(true, false, true);
+  rain->SetSelected(true, false, true);
+
+  browser.RefreshSelection();
+  EXPECT_EQ(dialog->view().CountSelected(), 0);
+  EXPECT_EQ(spring->CountChildren(), count - 1);
+  SCLFinderObject* fresh = Child(spring, "Lake.jpg");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(CUIProjectBrowserHandler::GetItemNode(fresh) == lake_node);
+  EXPECT_THAT(CodesOf(fresh), ElementsAre("item"));
+
+  // A selected folder is listed anew, with any of its rows that are selected too.
+  fresh->SetSelected(true, false, true);
+  spring->SetSelected(true, false, true);
+  browser.RefreshSelection();
+  EXPECT_EQ(Names(spring).size(), static_cast<size_t>(count - 1));
+  EXPECT_TRUE(spring->IsExpanded());
+}
+
+TEST_F(ProjectBrowserListingTest, NothingSelectedRefreshesTheWholePage) {
+  const SCLWeakRef<SCLFinderObject> spring(Child(catalogue, "Spring"));
+  browser.RefreshSelection();
+  EXPECT_EQ(dialog->root(), catalogue);
+  EXPECT_THAT(Names(catalogue), ElementsAre("Autumn", "Spring"));
+  EXPECT_FALSE(spring);
+}
+
+TEST_F(ProjectBrowserListingTest, HomeAndEndMoveOnlyASelection) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  browser.SelectLastItem();
+  browser.SelectFirstItem();
+  EXPECT_EQ(dialog->view().CountSelected(), 0);
+  Child(spring, "Lake.jpg")->SetSelected(true, false, true);
+  browser.SelectLastItem();
+  ASSERT_EQ(dialog->view().CountSelected(), 1);
+  EXPECT_EQ(NameOf(dialog->view().GetSelectedObject(0)), "Orchard.jpg");
+  browser.SelectFirstItem();
+  EXPECT_EQ(dialog->view().GetSelectedObject(0), Child(catalogue, "Autumn"));
+}
+
+TEST_F(ProjectBrowserListingTest, TheProjectsPageComesBackLinkedToThePlacesBar) {
+  SCLFinderView places;
+  dialog->module.fields.places_view = &places;
+  EXPECT_EQ(dialog->handlers[1]->ShowProjectsPage(), &browser);
+  EXPECT_EQ(dialog->root(), catalogue);
+
+  dialog->rider->SelectTab(2);
+  EXPECT_EQ(dialog->handlers[2]->ShowProjectsPage(), &browser);
+  EXPECT_EQ(dialog->rider->GetSelection().index, 0);
+  EXPECT_EQ(dialog->root(), nullptr);
+  EXPECT_EQ(places.GetNextFocus(), &dialog->view());
+  EXPECT_EQ(places.GetPrevFocus(), &dialog->view());
+}
+
+TEST_F(ProjectBrowserListingTest, TheHistoryTakesRowsWithURLsAllTheWayUp) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  EXPECT_TRUE(browser.AddItemToHistory(spring));
+  EXPECT_TRUE(browser.AddCurrentLocationToHistory());
+  QFavorite favorite = QFavorite::New();
+  EXPECT_TRUE(browser.FillFavorite(favorite, spring));
+  QString type = QString::New();
+  ASSERT_TRUE(favorite.GetURIType(type));
+  EXPECT_EQ(TextOf(type), "ty");
+  EXPECT_EQ(favorite.GetPathURLs().Size(), 4);
+
+  SCLFinderObject nameless;
+  EXPECT_FALSE(browser.AddItemToHistory(&nameless));
+  const std::unique_ptr<SCLFinderObject> top(dialog->view().GetTopmostObject());
+  browser.NavigateTo(nullptr, false);
+  EXPECT_FALSE(browser.AddItemToHistory(nullptr));
+  EXPECT_FALSE(browser.AddCurrentLocationToHistory());
+}
+
+TEST_F(ProjectBrowserListingTest, ADeleteQueryKeepsTheCoresLabel) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  SCLControlMsg query(nullptr, FourCC("DLTE"), true);
+  QStatus status;
+  EXPECT_FALSE(browser.DeleteSelectedNodes(query, status));
+  Child(spring, "Lake.jpg")->SetSelected(true, false, true);
+  EXPECT_TRUE(browser.DeleteSelectedNodes(query, status));
+  EXPECT_FALSE(browser.GetOperationText().IsEmpty());
+  EXPECT_THAT(Names(spring), testing::Contains("Lake.jpg"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,173 @@
+#include "support/framework/BrowserWindow.h"
+
+#include <vector>
+
+#include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderScrollView.h"
+#include "browser/SCLFinderView.h"
+#include "browser/SCLTitleBar.h"
+#include "client/core/QLib.h"
+#include "client/core/QSession.h"
+#include "graphics/container-views/SCLChapterView.h"
+#include "graphics/container-views/SCLRiderView.h"
+#include "graphics/container-views/SCLSplitView.h"
+#include "projects/CUIProjectBrowserHandler.h"
+
+namespace test {
+
+namespace {
+
+constexpr SCLRect kFrame = {60, 60, 720, 460};
+constexpr float kHeaderHeight = 18;
+
+struct Column {
+  const char16_t* title;
+  int32_t width;
+};
+
+// The titles of the list's columns, in the order of the properties that they show.
+constexpr Column kColumns[] = {{u"Name", 200},   {u"Status", 90},   {u"Size", 70},
+                               {u"Version", 60}, {u"Comment", 140}, {u"Modified", 120},
+                               {u"Kind", 90},    {u"Location", 120}};
+
+constexpr const char16_t* kPageTitles[] = {u"Projects", u"Search", u"Trash"};
+
+// The rows that show the node and listen under the code.
+std::vector<SCLWeakRef<SCLFinderObject>> RowsOf(const ostrel::q::QNode& node, int32_t interest) {
+  std::vector<SCLWeakRef<SCLFinderObject>> rows;
+  void* listener = nullptr;
+  for (int32_t i = 0; node.GetIndexedCookie(interest, i, listener); ++i) {
+    rows.emplace_back(static_cast<SCLFinderObject*>(listener));
+  }
+  return rows;
+}
+
+std::vector<ostrel::q::QNode> Affected(int32_t interest) {
+  ostrel::q::QTypedContainer<ostrel::q::QNode> nodes;
+  ostrel::q::GlobalSession().ExploreAffectedNodes(interest, nodes);
+  std::vector<ostrel::q::QNode> list;
+  for (const ostrel::q::QNode& node : nodes) list.push_back(node);
+  return list;
+}
+
+void ShowDeletedState(SCLFinderObject* row, const ostrel::q::QNode& node) {
+  row->SetDimmed(node.IsDeleted());
+  row->InvalidateCell(SCLFinderObject::kWholeRow);
+}
+
+}  // namespace
+
+BrowserWindow::BrowserWindow(int32_t dialog_kind) {
+  module.SetDialogKind(dialog_kind);
+  window = std::make_unique<SCLWindow>();
+  window->Create(kFrame, "Browser", /*visible=*/true, kWindowKindStandard);
+  SCLView* root_view = window->GetRootView();
+  const SCLRect bounds = root_view->GetBounds();
+  split = root_view->AddSubview(SCLNewView<SCLSplitView>(bounds));
+  split->SetDividerPercent(75);
+  rider = split->GetFirstPane()->AddSubview(
+      SCLNewView<SCLRiderView>(split->GetFirstPane()->GetBounds()));
+  for (int page = 1; page < kPages; ++page) rider->AddTab(0, kPageTitles[page]);
+  module.fields.window = window.get();
+  module.fields.rider_view = rider;
+  module.fields.split_view = split;
+  module.fields.other_pages_usable = dialog_kind != 2;
+  module.fields.has_file_info = true;
+  module.fields.file_info_visible = true;
+
+  for (int page = 0; page < kPages; ++page) {
+    rider->SelectTab(page);
+    SCLChapterView* chapter = rider->GetCurrentPage();
+    const SCLRect area = chapter->GetBounds();
+    float top = 0;
+    if (page == 0) {
+      header = chapter->AddSubview(SCLNewView<SCLTitleBar>({0, 0, area.width, kHeaderHeight}));
+      for (const Column& column : kColumns) header->AddTitle(column.title, column.width, -2, 0);
+      top = kHeaderHeight;
+    }
+    scrolls[page] = chapter->AddSubview(
+        SCLNewView<SCLFinderScrollView>({0, top, area.width, area.height - top}));
+    scrolls[page]->SetDocumentView(
+        SCLNewView<SCLFinderView>(scrolls[page]->GetContentView()->GetBounds()));
+    views[page] = static_cast<SCLFinderView*>(scrolls[page]->GetDocumentView());
+    if (page == 0) views[page]->SetTitleBar(header);
+
+    handlers[page] = std::make_unique<CUIProjectBrowserHandler>();
+    CUIProjectBrowserHandler& handler = *handlers[page];
+    handler.Init();
+    handler.SetModule(&module);
+    if (page == 0) handler.SetColumnHeaderBar(header);
+    views[page]->SetHandler(&handler);
+    chapter->SetTarget(&handler);
+    handler.AfterRead();
+    module.fields.pages[page] = &handler;
+  }
+  rider->SelectTab(0);
+  window->Activate(true);
+  window->SetKeyFocus(views[0]);
+}
+
+BrowserWindow::~BrowserWindow() {
+  // The rows go first, while their browsers are there to be told.
+  for (SCLFinderView* view : views) {
+    if (!view) continue;
+    SCLFinderObject* top = view->GetTopmostObject();
+    view->InstallRootObject(nullptr);
+    delete top;
+    view->SetHandler(nullptr);
+  }
+  window.reset();
+}
+
+SCLFinderObject* BrowserWindow::root() { return views[0]->GetRootObject(); }
+
+bool BrowserWindow::RefreshAffected() {
+  const ostrel::q::QSession& session = ostrel::q::GlobalSession();
+  CUIProjectBrowserHandler& handler = browser();
+  const ostrel::q::QNode root = session.GetAffectedIndexedNode(handler.GetRootCookie(), 0);
+  if (!root) {
+    const std::vector<ostrel::q::QNode> items = Affected(handler.GetItemCookie());
+    for (const ostrel::q::QNode& node : items) {
+      for (const auto& row : RowsOf(node, handler.GetItemCookie())) {
+        if (row) ShowDeletedState(row.get(), node);
+      }
+      session.AcknowledgeAffectedNode(handler.GetItemCookie(), node);
+    }
+    if (!items.empty()) return true;
+    const std::vector<ostrel::q::QNode> containers = Affected(handler.GetChildrenCookie());
+    for (const ostrel::q::QNode& node : containers) {
+      for (const auto& row : RowsOf(node, handler.GetChildrenCookie())) {
+        for (int32_t i = 0; row && i < row->CountChildren(); ++i) {
+          auto* child = SCLCast<SCLFinderObject>(row->GetChild(i));
+          if (child) ShowDeletedState(child, CUIProjectBrowserHandler::GetItemNode(child));
+        }
+      }
+      session.AcknowledgeAffectedNode(handler.GetChildrenCookie(), node);
+    }
+    return !containers.empty();
+  }
+  bool relayout = false;
+  for (const auto& row : RowsOf(root, handler.GetRootCookie())) {
+    if (!row || !handler.ReloadChildren(row.get())) continue;
+    for (const ostrel::q::QNode& node : Affected(handler.GetChildrenCookie())) {
+      if (node == root) session.AcknowledgeAffectedNode(handler.GetChildrenCookie(), node);
+    }
+    for (int32_t i = 0; row && i < row->CountChildren(); ++i) {
+      const ostrel::q::QNode node =
+          CUIProjectBrowserHandler::GetItemNode(SCLCast<SCLFinderObject>(row->GetChild(i)));
+      if (node && session.IsAffectedNode(handler.GetItemCookie(), node)) {
+        session.AcknowledgeAffectedNode(handler.GetItemCookie(), node);
+      }
+    }
+    relayout = true;
+  }
+  session.AcknowledgeAffectedNode(handler.GetRootCookie(), root);
+  if (relayout) {
+    view().ScrollToOrigin(false);
+    view().Relayout();
+  }
+  return true;
+}
+
+}  // namespace test
