@@ -262,7 +262,7 @@ std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
 QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures) {
   auto* status = new Status;
   for (const NodeFailure& each : failures) {
-    const Ref<Object> failure(As<Status>(NewFailure(static_cast<QStatusCode>(each.code))));
+    const Ref<Object> failure(As<Status>(FailureOf(each.code)));
     auto* failed = static_cast<Status*>(static_cast<Object*>(failure));
     failed->AttachObject(HandleAs<QCBase*>(static_cast<Node*>(each.node)));
     status->AddSubStatus(HandleOf(failed));
