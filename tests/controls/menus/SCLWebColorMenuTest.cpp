@@ -267,7 +267,7 @@ TEST_F(SCLWebColorMenuTest, TheVerseScrollsInTheLabelLineWhileShiftAndCommandAre
       platform::GetFontInfo(platform::GetThemeFont(platform::ThemeFont::kViews));
   const int label_top = 82 + 18 * 11 + 17 + 4 - 1;
   const auto label = [&] { return pixels(label_top, label_top + font.ascent + font.descent); };
-  std::vector<uint32_t> first, later, after;
+  std::vector<uint32_t> first, later;
   user.Holds(platform::kShiftKey | platform::kCmdKey)
       .Waits(0.3)
       .Does([&] { first = label(); })
@@ -277,6 +277,32 @@ TEST_F(SCLWebColorMenuTest, TheVerseScrollsInTheLabelLineWhileShiftAndCommandAre
   RGBColor color{1, 2, 3};  // No web colour, so nothing is marked.
   EXPECT_FALSE(SCLWebColorMenu::PopUpColorMenu(event, kColorSetWeb, color, true));
   EXPECT_NE(first, later) << "the verse moves";
+}
+
+TEST_F(SCLWebColorMenuTest, TheVerseDrawsNothingOnceTheMenuHasClosed) {
+  // A menu that outlives its pop-up, such as one of the menu bar. In the compact grid of the 140
+  // named colours, opened at the screen's corner, the label line lies at about (8, 150) to
+  // (151, 166): inside the test window when read as its own coordinates, and partly under the
+  // window on the screen.
+  menu->SetColorSet(kColorSetNamed);
+  SetColorGridMetrics(kCompactColorGrid);
+  const SCLRect whole = {0, 0, 300, 200};
+  const std::vector<uint32_t> before = Picture(whole);
+  const platform::Point on_screen = MakePoint(120, 160);
+  const uint32_t seen_before = user.Sees(on_screen);
+
+  user.Holds(platform::kShiftKey | platform::kCmdKey).Waits(0.3).Presses(Key::kEscape);
+  EXPECT_EQ(platform::PopUpMenuSelect(menu->GetMenuRef(), 2, 2, 0).item, 0);
+  SetColorGridMetrics(kStandardColorGrid);
+
+  // The keys stay down, and the window is the current port, where a stray timer would draw.
+  {
+    const platform::PortScope port(platform::GetWindowPort(window->GetWindowRef()));
+    user.Waits(1).Acts();
+  }
+  EXPECT_EQ(PictureNow(whole), before);
+  EXPECT_EQ(user.Sees(on_screen), seen_before);
+  user.Holds(0).Acts();
 }
 
 }  // namespace
