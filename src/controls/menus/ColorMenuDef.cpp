@@ -123,9 +123,11 @@ void DrawColorLabel(platform::MenuRef menu, const Rect& menu_rect, int32_t item)
   const std::u16string key = ItemText(menu, item);
   std::u16string text = key.size() > kColorKeyLength ? key.substr(kColorKeyLength) : u"";
   text += u" #";
+  // The high two digits of each component; a digit that a short text lacks is 0, as on the swatch.
   for (size_t group = 0; group < 3; ++group) {
-    const size_t start = group * 4;
-    text += start < key.size() ? key.substr(start, 2) : u"00";
+    for (size_t digit = group * 4; digit < group * 4 + 2; ++digit) {
+      text += digit < key.size() ? key[digit] : u'0';
+    }
   }
   const Rect label = ColorLabelRect(menu_rect);
   const platform::ClipScope clip(label);

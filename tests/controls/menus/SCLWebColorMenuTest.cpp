@@ -6,6 +6,7 @@
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "platform/windows/Keys.h"
+#include "support/Canvas.h"
 #include "support/toolkit/ControlsTest.h"
 
 namespace test {
@@ -218,6 +219,29 @@ TEST_F(SCLWebColorMenuTest, TheGridHasItsColumnsSizeAndHitsTheLaterSwatchInTheSp
   const platform::Rect label_rect = ColorLabelRect(rect);
   EXPECT_EQ(label_rect.left, 104);
   EXPECT_EQ(label_rect.bottom, rect.bottom - 2);
+}
+
+TEST_F(SCLWebColorMenuTest, AShortItemTextIsLabelledAsItsSwatchIsPainted) {
+  // An item that a description gives as "FFFF0" is painted red, so its label says FF0000. Six
+  // columns make the label line wide enough for the whole text.
+  const auto label_of = [](const char16_t* text) {
+    auto one = SCLNew<SCLWebColorMenu>(SCLWString(u"One"));
+    one->RemoveAllItems();
+    one->AddItem(SCLNew<SCLMenuItem>(SCLWString(text)));
+    while (one->CountItems() < 36) one->AddItem(SCLNew<SCLMenuItem>(SCLWString(u"000000000000")));
+    const Canvas canvas(120, 140);
+    platform::Rect rect;
+    platform::MenuDefData data;
+    ColorMenuDef(MenuDefMessage::kSize, one->GetMenuRef(), rect, {}, data);
+    ColorMenuDef(MenuDefMessage::kDraw, one->GetMenuRef(), rect, {}, data);
+    data.hilite = {0, 1};
+    ColorMenuDef(MenuDefMessage::kHiliteItem, one->GetMenuRef(), rect, {}, data);
+    const platform::Rect label = ColorLabelRect(rect);
+    EXPECT_FALSE(InkBounds(label, platform::GetCPixel(label.right - 1, label.top)).IsEmpty());
+    return Fingerprint(label);
+  };
+  EXPECT_EQ(label_of(u"FFFF0"), label_of(u"FFFF00000000"));
+  EXPECT_NE(label_of(u"FFFF0"), label_of(u"FFFFFFFF0000"));
 }
 
 TEST_F(SCLWebColorMenuTest, APopUpPutsTheMarkedSwatchUnderTheMouseAndAnswersTheChoice) {
