@@ -162,7 +162,7 @@ void ColorMenuDraw(platform::MenuRef menu, const Rect& menu_rect) {
   }
 }
 
-void StartVerseTimer(platform::MenuRef menu);
+void StartVerseTimer();
 
 void ColorMenuPopUp(platform::MenuRef menu, Rect& menu_rect, platform::Point point,
                     platform::MenuDefData& data) {
@@ -197,7 +197,7 @@ void ColorMenuPopUp(platform::MenuRef menu, Rect& menu_rect, platform::Point poi
   menu_rect = placed;
   State().label_menu = menu;
   State().label_rect = ColorLabelRect(placed);
-  StartVerseTimer(menu);
+  StartVerseTimer();
 }
 
 void ColorMenuFindItem(platform::MenuRef menu, const Rect& menu_rect, platform::Point point,
@@ -265,9 +265,9 @@ void VerseTimerTick() {
   if (!is_open) StopVerseTimer();
 }
 
-void StartVerseTimer(platform::MenuRef menu) {
+// One timer, however often menus pop up; it follows the menu that opened last.
+void StartVerseTimer() {
   ColorMenuState& state = State();
-  state.label_menu = menu;
   if (!state.verse_timer) {
     state.verse_timer = platform::InstallEventLoopTimer(0, kVerseInterval, VerseTimerTick);
   }
