@@ -113,7 +113,7 @@ void CUIProjectBrowserHandler::ReexploreExpandedFolders(SCLFinderObject* item) {
   QFlags flags = QFlags::New();
   AddListingFlags(flags);
   ostrel::q::QTypedContainer<QNode> scratch;
-  if (node.ExploreNodes(scratch, flags).GetStatusCode() == kStatusNotReachable) return;
+  if (node.ExploreNodes(scratch, flags).GetStatusCode() == kStatusCancelled) return;
   std::vector<SCLWeakRef<SCLFinderObject>> expanded;
   for (int32_t i = 0; i < item->CountChildren(); ++i) {
     SCLFinderObject* child = ChildRow(item, i);

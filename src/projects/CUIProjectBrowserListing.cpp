@@ -58,8 +58,8 @@ bool IsReservedName(std::u16string_view name) {
   return name.empty() || name == u"." || name == u"..";
 }
 
-bool IsUnreachable(const QStatus& status) {
-  return status.GetStatusCode() == CUIProjectBrowserHandler::kStatusNotReachable;
+bool IsCancelled(const QStatus& status) {
+  return status.GetStatusCode() == CUIProjectBrowserHandler::kStatusCancelled;
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ bool CUIProjectBrowserHandler::ExploreChildren(SCLFinderObject* item, SCLSize it
 
   bool any = result.Size() > 0;
   const int32_t code = status.GetStatusCode();
-  if (!status.IsSuccess() && (code == kStatusNotListable || code == kStatusNotReachable) && !any) {
+  if (!status.IsSuccess() && (code == kStatusNetworkFailure || code == kStatusCancelled) && !any) {
     flags.AddFlag(kFlagMergeListing);
     node.ExploreNodes(result, flags);
     any = result.Size() > 0;
@@ -224,7 +224,7 @@ bool CUIProjectBrowserHandler::ReloadChildren(SCLFinderObject* item) {
   }
   if (status.IsSuccess()) {
     item->SetChildrenLoaded(true);
-  } else if (IsUnreachable(status)) {
+  } else if (IsCancelled(status)) {
     item->SetChildrenLoaded(false);
     item->SetExpanded(false);
   }
@@ -258,7 +258,7 @@ void CUIProjectBrowserHandler::SynchronizeItem(SCLFinderObject* item) {
   const int32_t code = node.ExploreNodes(scratch, flags).GetStatusCode();
   const SCLWeakRef<SCLFinderObject> alive(item);
   ReloadChildren(item);
-  if (!alive || code == kStatusNotReachable) return;
+  if (!alive || code == kStatusCancelled) return;
   SCLFinderView* view = GetFinderView();
   if (!view || !view->IsListMode()) return;
   std::vector<SCLWeakRef<SCLFinderObject>> loaded;
@@ -380,9 +380,9 @@ void CUIProjectBrowserHandler::RefreshSelectionFromServer() {
       if (!project) project = owner;
       if (owner == project) assets.Add(asset);
     } else if (const auto each = CoreObjectCast<ostrel::q::QProject>(node)) {
-      if (IsUnreachable(each.GetProjectDetails())) break;
+      if (IsCancelled(each.GetProjectDetails())) break;
     } else if (const auto server = CoreObjectCast<ostrel::q::QServer>(node)) {
-      if (IsUnreachable(server.VerifyConnection(QFlags::New()))) break;
+      if (IsCancelled(server.VerifyConnection(QFlags::New()))) break;
     }
   }
   if (!project) return;

@@ -13,10 +13,14 @@
 namespace standins {
 namespace {
 
-// One listener under one code. A node keeps its registrations in their order, in one block: most
-// nodes have one or two.
+// One listener under one code, while the code is held. A node keeps its registrations in their
+// order, in one block: most nodes have one or two.
 struct Registration {
   int32_t interest;
+  // Which lending of the code the registration belongs to. A relinquished code is lent again with
+  // no listeners: what was registered under it before is dead, and dropped when its node is next
+  // registered on or unregistered from.
+  uint32_t lending;
   void* listener;
 };
 
@@ -62,6 +66,7 @@ struct Marks {
 struct Book {
   std::bitset<kQNoInterest> in_use;
   std::array<int32_t, kQNoInterest> changes{};
+  std::array<uint32_t, kQNoInterest> lendings{};
   std::unordered_map<const Node*, std::vector<Registration>> registrations;
   std::array<Marks, kQNoInterest> marks;
 };
@@ -70,13 +75,23 @@ Book& TheBook() { return platform::Global<Book, platform::kKeptForEver>(); }
 
 bool IsCode(int32_t interest) { return interest >= 0 && interest < kQNoInterest; }
 
+bool IsLive(const Book& book, const Registration& registration) {
+  return registration.lending == book.lendings[registration.interest];
+}
+
+void DropDead(const Book& book, std::vector<Registration>& registrations) {
+  std::erase_if(registrations, [&book](const Registration& each) { return !IsLive(book, each); });
+}
+
 void Mark(Node* node, int32_t kind) {
   if (!node) return;
   Book& book = TheBook();
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end()) return;
   for (const Registration& registration : found->second) {
-    if (book.changes[registration.interest] & kind) book.marks[registration.interest].Add(node);
+    if (IsLive(book, registration) && (book.changes[registration.interest] & kind)) {
+      book.marks[registration.interest].Add(node);
+    }
   }
 }
 
@@ -103,12 +118,16 @@ void RelinquishInterestCode(int32_t interest) {
   Book& book = TheBook();
   book.in_use.reset(interest);
   book.changes[interest] = 0;
+  ++book.lendings[interest];
   book.marks[interest].Clear();
 }
 
 void RegisterInterest(Node* node, void* listener, int32_t interest) {
   if (!node || !IsCode(interest)) return;
-  TheBook().registrations[node].push_back({interest, listener});
+  Book& book = TheBook();
+  std::vector<Registration>& registrations = book.registrations[node];
+  DropDead(book, registrations);
+  registrations.push_back({interest, book.lendings[interest], listener});
 }
 
 void UnregisterInterest(Node* node, void* listener, int32_t interest) {
@@ -116,12 +135,12 @@ void UnregisterInterest(Node* node, void* listener, int32_t interest) {
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end()) return;
   std::vector<Registration>& registrations = found->second;
+  DropDead(book, registrations);
   const auto listed =
       std::find_if(registrations.begin(), registrations.end(), [&](const Registration& each) {
         return each.interest == interest && each.listener == listener;
       });
-  if (listed == registrations.end()) return;
-  registrations.erase(listed);
+  if (listed != registrations.end()) registrations.erase(listed);
   if (!HasInterest(registrations, interest)) book.marks[interest].Remove(node);
   if (registrations.empty()) book.registrations.erase(found);
 }
@@ -132,7 +151,7 @@ bool GetIndexedListener(Node* node, int32_t interest, int32_t index, void** list
   const auto found = book.registrations.find(node);
   if (found == book.registrations.end() || index < 0) return false;
   for (const Registration& registration : found->second) {
-    if (registration.interest != interest || index-- > 0) continue;
+    if (registration.interest != interest || !IsLive(book, registration) || index-- > 0) continue;
     *listener = registration.listener;
     return true;
   }

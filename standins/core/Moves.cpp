@@ -306,6 +306,36 @@ int32_t MoveWithinProject(WorkspaceAsset& asset, WorkspaceAsset& folder, Ref<Nod
   return kQStatusCodeSuccess;
 }
 
+// Into another project a copy goes, made by the author, and the original goes to its own trash,
+// put there by the one who moved it: both in one transaction, or neither.
+int32_t MoveAcrossProjects(WorkspaceAsset& asset, WorkspaceAsset& folder, int64_t author,
+                           int64_t mover, Ref<Node>& moved) {
+  const std::u16string name = asset.record().name;
+  if (ChildNamed(folder, name)) return kQStatusCodeFileAlreadyExists;
+  std::vector<PendingCopy> pending;
+  int64_t id = 0;
+  {
+    Store& store = StoreOf(folder);
+    Store::Transaction transaction(store);
+    if (const int32_t code = AddToWorkspace(asset, folder, name, author, id, pending)) return code;
+    if (!store("INSERT INTO trash VALUES (?, ?, ?)")
+             .Bind(asset.id(), static_cast<int64_t>(std::time(nullptr)),
+                   mover ? std::optional(mover) : std::nullopt)
+             .Run() ||
+        !transaction.Commit()) {
+      return kQStatusCodeServerFailure;
+    }
+  }
+  for (const PendingCopy& each : pending) WriteNewWorkingCopy(folder.project(), each);
+  moved = WorkspaceAsset::Get(folder.project(), id);
+  const Ref<Node> above(asset.GetParent());
+  asset.Refresh();
+  NoteFolderListing(folder);
+  NoteChildrenChanged(above);
+  NoteStateChanged(&asset);
+  return kQStatusCodeSuccess;
+}
+
 int32_t MoveOnDisk(DiskNode& node, DiskNode& folder, Ref<Node>& moved) {
   const std::string from = node.Path();
   const std::string to = ChildPath(folder.Path(), node.Name());
@@ -335,13 +365,15 @@ int32_t MoveOne(Node& node, Node& folder, Ref<Node>& moved) {
   if (const int32_t code = CheckSource(node, folder, true)) return code;
   auto* asset = dynamic_cast<WorkspaceAsset*>(&node);
   auto* target = dynamic_cast<WorkspaceAsset*>(&folder);
-  if (asset && target && &asset->project() == &target->project()) {
-    return MoveWithinProject(*asset, *target, moved);
+  if (asset && target) {
+    if (&asset->project() == &target->project()) return MoveWithinProject(*asset, *target, moved);
+    return MoveAcrossProjects(*asset, *target, target->project().GetServer()->CurrentUser(),
+                              asset->project().GetServer()->CurrentUser(), moved);
   }
   auto* disk = dynamic_cast<DiskNode*>(&node);
   auto* disk_folder = dynamic_cast<DiskNode*>(&folder);
   if (disk && disk_folder) return MoveOnDisk(*disk, *disk_folder, moved);
-  // Across projects the copy stays, and the original goes to its trash.
+  // Between a Workspace and the disk the copy stays, and the original goes to its trash.
   if (const int32_t code = CopyOne(node, folder, moved)) return code;
   const Ref<Node> above(node.GetParent());
   if (asset) {
@@ -478,31 +510,9 @@ int32_t MoveAssetAs(WorkspaceAsset& asset, WorkspaceAsset& folder, int64_t user)
   for (Node* above = &folder; above; above = above->GetParent()) {
     if (above == &asset) return kQStatusCodeBadParameterPassed;
   }
-  if (&asset.project() == &folder.project()) {
-    Ref<Node> moved;
-    return MoveWithinProject(asset, folder, moved);
-  }
-  const std::u16string name = asset.record().name;
-  if (ChildNamed(folder, name)) return kQStatusCodeFileAlreadyExists;
-  std::vector<PendingCopy> pending;
-  {
-    Store& store = StoreOf(folder);
-    Store::Transaction transaction(store);
-    int64_t id = 0;
-    if (const int32_t code = AddToWorkspace(asset, folder, name, user, id, pending)) return code;
-    if (!store("INSERT INTO trash VALUES (?, ?, ?)")
-             .Bind(asset.id(), static_cast<int64_t>(std::time(nullptr)),
-                   user ? std::optional(user) : std::nullopt)
-             .Run() ||
-        !transaction.Commit()) {
-      return kQStatusCodeServerFailure;
-    }
-  }
-  for (const PendingCopy& each : pending) WriteNewWorkingCopy(folder.project(), each);
-  asset.Refresh();
-  NoteFolderListing(folder);
-  NoteStateChanged(&asset);
-  return kQStatusCodeSuccess;
+  Ref<Node> moved;
+  if (&asset.project() == &folder.project()) return MoveWithinProject(asset, folder, moved);
+  return MoveAcrossProjects(asset, folder, user, user, moved);
 }
 
 void AddMoves(QNodeInterface& procs) {

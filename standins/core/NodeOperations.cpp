@@ -1,9 +1,6 @@
 // What can be done to nodes, as the menus and drags ask, and the operations that act on a set of
 // nodes at once, answering which of them failed.
-#include <sys/stat.h>
-
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "standins/core/Accounts.h"
@@ -178,33 +175,33 @@ int32_t MarkInUse(Node& node) {
 }
 
 // Gives up the local changes: the working copy becomes the version it came from again, and the
-// file is out of use.
+// file is out of use. Both happen, or neither does.
 int32_t RevertFile(Node& node) {
   WorkspaceAsset* file = WorkspaceAssetOf(node);
   if (!file || !file->IsFile()) return kQStatusCodeBadParameterPassed;
-  if (const int32_t code = CancelFileCheckOut(*file)) return code;
-  const int32_t number = file->record().replica_version;
-  const std::string path = file->ReplicaPath();
-  if (!number || path.empty() || !file->HasLocalChanges()) return kQStatusCodeSuccess;
   Store& store = file->project().GetServer()->store();
-  Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
-  row.Bind(file->id(), number);
-  if (!row.Step()) return kQStatusCodeNoSuchResource;
-  {
-    std::ofstream copy(path, std::ios::binary | std::ios::trunc);
-    copy << row.Bytes(0);
-    if (!copy.good()) return kQStatusCodeNoSuchResource;
-  }
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0 ||
-      !store("UPDATE assets SET replica_time = ? WHERE id = ?")
-           .Bind(static_cast<int64_t>(status.st_mtime), file->id())
-           .Run()) {
-    return kQStatusCodeNoSuchResource;
-  }
+  const int32_t code = [&]() -> int32_t {
+    Store::Transaction transaction(store);
+    if (const int32_t cancelled = CancelFileCheckOut(*file)) return cancelled;
+    const int32_t number = file->record().replica_version;
+    const std::string path = file->ReplicaPath();
+    if (number && !path.empty() && file->HasLocalChanges()) {
+      Store::Query row = store("SELECT bytes FROM versions WHERE asset = ? AND number = ?");
+      row.Bind(file->id(), number);
+      if (!row.Step()) return kQStatusCodeNoSuchResource;
+      if (!WriteWorkingCopy(path, row.Bytes(0))) return kQStatusCodeDiskFailure;
+      if (!store("UPDATE assets SET replica_time = ? WHERE id = ?")
+               .Bind(ModifiedTimeOf(path), file->id())
+               .Run()) {
+        return kQStatusCodeDatabaseFailure;
+      }
+    }
+    return transaction.Commit() ? kQStatusCodeSuccess : kQStatusCodeDatabaseFailure;
+  }();
+  // What the store kept.
   file->Refresh();
-  NoteStateChanged(file);
-  return kQStatusCodeSuccess;
+  if (code == kQStatusCodeSuccess) NoteStateChanged(file);
+  return code;
 }
 
 // Logs out of a Workspace. Its listings and changes wait for a login again.
@@ -288,6 +285,7 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, [](Node& node) {
       if (auto* version = dynamic_cast<VersionNode*>(&node)) return DeleteVersion(*version);
+      if (auto* disk = dynamic_cast<DiskNode*>(&node)) return TrashDiskItem(*disk);
       WorkspaceAsset* asset = WorkspaceAssetOf(node);
       return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
     });

@@ -13,6 +13,7 @@
 
 namespace standins {
 
+class DiskNode;
 class Node;
 class ServerNode;
 class Store;
@@ -99,6 +100,8 @@ uint64_t WorkingCopyBytes(const std::vector<Ref<WorkspaceAsset>>& files);
 // What those do to one asset. Each answers kQStatusCodeSuccess or why it failed. A transfer, when
 // given, carries the bytes and may be stopped.
 int32_t TrashAsset(WorkspaceAsset& asset);
+// A folder or file of the disk goes to the desktop's trash.
+int32_t TrashDiskItem(DiskNode& item);
 int32_t RestoreAsset(WorkspaceAsset& asset);
 int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment,
                     Transfer* transfer = nullptr);

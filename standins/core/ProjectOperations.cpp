@@ -216,15 +216,7 @@ QCStatus* DeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
     Outcome outcome;
     for (Object* item : container->items) {
       auto* asset = dynamic_cast<DiskNode*>(item);
-      if (!asset || !asset->GetParent()) {
-        outcome.Add(kQStatusCodeBadParameterPassed);
-        continue;
-      }
-      if (platform::MoveToTrash(asset->Path()) != 0) {
-        outcome.Add(kQStatusCodeNoSuchResource);
-        continue;
-      }
-      NoteChildrenChanged(asset->GetParent());
+      outcome.Add(asset ? TrashDiskItem(*asset) : kQStatusCodeBadParameterPassed);
     }
     return outcome.Status();
   }
@@ -494,6 +486,13 @@ int32_t TrashAsset(WorkspaceAsset& asset) {
   asset.Refresh();
   // It stays in its folder's listing, drawn as deleted, until the folder is listed again.
   NoteStateChanged(&asset);
+  return kQStatusCodeSuccess;
+}
+
+int32_t TrashDiskItem(DiskNode& item) {
+  if (!item.GetParent()) return kQStatusCodeBadParameterPassed;
+  if (platform::MoveToTrash(item.Path()) != platform::kNoErr) return kQStatusCodeNoSuchResource;
+  NoteChildrenChanged(item.GetParent());
   return kQStatusCodeSuccess;
 }
 

@@ -98,14 +98,28 @@ TEST_F(InterestTest, ListenersAreEnumeratedInTheirOrderAndCodesAreNotShared) {
   ASSERT_TRUE(blossom.GetIndexedCookie(first, 0, listener));
   EXPECT_EQ(listener, &listener_a);
 
-  // A relinquished code forgets its marks, and is lent again.
+  // A relinquished code forgets its marks and its listeners, and is lent again without them:
+  // whoever holds it next learns nothing of the listeners of the one before.
   ASSERT_TRUE(standins::SetLockForTests(core.session(), kBlossom.c_str(), "ben"));
   EXPECT_TRUE(session.IsAffectedNode(second, blossom));
   session.RelinquishInterest(second);
   EXPECT_FALSE(session.IsAffectedNode(second, blossom));
   EXPECT_EQ(session.AcquireInterest(8), second);
-  blossom.UnregisterInterest(&listener_a, first);
+  EXPECT_FALSE(blossom.GetIndexedCookie(second, 0, listener));
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), kBlossom.c_str(), nullptr));
+  EXPECT_FALSE(session.IsAffectedNode(second, blossom));
+  EXPECT_TRUE(session.IsAffectedNode(first, blossom));
+
+  // The one before lets go of it late, which takes nothing from the new holder.
+  blossom.RegisterInterest(&listener_b, second);
   blossom.UnregisterInterest(&listener_a, second);
+  ASSERT_TRUE(blossom.GetIndexedCookie(second, 0, listener));
+  EXPECT_EQ(listener, &listener_b);
+  EXPECT_FALSE(blossom.GetIndexedCookie(second, 1, listener));
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), kBlossom.c_str(), "ben"));
+  EXPECT_TRUE(session.IsAffectedNode(second, blossom));
+  blossom.UnregisterInterest(&listener_a, first);
+  blossom.UnregisterInterest(&listener_b, second);
 }
 
 TEST_F(InterestTest, ManyMarksAreReadAndAcknowledgedFromTheFront) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -186,6 +187,28 @@ TEST_F(MoveTest, AMoveAcrossProjectsLeavesACopyThereAndTheOriginalInItsTrash) {
   const QNode data_folder =
       Disk(std::filesystem::path(ReplicaPathOf(archive)).parent_path().parent_path());
   EXPECT_EQ(archive.Move(NodesOf({data_folder}), moved, QFlags::New()).GetStatusCode(), -6653);
+}
+
+// When the original cannot go to the trash, the move leaves no copy behind either.
+TEST_F(MoveTest, AMoveAcrossProjectsThatFailsHalfWayChangesNothing) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(
+      sqlite3_open((test::TemporaryHome() / ".local/share/tessary/core.db").c_str(), &database),
+      SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TRIGGER refused BEFORE INSERT ON trash"
+                         " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  const QNode archive = Archive();
+  const QNode blossom = Node("Spring/Blossom.jpg");
+  QTypedContainer<QNode> moved;
+  EXPECT_TRUE(archive.Move(NodesOf({blossom}), moved, QFlags::New()).IsError());
+  EXPECT_EQ(moved.Size(), 0);
+  EXPECT_THAT(NamesOf(List(archive)), ElementsAre("2025"));
+  EXPECT_FALSE(blossom.IsDeleted());
 }
 
 TEST_F(MoveTest, ACopyBetweenWorkingCopiesGivesAssetsThatAreOnlyLocal) {

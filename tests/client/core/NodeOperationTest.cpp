@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "client/core/QClient.h"
+#include "support/FakeFinder.h"
+#include "support/TemporaryHome.h"
 #include "support/client/SampleStudio.h"
 
 namespace ostrel::q {
@@ -144,6 +148,43 @@ TEST_F(NodeOperationTest, OperationsOnSetsAnswerAnEntryForEachNodeThatFailed) {
                   .IsSuccess());
   EXPECT_EQ(File("Spring/Blossom.jpg").GetVersionNumber(3), 4);
   blossom.UnregisterInterest(&listener, state);
+}
+
+// What the menus offer for a file on the disk, the operation does: it goes to the desktop's trash.
+TEST_F(NodeOperationTest, ADeletedDiskFileGoesToTheDesktopsTrash) {
+  const std::filesystem::path folder = test::TemporaryHome() / "Desk";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "notes.txt") << "notes";
+  const QNode desk = session.GetKnownNode(session.GetURL(test::Text(folder.native())));
+  const QNode notes =
+      session.GetKnownNode(session.GetURL(test::Text((folder / "notes.txt").native())));
+  const int32_t children = session.AcquireInterest(4);
+  desk.RegisterInterest(&listener, children);
+  QTypedContainer<QNode> nodes;
+  nodes.Add(notes);
+  QString label = QString::New();
+  EXPECT_TRUE(notes.MultiSupportsOperation(0, QNode(), nodes, label));
+
+  test::FakeFinder finder;
+  EXPECT_TRUE(notes.DeleteUI(nodes, nullptr, QFlags::New()).IsSuccess());
+  EXPECT_THAT(finder.requests, testing::ElementsAre(testing::EndsWith("/Desk/notes.txt")));
+  EXPECT_TRUE(session.IsAffectedNode(children, desk));
+  desk.UnregisterInterest(&listener, children);
+}
+
+// A revert whose working copy cannot be written back keeps the file in use, as it was.
+TEST_F(NodeOperationTest, ARevertThatCannotRestoreTheCopyKeepsTheFileInUse) {
+  LogIn();
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), URLOf("Spring/Meadow.jpg").c_str(), "ann"));
+  const std::string copy = WorkingCopyOf("Spring/Meadow.jpg");
+  std::filesystem::remove(copy);
+  std::filesystem::create_directories(copy + "/in the way");
+
+  const QNode meadow = Node("Spring/Meadow.jpg");
+  const QStatus status = meadow.RevertUI(QTypedContainer<QNode>(), nullptr, QFlags::New());
+  EXPECT_TRUE(status.GetStatusForObject(meadow).IsError());
+  EXPECT_EQ(File("Spring/Meadow.jpg").GetLockState(), 1);
+  EXPECT_EQ(standins::GetLockForTests(core.session(), URLOf("Spring/Meadow.jpg").c_str()), "ann");
 }
 
 TEST_F(NodeOperationTest, ALogOutLeavesTheWorkspaceWaitingForALogin) {

@@ -383,5 +383,20 @@ TEST_F(MenusTest, ADefinitionPlacesDrawsFindsAndHighlightsTheItems) {
   EXPECT_TRUE(definition.disposed);
 }
 
+// What the items need, and no more: a width that was set before is forgotten.
+TEST(MenuWidthTest, CalcMenuSizeFindsTheWidthThatTheItemsNeed) {
+  test::InstallHeadlessDisplay();
+  const OwnedMenu narrow = MakeMenu({u"A"});
+  const OwnedMenu wide = MakeMenu({u"A much longer item than that"});
+  EXPECT_EQ(GetMenuWidth(narrow.get()), 0);
+  CalcMenuSize(narrow.get());
+  CalcMenuSize(wide.get());
+  EXPECT_GT(GetMenuWidth(narrow.get()), 0);
+  EXPECT_GT(GetMenuWidth(wide.get()), GetMenuWidth(narrow.get()));
+  SetMenuWidth(narrow.get(), 900);
+  CalcMenuSize(narrow.get());
+  EXPECT_LT(GetMenuWidth(narrow.get()), 900);
+}
+
 }  // namespace
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderScrollView.h"
 #include "browser/SCLFinderView.h"
+#include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
 #include "client/core/QLib.h"
 #include "client/core/QSession.h"
@@ -24,12 +25,20 @@ constexpr float kHeaderHeight = 18;
 struct Column {
   const char16_t* title;
   int32_t width;
+  int32_t data = SCLFinderColumnLayout::kColumnText;
+  bool in_tiles = false;
 };
 
 // The titles of the list's columns, in the order of the properties that they show.
-constexpr Column kColumns[] = {{u"Name", 200},   {u"Status", 90},   {u"Size", 70},
-                               {u"Version", 60}, {u"Comment", 140}, {u"Modified", 120},
-                               {u"Kind", 90},    {u"Location", 120}};
+// Name and Status show an icon before their text; a tile shows them and the size.
+constexpr Column kColumns[] = {{u"Name", 200, SCLFinderColumnLayout::kColumnPictureAndText, true},
+                               {u"Status", 90, SCLFinderColumnLayout::kColumnPictureAndText, true},
+                               {u"Size", 70, SCLFinderColumnLayout::kColumnText, true},
+                               {u"Version", 60},
+                               {u"Comment", 140},
+                               {u"Modified", 120},
+                               {u"Kind", 90},
+                               {u"Location", 120}};
 
 constexpr const char16_t* kPageTitles[] = {u"Projects", u"Search", u"Trash"};
 
@@ -83,7 +92,12 @@ BrowserWindow::BrowserWindow(int32_t dialog_kind) {
     float top = 0;
     if (page == 0) {
       header = chapter->AddSubview(SCLNewView<SCLTitleBar>({0, 0, area.width, kHeaderHeight}));
-      for (const Column& column : kColumns) header->AddTitle(column.title, column.width, -2, 0);
+      for (const Column& column : kColumns) {
+        SCLTitle* title = header->AddTitle(column.title, column.width, -2, column.data);
+        title->SetShowsInPictureModes(column.in_tiles);
+      }
+      // The layout's titles, as a read bar keeps them: the tiles show their lines.
+      header->SnapshotInitialTitles();
       top = kHeaderHeight;
     }
     scrolls[page] = chapter->AddSubview(

@@ -284,12 +284,6 @@ TEST(X11DisplayTest, WithoutAServerThereIsNoDisplay) {
   EXPECT_EQ(display::OpenX11Display(), nullptr);
 }
 
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
-
 // The window's opacity as xprop prints it, or nothing.
 std::string OpacityOf(test::XDesktop& desktop, const std::string& id) {
   const std::string property = desktop.GetProperty(id, "_NET_WM_WINDOW_OPACITY");
