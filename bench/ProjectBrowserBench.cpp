@@ -38,7 +38,8 @@ std::string BenchFolder(int32_t count) {
       standins::LogInForTests(Session(), kStudio, "ann", "secret");
     }
     name = "Bench " + std::to_string(count);
-    const std::string catalogue = std::string(kStudio) + "Catalogue/";
+    std::string catalogue = kStudio;
+    catalogue.append("Catalogue/");
     if (standins::AddBenchFolderForTests(Session(), catalogue.c_str(), name.c_str(), count) !=
         count) {
       name = "(not made)";
@@ -99,7 +100,8 @@ BENCHMARK(ProjectBrowserList)->Apply(Growth);
 void ProjectBrowserRefreshAfterAnotherUser(benchmark::State& state) {
   Dialog dialog(Count(state));
   if (!dialog.Enter()) state.SkipWithError("nothing listed");
-  const std::string url = std::string(kStudio) + "Catalogue/" + dialog.name + "/";
+  std::string url = kStudio;
+  url.append("Catalogue/").append(dialog.name).append("/");
   int added = 0;
   for (auto _ : state) {
     state.PauseTiming();
