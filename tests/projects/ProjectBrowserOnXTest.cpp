@@ -149,7 +149,8 @@ TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
                                         {"ctrl+4", 3, "tiles"},
                                         {"ctrl+1", 0, "list-again"}}) {
     Key(key);
-    EXPECT_TRUE(Until([&] { return dialog->module.GetViewMode() == mode; })) << name;
+    const int wanted = mode;
+    EXPECT_TRUE(Until([&] { return dialog->module.GetViewMode() == wanted; })) << name;
     EXPECT_EQ(static_cast<int>(view().GetDisplayMode()), mode);
     if (mode != 0) Picture(name);
   }
