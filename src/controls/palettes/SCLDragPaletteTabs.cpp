@@ -423,9 +423,11 @@ void SCLDragPaletteContainer::ShowPaletteMenu(SCLMenu& menu) {
   menu.InsertInMenuBar(SCLMenu::kAsSubmenu);
   platform::CalcMenuSize(ref);
   const float width = static_cast<float>(platform::GetMenuWidth(ref));
+  // The anchor is the bar's far end, which lies just past the screen of a bar at its right edge:
+  // the screen is the one that holds the pixel before it.
   const SCLApplication* application = SCLApplication::Get();
   if (const std::optional<SCLRect> screen =
-          application ? application->GetScreenBounds(anchor) : std::nullopt;
+          application ? application->GetScreenBounds({anchor.x - 1, anchor.y}) : std::nullopt;
       screen && anchor.x + width > screen->Right()) {
     anchor.x -= width + 17;
   }

@@ -38,8 +38,14 @@ std::unique_ptr<SCLView> BuildContainer(const Item& item, Layout& layout) {
     built.release();
     container->AddPaletteView(std::unique_ptr<SCLDragPaletteView>(view));
   }
-  const auto current = item.Find("current");
-  container->SelectPalette(current ? current->AsID() : 0, true);
+  int32_t shown = 0;
+  if (const auto current = item.Find("current")) {
+    shown = current->AsID();
+    if (shown < 0 || shown >= container->GetPaletteViews().GetCount()) {
+      current->Fail("current must be the index of one of the palettes");
+    }
+  }
+  container->SelectPalette(shown, true);
   return container;
 }
 
