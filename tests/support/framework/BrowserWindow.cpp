@@ -60,9 +60,16 @@ std::vector<ostrel::q::QNode> Affected(int32_t interest) {
   return list;
 }
 
+// The row's look follows its node's deleted state, and its area is drawn again.
 void ShowDeletedState(SCLFinderObject* row, const ostrel::q::QNode& node) {
   row->SetDimmed(node.IsDeleted());
-  row->InvalidateCell(SCLFinderObject::kWholeRow);
+  SCLFinderView* view = row->GetFinderView();
+  if (!view) return;
+  SCLRect area = row->GetFrameRect();
+  const SCLPoint offset = view->GetContentOffset();
+  area.x += offset.x;
+  area.y += offset.y;
+  view->InvalidateRect(area);
 }
 
 }  // namespace
@@ -77,6 +84,7 @@ BrowserWindow::BrowserWindow(int32_t dialog_kind) {
   split->SetDividerPercent(75);
   rider = split->GetFirstPane()->AddSubview(
       SCLNewView<SCLRiderView>(split->GetFirstPane()->GetBounds()));
+  rider->SetTab(0, 0, kPageTitles[0], nullptr, SCLTabKind::kWithPage, 0);
   for (int page = 1; page < kPages; ++page) rider->AddTab(0, kPageTitles[page]);
   module.fields.window = window.get();
   module.fields.rider_view = rider;
