@@ -183,7 +183,9 @@ class SCLDragPaletteContainer : public SCLView {
   float GetBarLength() const;
   SCLRect GetBarRect() const;
   void DrawTabBar(bool docked_bar);
-  void DrawDockedTabBar(bool clockwise);
+  // Into the strip: turned counter-clockwise for the right side of the screen, clockwise for the
+  // left.
+  void DrawDockedTabBar(bool counter_clockwise);
   void DrawTab(int32_t index, bool current, bool pressed);
   bool IsOnMenuButton(SCLPoint point) const;
   bool IsNearOuterEdge(SCLPoint point) const;

@@ -182,6 +182,18 @@ TEST_F(PaletteMoreTest, ATabUnderARestingDragComesForward) {
                                                   SCLDragPaletteContainer::kCommandSpringOn}));
 }
 
+// At the left side a docked window is out once it is wider than its strip and a little more.
+TEST_F(PaletteMoreTest, AtTheLeftSideADockedGroupIsSlidOutFromWidth19On) {
+  SCLDragPaletteContainer* group = ShowPalettes({300, 300}, {u"Colour"});
+  group->SetDocked(true, SCLDragPaletteContainer::Side::kLeft);
+  SCLWindow* window = group->GetWindow();
+  EXPECT_EQ(window->GetFrame().width, 16);
+  for (const auto& [width, out] : {std::pair{16.0f, false}, {18.0f, false}, {19.0f, true}}) {
+    window->SetFrame({0, 300, width, window->GetFrame().height});
+    EXPECT_EQ(group->IsSlidOut(), out) << width;
+  }
+}
+
 TEST_F(PaletteMoreTest, TheBottomEdgeOfASlidOutDockedGroupResizesItsWindow) {
   SCLDragPaletteContainer* group = ShowPalettes({300, 300}, {u"Colour"});
   group->SetDocked(true, SCLDragPaletteContainer::Side::kRight);
