@@ -21,8 +21,6 @@ WorkspaceAsset* FileIn(WorkspaceProject* project, void* handle) {
   return project && file && file->IsFile() && &file->project() == project ? file : nullptr;
 }
 
-QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
-
 Store& StoreOf(WorkspaceProject& project) { return project.GetServer()->store(); }
 
 // The group of a file, or 0.

@@ -30,8 +30,6 @@ namespace fs = std::filesystem;
 using platform::PathFromText;
 using platform::TextFromPath;
 
-QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
-
 Store& StoreOf(WorkspaceAsset& asset) { return asset.project().GetServer()->store(); }
 
 bool Exists(const std::string& path) {

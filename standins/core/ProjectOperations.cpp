@@ -27,8 +27,6 @@ namespace {
 
 using platform::PathFromText;
 
-QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
-
 WorkspaceProject* WorkspaceProjectOf(QCProject* handle) {
   return dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
 }
@@ -71,17 +69,6 @@ std::vector<Ref<WorkspaceAsset>> AssetsOf(WorkspaceProject& project, QCContainer
   return assets;
 }
 
-// The first failure of a batch, after every asset has been tried.
-struct Outcome {
-  int32_t code = kQStatusCodeSuccess;
-  void Add(int32_t each) {
-    if (code == kQStatusCodeSuccess) code = each;
-  }
-  QCStatus* Status() const { return code ? FailureOf(code) : NewSuccess(); }
-};
-
-QCStatus* FailureOrSuccess(int32_t code) { return code ? FailureOf(code) : NewSuccess(); }
-
 // Does something to each asset of the project in a container. Each answers kQStatusCodeSuccess or
 // why it failed; the batch answers the first failure.
 template <class Each>
@@ -89,7 +76,7 @@ QCStatus* ForEachAsset(QCProject* handle, QCContainer* assets, Each each) {
   WorkspaceProject* project = WorkspaceProjectOf(handle);
   if (!project || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
   if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
-  Outcome outcome;
+  BatchOutcome outcome;
   for (WorkspaceAsset* asset : AssetsOf(*project, assets)) outcome.Add(each(*asset));
   return outcome.Status();
 }
@@ -214,7 +201,7 @@ QCStatus* DeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
   if (As<ProjectNode>(handle) && As<ProjectNode>(handle)->IsDesktopProject()) {
     const Container* container = As<Container>(assets);
     if (!container) return NewFailure(kQStatusCodeBadParameterPassed);
-    Outcome outcome;
+    BatchOutcome outcome;
     for (Object* item : container->items) {
       auto* asset = dynamic_cast<DiskNode*>(item);
       outcome.Add(asset ? TrashDiskItem(*asset) : kQStatusCodeBadParameterPassed);
@@ -259,7 +246,7 @@ QCStatus* CheckIn(QCProject* handle, QCContainer* assets, QCString* comment, QCF
   const std::u16string text = TextOf(comment);
   const std::vector<Ref<WorkspaceAsset>> files = AssetsOf(*project, assets);
   Transfer transfer(project->GetServer()->session(), u"Checking In", WorkingCopyBytes(files));
-  Outcome outcome;
+  BatchOutcome outcome;
   for (WorkspaceAsset* file : files) {
     if (transfer.IsStopped()) return NewFailure(kQStatusCodeCancelled);
     outcome.Add(CheckInFile(*file, text, &transfer));
@@ -302,7 +289,7 @@ QCStatus* RollForward(QCProject* handle, QCVersion* version_handle, QCString* co
   if (!project || !version || &version->file().project() != project) {
     return NewFailure(kQStatusCodeBadParameterPassed);
   }
-  return FailureOrSuccess(PromoteVersion(*version, TextOf(comment)));
+  return StatusOf(PromoteVersion(*version, TextOf(comment)));
 }
 
 // Searches
@@ -416,7 +403,7 @@ QCStatus* VerifyConnection(QCProject* handle, QCFlags*) {
   ProjectNode* node = As<ProjectNode>(handle);
   if (!node) return NewFailure(kQStatusCodeBadParameterPassed);
   WorkspaceProject* project = WorkspaceProjectOf(handle);
-  return project ? FailureOrSuccess(CheckReachable(*project)) : NewSuccess();
+  return project ? StatusOf(CheckReachable(*project)) : NewSuccess();
 }
 
 QCStatus* GetAssetForID(QCProject* handle, QCString* id, QCAsset** asset, QCFlags*) {

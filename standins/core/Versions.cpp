@@ -19,8 +19,6 @@ WorkspaceProject* WorkspaceProjectOf(QCProject* handle) {
   return dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
 }
 
-QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
-
 QCStatus* EnsureVersion(QCProject* handle, QCFile* file_handle, int32_t* version, QCFlags*) {
   if (version) *version = 0;
   WorkspaceProject* project = WorkspaceProjectOf(handle);

@@ -15,17 +15,19 @@ namespace {
 using test::ChildProcess;
 using test::XDesktop;
 
-// Where things are, as the menu bar, the menus and the scene's layout put them.
-constexpr platform::Point kFontTitle = {12, 92};     // v, h
-constexpr platform::Point kColourTitle = {12, 147};  // v, h
+// Where things are, as the menu bar, the menus and the scene's layout put them. The scene's menus
+// follow the application's Window menu.
+constexpr int kWindowTitleWidth = 70;
+constexpr platform::Point kFontTitle = {12, 92 + kWindowTitleWidth};     // v, h
+constexpr platform::Point kColourTitle = {12, 147 + kWindowTitleWidth};  // v, h
 constexpr int kMenuRowHeight = 24;
-constexpr int kFontItemsLeft = 130;
+constexpr int kFontItemsLeft = 130 + kWindowTitleWidth;
 constexpr int kFirstFontItem = 43;
-constexpr int kSubmenuLeft = 240;
+constexpr int kSubmenuLeft = 240 + kWindowTitleWidth;
 constexpr int kBoldRow = 1;
 constexpr int kSizeEighteenRow = 8;
 // The colour grid drops from its title's left edge; its swatches are 15 apart.
-constexpr int kGridLeft = 117 + 4;
+constexpr int kGridLeft = 117 + kWindowTitleWidth + 4;
 constexpr int kGridTop = 26 + 4;
 constexpr int kSwatchStep = 15;
 constexpr int kSwatchMiddle = 6;

@@ -86,9 +86,16 @@ std::vector<ostrel::q::QNode> Affected(int32_t interest) {
   return list;
 }
 
+// The row's look follows its node's deleted state, and its area is drawn again.
 void ShowDeletedState(SCLFinderObject* row, const ostrel::q::QNode& node) {
   row->SetDimmed(node.IsDeleted());
-  row->InvalidateCell(SCLFinderObject::kWholeRow);
+  SCLFinderView* view = row->GetFinderView();
+  if (!view) return;
+  SCLRect area = row->GetFrameRect();
+  const SCLPoint offset = view->GetContentOffset();
+  area.x += offset.x;
+  area.y += offset.y;
+  view->InvalidateRect(area);
 }
 
 }  // namespace
