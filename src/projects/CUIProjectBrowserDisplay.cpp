@@ -36,6 +36,7 @@ using ostrel::q::QString;
 namespace {
 
 // Node properties.
+constexpr int32_t kPropertyName = 0;
 constexpr int32_t kPropertyState = 1;
 constexpr int32_t kPropertyComment = 4;
 constexpr int32_t kPropertyIcon = 13;
