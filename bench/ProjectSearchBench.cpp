@@ -9,6 +9,7 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "client/core/QClient.h"
+#include "controls/cells/SCLPopup.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "platform/system/Global.h"
 #include "projects/CUIProjectSearchHandler.h"
@@ -85,7 +86,7 @@ void ProjectSearchResults(benchmark::State& state) {
     dialog->search().Search(SCLWString(kMatchingText));
     dialog->window->Draw();
     state.PauseTiming();
-    const SCLFinderObject* root = dialog->views[1]->GetRootObject();
+    SCLFinderObject* root = dialog->views[1]->GetRootObject();
     if (!root || root->CountChildren() != Count(state)) state.SkipWithError("not all found");
     dialog.reset();
     state.ResumeTiming();

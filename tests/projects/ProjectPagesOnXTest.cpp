@@ -122,7 +122,8 @@ class ProjectPagesOnXTest : public testing::Test {
 
   void Picture(const std::string& name) {
     Input("sleep 0.5");
-    const std::string path = std::string(TESSARY_BROWSER_PICTURES) + "/pages-" + name + ".png";
+    std::string path = TESSARY_BROWSER_PICTURES;
+    path.append("/pages-").append(name).append(".png");
     desktop.Run(
         {"sh", "-c", "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + path + "'"});
   }
