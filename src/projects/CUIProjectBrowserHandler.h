@@ -63,7 +63,7 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   static constexpr int32_t kOperationEnter = 10;
 
   // Properties that rows are sorted by.
-  static constexpr int32_t kPropertyName = 13;
+  static constexpr int32_t kPropertySortName = 13;
   static constexpr int32_t kLastColumnProperty = 7;
 
   // View options that the browser clears when it is read.
