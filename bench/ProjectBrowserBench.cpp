@@ -12,6 +12,7 @@
 #include "client/core/QClient.h"
 #include "platform/system/Global.h"
 #include "projects/CUIProjectBrowserHandler.h"
+#include "projects/CUIQDataObj.h"
 #include "standins/TestAids.h"
 #include "tessaryui/standins.h"
 #include "tests/support/framework/BrowserWindow.h"
@@ -38,7 +39,8 @@ std::string BenchFolder(int32_t count) {
       standins::LogInForTests(Session(), kStudio, "ann", "secret");
     }
     name = "Bench " + std::to_string(count);
-    const std::string catalogue = std::string(kStudio) + "Catalogue/";
+    std::string catalogue = kStudio;
+    catalogue.append("Catalogue/");
     if (standins::AddBenchFolderForTests(Session(), catalogue.c_str(), name.c_str(), count) !=
         count) {
       name = "(not made)";
@@ -87,7 +89,10 @@ void ProjectBrowserList(benchmark::State& state) {
     state.PauseTiming();
     auto dialog = std::make_unique<Dialog>(Count(state));
     state.ResumeTiming();
-    if (!dialog->Enter()) state.SkipWithError("nothing listed");
+    if (!dialog->Enter()) {
+      state.SkipWithError("nothing listed");
+      break;
+    }
     state.PauseTiming();
     dialog.reset();
     state.ResumeTiming();
@@ -99,7 +104,8 @@ BENCHMARK(ProjectBrowserList)->Apply(Growth);
 void ProjectBrowserRefreshAfterAnotherUser(benchmark::State& state) {
   Dialog dialog(Count(state));
   if (!dialog.Enter()) state.SkipWithError("nothing listed");
-  const std::string url = std::string(kStudio) + "Catalogue/" + dialog.name + "/";
+  std::string url = kStudio;
+  url.append("Catalogue/").append(dialog.name).append("/");
   int added = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -110,7 +116,10 @@ void ProjectBrowserRefreshAfterAnotherUser(benchmark::State& state) {
     while (dialog.dialog->RefreshAffected()) {
     }
     dialog.dialog->window->Draw();
-    if (dialog.folder->CountChildren() != before + 1) state.SkipWithError("no new row");
+    if (dialog.folder->CountChildren() != before + 1) {
+      state.SkipWithError("no new row");
+      break;
+    }
   }
   state.SetComplexityN(state.range(0));
 }
@@ -124,7 +133,10 @@ void ProjectBrowserSelectAll(benchmark::State& state) {
     dialog.folder->SetChildrenSelected(&view, true, true);
     // The one report that the view makes of the change, to the handler and on to the dialog.
     view.NotifySelectionChanged();
-    if (view.CountSelected() != dialog.folder->CountChildren()) state.SkipWithError("not all");
+    if (view.CountSelected() != dialog.folder->CountChildren()) {
+      state.SkipWithError("not all selected");
+      break;
+    }
     state.PauseTiming();
     view.DeselectAll(false, false);
     view.NotifySelectionChanged();
@@ -136,16 +148,22 @@ BENCHMARK(ProjectBrowserSelectAll)->Apply(Growth);
 
 // The first paint decodes the visible thumbnails; the second finds them kept.
 void ProjectBrowserThumbnailPaints(benchmark::State& state, bool again) {
+  Dialog dialog(Count(state));
+  dialog.dialog->module.SetViewMode(CUIProjectBrowserHandler::kModeThumbnails);
+  if (!dialog.Enter(false)) state.SkipWithError("nothing listed");
   for (auto _ : state) {
     state.PauseTiming();
-    auto dialog = std::make_unique<Dialog>(Count(state));
-    dialog->dialog->module.SetViewMode(CUIProjectBrowserHandler::kModeThumbnails);
-    if (!dialog->Enter(again)) state.SkipWithError("nothing listed");
+    for (int32_t i = 0; i < dialog.folder->CountChildren(); ++i) {
+      auto* row = SCLCast<SCLFinderObject>(dialog.folder->GetChild(i));
+      CUIProjectBrowserHandler::GetItemData(row)->GetPictures().Forget();
+    }
+    dialog.dialog->view().InvalidateAll();
+    if (again) {
+      dialog.dialog->window->Draw();
+      dialog.dialog->view().InvalidateAll();
+    }
     state.ResumeTiming();
-    dialog->dialog->window->Draw();
-    state.PauseTiming();
-    dialog.reset();
-    state.ResumeTiming();
+    dialog.dialog->window->Draw();
   }
   state.SetComplexityN(state.range(0));
 }

@@ -65,7 +65,8 @@ TEST_F(ProjectBrowserDisplayTest, RowsShowTheirPropertiesAndTheRootNothing) {
   EXPECT_EQ(Text(lake, 4), "Cropped for the cover");
 
   // Only the first line of a comment is shown.
-  const std::string url = std::string(kStudioAddress) + "Catalogue/Spring/Lake.jpg";
+  std::string url = kStudioAddress;
+  url.append("Catalogue/Spring/Lake.jpg");
   ASSERT_EQ(standins::AddVersionForTests(core.session(), url.c_str(), "ben", "bytes",
                                          "Darker sky\r\nand a new crop"),
             3);

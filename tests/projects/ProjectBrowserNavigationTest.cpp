@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,13 @@
 #include "dialogs/CUIToolTip.h"
 #include "dialogs/NavigationHistory.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "foundation/system/SCLEventMessage.h"
+#include "platform/windows/Events.h"
+#include "platform/windows/Keys.h"
 #include "projects/CUICommands.h"
 #include "projects/CUIQShortcuts.h"
 #include "standins/TestAids.h"
+#include "support/FakeFinder.h"
 #include "support/TemporaryHome.h"
 #include "tests/projects/ProjectBrowserFixture.h"
 
@@ -150,6 +155,29 @@ TEST_F(ProjectBrowserNavigationTest, AnAliasFolderOpensItsTargetAndKeepsIt) {
   EXPECT_EQ(CallsTo(standins::TakeCallLog(), ".ResolveAlias"), 0);
 }
 
+TEST_F(ProjectBrowserNavigationTest, AFileIsRevealedUnderTheNameThatTheCoreGives) {
+  namespace fs = std::filesystem;
+  const fs::path home = TemporaryHome() / "Reveal";
+  fs::create_directories(home);
+  // "Café" with its é as one character, as this system keeps the name.
+  std::ofstream(home / "Caf\xC3\xA9.txt") << "menu";
+  const QURL url = QURL::NewURL8(GlobalSession(), ("file://" + home.string() + "/").c_str());
+  QTypedContainer<QURL> path;
+  ASSERT_TRUE(url.ExploreCanonicalPathURLs(path));
+  ASSERT_TRUE(browser.GoToPathURLs(path, true, false));
+  SCLFinderObject* cafe = Child(dialog->root(), "Caf\xC3\xA9.txt");
+  ASSERT_NE(cafe, nullptr);
+  cafe->SetSelected(true, false, true);
+
+  FakeFinder finder;
+  CUICommands::ShowInExplorer(&dialog->module, 0, nullptr);
+  ASSERT_EQ(finder.requests.size(), 1u);
+  const std::string& request = finder.requests[0];
+  EXPECT_TRUE(request.find("Caf\xC3\xA9.txt") != std::string::npos ||
+              request.find("Caf%C3%A9.txt") != std::string::npos)
+      << request;
+}
+
 TEST_F(ProjectBrowserNavigationTest, NewFolderTakesTheNextFreeNameAndIsRenamedInPlace) {
   user.Presses(Key::kReturn);
   ASSERT_EQ(CUICommands::NewFolder(&dialog->module, 0, nullptr), 0);
@@ -170,6 +198,29 @@ TEST_F(ProjectBrowserNavigationTest, NewFolderTakesTheNextFreeNameAndIsRenamedIn
   Child(catalogue, "Spring")->SetSelected(true, false, true);
   Child(catalogue, "Autumn")->SetSelected(true, false, true);
   EXPECT_EQ(CUICommands::NewFolder(&dialog->module, 0, nullptr), -1);
+}
+
+TEST_F(ProjectBrowserNavigationTest, KeysThatFindNothingToDoAreStillTaken) {
+  // The view hands its keys on as a key of the keyboard would come.
+  const auto press = [&](char code, platform::EventModifiers modifiers = 0) {
+    platform::EventRecord record;
+    record.what = platform::kKeyDown;
+    record.message = static_cast<unsigned char>(code);
+    record.modifiers = modifiers;
+    SCLEventMessage message(nullptr, record);
+    return dialog->view().HandleKey(message);
+  };
+  constexpr char kHome = 1;
+  constexpr char kEnd = 4;
+
+  // Home and End without a selection, and Command-N where no folder can be made.
+  EXPECT_TRUE(press(kHome));
+  EXPECT_TRUE(press(kEnd));
+  EXPECT_TRUE(SelectedNames().empty());
+  browser.BrowseSession();
+  const std::vector<std::string> workspaces = Names(dialog->root());
+  EXPECT_TRUE(press('n', platform::kCmdKey));
+  EXPECT_EQ(Names(dialog->root()), workspaces);
 }
 
 TEST_F(ProjectBrowserNavigationTest, TheDialogsLettersGoToPlacesOrChooseTheViewMode) {

@@ -125,7 +125,8 @@ class ProjectBrowserOnXTest : public testing::Test {
   void Picture(const std::string& name) {
     Input("sleep 0.5");
     Input("sleep 0.3");
-    const std::string path = std::string(TESSARY_BROWSER_PICTURES) + "/browser-" + name + ".png";
+    std::string path = TESSARY_BROWSER_PICTURES;
+    path.append("/browser-").append(name).append(".png");
     desktop.Run(
         {"sh", "-c", "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + path + "'"});
   }
@@ -148,7 +149,8 @@ TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
                                         {"ctrl+4", 3, "tiles"},
                                         {"ctrl+1", 0, "list-again"}}) {
     Key(key);
-    EXPECT_TRUE(Until([&] { return dialog->module.GetViewMode() == mode; })) << name;
+    const int wanted = mode;
+    EXPECT_TRUE(Until([&] { return dialog->module.GetViewMode() == wanted; })) << name;
     EXPECT_EQ(static_cast<int>(view().GetDisplayMode()), mode);
     if (mode != 0) Picture(name);
   }
@@ -168,7 +170,8 @@ TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
                                 test::Text("untitled folder"), existing, QFlags::New1(0))
                   .IsSuccess());
   // The picture is taken while the new folder's name is being typed.
-  const std::string picture = std::string(TESSARY_BROWSER_PICTURES) + "/browser-new-folder.png";
+  std::string picture = TESSARY_BROWSER_PICTURES;
+  picture.append("/browser-new-folder.png");
   standins::StartCallLog();
   test::ChildProcess typist(
       {"sh", "-c",
