@@ -12,6 +12,8 @@
 #include "projects/CUIProjectDeletedHandler.h"
 #include "projects/CUIProjectSearchHandler.h"
 #include "standins/TestAids.h"
+#include "support/framework/ModalWindow.h"
+#include "tessaryui/core/status_codes.h"
 #include "tests/projects/ProjectBrowserFixture.h"
 
 namespace test {
@@ -181,6 +183,20 @@ TEST_F(ProjectPagesTest, TheScopeStartsAtAllAndFindNeedsAText) {
   search.ShowProjectRoot();
   EXPECT_EQ(SearchView().GetRootObject(), root);
   EXPECT_THAT(Listed(SearchView()), ElementsAre("Dusk.jpg", "Hills.jpg"));
+}
+
+TEST_F(ProjectPagesTest, AFailedSearchShowsWhyAndLeavesTheProjectWithoutResults) {
+  Search(u"tree", 0);
+  ASSERT_THAT(Listed(SearchView()), ElementsAre("Blossom.jpg", "Orchard.jpg"));
+  standins::FailNthCallOf("QProjectInterface.SearchText", 1, kQStatusCodeNetworkFailure, 52);
+  bool shown = false;
+  user.Does([&] { shown = SCLApplication::Get()->GetModalWindow() != nullptr; });
+  user.Presses(Key::kReturn);
+  Search(u"hills", 0);
+  EXPECT_FALSE(standins::IsFailurePending());
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(NameOf(SearchView().GetRootObject()), "Catalogue");
+  EXPECT_THAT(Listed(SearchView()), IsEmpty());
 }
 
 TEST_F(ProjectPagesTest, ResultsFollowTheHostsFilterAndTheirNodesChanges) {
