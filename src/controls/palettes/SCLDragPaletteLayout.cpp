@@ -332,6 +332,8 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
     if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
     const bool visible = stream.ReadBool();
     const int32_t group_count = reader.ReadCount(kRectSize + 8);
+    // A docked window goes back to this place and width, slid in or out.
+    const SCLRect saved_frame = frame;
 
     SCLWeakRef<SCLWindow> window;
     SCLDragPaletteContainer* first = nullptr;
@@ -367,7 +369,7 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
         group->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kGrow);
         if (record_group.collapsed) to_collapse.emplace_back(group);
         if (record_group.docked) {
-          DockRestored(*group, record_group.right_side ? Side::kRight : Side::kLeft, frame);
+          DockRestored(*group, record_group.right_side ? Side::kRight : Side::kLeft, saved_frame);
         }
       }
     }
