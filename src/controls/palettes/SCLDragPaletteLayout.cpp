@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/application/SCLAppExtras.h"
@@ -68,9 +69,25 @@ class SCLPaletteLayoutReader {
     return SCLWString(SCLString(name));
   }
 
+  // The first palette of that name among the groups', found through an index of them all.
+  SCLDragPaletteView* Find(const SCLWString& name) {
+    if (!indexed_) {
+      indexed_ = true;
+      for (const SCLDragPaletteContainer* group : SCLDragPaletteContainer::GetAllContainers()) {
+        for (SCLDragPaletteView* view : group->GetPaletteViews()) {
+          by_name_.try_emplace(std::u16string(view->GetName().View()), view);
+        }
+      }
+    }
+    const auto found = by_name_.find(std::u16string(name.View()));
+    return found == by_name_.end() ? nullptr : found->second;
+  }
+
  private:
   SCLStream& stream_;
   int32_t version_;
+  bool indexed_ = false;
+  std::unordered_map<std::u16string, SCLDragPaletteView*> by_name_;
 };
 
 namespace {
@@ -253,7 +270,7 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
     for (int32_t entry = 0; entry < palette_count && reader.Has(kPaletteSize); ++entry) {
       const SCLWString name = reader.ReadName();
       const SCLSize size = stream.ReadSize();
-      SCLDragPaletteView* view = SCLDragPaletteView::FindByName(name);
+      SCLDragPaletteView* view = reader.Find(name);
       SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
       if (!from || from == group) continue;
       std::erase(left, from);
@@ -315,6 +332,8 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
     if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
     const bool visible = stream.ReadBool();
     const int32_t group_count = reader.ReadCount(kRectSize + 8);
+    // A docked window goes back to this place and width, slid in or out.
+    const SCLRect saved_frame = frame;
 
     SCLWeakRef<SCLWindow> window;
     SCLDragPaletteContainer* first = nullptr;
@@ -350,7 +369,7 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
         group->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kGrow);
         if (record_group.collapsed) to_collapse.emplace_back(group);
         if (record_group.docked) {
-          DockRestored(*group, record_group.right_side ? Side::kRight : Side::kLeft, frame);
+          DockRestored(*group, record_group.right_side ? Side::kRight : Side::kLeft, saved_frame);
         }
       }
     }
@@ -400,7 +419,7 @@ bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
   for (int32_t entry = 0; entry < count && reader.Has(kPaletteSize); ++entry) {
     const SCLWString name = reader.ReadName();
     SCLSize size = stream.ReadSize();
-    SCLDragPaletteView* view = SCLDragPaletteView::FindByName(name);
+    SCLDragPaletteView* view = reader.Find(name);
     SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
     if (!from || from == &group) continue;
     std::erase(left, from);

@@ -176,6 +176,42 @@ TEST_F(PaletteLayoutTest, OffTheScreenAWindowComesBelowTheMenuBarAndSizesKeepThe
   EXPECT_TRUE(WindowOf(u"One")->IsVisible());
 }
 
+TEST_F(PaletteLayoutTest, ADockedGroupOfAnOlderLayoutDocksAtTheRightEdgeAndStaysSlidIn) {
+  ShowPalettes({100, 100}, {u"One"});
+  Settle();
+  const SCLRect screen = app().GetMainScreenBounds();
+  const float edge = screen.x + screen.width;
+  SCLDragPaletteContainer::ReadLayout(*Layout([&](SCLStream& stream) {
+    stream.WriteLong(0);
+    stream.WriteLong(3);
+    stream.WriteLong(1);
+    stream.WriteByte(0);
+    // Slid in, it was as wide as its strip.
+    stream.WriteRect({edge - 16, 200, 16, 200});
+    stream.WriteBool(true);
+    stream.WriteLong(1);
+    stream.WriteRect({0, 0, 256, 60});
+    stream.WriteBool(false);
+    stream.WriteShort(0);
+    stream.WriteByte(0);
+    stream.WriteRect({0, 0, 0, 0});
+    stream.WriteLong(0);
+    stream.WriteBool(true);
+    stream.WriteLong(1);
+    stream.WriteCString("One");
+    stream.WriteSize({240, 60});
+  }));
+  Settle();
+  const SCLDragPaletteContainer* group = Find(u"One")->GetContainer();
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->IsDocked());
+  EXPECT_EQ(group->GetDockSide(), SCLDragPaletteContainer::Side::kRight);
+  EXPECT_FALSE(group->IsSlidOut());
+  const SCLRect frame = group->GetWindow()->GetFrame();
+  EXPECT_EQ(frame.width, 16);
+  EXPECT_EQ(frame.x + frame.width, edge);
+}
+
 TEST_F(PaletteLayoutTest, RealigningMovesPaletteWindowsToTheRightEdge) {
   SCLWindow* left = ShowPalettes({100, 100}, {u"One"})->GetWindow();
   SCLWindow* beyond = ShowPalettes({1200, 300}, {u"Two"})->GetWindow();
