@@ -78,6 +78,9 @@ int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent
 int32_t AddBenchVersionsForTests(ostrel::q::QCSession* session, const char* parent_url,
                                  const char* name, int32_t count);
 
+// A new JPEG file of one version in a Workspace folder named by its URL, as another user adds it.
+bool AddFileForTests(ostrel::q::QCSession* session, const char* folder_url, const char* name);
+
 // How fast downloads, uploads and check-ins move their bytes, on the platform's clock, reporting
 // their progress as they go. At 0, the default, they move at once.
 void SetTransferSpeedForTests(uint64_t bytes_per_second);

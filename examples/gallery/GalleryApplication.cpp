@@ -1,11 +1,15 @@
 #include "gallery/GalleryApplication.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/application/SCLLibrary.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
 #include "controls/menus/SCLAppCommand.h"
+#include "controls/menus/SCLWindowMenu.h"
+#include "controls/palettes/SCLDragPaletteContainer.h"
+#include "controls/palettes/SCLDragPaletteView.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "platform/system/Global.h"
 
@@ -20,6 +24,8 @@ constexpr OSType kCommandOpenScene = FourCC("Scen");
 constexpr float kMargin = 20;
 constexpr float kButtonHeight = 28;
 constexpr float kButtonGap = 8;
+// The palettes of the application description, listed in the window menu.
+constexpr std::array<const char16_t*, 4> kPaletteNames = {u"Brush", u"Colour", u"Info", u"Layers"};
 
 std::string& SceneAtLaunch() {
   return platform::Global<std::string, platform::kKeptWhileLoaded, struct SceneAtLaunchTag>();
@@ -65,7 +71,18 @@ SCLModule* GalleryApplication::OpenScene(const std::string& name) {
   return scene.get();
 }
 
-void GalleryApplication::OnStart() { AddSceneButtons(*GetWindows().Snapshot().front()); }
+void GalleryApplication::OnStart() {
+  SCLWindow& opening = *GetWindows().Snapshot().front();
+  AddSceneButtons(opening);
+  auto* menu = SCLCast<SCLWindowMenu>(SCLMenu::GetWindowMenu());
+  if (!menu) return;
+  menu->AddWindow(&opening, 0, SCLWindowMenu::kOwnID);
+  for (const char16_t* name : kPaletteNames) {
+    if (SCLDragPaletteView* palette = SCLDragPaletteView::FindByName(SCLWString(name))) {
+      menu->AddPalette(palette, 0, SCLWindowMenu::kOwnID);
+    }
+  }
+}
 
 void GalleryApplication::AddSceneButtons(SCLWindow& window) {
   const SCLSize size = window.GetRootView()->GetSize();

@@ -13,6 +13,7 @@
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/basic-controls/SCLSlider.h"
 #include "graphics/draw/SCLDraw.h"
+#include "platform/draw/Theme.h"
 #include "platform/system/Global.h"
 
 namespace {
@@ -154,6 +155,8 @@ class LayersPalette : public SCLDragPaletteView {
     box->InitCheckBox({left, top, kColumnStep - 4, 20});
     box->SetText(SCLWString(u"Layer ") + SCLWString(LayerCount() + 1));
     box->SetSelected(true);
+    // On the palette's own background, as the boxes of the description are.
+    box->SetThemeBackgroundBrush(platform::kThemeBrushDialogBackgroundActive);
     AddSubview(std::move(box));
   }
 

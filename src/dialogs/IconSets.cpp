@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "client/core/QImage.h"
+#include "client/core/QNode.h"
 #include "entry/ResourceScope.h"
 #include "platform/system/Global.h"
 #include "platform/system/Resources.h"
+#include "projects/CUIProjectBrowserHandler.h"
+#include "projects/CUIQDataObj.h"
 
 namespace {
+
+// The node property whose icon a row shows.
+constexpr int32_t kIconProperty = 13;
 
 // Badges, 16 pixels.
 constexpr int16_t kLocalChangesBadgeID = 3001;
@@ -220,4 +226,23 @@ std::unique_ptr<SCLIcon> CreateIconFromPNGData(const ostrel::q::QImage& image) {
   auto icon = std::make_unique<SCLIcon>(std::span(bytes, static_cast<size_t>(length)));
   if (!icon->IsValid()) return nullptr;
   return icon;
+}
+
+SCLIcon* GetNodeIcon(const ostrel::q::QNode& node, SCLFinderObject* item, int32_t size) {
+  CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(item);
+  if (!data) return nullptr;
+  int32_t cached_size = 0;
+  SCLIcon* cached = data->GetCachedIcon(cached_size);
+  if (cached && cached_size == size) return cached;
+  void* reference = nullptr;
+  if (!node || !node.GetPropertyIconRef(kIconProperty, size, reference) || !reference) {
+    return cached;
+  }
+  const auto icon_ref = static_cast<platform::IconRef>(reference);
+  auto icon = std::make_unique<SCLIcon>(icon_ref);
+  platform::ReleaseIconRef(icon_ref);
+  icon->SetSize({static_cast<float>(size), static_cast<float>(size)});
+  SCLIcon* made = icon.get();
+  data->SetCachedIcon(std::move(icon), size);
+  return made;
 }

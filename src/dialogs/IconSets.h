@@ -9,9 +9,12 @@
 
 #include "graphics/draw/SCLIcon.h"
 
+class SCLFinderObject;
+
 namespace ostrel::q {
 class QImage;
-}
+class QNode;
+}  // namespace ostrel::q
 
 // Later calls find the cache loaded. An icon that cannot be loaded stays empty in its place.
 void LoadIconCache();
@@ -27,3 +30,8 @@ SCLIcon* GetIconForCode48(int32_t code);
 // A new icon from the PNG bytes of a core image, decoded in memory. Null for an empty image and for
 // bytes that are no PNG image.
 std::unique_ptr<SCLIcon> CreateIconFromPNGData(const ostrel::q::QImage& image);
+
+// The system's icon of the node at `size` points square, which the row's data object keeps while
+// the size stays the same. Asked at another size, the row's icon is made anew; when the node has
+// none at that size, the icon held, of another size, or null. Null without a row or data object.
+SCLIcon* GetNodeIcon(const ostrel::q::QNode& node, SCLFinderObject* item, int32_t size);

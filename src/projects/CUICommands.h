@@ -44,4 +44,21 @@ int32_t PostLocationChanged(CUIFileDialogModule* module, uint8_t options, void* 
 // Clicks the dialog's OK button as the user would.
 int32_t PressOKButton(CUIFileDialogModule* module, uint8_t options, void* argument);
 
+// ---- Bodies ----
+// GoUp's option: the argument, a number, says how many levels.
+inline constexpr uint8_t kGoUpLevels = 8;
+// ShowInExplorer's option: the argument, a String<char16_t>, is the path to reveal.
+inline constexpr uint8_t kRevealPath = 1;
+
+// Shows the parent of the first page's location, or the ancestor that many levels up.
+int32_t GoUp(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Makes "untitled folder", or the first free "untitled folder N", in the location or the one
+// selected container, and puts its row into renaming.
+int32_t NewFolder(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Reveals the selected asset's working copy, downloading it first when there is none; with
+// kRevealPath the given path, and the module may be null.
+int32_t ShowInExplorer(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Adds each selected item to the session's favourites and rebuilds the places bar.
+int32_t AddToFavorites(CUIFileDialogModule* module, uint8_t options, void* argument);
+
 }  // namespace CUICommands

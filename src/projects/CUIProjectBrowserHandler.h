@@ -19,10 +19,13 @@ class CUIQDataObj;
 class CUIToolTip;
 class SCLFinderObject;
 class SCLFinderView;
+class SCLPixMap;
 class SCLTitleBar;
 
 namespace ostrel::q {
+class QAsset;
 class QFavorite;
+class QImage;
 class QStatus;
 class QString;
 }  // namespace ostrel::q
@@ -32,6 +35,7 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
 
  public:
   using NodeList = ostrel::q::QTypedContainer<ostrel::q::QNode>;
+  using URLList = ostrel::q::QTypedContainer<ostrel::q::QURL>;
 
   // The kinds of change that the handler's four interest codes stand for, in the order asked.
   static constexpr int32_t kRootChanges = 4;
@@ -59,7 +63,7 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   static constexpr int32_t kOperationEnter = 10;
 
   // Properties that rows are sorted by.
-  static constexpr int32_t kPropertyName = 13;
+  static constexpr int32_t kPropertySortName = 13;
   static constexpr int32_t kLastColumnProperty = 7;
 
   // View options that the browser clears when it is read.
@@ -192,12 +196,100 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // is marked deleted.
   virtual void RefreshAssetItem(SCLFinderObject* item);
 
+  // ---- Rows' texts and icons, columns and view settings ----
+  using SCLFinderViewHandler::GetCellData;
+  using SCLFinderViewHandler::GetObjectName;
+  using SCLFinderViewHandler::HandleKeyDown;
+
+  // Display modes of the module.
+  static constexpr int32_t kModeList = 0;
+  static constexpr int32_t kModeThumbnails = 1;
+  static constexpr int32_t kModeIcons = 2;
+  static constexpr int32_t kModeTiles = 3;
+
+  bool GetCellData(SCLFinderView* view, SCLFinderObject* object, int32_t column, SCLWString& text,
+                   SCLFont*& font, SCLIcon*& icon) override;
+  // The text, font and icon of one column of a row over the node; true when a text was supplied.
+  virtual bool GetItemDisplayData(SCLFinderView* view, SCLFinderObject* item,
+                                  const ostrel::q::QNode& node, const ostrel::q::QNode& target,
+                                  int32_t column, SCLWString& text, SCLFont*& font, SCLIcon*& icon);
+  virtual bool IsListMode(SCLFinderView* view);
+  // The settings section of the dialog's kind.
+  SCLWString GetViewSettingsKey();
+  // The divider, the display mode and the header bar's columns, kept per dialog kind.
+  void SaveColumnSettings();
+  void LoadColumnSettings();
+  // The context menu's "View" and "Arrange By" submenus.
+  void AddViewMenu();
+  void AddArrangeByMenu();
+  // Draws the map fitted into the rect with its aspect kept, centred.
+  void DrawThumbnailPicture(SCLPixMap& map, const SCLRect& rect);
+  // In thumbnails mode, the row's state badge at the foot of its picture.
+  bool DrawStatusBadge(SCLFinderView* view, SCLFinderObject* item, const SCLRect& rect);
+
+  // ---- Thumbnails ----
+  bool DrawObjectThumbnail(SCLFinderView* view, SCLFinderObject* object, SCLObject* picture,
+                           const SCLRect& picture_rect, const SCLRect& tile_rect) override;
+  // True when the JPEG thumbnail was drawn; anything else is left to the view's icon.
+  bool DrawThumbnailImage(SCLFinderView* view, SCLFinderObject* item, const SCLRect& rect,
+                          const ostrel::q::QImage& thumbnail);
+
+  // ---- Favourites, history and navigation by path ----
+  // A query answers whether the history can move; an execution shows where it moved to.
+  bool GoBack(SCLControlMsg& message);
+  bool GoForward(SCLControlMsg& message);
+  // On the pages other than the first: shows the selected item in its folder there.
+  bool OpenContainingFolder(SCLControlMsg& message);
+  bool GoToFavorite(const ostrel::q::QFavorite& favorite, bool enter, bool select);
+  bool GoToPlace(int32_t place);
+  bool RevealAsset(const ostrel::q::QAsset& asset);
+  // Each walks the path from the top, listing containers on the way, and shows its end: `enter`
+  // opens a container, `select` selects the item in its folder. False when a step was not found;
+  // the deepest item reached is shown then.
+  bool GoToPathURLs(const URLList& urls, bool enter, bool select);
+  bool WalkBrowsedPath(const URLList& urls, bool enter, bool select);
+  bool WalkCanonicalPath(const URLList& urls, bool enter, bool select);
+  bool RevealItem(SCLFinderObject* item, bool enter, bool select);
+
+  // ---- Opening items, selection, names and help tags ----
+  bool HasObjectHelpTag(SCLFinderView* view, SCLFinderObject* object, SCLPoint point,
+                        bool& suppress) override;
+  bool GetObjectHelpTagText(SCLFinderView* view, SCLFinderObject* object, int32_t column,
+                            SCLWString& text) override;
+  bool ShowToolTip(SCLFinderView* view, SCLFinderObject* object, int32_t column) override;
+  SCLWString GetObjectName(SCLFinderView* view, SCLFinderObject* object) override;
+  bool CanRenameObject(SCLFinderView* view, SCLFinderObject* object) override;
+  virtual bool OpenSelection();
+  virtual bool CollapseSelectedItem();
+  virtual bool ExpandSelectedItem();
+  // A file accepts the dialog; a container, an alias's target too, is entered.
+  void OpenItem(SCLFinderView* view, SCLFinderObject* item);
+  void ObjectDoubleClicked(SCLFinderView* view, SCLFinderObject* item,
+                           SCLEventMessage* event) override;
+  void SelectionChanged(SCLFinderView* view, SCLList& selection) override;
+
+  // ---- Commands and keys ----
+  bool HandleCommand(SCLControlMsg& message) override;
+  // Plain keys, before the view: moving the selection, OK, Tab and, in a list, opening and closing
+  // the selected folder.
+  bool PreviewKeyDown(SCLFinderView* view, SCLEventMessage& message) override;
+  // Keys with Command that the view left: back, forward, up, delete, select all, new folder and
+  // the dialog's letters.
+  bool HandleKeyDown(SCLFinderView* view, SCLEventMessage& message) override;
+
  protected:
   // A row under `parent` for a listed node, or null when the node is not to be listed.
   SCLFinderObject* CreateChildRow(SCLFinderObject* parent, const ostrel::q::QNode& node,
                                   SCLSize item_size);
   // A root row over the node, not yet in the view.
   SCLFinderObject* MakeRootRow(const ostrel::q::QNode& node);
+  // The root of a page whose rows the page adds itself: it can be neither selected nor dragged.
+  // Whatever the view showed before is cleared first.
+  SCLFinderObject* InstallListRoot(const ostrel::q::QNode& node);
+  // A leaf row under the root of such a page over the asset, or null when the host's filter
+  // refuses it.
+  SCLFinderObject* AddListedAsset(SCLFinderObject* root, const ostrel::q::QAsset& asset,
+                                  SCLSize item_size);
 
  private:
   void AcquireInterests();

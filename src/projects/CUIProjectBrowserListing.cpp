@@ -433,7 +433,7 @@ int32_t CUIProjectBrowserHandler::CompareObjects(SCLFinderView*, SCLFinderObject
   if (!x) return 1;
   if (!y) return -1;
   const int32_t property =
-      sort_column >= 1 && sort_column <= kLastColumnProperty ? sort_column : kPropertyName;
+      sort_column >= 1 && sort_column <= kLastColumnProperty ? sort_column : kPropertySortName;
   const int32_t order = x.ComparePropertyValue(property, y, compare_flags_);
   return order < 0 ? -1 : order > 0 ? 1 : 0;
 }

@@ -145,5 +145,6 @@ void CUIQDataObj::UnregisterAll() {
 void CUIQDataObj::Finalize() {
   UnregisterAll();
   cached_icon_.reset();
+  pictures_.Forget();
   Inherited::Finalize();
 }

@@ -12,6 +12,7 @@
 #include "client/core/QNode.h"
 #include "foundation/object/SCLObject.h"
 #include "graphics/draw/SCLIcon.h"
+#include "projects/CUIRowPictures.h"
 
 namespace ostrel::q {
 class QProject;
@@ -62,6 +63,8 @@ class CUIQDataObj : public SCLObject {
   SCLIcon* GetCachedIcon(int32_t& size) const;
   // Replaces, and deletes, any icon cached before.
   void SetCachedIcon(std::unique_ptr<SCLIcon> icon, int32_t size);
+  // The thumbnail and PNG icons that the row keeps between paints.
+  CUIRowPictures& GetPictures() { return pictures_; }
 
   // Interests. All three registrations are made under the one listener, the row that shows the
   // item; kNoInterest stands for none. A code that already matches costs no core call.
@@ -92,4 +95,5 @@ class CUIQDataObj : public SCLObject {
   int32_t kind_ = kNodeKind;
   int32_t cached_icon_size_ = 0;
   std::unique_ptr<SCLIcon> cached_icon_;
+  CUIRowPictures pictures_;
 };

@@ -11,6 +11,7 @@
 #include "projects/CUIQAssets.h"
 #include "projects/CUIQErrors.h"
 #include "projects/CUIQSettings.h"
+#include "projects/CUIQShortcuts.h"
 #include "projects/CUIQWindows.h"
 
 namespace CUIQUtilities {

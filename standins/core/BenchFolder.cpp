@@ -100,4 +100,25 @@ int32_t AddBenchVersionsForTests(ostrel::q::QCSession* session, const char* pare
   return count;
 }
 
+bool AddFileForTests(ostrel::q::QCSession* session, const char* folder_url, const char* name) {
+  const Ref<WorkspaceAsset> folder = ParentFolderAt(session, folder_url);
+  if (!folder || !name) return false;
+  Store& store = folder->project().GetServer()->store();
+  const int64_t now = std::time(nullptr);
+  Store::Transaction transaction(store);
+  const bool done =
+      store(
+          "INSERT INTO assets (project, parent, name, is_folder, mime_type, created)"
+          " VALUES (?, ?, ?, 0, 'image/jpeg', ?)")
+          .Bind(folder->project().id(), folder->id(), Widen(name), now)
+          .Run() &&
+      store(
+          "INSERT INTO versions (asset, number, bytes, comment, created) VALUES (?, 1, x'', '', ?)")
+          .Bind(store.LastInsertID(), now)
+          .Run() &&
+      transaction.Commit();
+  if (done) NoteChildrenChanged(folder);
+  return done;
+}
+
 }  // namespace standins

@@ -22,6 +22,7 @@ enum ChangeKind : int32_t {
 
 // A code that no other interest holds, or kQNoInterest when all are taken.
 int32_t AcquireInterestCode(int32_t changes);
+// The code's registrations and marks go with it: whoever is lent it next starts without them.
 void RelinquishInterestCode(int32_t interest);
 
 void RegisterInterest(Node* node, void* listener, int32_t interest);

@@ -28,7 +28,7 @@ QCStatus* EnterUI(QCNode* handle, platform::WindowRef parent, QCFlags*) {
   if (!server->Refresh()) return NewFailure(kQStatusCodeNoSuchResource);
   if (!server->record().online) return NewFailure(kQStatusCodeNetworkFailure);
   const int32_t code = AskToLogIn(*server, parent);
-  return code ? NewFailure(static_cast<QStatusCode>(code)) : NewSuccess();
+  return StatusOf(code);
 }
 
 }  // namespace

@@ -25,10 +25,6 @@ constexpr int32_t kFlagWithDeleted = 9;
 constexpr platform::UCCollateOptions kNameOrder =
     platform::kCollateIgnoringCase | platform::kUCCollateDigitsAsNumberMask;
 
-QCStatus* StatusOf(int32_t code) {
-  return code == kQStatusCodeSuccess ? NewSuccess() : NewFailure(static_cast<QStatusCode>(code));
-}
-
 Node* NodeOf(void* handle) { return handle ? static_cast<Object*>(handle)->AsNode() : nullptr; }
 
 QCStatus* ExploreNodes(QCNode* handle, QCContainer* children, QCFlags* flags) {

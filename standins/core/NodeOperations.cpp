@@ -91,8 +91,13 @@ bool Supports(Node& node, int32_t operation) {
       return (is_live_item && asset->LockState() != 2) || is_disk_item;
     case kEditProperties:
       return server || dynamic_cast<WorkspaceProject*>(&node);
-    case kSynchronize:
-      return is_live_item;
+    // A project, its root folder or what lies in it, when the project has working copies to
+    // bring up to date.
+    case kSynchronize: {
+      auto* project = dynamic_cast<WorkspaceProject*>(&node);
+      if (asset && !asset->IsDeleted()) project = &asset->project();
+      return project && project->IsMounted();
+    }
     case kLogOut:
       return server && server->record().asks_login && server->IsLoggedIn();
     case kRestore:
@@ -257,7 +262,7 @@ std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
 QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures) {
   auto* status = new Status;
   for (const NodeFailure& each : failures) {
-    const Ref<Object> failure(As<Status>(NewFailure(static_cast<QStatusCode>(each.code))));
+    const Ref<Object> failure(As<Status>(FailureOf(each.code)));
     auto* failed = static_cast<Status*>(static_cast<Object*>(failure));
     failed->AttachObject(HandleAs<QCBase*>(static_cast<Node*>(each.node)));
     status->AddSubStatus(HandleOf(failed));

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <unordered_set>
 
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
@@ -25,8 +26,6 @@ namespace standins {
 namespace {
 
 using platform::PathFromText;
-
-QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
 
 WorkspaceProject* WorkspaceProjectOf(QCProject* handle) {
   return dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
@@ -70,17 +69,6 @@ std::vector<Ref<WorkspaceAsset>> AssetsOf(WorkspaceProject& project, QCContainer
   return assets;
 }
 
-// The first failure of a batch, after every asset has been tried.
-struct Outcome {
-  int32_t code = kQStatusCodeSuccess;
-  void Add(int32_t each) {
-    if (code == kQStatusCodeSuccess) code = each;
-  }
-  QCStatus* Status() const { return code ? FailureOf(code) : NewSuccess(); }
-};
-
-QCStatus* FailureOrSuccess(int32_t code) { return code ? FailureOf(code) : NewSuccess(); }
-
 // Does something to each asset of the project in a container. Each answers kQStatusCodeSuccess or
 // why it failed; the batch answers the first failure.
 template <class Each>
@@ -88,7 +76,7 @@ QCStatus* ForEachAsset(QCProject* handle, QCContainer* assets, Each each) {
   WorkspaceProject* project = WorkspaceProjectOf(handle);
   if (!project || !As<Container>(assets)) return NewFailure(kQStatusCodeBadParameterPassed);
   if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
-  Outcome outcome;
+  BatchOutcome outcome;
   for (WorkspaceAsset* asset : AssetsOf(*project, assets)) outcome.Add(each(*asset));
   return outcome.Status();
 }
@@ -213,7 +201,7 @@ QCStatus* DeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
   if (As<ProjectNode>(handle) && As<ProjectNode>(handle)->IsDesktopProject()) {
     const Container* container = As<Container>(assets);
     if (!container) return NewFailure(kQStatusCodeBadParameterPassed);
-    Outcome outcome;
+    BatchOutcome outcome;
     for (Object* item : container->items) {
       auto* asset = dynamic_cast<DiskNode*>(item);
       outcome.Add(asset ? TrashDiskItem(*asset) : kQStatusCodeBadParameterPassed);
@@ -258,7 +246,7 @@ QCStatus* CheckIn(QCProject* handle, QCContainer* assets, QCString* comment, QCF
   const std::u16string text = TextOf(comment);
   const std::vector<Ref<WorkspaceAsset>> files = AssetsOf(*project, assets);
   Transfer transfer(project->GetServer()->session(), u"Checking In", WorkingCopyBytes(files));
-  Outcome outcome;
+  BatchOutcome outcome;
   for (WorkspaceAsset* file : files) {
     if (transfer.IsStopped()) return NewFailure(kQStatusCodeCancelled);
     outcome.Add(CheckInFile(*file, text, &transfer));
@@ -301,7 +289,7 @@ QCStatus* RollForward(QCProject* handle, QCVersion* version_handle, QCString* co
   if (!project || !version || &version->file().project() != project) {
     return NewFailure(kQStatusCodeBadParameterPassed);
   }
-  return FailureOrSuccess(PromoteVersion(*version, TextOf(comment)));
+  return StatusOf(PromoteVersion(*version, TextOf(comment)));
 }
 
 // Searches
@@ -334,6 +322,8 @@ struct Search {
   std::vector<std::u16string> properties;
   std::u16string folded_text;
   std::vector<Ref<WorkspaceAsset>> results;
+  // What is in the results already, so that a large answer is gathered in linear time.
+  std::unordered_set<const WorkspaceAsset*> found;
 
   bool Contains(std::u16string_view text) const {
     return platform::FoldCase(text).find(folded_text) != std::u16string::npos;
@@ -361,7 +351,7 @@ struct Search {
       auto* asset = dynamic_cast<WorkspaceAsset*>(child);
       if (!asset || asset->IsDeleted()) continue;
       std::u16string where = Match(*asset);
-      if (!where.empty() && std::find(results.begin(), results.end(), asset) == results.end()) {
+      if (!where.empty() && found.insert(asset).second) {
         asset->SetSearchMatch(std::move(where));
         results.emplace_back(asset);
       }
@@ -413,7 +403,7 @@ QCStatus* VerifyConnection(QCProject* handle, QCFlags*) {
   ProjectNode* node = As<ProjectNode>(handle);
   if (!node) return NewFailure(kQStatusCodeBadParameterPassed);
   WorkspaceProject* project = WorkspaceProjectOf(handle);
-  return project ? FailureOrSuccess(CheckReachable(*project)) : NewSuccess();
+  return project ? StatusOf(CheckReachable(*project)) : NewSuccess();
 }
 
 QCStatus* GetAssetForID(QCProject* handle, QCString* id, QCAsset** asset, QCFlags*) {

@@ -19,7 +19,7 @@ QCStatus* RefreshAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
   auto* workspace_project = dynamic_cast<WorkspaceProject*>(project);
   if (workspace_project) {
     if (const int32_t code = CheckReachable(*workspace_project)) {
-      return NewFailure(static_cast<QStatusCode>(code));
+      return FailureOf(code);
     }
   }
   for (const Ref<Object>& item : std::vector<Ref<Object>>(given->items)) {
@@ -37,7 +37,7 @@ QCStatus* GetProjectDetails(QCProject* handle) {
   auto* workspace_project = dynamic_cast<WorkspaceProject*>(project);
   if (!workspace_project) return NewSuccess();
   if (const int32_t code = CheckReachable(*workspace_project)) {
-    return NewFailure(static_cast<QStatusCode>(code));
+    return FailureOf(code);
   }
   if (!workspace_project->Refresh()) return NewFailure(kQStatusCodeNoSuchResource);
   NoteStateChanged(project);

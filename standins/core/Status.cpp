@@ -97,6 +97,8 @@ QCStatus* Status::AddSubStatus(QCStatus* handle) {
 
 QCStatus* NewFailure(QStatusCode code) { return NewFailure(code, code); }
 
+QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
+
 QCStatus* NewFailure(int32_t code, int32_t generator_code) {
   auto* status = new Status;
   status->severity = kQSeverityError;

@@ -38,4 +38,18 @@ struct Status : Object {
 
 inline QCStatus* NewSuccess() { return HandleOf(new Status); }
 
+// The operations answer their codes as numbers: kQStatusCodeSuccess, or why they failed.
+QCStatus* FailureOf(int32_t code);
+inline QCStatus* StatusOf(int32_t code) { return code ? FailureOf(code) : NewSuccess(); }
+
+// What a batch answers: the first failure, once every member has been tried.
+struct BatchOutcome {
+  int32_t code = kQStatusCodeSuccess;
+
+  void Add(int32_t each) {
+    if (code == kQStatusCodeSuccess) code = each;
+  }
+  QCStatus* Status() const { return StatusOf(code); }
+};
+
 }  // namespace standins

@@ -37,7 +37,7 @@ WorkspaceProject* ProjectOfTransfer(QCProject* handle, QCContainer* assets, QCSt
   } else if (!project || !As<Container>(assets)) {
     answer = NewFailure(kQStatusCodeBadParameterPassed);
   } else if (const int32_t code = CheckReachable(*project)) {
-    answer = NewFailure(static_cast<QStatusCode>(code));
+    answer = FailureOf(code);
   } else {
     return project;
   }
@@ -60,16 +60,6 @@ std::vector<Ref<WorkspaceAsset>> FilesOf(WorkspaceProject& project, QCContainer*
   }
   return files;
 }
-
-struct Outcome {
-  int32_t code = kQStatusCodeSuccess;
-  void Add(int32_t each) {
-    if (code == kQStatusCodeSuccess) code = each;
-  }
-  QCStatus* Status() const {
-    return code ? NewFailure(static_cast<QStatusCode>(code)) : NewSuccess();
-  }
-};
 
 // Downloads
 
@@ -115,7 +105,7 @@ QCStatus* Download(QCProject* handle, QCContainer* assets, QCFlags*) {
   if (!project->IsMounted()) return NewFailure(kQStatusCodeNoMountPoint);
 
   std::vector<Ref<WorkspaceAsset>> folders;
-  Outcome outcome;
+  BatchOutcome outcome;
   std::vector<Ref<WorkspaceAsset>> needed;
   uint64_t bytes = 0;
   for (WorkspaceAsset* file : FilesOf(*project, assets, &folders)) {
@@ -187,7 +177,7 @@ QCStatus* Upload(QCProject* handle, QCContainer* assets, QCString* comment, QCFl
   if (!project) return answer;
 
   const bool keeps_working_copy = HasFlag(flags, kFlagKeepWorkingCopy);
-  Outcome outcome;
+  BatchOutcome outcome;
   std::vector<Ref<WorkspaceAsset>> needed;
   for (WorkspaceAsset* file : FilesOf(*project, assets)) {
     bool is_needed = false;

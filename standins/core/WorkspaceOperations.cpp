@@ -25,9 +25,6 @@ constexpr int32_t kFlagShared = 5;
 // An unmounted project's working copies go to the desktop's trash.
 constexpr int32_t kFlagRemoveWorkingCopies = 1105;
 
-QCStatus* FailureOf(int32_t code) { return NewFailure(static_cast<QStatusCode>(code)); }
-QCStatus* FailureOrSuccessOf(int32_t code) { return code ? FailureOf(code) : NewSuccess(); }
-
 // The project behind the handle if it is one of the Workspace's.
 WorkspaceProject* ProjectOn(ServerNode& server, QCProject* handle) {
   auto* project = dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
@@ -193,7 +190,7 @@ QCStatus* UnvisitServer(QCSession* session_handle, QCServer* handle) {
   if (!session || !server || &server->session() != session) {
     return NewFailure(kQStatusCodeBadParameterPassed);
   }
-  return FailureOrSuccessOf(UnvisitWorkspace(*server));
+  return StatusOf(UnvisitWorkspace(*server));
 }
 
 // Mounting

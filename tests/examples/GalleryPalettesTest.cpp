@@ -218,6 +218,9 @@ TEST_F(GalleryPalettesTest, ThePaletteMenuOpensFromItsButtonAndAddsALayer) {
   const platform::Point box =
       platform::MakePoint(tools.left + kBorder + 120 + 8, tools.top + kTitleBar + 16 + 12 + 10);
   const uint32_t panel = desktop_.GetPixel(box);
+  // Past the end of its title, the new box shows the panel.
+  const platform::Point past_title = platform::MakePoint(box.h + 88, box.v);
+  const uint32_t panel_past_title = desktop_.GetPixel(past_title);
 
   const std::set<std::string> before = VisibleWindows();
   desktop_.Do("mousemove " + In(tools_, 232, kBarMiddle) + " click 1");
@@ -226,6 +229,7 @@ TEST_F(GalleryPalettesTest, ThePaletteMenuOpensFromItsButtonAndAddsALayer) {
   desktop_.Do("mousemove " + std::to_string(menu.left + 30) + " " + std::to_string(menu.top + 14) +
               " click 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(box) != panel; }));
+  EXPECT_EQ(desktop_.GetPixel(past_title), panel_past_title);
   EXPECT_TRUE(HasKeyboard());
 }
 

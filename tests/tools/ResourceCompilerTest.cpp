@@ -160,4 +160,37 @@ TEST_F(ResourceCompilerTest, SpecialMenusAndShortcutTablesCompileAndAWrongKeyFai
   }
 }
 
+// A group of two palettes in a floating window.
+constexpr const char* kPaletteLayout = R"(module: Palettes
+window:
+  title: Tools
+  kind: [document, closeable, resizable]
+  floating: true
+  size: [240, 80]
+  views:
+    - class: SCLDragPaletteContainer
+      frame: [0, 0, 240, 80]
+      current: 1
+      palettes:
+        - {class: SCLDragPaletteView, name: Colour, title: Colour, frame: [0, 16, 240, 64]}
+        - {class: SCLDragPaletteView, name: Brush, title: Brush, frame: [0, 16, 240, 64], fixed: true}
+)";
+
+TEST_F(ResourceCompilerTest, APaletteGroupCompilesAndFailsOnATabItLacks) {
+  const Outcome good = Compile(test::MakeFile("palettes.yaml", kPaletteLayout));
+  EXPECT_EQ(good.status, 0) << good.errors;
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"current: 1", "current: 2"},
+        {"current: 1", "current: -1"},
+        {"- {class: SCLDragPaletteView, name: Colour", "- {class: SCLView, name: Colour"}}) {
+    SCOPED_TRACE(to);
+    const std::string text = Replaced(kPaletteLayout, from, to);
+    const std::string file = test::MakeFile("mistaken/palettes.yaml", text);
+    const Outcome bad = Compile(file);
+    EXPECT_EQ(bad.status, 1);
+    const std::string place = file + ":" + std::to_string(LineOf(text, to)) + ": ";
+    EXPECT_EQ(bad.errors.rfind(place, 0), 0u) << bad.errors;
+  }
+}
+
 }  // namespace

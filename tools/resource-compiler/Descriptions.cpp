@@ -7,6 +7,7 @@
 #include "controls/menus/SCLFontMenu.h"
 #include "controls/menus/SCLMenu.h"
 #include "controls/menus/SCLWebColorMenu.h"
+#include "controls/menus/SCLWindowMenu.h"
 #include "foundation/localisation/SCLZStringDict.h"
 #include "platform/draw/Theme.h"
 #include "resource-compiler/Compile.h"
@@ -130,10 +131,23 @@ std::unique_ptr<SCLMenu> BuildWebColorMenu(const Item& item, Layout& layout) {
   return menu;
 }
 
+// The shared Window menu: its own items, and below them what the program has open.
+std::unique_ptr<SCLMenu> BuildWindowMenu(const Item& item, Layout& layout) {
+  auto menu = layout.Make<SCLWindowMenu>(item);
+  menu->Init();
+  if (const auto title = item.Find("title")) menu->InitWithTitle(title->AsText());
+  menu->SetOptionFlag(item.Find("title").has_value());
+  if (const auto id = item.Find("id")) menu->SetID(id->AsCode());
+  for (const Item& entry : item.List("items")) menu->AddItem(BuildMenuItem(entry, layout));
+  return menu;
+}
+
 std::unique_ptr<SCLMenu> BuildMenu(const Item& item, Layout& layout) {
   if (const auto kind = item.Find("kind")) {
     const auto build = kind->AsOneOf<std::unique_ptr<SCLMenu> (*)(const Item&, Layout&)>(
-        {{"font", &BuildFontMenu}, {"web-color", &BuildWebColorMenu}});
+        {{"font", &BuildFontMenu},
+         {"web-color", &BuildWebColorMenu},
+         {"window", &BuildWindowMenu}});
     return build(item, layout);
   }
   auto menu = layout.Make<SCLMenu>(item);

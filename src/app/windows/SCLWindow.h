@@ -149,6 +149,8 @@ class SCLWindow : public SCLMessageHandler {
   void SetPrintSession(platform::GrafPtr page) { print_port_ = page; }
   // Answers whether the window has one now.
   virtual bool CreateRootControl();
+  // Moves the window into a new toolbox window of that style, keeping its views and controls.
+  void ReplaceWindowRef(const SCLWindowStyle& style);
 
   // Null only before Create or Read, and after Finalize.
   virtual SCLView* GetRootView() const { return root_view_.get(); }
@@ -211,6 +213,9 @@ class SCLWindow : public SCLMessageHandler {
   // The handler may refuse, or delete the window. Hiding the modal window cancels its run.
   virtual void Hide();
   virtual void SetVisible(bool visible);
+  // Hides the window without asking its owner, closing its document, ending its modal run or
+  // unloading its module.
+  void Withdraw();
 
   // To the front of its layer.
   virtual void BringToFront();
@@ -372,14 +377,12 @@ class SCLWindow : public SCLMessageHandler {
 
   SCLWindowStyle SettleStyle();
   platform::WindowRef CreateStyledWindow(const SCLWindowStyle& style, const platform::Rect& bounds);
-  void ReplaceWindowRef(const SCLWindowStyle& style);
   void ReleaseWindowRef();
   void CreateRootView(const SCLRect& frame);
   void PublishSizeLimits();
   void FinishBuilding();
 
   void SetListed(bool visible);
-  void Withdraw();
   void SetActiveState(bool active);
   void TellOwnerOfActivation();
   void ActivateFloating();

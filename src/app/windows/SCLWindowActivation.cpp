@@ -109,7 +109,6 @@ void SCLWindow::Hide() {
   if (owner_module_) owner_module_->CheckAutoUnload();
 }
 
-// Hides the window without closing its document, ending its modal run or unloading its module.
 void SCLWindow::Withdraw() {
   if (!std::exchange(visible_, false)) return;
   ShowHide(window_, false);

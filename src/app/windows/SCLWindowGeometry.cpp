@@ -193,9 +193,11 @@ bool SCLWindow::HandleConstrain(SCLCarbonEvent& event) {
   if (event.GetUInt32Parameter(kEventParamDevice) != kMainScreenIndex) return false;
 
   if (this == SCLAppExtras::Get().get_toolbar_window()) {
-    Rect bounds = GetWindowBounds(window_);
-    bounds.right = available->right;
-    SetWindowBounds(window_, kWindowContentRgn, bounds);
+    // It spans the top of the available room, as high as its rows.
+    const Rect old_bounds = GetWindowBounds(window_);
+    const Rect bounds = MakeRect(available->left, available->top, available->right,
+                                 available->top + old_bounds.Height());
+    if (bounds != old_bounds) SetWindowBounds(window_, kWindowContentRgn, bounds);
     return true;
   }
   event.SetRectParameter(kEventParamAvailableBounds, application->GetMainScreenBounds().ToQDRect());

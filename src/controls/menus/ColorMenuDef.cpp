@@ -123,9 +123,11 @@ void DrawColorLabel(platform::MenuRef menu, const Rect& menu_rect, int32_t item)
   const std::u16string key = ItemText(menu, item);
   std::u16string text = key.size() > kColorKeyLength ? key.substr(kColorKeyLength) : u"";
   text += u" #";
+  // The high two digits of each component; a digit that a short text lacks is 0, as on the swatch.
   for (size_t group = 0; group < 3; ++group) {
-    const size_t start = group * 4;
-    text += start < key.size() ? key.substr(start, 2) : u"00";
+    for (size_t digit = group * 4; digit < group * 4 + 2; ++digit) {
+      text += digit < key.size() ? key[digit] : u'0';
+    }
   }
   const Rect label = ColorLabelRect(menu_rect);
   const platform::ClipScope clip(label);
@@ -160,7 +162,7 @@ void ColorMenuDraw(platform::MenuRef menu, const Rect& menu_rect) {
   }
 }
 
-void StartVerseTimer(platform::MenuRef menu);
+void StartVerseTimer();
 
 void ColorMenuPopUp(platform::MenuRef menu, Rect& menu_rect, platform::Point point,
                     platform::MenuDefData& data) {
@@ -195,7 +197,7 @@ void ColorMenuPopUp(platform::MenuRef menu, Rect& menu_rect, platform::Point poi
   menu_rect = placed;
   State().label_menu = menu;
   State().label_rect = ColorLabelRect(placed);
-  StartVerseTimer(menu);
+  StartVerseTimer();
 }
 
 void ColorMenuFindItem(platform::MenuRef menu, const Rect& menu_rect, platform::Point point,
@@ -263,9 +265,9 @@ void VerseTimerTick() {
   if (!is_open) StopVerseTimer();
 }
 
-void StartVerseTimer(platform::MenuRef menu) {
+// One timer, however often menus pop up; it follows the menu that opened last.
+void StartVerseTimer() {
   ColorMenuState& state = State();
-  state.label_menu = menu;
   if (!state.verse_timer) {
     state.verse_timer = platform::InstallEventLoopTimer(0, kVerseInterval, VerseTimerTick);
   }

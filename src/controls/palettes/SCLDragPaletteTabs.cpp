@@ -329,6 +329,10 @@ void SCLDragPaletteContainer::BeginTracking(SCLPoint start, SCLEventMessage& eve
   const platform::EventRecord& click = event.GetEventRecord();
   SCLWindow* window = GetWindow();
   if (!window || window->GetParentWindow()) return;
+  if (platform::ModifiersAre(click.modifiers,
+                             platform::kControlKey | platform::kShiftKey | platform::kAlphaLock)) {
+    return CopyLayoutToScrap();
+  }
 
   if (IsStacked() && start.x < kBar && start.y < kBar) {
     if (ToggleCollapsedOnGrip(click) || !alive) return;
@@ -423,9 +427,11 @@ void SCLDragPaletteContainer::ShowPaletteMenu(SCLMenu& menu) {
   menu.InsertInMenuBar(SCLMenu::kAsSubmenu);
   platform::CalcMenuSize(ref);
   const float width = static_cast<float>(platform::GetMenuWidth(ref));
+  // The anchor is the bar's far end, which lies just past the screen of a bar at its right edge:
+  // the screen is the one that holds the pixel before it.
   const SCLApplication* application = SCLApplication::Get();
   if (const std::optional<SCLRect> screen =
-          application ? application->GetScreenBounds(anchor) : std::nullopt;
+          application ? application->GetScreenBounds({anchor.x - 1, anchor.y}) : std::nullopt;
       screen && anchor.x + width > screen->Right()) {
     anchor.x -= width + 17;
   }

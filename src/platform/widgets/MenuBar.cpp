@@ -90,17 +90,26 @@ OSStatus HandleMenuBarKey(EventHandlerCallRef, EventRef event) {
   return kNoErr;
 }
 
-// The top of the main screen, below any panel of the desktop.
+// The top of the main screen, below any panel of the desktop. The desktop leaves the bar's own
+// strip out of that room too: a bar that ends where the room starts keeps its place. Hiding it
+// to measure would change the room again, and so on without end.
 Rect FindRoomForBar() {
-  ShowHide(TheList().window.get(), false);
+  const MenuList& list = TheList();
+  const bool is_placed = list.window && IsWindowVisible(list.window.get());
   const Rect room = GetMainScreen().available;
-  return MakeRect(room.left, room.top, room.right,
-                  room.top + GetThemeMetric(ThemeMetric::kMenuBarHeight));
+  const int height = GetThemeMetric(ThemeMetric::kMenuBarHeight);
+  int top = room.top;
+  if (is_placed && list.bounds.bottom == room.top && list.bounds.top >= room.top - height) {
+    top = list.bounds.top;
+  }
+  return MakeRect(room.left, top, room.right, top + height);
 }
 
 void PlaceWindow() {
   MenuList& list = TheList();
-  list.bounds = FindRoomForBar();
+  const Rect bounds = FindRoomForBar();
+  if (bounds == list.bounds && IsWindowVisible(list.window.get())) return;
+  list.bounds = bounds;
   SetWindowBounds(list.window.get(), kWindowContentRgn, list.bounds);
   ShowHide(list.window.get(), true);
 }

@@ -61,6 +61,10 @@ TEST_F(NodeOperationTest, NodesSayWhatCanBeDoneToThemWithALabel) {
       {"Spring", 18, false},
       {"", 5, true},
       {"", 2, false},
+      {"", 7, true},
+      {"Spring", 7, true},
+      {"Spring/Blossom.jpg", 7, true},
+      {"Spring/Rain.jpg", 7, false},
   };
   for (const Case& expected : cases) {
     QString label = QString::New();
@@ -74,6 +78,11 @@ TEST_F(NodeOperationTest, NodesSayWhatCanBeDoneToThemWithALabel) {
   EXPECT_TRUE(studio.SupportsOperation(8, QNode(), label));
   EXPECT_EQ(test::TextOf(label), "Log Out");
   EXPECT_TRUE(studio.SupportsOperation(5, QNode(), label));
+  // Without working copies there is nothing to synchronise.
+  EXPECT_FALSE(test::ChildNamed(studio, "Brand").SupportsOperation(7, QNode(), label));
+  QAsset root;
+  ASSERT_TRUE(Catalogue().GetRootAsset(root, QFlags::New()).IsSuccess());
+  EXPECT_TRUE(CoreObjectCast<QNode>(root).SupportsOperation(7, QNode(), label));
 
   // A version older than the head can be promoted, and every node of a set must support it.
   QString promote = QString::New();

@@ -6,6 +6,7 @@
 #include "foundation/streams/SCLObjStream.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "platform/windows/Keys.h"
+#include "support/Canvas.h"
 #include "support/toolkit/ControlsTest.h"
 
 namespace test {
@@ -220,6 +221,29 @@ TEST_F(SCLWebColorMenuTest, TheGridHasItsColumnsSizeAndHitsTheLaterSwatchInTheSp
   EXPECT_EQ(label_rect.bottom, rect.bottom - 2);
 }
 
+TEST_F(SCLWebColorMenuTest, AShortItemTextIsLabelledAsItsSwatchIsPainted) {
+  // An item that a description gives as "FFFF0" is painted red, so its label says FF0000. Six
+  // columns make the label line wide enough for the whole text.
+  const auto label_of = [](const char16_t* text) {
+    auto one = SCLNew<SCLWebColorMenu>(SCLWString(u"One"));
+    one->RemoveAllItems();
+    one->AddItem(SCLNew<SCLMenuItem>(SCLWString(text)));
+    while (one->CountItems() < 36) one->AddItem(SCLNew<SCLMenuItem>(SCLWString(u"000000000000")));
+    const Canvas canvas(120, 140);
+    platform::Rect rect;
+    platform::MenuDefData data;
+    ColorMenuDef(MenuDefMessage::kSize, one->GetMenuRef(), rect, {}, data);
+    ColorMenuDef(MenuDefMessage::kDraw, one->GetMenuRef(), rect, {}, data);
+    data.hilite = {0, 1};
+    ColorMenuDef(MenuDefMessage::kHiliteItem, one->GetMenuRef(), rect, {}, data);
+    const platform::Rect label = ColorLabelRect(rect);
+    EXPECT_FALSE(InkBounds(label, platform::GetCPixel(label.right - 1, label.top)).IsEmpty());
+    return Fingerprint(label);
+  };
+  EXPECT_EQ(label_of(u"FFFF0"), label_of(u"FFFF00000000"));
+  EXPECT_NE(label_of(u"FFFF0"), label_of(u"FFFFFFFF0000"));
+}
+
 TEST_F(SCLWebColorMenuTest, APopUpPutsTheMarkedSwatchUnderTheMouseAndAnswersTheChoice) {
   // A menu that goes does not take from another what it draws with.
   SCLNew<SCLWebColorMenu>(SCLWString(u"Gone")).reset();
@@ -267,7 +291,7 @@ TEST_F(SCLWebColorMenuTest, TheVerseScrollsInTheLabelLineWhileShiftAndCommandAre
       platform::GetFontInfo(platform::GetThemeFont(platform::ThemeFont::kViews));
   const int label_top = 82 + 18 * 11 + 17 + 4 - 1;
   const auto label = [&] { return pixels(label_top, label_top + font.ascent + font.descent); };
-  std::vector<uint32_t> first, later, after;
+  std::vector<uint32_t> first, later;
   user.Holds(platform::kShiftKey | platform::kCmdKey)
       .Waits(0.3)
       .Does([&] { first = label(); })
@@ -277,6 +301,32 @@ TEST_F(SCLWebColorMenuTest, TheVerseScrollsInTheLabelLineWhileShiftAndCommandAre
   RGBColor color{1, 2, 3};  // No web colour, so nothing is marked.
   EXPECT_FALSE(SCLWebColorMenu::PopUpColorMenu(event, kColorSetWeb, color, true));
   EXPECT_NE(first, later) << "the verse moves";
+}
+
+TEST_F(SCLWebColorMenuTest, TheVerseDrawsNothingOnceTheMenuHasClosed) {
+  // A menu that outlives its pop-up, such as one of the menu bar. In the compact grid of the 140
+  // named colours, opened at the screen's corner, the label line lies at about (8, 150) to
+  // (151, 166): inside the test window when read as its own coordinates, and partly under the
+  // window on the screen.
+  menu->SetColorSet(kColorSetNamed);
+  SetColorGridMetrics(kCompactColorGrid);
+  const SCLRect whole = {0, 0, 300, 200};
+  const std::vector<uint32_t> before = Picture(whole);
+  const platform::Point on_screen = MakePoint(120, 160);
+  const uint32_t seen_before = user.Sees(on_screen);
+
+  user.Holds(platform::kShiftKey | platform::kCmdKey).Waits(0.3).Presses(Key::kEscape);
+  EXPECT_EQ(platform::PopUpMenuSelect(menu->GetMenuRef(), 2, 2, 0).item, 0);
+  SetColorGridMetrics(kStandardColorGrid);
+
+  // The keys stay down, and the window is the current port, where a stray timer would draw.
+  {
+    const platform::PortScope port(platform::GetWindowPort(window->GetWindowRef()));
+    user.Waits(1).Acts();
+  }
+  EXPECT_EQ(PictureNow(whole), before);
+  EXPECT_EQ(user.Sees(on_screen), seen_before);
+  user.Holds(0).Acts();
 }
 
 }  // namespace

@@ -122,16 +122,33 @@ class PaletteDockTest : public PaletteDragTest {
 };
 
 TEST_F(PaletteDockTest, NearASideOfTheScreenAPaletteDocksAsAStrip) {
-  for (const auto& [x, side, left] :
-       {std::tuple{1280 - 10, SCLDragPaletteContainer::Side::kRight, 1280 - 16},
-        std::tuple{10, SCLDragPaletteContainer::Side::kLeft, 0}}) {
+  using Side = SCLDragPaletteContainer::Side;
+  // The zone is 26 pixels wide at either side of the screen of 1280.
+  struct Case {
+    int x;
+    bool docks;
+    Side side;
+    float left;
+  };
+  for (const Case& each : {Case{1280 - 10, true, Side::kRight, 1280 - 16},
+                           Case{1280 - 26, true, Side::kRight, 1280 - 16},
+                           Case{1280 - 27, false, Side::kRight, 0}, Case{10, true, Side::kLeft, 0},
+                           Case{25, true, Side::kLeft, 0}, Case{26, false, Side::kRight, 0}}) {
+    SCOPED_TRACE(each.x);
     SCLDragPaletteContainer* tools = ShowPalettes({300, 100}, {u"Colour", u"Brush"});
-    SCLDragPaletteContainer* docked = CarryTo(*tools, platform::MakePoint(x, 400));
-    ASSERT_TRUE(docked && docked->IsDocked());
-    EXPECT_EQ(docked->GetDockSide(), side);
+    SCLDragPaletteContainer* docked = CarryTo(*tools, platform::MakePoint(each.x, 400));
+    ASSERT_TRUE(docked);
     SCLWindow* window = docked->GetWindow();
+    EXPECT_EQ(docked->IsDocked(), each.docks);
+    if (!each.docks) {
+      EXPECT_EQ(window->GetFrame().width, 240);
+      delete window;
+      delete tools->GetWindow();
+      continue;
+    }
+    EXPECT_EQ(docked->GetDockSide(), each.side);
     EXPECT_TRUE(window->IsVisible());
-    EXPECT_EQ(window->GetFrame().x, left);
+    EXPECT_EQ(window->GetFrame().x, each.left);
     EXPECT_EQ(window->GetFrame().width, 16);
     EXPECT_FALSE(docked->IsSlidOut());
     // No title bar: the window shows its content alone.

@@ -4,6 +4,7 @@
 #include "controls/menus/SCLMenu.h"
 #include "controls/palettes/PaletteTest.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "platform/widgets/Menus.h"
 #include "platform/windows/Keys.h"
 #include "platform/windows/Timers.h"
 #include "platform/windows/Windows.h"
@@ -95,6 +96,31 @@ TEST_F(PaletteTabBarTest, ThePaletteMenuOpensFromItsButtonAndRunsAnItem) {
   EXPECT_EQ(layers.commands, (std::vector<OSType>{test::kTestCommand}));
 }
 
+// At the right edge of the screen the menu opens to the left of its button, by its width and 17.
+TEST_F(PaletteTabBarTest, APaletteMenuThatWouldLeaveTheScreenOpensToTheLeft) {
+  auto menu = SCLNew<SCLMenu>(u"");
+  test::CommandRecorder layers;
+  SCLMenuItem* item = menu->AddItem(SCLNew<SCLMenuItem>(u"New Layer"));
+  item->SetTarget(&layers);
+  item->SetCommand(test::kTestCommand);
+  // Where the item lies from the right end of the bar, with the window in the middle and then at
+  // the edge.
+  std::vector<int> offsets;
+  for (const float x : {400.0f, 1280.0f - 240}) {
+    SCLDragPaletteContainer* group = ShowPalettes({x, 100}, {u"Layers"});
+    group->GetCurrentPaletteView()->SetPaletteMenu(menu.get());
+    const SCLPoint anchor = group->LocalToGlobal({group->GetSize().width, 0});
+    user.PressesButton(InGroup(*group, group->GetSize().width - 8, 8))
+        .Does([&] { offsets.push_back(test::OnMenuItem(u"New Layer")().h - Truncate(anchor.x)); })
+        .ChoosesFromMenu({u"New Layer"})
+        .Acts();
+    delete group->GetWindow();
+  }
+  ASSERT_EQ(offsets.size(), 2u);
+  EXPECT_EQ(offsets[0] - offsets[1], platform::GetMenuWidth(menu->GetMenuRef()) + 17);
+  EXPECT_EQ(layers.commands.size(), 2u);
+}
+
 TEST_F(PaletteTabBarTest, SuperAltDragsAPaletteWindowAndSnapsItToTheScreen) {
   SCLDragPaletteContainer* group = ShowPalettes({300, 300}, {u"Info"});
   SCLWindow* window = group->GetWindow();
@@ -154,6 +180,18 @@ TEST_F(PaletteMoreTest, ATabUnderARestingDragComesForward) {
   EXPECT_EQ(group->GetCurrentIndex(), 1);
   EXPECT_EQ(sender.commands, (std::vector<OSType>{SCLDragPaletteContainer::kCommandSpringOff,
                                                   SCLDragPaletteContainer::kCommandSpringOn}));
+}
+
+// At the left side a docked window is out once it is wider than its strip and a little more.
+TEST_F(PaletteMoreTest, AtTheLeftSideADockedGroupIsSlidOutFromWidth19On) {
+  SCLDragPaletteContainer* group = ShowPalettes({300, 300}, {u"Colour"});
+  group->SetDocked(true, SCLDragPaletteContainer::Side::kLeft);
+  SCLWindow* window = group->GetWindow();
+  EXPECT_EQ(window->GetFrame().width, 16);
+  for (const auto& [width, out] : {std::pair{16.0f, false}, {18.0f, false}, {19.0f, true}}) {
+    window->SetFrame({0, 300, width, window->GetFrame().height});
+    EXPECT_EQ(group->IsSlidOut(), out) << width;
+  }
 }
 
 TEST_F(PaletteMoreTest, TheBottomEdgeOfASlidOutDockedGroupResizesItsWindow) {

@@ -22,7 +22,8 @@ class PaletteContainerTest : public test::PaletteTest {
 TEST_F(PaletteContainerTest, TakingOutATabBeforeTheCurrentOneKeepsTheCurrentOne) {
   SCLDragPaletteContainer* from = ShowPalettes({100, 100}, {u"A", u"B", u"C"});
   SCLDragPaletteContainer* to = ShowPalettes({400, 100}, {u"X"});
-  from->SelectPalette(2, false);
+  // In the middle, so that the index left as it was would name C.
+  from->SelectPalette(1, false);
   SCLDragPaletteView* c = from->GetCurrentPaletteView();
 
   from->MovePaletteTo(0, *to, false);

@@ -1,6 +1,7 @@
 #include "controls/menus/SCLMenu.h"
 #include "controls/palettes/SCLDragPaletteContainer.h"
 #include "controls/palettes/SCLDragPaletteView.h"
+#include "controls/palettes/SCLToolbarView.h"
 #include "foundation/text/SCLString.h"
 #include "platform/draw/Theme.h"
 #include "resource-compiler/Layout.h"
@@ -37,11 +38,33 @@ std::unique_ptr<SCLView> BuildContainer(const Item& item, Layout& layout) {
     built.release();
     container->AddPaletteView(std::unique_ptr<SCLDragPaletteView>(view));
   }
-  const auto current = item.Find("current");
-  container->SelectPalette(current ? current->AsID() : 0, true);
+  int32_t shown = 0;
+  if (const auto current = item.Find("current")) {
+    shown = current->AsID();
+    if (shown < 0 || shown >= container->GetPaletteViews().GetCount()) {
+      current->Fail("current must be the index of one of the palettes");
+    }
+  }
+  container->SelectPalette(shown, true);
   return container;
 }
 
+// A toolbar is known to saved layouts by its `name`; its `title` names it in the window menu, and
+// `order` places it among the toolbars.
+std::unique_ptr<SCLView> BuildToolbar(const Item& item, Layout& layout) {
+  auto toolbar = layout.MakeView<SCLToolbarView>(item);
+  const std::string name = item["name"].AsString();
+  if (name.empty() || name.size() > SCLToolbarView::kMaxNameLength) {
+    item["name"].Fail("expected a name of 1 to 255 characters");
+  }
+  toolbar->SetName(SCLString(name.c_str()));
+  toolbar->SetTitle(item["title"].AsText());
+  if (const auto order = item.Find("order")) toolbar->SetOrder(order->AsID());
+  toolbar->SetThemeBackgroundBrush(platform::kThemeBrushDialogBackgroundActive);
+  return toolbar;
+}
+
+const ViewClass kToolbar("SCLToolbarView", BuildToolbar);
 const ViewClass kPalette("SCLDragPaletteView", BuildPalette);
 const ViewClass kContainer("SCLDragPaletteContainer", BuildContainer);
 

@@ -1,0 +1,179 @@
+// The project browser over one Workspace folder of many assets of the stand-in core: listing it
+// into the view, the refresh after another user adds a file, selecting all of it up to the one
+// report to the handler, and a paint in thumbnails mode, first and again.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Ranges.h"
+#include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "client/core/QClient.h"
+#include "platform/system/Global.h"
+#include "projects/CUIProjectBrowserHandler.h"
+#include "projects/CUIQDataObj.h"
+#include "standins/TestAids.h"
+#include "tessaryui/standins.h"
+#include "tests/support/framework/BrowserWindow.h"
+
+namespace {
+
+using bench::Count;
+using bench::Growth;
+using namespace ostrel::q;
+
+constexpr const char* kStudio = "http://studio.example:3703/";
+
+QCSession* Session() { return GlobalSession().GetHandle(); }
+
+// The name of the project folder that holds that many assets, made once.
+std::string BenchFolder(int32_t count) {
+  auto& made = platform::Global<std::map<int32_t, std::string>, platform::kKeptWhileLoaded,
+                                struct MadeBenchFolders>();
+  std::string& name = made[count];
+  if (name.empty()) {
+    if (made.size() == 1) {
+      StandInUseSampleWorkspace(Session());
+      StandInAddUser(Session(), kStudio, "ann", "secret", "Ann Lindqvist");
+      standins::LogInForTests(Session(), kStudio, "ann", "secret");
+    }
+    name = "Bench " + std::to_string(count);
+    std::string catalogue = kStudio;
+    catalogue.append("Catalogue/");
+    if (standins::AddBenchFolderForTests(Session(), catalogue.c_str(), name.c_str(), count) !=
+        count) {
+      name = "(not made)";
+    }
+  }
+  return name;
+}
+
+SCLFinderObject* ChildNamed(SCLFinderObject* parent, const std::string& name) {
+  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
+    QString text = QString::New();
+    const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
+    if (node && node.GetPropertyString(13, text) && text.GetString() == name) return row;
+  }
+  return nullptr;
+}
+
+// A dialog showing the project Catalogue, with the bench folder's row not yet listed.
+struct Dialog {
+  explicit Dialog(int32_t count) : name(BenchFolder(count)) {
+    test::BrowserWindow& window = *dialog;
+    window.browser().BrowseSession();
+    SCLFinderObject* studio = ChildNamed(window.root(), "Design Studio");
+    if (studio) studio->Expand();
+    catalogue = ChildNamed(studio, "Catalogue");
+    window.browser().NavigateTo(catalogue, true);
+    folder = ChildNamed(catalogue, name);
+  }
+
+  bool Enter(bool paint = true) {
+    if (!folder) return false;
+    dialog->browser().NavigateTo(folder, true);
+    if (paint) dialog->window->Draw();
+    return folder->CountChildren() > 0;
+  }
+
+  std::unique_ptr<test::BrowserWindow> dialog = std::make_unique<test::BrowserWindow>(0);
+  std::string name;
+  SCLFinderObject* catalogue = nullptr;
+  SCLFinderObject* folder = nullptr;
+};
+
+void ProjectBrowserList(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto dialog = std::make_unique<Dialog>(Count(state));
+    state.ResumeTiming();
+    if (!dialog->Enter()) {
+      state.SkipWithError("nothing listed");
+      break;
+    }
+    state.PauseTiming();
+    dialog.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ProjectBrowserList)->Apply(Growth);
+
+void ProjectBrowserRefreshAfterAnotherUser(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!dialog.Enter()) state.SkipWithError("nothing listed");
+  std::string url = kStudio;
+  url.append("Catalogue/").append(dialog.name).append("/");
+  int added = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string file = "New " + std::to_string(++added) + ".jpg";
+    standins::AddFileForTests(Session(), url.c_str(), file.c_str());
+    const int32_t before = dialog.folder->CountChildren();
+    state.ResumeTiming();
+    while (dialog.dialog->RefreshAffected()) {
+    }
+    dialog.dialog->window->Draw();
+    if (dialog.folder->CountChildren() != before + 1) {
+      state.SkipWithError("no new row");
+      break;
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ProjectBrowserRefreshAfterAnotherUser)->Apply(Growth);
+
+void ProjectBrowserSelectAll(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!dialog.Enter()) state.SkipWithError("nothing listed");
+  SCLFinderView& view = dialog.dialog->view();
+  for (auto _ : state) {
+    dialog.folder->SetChildrenSelected(&view, true, true);
+    // The one report that the view makes of the change, to the handler and on to the dialog.
+    view.NotifySelectionChanged();
+    if (view.CountSelected() != dialog.folder->CountChildren()) {
+      state.SkipWithError("not all selected");
+      break;
+    }
+    state.PauseTiming();
+    view.DeselectAll(false, false);
+    view.NotifySelectionChanged();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ProjectBrowserSelectAll)->Apply(Growth);
+
+// The first paint decodes the visible thumbnails; the second finds them kept.
+void ProjectBrowserThumbnailPaints(benchmark::State& state, bool again) {
+  Dialog dialog(Count(state));
+  dialog.dialog->module.SetViewMode(CUIProjectBrowserHandler::kModeThumbnails);
+  if (!dialog.Enter(false)) state.SkipWithError("nothing listed");
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int32_t i = 0; i < dialog.folder->CountChildren(); ++i) {
+      auto* row = SCLCast<SCLFinderObject>(dialog.folder->GetChild(i));
+      CUIProjectBrowserHandler::GetItemData(row)->GetPictures().Forget();
+    }
+    dialog.dialog->view().InvalidateAll();
+    if (again) {
+      dialog.dialog->window->Draw();
+      dialog.dialog->view().InvalidateAll();
+    }
+    state.ResumeTiming();
+    dialog.dialog->window->Draw();
+  }
+  state.SetComplexityN(state.range(0));
+}
+void ProjectBrowserFirstThumbnailPaint(benchmark::State& state) {
+  ProjectBrowserThumbnailPaints(state, false);
+}
+void ProjectBrowserSecondThumbnailPaint(benchmark::State& state) {
+  ProjectBrowserThumbnailPaints(state, true);
+}
+BENCHMARK(ProjectBrowserFirstThumbnailPaint)->Apply(Growth);
+BENCHMARK(ProjectBrowserSecondThumbnailPaint)->Apply(Growth);
+
+}  // namespace
