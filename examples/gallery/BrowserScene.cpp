@@ -559,14 +559,22 @@ class ModePicture : public SCLPicture {
   SCLFinderDisplayMode mode_;
 };
 
+// In the order of the View submenu of the browser's context menu.
 constexpr std::array<std::pair<SCLFinderDisplayMode, const char16_t*>, 4> kModes = {{
+    {SCLFinderDisplayMode::kIcons, u"Icons"},
     {SCLFinderDisplayMode::kList, u"List"},
     {SCLFinderDisplayMode::kThumbnails, u"Thumbnails"},
-    {SCLFinderDisplayMode::kIcons, u"Icons"},
     {SCLFinderDisplayMode::kTiles, u"Tiles"},
 }};
 
 constexpr OSType kCommandMode = FourCC("BrMd");
+
+int32_t SegmentOfMode(int32_t mode) {
+  for (size_t i = 0; i < kModes.size(); ++i) {
+    if (static_cast<int32_t>(kModes[i].first) == mode) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
 
 class BrowserScene : public SCLMessageHandler {
   SCL_CLASS(BrowserScene, SCLMessageHandler);
@@ -592,16 +600,12 @@ class BrowserScene : public SCLMessageHandler {
     }
     if (modes_) {
       modes_->Layout();
-      modes_->SelectSegment(static_cast<int32_t>(view_->GetDisplayMode()));
+      modes_->SelectSegment(SegmentOfMode(static_cast<int32_t>(view_->GetDisplayMode())));
     }
     handler_ = SCLNew<DiskHandler>();
     view_->SetHandler(handler_.get());
     handler_->mode_chosen = [this](int32_t mode) {
-      for (size_t i = 0; i < kModes.size(); ++i) {
-        if (modes_ && static_cast<int32_t>(kModes[i].first) == mode) {
-          modes_->SelectSegment(static_cast<int32_t>(i));
-        }
-      }
+      if (modes_) modes_->SelectSegment(SegmentOfMode(mode));
     };
     const std::string top = MakeSampleTree();
     if (!top.empty()) sample_folder_ = fs::path(top).parent_path();

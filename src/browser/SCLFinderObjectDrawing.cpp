@@ -442,10 +442,15 @@ void SCLFinderObject::DrawTileLines(SCLFinderView* view, int32_t column, const S
   const SCLPoint offset = view->GetContentOffset();
   const SCLFinderPictureGrid& grid = view->GetPictureGrid();
   if (icon) {
-    const SCLSize size = icon->GetSize();
     const float margin = static_cast<float>(grid.margin);
     const SCLRect area = {item_rect_.x + margin, item_rect_.y + margin, grid.tile_picture.width,
                           grid.tile_picture.height};
+    // The grid's icon size, as far as the tile's picture area holds it, in the picture's shape.
+    const SCLSize own = icon->GetSize();
+    const float side = std::min({grid.icon.width, grid.icon.height, area.width, area.height});
+    const float longer = std::max(own.width, own.height);
+    const float scale = longer > 0 ? side / longer : 0;
+    const SCLSize size = {std::trunc(own.width * scale), std::trunc(own.height * scale)};
     const SCLRect place = {area.x + (area.width - size.width) / 2,
                            area.y + (area.height - size.height) / 2, size.width, size.height};
     view->DrawObject(icon, Moved(place, offset), nullptr, column, this);

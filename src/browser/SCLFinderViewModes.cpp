@@ -11,7 +11,6 @@
 #include "controls/menus/SCLMenuItem.h"
 #include "foundation/containers/SCLSortedList.h"
 #include "foundation/object/SCLControlMsg.h"
-#include "graphics/container-views/SCLBoxView.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/TextDrawing.h"
@@ -43,7 +42,6 @@ constexpr platform::RGBColor kCellFrameColor = {0xDDDD, 0xDDDD, 0xDDDD};
 constexpr platform::RGBColor kSelectedFrameColor = SCLFinderView::kGrey;
 // Tiles beyond this many lines of text make the cell taller.
 constexpr int32_t kTileLinesInCell = 4;
-constexpr int16_t kPlaceholderBrush = 2;
 // Room that a label leaves beside it, and that an enlarged label takes around it.
 constexpr float kLabelSlack = 6;
 constexpr float kFullWidthSlack = 8;
@@ -58,6 +56,30 @@ constexpr ModeCommand kModeCommands[] = {
     {kCommandShowAsList, Mode::kList},
     {kCommandShowAsTiles, Mode::kTiles},
     {kCommandShowAsThumbnails, Mode::kThumbnails},
+};
+
+// Stands in the header bar's place and looks like the bar with no titles: the header's own empty
+// background, drawn as the bar draws the space right of its last title.
+class SCLHeaderPlaceholder final : public SCLView {
+ public:
+  void SetTitleBar(SCLTitleBar* bar) { bar_ = bar; }
+
+  void Draw(const SCLRect& /*area*/) override {
+    PrepareDrawing();
+    SCLTitleBar* bar = bar_.get();
+    const SCLSize size = GetSize();
+    SCLRect rect = {0, 0, size.width, size.height};
+    if (!bar || !SCLTitle::ThemeControlsAvailable()) return SCLTitle::DrawEmptyHeader(rect, bar);
+    // The shared header control is placed in the bar's coordinates.
+    const platform::Rect mine = LocalToWindow(rect);
+    const platform::Rect bars = bar->LocalToWindow({0, 0, 1, 1});
+    rect.x = static_cast<float>(mine.left - bars.left);
+    rect.y = static_cast<float>(mine.top - bars.top);
+    SCLTitle::DrawEmptyHeader(rect, bar);
+  }
+
+ private:
+  SCLWeakRef<SCLTitleBar> bar_;
 };
 
 // Restores the pen, and its pattern to what the rubber band needs.
@@ -177,14 +199,12 @@ void SCLFinderView::ShowTitleBarForMode(SCLFinderDisplayMode mode) {
 void SCLFinderView::HideTitleBar() {
   SCLView* parent = title_bar_ ? title_bar_->GetParent() : nullptr;
   if (!parent) return;
-  // In the bar's place, which it leaves for out of sight, and no wider, so that it keeps the
-  // margin of the views below.
+  // Just in the bar's place, which it leaves for out of sight, so that the header looks as in the
+  // list, over the frame and margin of the views below.
   const SCLRect bar = title_bar_->GetFrame();
-  auto box = SCLNewView<SCLBoxView>({bar.x, bar.y, bar.width, bar.height + 1});
-  box->SetTitle(SCLWString());
+  auto box = SCLNewView<SCLHeaderPlaceholder>(bar);
+  box->SetTitleBar(title_bar_);
   box->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kFixed);
-  box->SetThemeBackgroundBrush(kPlaceholderBrush);
-  box->SetFrameStyle(SCLBoxFrame::kPlacard);
   header_placeholder_ = parent->AddSubview(std::move(box));
   parent->Redraw();
 }

@@ -215,6 +215,12 @@ void SCLTitleBar::DrawTitles() {
   SCLRect titles_rect = {0, 0, corner_rect_.IsEmpty() ? size.width : corner_rect_.x, size.height};
   platform::Rect titles_in_port = LocalToWindow(titles_rect);
   titles_in_port.left = std::max(titles_in_port.left, visible.left);
+  // A bar that follows the list's sideways scrolling reaches left of the list: its titles stay
+  // within the list's frame.
+  if (const SCLView* list_frame = list_view_ ? list_view_->FindScrollView() : nullptr) {
+    const platform::Rect frame = list_frame->LocalToWindow(list_frame->GetBounds());
+    titles_in_port.left = std::max(titles_in_port.left, frame.left);
+  }
   const platform::ScopedRgn titles(titles_in_port);
   platform::SectRgn(titles, saved_clip, titles);
   const platform::ScopedRgn corner;

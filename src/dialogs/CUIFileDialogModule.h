@@ -29,6 +29,7 @@ class SCLWindow;
 namespace ostrel::q {
 class QAsset;
 class QNode;
+class QProject;
 class QString;
 template <class Element>
 class QTypedContainer;
@@ -115,6 +116,16 @@ class CUIFileDialogModule : public SCLModule {
   virtual SCLWindow* GetDialogWindow() = 0;
   virtual SCLControl* GetOKButton() = 0;
   virtual SCLMessageHandler* GetMessageHandler() = 0;
+  // What the dialog's message handler does for the pages: brings the commands and the OK button up
+  // to date, and takes one file as the dialog's only result and confirms the dialog.
+  virtual void UpdateCommandStatus() = 0;
+  virtual void AcceptFile(const FileSpec& file) = 0;
+
+  // The tools menu's restore and delete commands, and whatever else stands for them.
+  virtual void EnableRestoreCommand() = 0;
+  virtual void DisableRestoreCommand() = 0;
+  virtual void EnableDeleteCommand() = 0;
+  virtual void DisableDeleteCommand() = 0;
 
   // Location. The browsers' root-node setters store kind 1.
   virtual void SetLocationKind(int32_t kind) = 0;
@@ -123,6 +134,8 @@ class CUIFileDialogModule : public SCLModule {
   virtual void UpdateLocationInfo(SCLFinderObject* item, bool location) = 0;
   virtual void NotifySelectionChanged() = 0;
   virtual bool IsProjectLocation() = 0;
+  // The project of the current location or selection; null when there is none.
+  virtual ostrel::q::QProject GetLocationProject() = 0;
   // Ends the modal run with the result.
   virtual void EndDialog(int32_t result) = 0;
 

@@ -21,6 +21,7 @@
 #include "graphics/container-views/SCLChapterView.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "projects/CUICommands.h"
+#include "projects/CUIProjectSearchHandler.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIQUtilities.h"
 
@@ -286,6 +287,11 @@ CUIProjectBrowserHandler* CUIProjectBrowserHandler::ShowProjectsPage() {
   CUIProjectBrowserHandler* first = module_->GetPage0Handler();
   SCLRiderView* rider = module_->GetRiderView();
   if (!rider || GetCurrentPage() == 0) return first;
+  // The search results are no longer shown, so their changes are no longer followed.
+  if (auto* search = SCLCast<CUIProjectSearchHandler>(module_->GetPage1Handler());
+      search && GetCurrentPage() == 1) {
+    search->StopWatchingResults();
+  }
   if (first) first->ClearBrowser();
   rider->SelectTab(0);
   // The places bar hands Tab on to the projects page's view, whichever page asked.

@@ -283,6 +283,13 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
                                   SCLSize item_size);
   // A root row over the node, not yet in the view.
   SCLFinderObject* MakeRootRow(const ostrel::q::QNode& node);
+  // The root of a page whose rows the page adds itself: it can be neither selected nor dragged.
+  // Whatever the view showed before is cleared first.
+  SCLFinderObject* InstallListRoot(const ostrel::q::QNode& node);
+  // A leaf row under the root of such a page over the asset, or null when the host's filter
+  // refuses it.
+  SCLFinderObject* AddListedAsset(SCLFinderObject* root, const ostrel::q::QAsset& asset,
+                                  SCLSize item_size);
 
  private:
   void AcquireInterests();

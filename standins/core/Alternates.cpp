@@ -138,13 +138,12 @@ QCStatus* RemoveAlternates(QCProject* handle, QCContainer* files) {
   const Container* given = As<Container>(files);
   if (!project || !given) return NewFailure(kQStatusCodeBadParameterPassed);
   if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
-  int32_t first_failure = kQStatusCodeSuccess;
+  BatchOutcome outcome;
   for (const Ref<Object>& item : std::vector<Ref<Object>>(given->items)) {
     WorkspaceAsset* file = FileIn(project, static_cast<Object*>(item));
-    const int32_t code = file ? RemoveAlternate(*file) : kQStatusCodeBadParameterPassed;
-    if (first_failure == kQStatusCodeSuccess) first_failure = code;
+    outcome.Add(file ? RemoveAlternate(*file) : kQStatusCodeBadParameterPassed);
   }
-  return first_failure ? FailureOf(first_failure) : NewSuccess();
+  return outcome.Status();
 }
 
 }  // namespace

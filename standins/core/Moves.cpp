@@ -392,7 +392,7 @@ QCStatus* MoveOrCopy(QCNode* handle, QCContainer* nodes, QCContainer* results, b
   if (auto* target = dynamic_cast<WorkspaceAsset*>(static_cast<Node*>(folder))) {
     if (const int32_t code = CheckReachable(target->project())) return FailureOf(code);
   }
-  int32_t first_failure = kQStatusCodeSuccess;
+  BatchOutcome outcome;
   std::vector<Ref<Node>> done;
   for (const Ref<Object>& item : std::vector<Ref<Object>>(given->items)) {
     auto* node = dynamic_cast<Node*>(static_cast<Object*>(item));
@@ -401,10 +401,10 @@ QCStatus* MoveOrCopy(QCNode* handle, QCContainer* nodes, QCContainer* results, b
                          : moving ? MoveOne(*node, *folder, result)
                                   : CopyOne(*node, *folder, result);
     if (result) done.push_back(result);
-    if (!first_failure) first_failure = code;
+    outcome.Add(code);
   }
   Fill(results, done);
-  return first_failure ? FailureOf(first_failure) : NewSuccess();
+  return outcome.Status();
 }
 
 QCStatus* PreflightTargetConflicts(QCNode* handle, QCContainer* nodes, QCContainer* conflicts,

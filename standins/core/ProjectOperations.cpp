@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <unordered_set>
 
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
@@ -321,6 +322,8 @@ struct Search {
   std::vector<std::u16string> properties;
   std::u16string folded_text;
   std::vector<Ref<WorkspaceAsset>> results;
+  // What is in the results already, so that a large answer is gathered in linear time.
+  std::unordered_set<const WorkspaceAsset*> found;
 
   bool Contains(std::u16string_view text) const {
     return platform::FoldCase(text).find(folded_text) != std::u16string::npos;
@@ -348,7 +351,7 @@ struct Search {
       auto* asset = dynamic_cast<WorkspaceAsset*>(child);
       if (!asset || asset->IsDeleted()) continue;
       std::u16string where = Match(*asset);
-      if (!where.empty() && std::find(results.begin(), results.end(), asset) == results.end()) {
+      if (!where.empty() && found.insert(asset).second) {
         asset->SetSearchMatch(std::move(where));
         results.emplace_back(asset);
       }

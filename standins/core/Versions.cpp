@@ -37,15 +37,13 @@ QCStatus* DeleteVersions(QCProject* handle, QCContainer* versions, QCFlags*) {
   const Container* given = As<Container>(versions);
   if (!project || !given) return NewFailure(kQStatusCodeBadParameterPassed);
   if (const int32_t code = CheckReachable(*project)) return FailureOf(code);
-  int32_t first_failure = kQStatusCodeSuccess;
+  BatchOutcome outcome;
   for (const Ref<Object>& item : std::vector<Ref<Object>>(given->items)) {
     auto* version = dynamic_cast<VersionNode*>(static_cast<Object*>(item));
-    const int32_t code = version && &version->file().project() == project
-                             ? DeleteVersion(*version)
-                             : kQStatusCodeBadParameterPassed;
-    if (first_failure == kQStatusCodeSuccess) first_failure = code;
+    outcome.Add(version && &version->file().project() == project ? DeleteVersion(*version)
+                                                                 : kQStatusCodeBadParameterPassed);
   }
-  return first_failure ? FailureOf(first_failure) : NewSuccess();
+  return outcome.Status();
 }
 
 // A name for the copy that stays inside its folder.

@@ -4,6 +4,8 @@
 #include "browser/SCLTitleBar.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "graphics/container-views/SCLBoxView.h"
+#include "graphics/draw/SCLIcon.h"
+#include "platform/draw/Images.h"
 
 namespace {
 
@@ -111,14 +113,72 @@ TEST_F(FinderViewModesTest, ThePictureModesCollapseTheRootsChildrenAndCoverTheBa
   view->SetDisplayMode(Mode::kThumbnails);
   EXPECT_FALSE(folder->IsExpanded());
   ASSERT_NE(view->GetHeaderPlaceholder(), nullptr);
-  EXPECT_EQ(view->GetHeaderPlaceholder()->GetFrame(),
-            (SCLRect{bar_frame.x, bar_frame.y, bar_frame.width, bar_frame.height + 1}));
+  EXPECT_EQ(view->GetHeaderPlaceholder()->GetFrame(), bar_frame);
   EXPECT_EQ(bar->GetFrame().y, bar_frame.y - SCLFinderView::kTitleBarHiddenOffset);
   EXPECT_EQ(view->GetBackColor(), SCLFinderView::kPictureBackColor);
   view->SetDisplayMode(Mode::kIcons);
   view->SetDisplayMode(Mode::kList);
   EXPECT_EQ(view->GetHeaderPlaceholder(), nullptr);
   EXPECT_EQ(bar->GetFrame(), bar_frame);
+}
+
+TEST_F(FinderViewModesTest, TheBarsPlaceholderLooksLikeTheHeaderWithoutTitles) {
+  Show();
+  // A column of the header between its last title and its corner, top to bottom.
+  const SCLRect frame = bar->GetFrame();
+  const float right_of_titles = bar->TitleAt(1)->GetFrame().Right() + 4;
+  ASSERT_LT(right_of_titles, bar->GetCornerRect().x);
+  const auto column_at = [&](float x) { return Picture({frame.x + x, frame.y, 1, frame.height}); };
+  const std::vector<uint32_t> empty_header = column_at(right_of_titles);
+  view->SetDisplayMode(Mode::kThumbnails);
+  Show();
+  for (const float x : {20.0F, right_of_titles, frame.width - 2}) {
+    EXPECT_EQ(column_at(x), empty_header) << x;
+  }
+}
+
+// Gives every name a small red icon.
+struct SmallIconHandler : test::NamingHandler {
+  using NamingHandler::GetCellData;
+  bool GetCellData(SCLFinderView* view, SCLFinderObject* object, int32_t column, SCLWString& text,
+                   SCLFont*& font, SCLIcon*& given) override {
+    NamingHandler::GetCellData(view, object, column, text, font, given);
+    if (column == 0) given = &icon;
+    return true;
+  }
+
+  static SCLIcon RedSquare(int side) {
+    const std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, 0xFFFF0000);
+    const platform::OwnedCGImage image(platform::CGImageCreate(side, side, pixels));
+    const std::vector<uint8_t> png = platform::CGImageEncodePNG(image.get());
+    return SCLIcon(std::span<const uint8_t>(png));
+  }
+
+  SCLIcon icon = RedSquare(16);
+};
+
+TEST_F(FinderViewModesTest, ATileShowsItsIconAtTheGridsIconSizeAndIconsTheirsToo) {
+  Add(u"Only");
+  bar->TitleAt(0)->SetColumnData(static_cast<int32_t>(SCLCellKind::kIconAndText));
+  bar->TitleAt(0)->SetShowsInPictureModes(true);
+  bar->SnapshotInitialTitles();
+  SmallIconHandler icons;
+  icons.names = handler.names;
+  view->SetHandler(&icons);
+  const auto red_pixels = [&] {
+    Show();
+    int red = 0;
+    for (const uint32_t pixel : Picture(scroll->GetFrame())) red += pixel == 0xFF0000 ? 1 : 0;
+    return red;
+  };
+  EXPECT_EQ(red_pixels(), 16 * 16) << "a list row shows the icon at its own size";
+  for (const Mode mode : {Mode::kTiles, Mode::kIcons}) {
+    view->SetDisplayMode(mode);
+    const SCLSize side = view->GetPictureGrid().icon;
+    ASSERT_EQ(side, (SCLSize{48, 48}));
+    EXPECT_EQ(red_pixels(), 48 * 48) << static_cast<int>(mode);
+  }
+  view->SetHandler(&handler);
 }
 
 TEST_F(FinderViewModesTest, TilesWithSixLinesAreTwoLinesTallerThanWithFour) {

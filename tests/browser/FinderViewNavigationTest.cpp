@@ -148,3 +148,28 @@ TEST_F(FinderViewScrollingTest, ARenamedRowMovesToItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FinderViewScrollingTest, ScrolledSidewaysTheHeadersTitlesStayWithinTheListsFrame) {
+  // The list and its header stand 20 pixels in from the window's left edge, and the columns are
+  // wider than the list.
+  constexpr float kInset = 20;
+  for (SCLView* part : {static_cast<SCLView*>(bar), static_cast<SCLView*>(scroll)}) {
+    part->MoveBy({kInset, 0});
+    part->ResizeBy({-kInset, 0});
+  }
+  bar->AddTitle(u"Kind", 120, -2, 0);
+  view->SetOption(SCLFinderView::kOptionHeaderFollowsScroll, true);
+  Show();
+  const SCLRect beside = {0, bar->GetFrame().y, kInset, bar->GetFrame().height};
+  const std::vector<uint32_t> left_of_the_list = Picture(beside);
+  int32_t amount = -40;
+  EXPECT_TRUE(SCLControlMsg(SCLSender::Data(&amount), kCommandScrollByX).Send(scroll));
+  ASSERT_EQ(view->GetContentOffset().x, -40);
+  ASSERT_LT(bar->GetFrame().x, 0) << "the bar follows the list";
+  window->GetRootView()->Redraw();
+  EXPECT_EQ(Picture(beside), left_of_the_list);
+}
+
+}  // namespace

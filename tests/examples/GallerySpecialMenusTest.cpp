@@ -170,38 +170,39 @@ TEST_F(GallerySpecialMenusTest, TheSliderBlendsTheSampleWhileItIsDraggedAndFarBe
 
 TEST_F(GallerySpecialMenusTest, TheColourMenuShowsAndPaintsItsSwatchesAndAltRResetsTheColour) {
   Start();
-  ASSERT_EQ(SampleColour(), kStartColour);
-  Open(kColourTitle);
+  ASSERT_TRUE(desktop_.WaitUntil([&] { return SampleColour() == kStartColour; }));
+  // Each step waits for what it needs to see, as a loaded machine may be slow to show it.
+  desktop_.Do("mousemove " + At(kColourTitle) + " click 1");
   // Row 2 starts with FF33FF and ends with FF0000.
   const platform::Point red = Swatch(11, 2);
-  desktop_.Do("mousemove " + At(Swatch(0, 2)) + " sleep 0.3");
-  EXPECT_EQ(desktop_.GetPixel(red), 0xFF0000U);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(red) == 0xFF0000U; }))
+      << "the menu shows its swatches";
   EXPECT_EQ(desktop_.GetPixel(Swatch(0, 2)), 0xFF33FFU);
+  desktop_.Do("mousemove " + At(Swatch(0, 2)));
   // The label line under the 18 rows names the colour under the mouse.
   const int label_top = kGridTop + 18 * kSwatchStep;
   const platform::Rect label = {static_cast<int16_t>(label_top), kGridLeft,
                                 static_cast<int16_t>(label_top + 16), kGridLeft + 178};
-  const int named = CountDarkGlobal(label);
-  EXPECT_GT(named, 0);
+  int named = 0;
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return (named = CountDarkGlobal(label)) > 0; }));
 
   // Shift and Command scroll the verse there instead.
-  desktop_.Do("keydown shift keydown ctrl sleep 0.5");
-  const int verse = CountDarkGlobal(label);
-  desktop_.Do("sleep 0.5");
-  const int later = CountDarkGlobal(label);
-  desktop_.Do("keyup ctrl keyup shift sleep 0.2");
-  EXPECT_NE(verse, named);
-  EXPECT_NE(later, verse) << "the verse moves";
+  desktop_.Do("keydown shift keydown ctrl");
+  int verse = named;
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return (verse = CountDarkGlobal(label)) != named; }));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountDarkGlobal(label) != verse; }))
+      << "the verse moves";
+  desktop_.Do("keyup ctrl keyup shift");
 
-  desktop_.Do("mousemove " + At(red) + " sleep 0.3 click 1 sleep 0.4");
-  EXPECT_EQ(SampleColour(), 0xFF0000U);
+  desktop_.Do("mousemove " + At(red) + " sleep 0.3 click 1");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return SampleColour() == 0xFF0000U; }));
 
   // The text has the focus, so Alt+R first resets the text; in the scene list it means the colour.
   desktop_.Do("key alt+r sleep 0.3");
   EXPECT_EQ(SampleColour(), 0xFF0000U);
   desktop_.Do("mousemove " + At(kInSceneList) + " click 1 sleep 0.3");
-  desktop_.Do("key alt+r sleep 0.4");
-  EXPECT_EQ(SampleColour(), kStartColour);
+  desktop_.Do("key alt+r");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return SampleColour() == kStartColour; }));
 }
 
 }  // namespace

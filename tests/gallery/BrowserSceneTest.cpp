@@ -307,13 +307,19 @@ TEST_F(BrowserSceneTest, TheContextMenuSwitchesModesAPauseRenamesAndCutNamesShow
   };
   for (const auto& [item, shown] : modes) {
     user.Waits(1).RightClicks(OnRow(u"Documents")).ChoosesFromMenu({u"View", item});
-    user.Does([mode = shown] {
+    user.Does([mode = shown, name = item] {
       EXPECT_EQ(Browser()->GetDisplayMode(), mode);
       SCLList bars;
       FindWindow(u"Browser")->GetRootView()->CollectViewsOfClass("SCLRadioButtonBar", bars);
       ASSERT_EQ(bars.GetCount(), 1);
-      // The mode bar's segments follow the modes' numbers.
-      EXPECT_EQ(bars.GetItem<SCLRadioButtonBar>(0)->GetSelectedIndex(), static_cast<int32_t>(mode));
+      const auto* bar = bars.GetItem<SCLRadioButtonBar>(0);
+      // The mode bar shows the chosen mode, and orders its segments as the submenu its items.
+      const int32_t selected = bar->GetSelectedIndex();
+      ASSERT_GE(selected, 0);
+      EXPECT_EQ(bar->GetSegments()[static_cast<size_t>(selected)].title.View(), name);
+      const std::vector<std::u16string> order = {u"Icons", u"List", u"Thumbnails", u"Tiles"};
+      for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(bar->GetSegments()[i].title.View(), order[i]);
     });
   }
 

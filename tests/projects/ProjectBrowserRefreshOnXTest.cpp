@@ -124,7 +124,8 @@ class ProjectBrowserRefreshOnXTest : public testing::Test {
   // The mouse leaves the rows first, so that no help tag covers them.
   void Picture(const std::string& name) {
     Input("mousemove 1000 700 sleep 0.3");
-    const std::string path = std::string(TESSARY_BROWSER_PICTURES) + "/browser-" + name + ".png";
+    std::string path = TESSARY_BROWSER_PICTURES;
+    path.append("/browser-").append(name).append(".png");
     desktop.Run(
         {"sh", "-c", "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + path + "'"});
   }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "controls/menus/SCLAppCommand.h"
+#include "foundation/streams/SCLStream.h"
 #include "platform/draw/ImageResources.h"
 #include "platform/draw/Images.h"
 #include "platform/system/Memory.h"
@@ -151,7 +152,50 @@ Bytes EncodeShortcuts(const Item& shortcuts) {
   return bytes;
 }
 
+constexpr OSType kPaletteLayoutType = FourCC("DRGp");
+constexpr int32_t kPaletteLayoutVersion = 4;
+
+// A palette arrangement in the form that the palettes keep it in: windows of stacked groups of
+// named palettes.
+Bytes EncodePaletteLayout(const Item& item) {
+  SCLStream stream;
+  stream.OpenNew();
+  const std::vector<Item> windows = item.List("windows");
+  stream.WriteLong(0);
+  stream.WriteLong(kPaletteLayoutVersion);
+  stream.WriteLong(static_cast<int32_t>(windows.size()));
+  for (const Item& window : windows) {
+    stream.WriteByte(0);
+    stream.WriteRect(window["frame"].AsRect());
+    stream.WriteBool(window.Flag("visible", true));
+    const std::vector<Item> groups = window.List("groups");
+    if (groups.empty()) window.Fail("a window holds at least one group");
+    stream.WriteLong(static_cast<int32_t>(groups.size()));
+    for (const Item& group : groups) {
+      stream.WriteRect(group["frame"].AsRect());
+      stream.WriteBool(group.Flag("collapsed"));
+      stream.WriteShort(0);
+      stream.WriteByte(0);
+      stream.WriteRect({0, 0, 0, 0});
+      const std::optional<Item> current = group.Find("current");
+      stream.WriteLong(current ? current->AsID() : 0);
+      const std::optional<Item> side = group.Find("docked");
+      stream.WriteBool(side.has_value());
+      stream.WriteBool(!side || side->AsOneOf<bool>({{"right", true}, {"left", false}}));
+      const std::vector<Item> palettes = group.List("palettes");
+      stream.WriteLong(static_cast<int32_t>(palettes.size()));
+      for (const Item& palette : palettes) {
+        stream.WriteCString(palette["name"].AsString());
+        stream.WriteSize(palette["size"].AsSize());
+      }
+    }
+  }
+  const std::string_view written = stream.GetBytes();
+  return {written.begin(), written.end()};
+}
+
 Bytes Encode(const Item& item, OSType type) {
+  if (type == kPaletteLayoutType) return EncodePaletteLayout(item);
   if (type == kItemListResourceType) return EncodeItems(item["items"]);
   if (type == kShortcutTableType) return EncodeShortcuts(item["shortcuts"]);
   if (type == kControlResourceType) return EncodePopup(item["popup"]);

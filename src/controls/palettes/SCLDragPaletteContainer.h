@@ -13,6 +13,8 @@ class SCLCursor;
 class SCLDragPaletteView;
 class SCLFont;
 class SCLMenu;
+class SCLPaletteLayoutReader;
+class SCLStream;
 class SCLWindow;
 
 // One group of floating palettes: a tab bar on top, or a strip at the side when the group is docked
@@ -64,6 +66,21 @@ class SCLDragPaletteContainer : public SCLView {
   static void ReleaseSharedResources();
   // Deletes every palette window, the last made first.
   static void DeletePaletteWindows();
+
+  // ---- The saved arrangement ----
+
+  // Into the application's preferences, and back at the start; an application's own 'DRGp' 128
+  // is the arrangement without them, and what ResetLayout goes back to.
+  static void SavePrefs();
+  static void RestoreLayout();
+  static void ResetLayout();
+  static void WriteLayout(SCLStream& stream);
+  static void ReadLayout(SCLStream& stream);
+  static void ReadLayoutGroups(SCLStream& stream, int32_t count, int32_t version);
+  // As bytes of text, for whoever ships an arrangement.
+  static void CopyLayoutToScrap();
+  // Palette windows go to the right edge of the main screen.
+  static void RealignPaletteWindows();
 
   // ---- Stacks of groups in one window ----
 
@@ -194,6 +211,17 @@ class SCLDragPaletteContainer : public SCLView {
   void SlideDocked(const platform::EventRecord& event, bool was_current);
   void SpringTab(SCLControlMsg* message);
   void PlaceSlidFrame(const SCLRect& frame, float view_shift);
+
+  // The saved arrangement.
+  static std::vector<SCLWeakRef<SCLDragPaletteContainer>> SnapshotContainers();
+  static const SCLDragPaletteContainer* ChooseTemplate();
+  static bool ReadPalettesInto(SCLPaletteLayoutReader& reader, SCLDragPaletteContainer& group,
+                               int32_t current, bool collapsed,
+                               std::vector<SCLDragPaletteContainer*>& left);
+  static void DockRestored(SCLDragPaletteContainer& group, Side side, const SCLRect& saved_frame);
+  static void GiveDescribedGroupsWindows(float fallback_y);
+  static void FitWindowToGroups(SCLWindow& window,
+                                const std::vector<SCLDragPaletteContainer*>& groups);
 
   // The drag of a tab.
   void DragTab(SCLDragPaletteView& view, SCLPoint start);

@@ -329,6 +329,10 @@ void SCLDragPaletteContainer::BeginTracking(SCLPoint start, SCLEventMessage& eve
   const platform::EventRecord& click = event.GetEventRecord();
   SCLWindow* window = GetWindow();
   if (!window || window->GetParentWindow()) return;
+  if (platform::ModifiersAre(click.modifiers,
+                             platform::kControlKey | platform::kShiftKey | platform::kAlphaLock)) {
+    return CopyLayoutToScrap();
+  }
 
   if (IsStacked() && start.x < kBar && start.y < kBar) {
     if (ToggleCollapsedOnGrip(click) || !alive) return;

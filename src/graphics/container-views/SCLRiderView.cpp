@@ -190,6 +190,8 @@ void SCLRiderView::SelectTab(int32_t index) {
   ShowSelectedPage();
   if (!alive) return;
   current_page_ ? current_page_->Redraw() : RedrawRect(GetContentRect());
+  // The tabs show which one is selected.
+  RedrawTabs();
 }
 
 void SCLRiderView::SelectTabAt(int32_t index, int32_t position) {

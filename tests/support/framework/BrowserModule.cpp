@@ -30,7 +30,7 @@ void BrowserModule::SetSplitPosition(int32_t position) {
 }
 
 void BrowserModule::SetLocation(SCLFinderObject* item) {
-  has_location_project_ = false;
+  location_project_.Reset();
   UpdateLocationInfo(item, true);
   if (item) notes.locations.push_back(item);
 }
@@ -39,14 +39,19 @@ void BrowserModule::UpdateLocationInfo(SCLFinderObject* item, bool) {
   const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(item);
   if (!data) return;
   const ostrel::q::QAsset asset = data->GetAsset();
-  has_location_project_ = asset ? bool(asset.GetProject()) : bool(data->GetNode().GetProject());
+  location_project_ = asset ? asset.GetProject() : data->GetNode().GetProject();
 }
 
 bool BrowserModule::IsProjectLocation() {
-  return GetCurrentPage() == 0 ? location_kind_ == 3 : has_location_project_;
+  return GetCurrentPage() == 0 ? location_kind_ == 3 : bool(location_project_);
 }
 
 void BrowserModule::EndDialog(int32_t result) { notes.ended.push_back(result); }
+
+void BrowserModule::AcceptFile(const FileSpec& file) {
+  notes.accepted.emplace_back(file.View());
+  EndDialog(1);
+}
 
 void BrowserModule::SetViewMode(int32_t mode) {
   view_mode_ = mode;

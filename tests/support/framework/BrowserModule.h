@@ -6,6 +6,7 @@
 
 #include "client/core/QContainer.h"
 #include "client/core/QNode.h"
+#include "client/core/QProject.h"
 #include "dialogs/CUIFileDialogModule.h"
 
 namespace test {
@@ -35,6 +36,13 @@ class BrowserModule : public CUIFileDialogModule {
     std::vector<int32_t> ended;
     std::vector<ostrel::q::QNode> file_info_nodes;
     int file_info_updates = 0;
+    int command_status_updates = 0;
+    // The files that the message handler took as the dialog's result, in order.
+    std::vector<std::u16string> accepted;
+    // The names that the pages put in the dialog's file name field.
+    std::vector<std::u16string> file_names;
+    bool restore_enabled = false;
+    bool delete_enabled = false;
   };
 
   Fields fields;
@@ -60,7 +68,16 @@ class BrowserModule : public CUIFileDialogModule {
   void UpdateLocationInfo(SCLFinderObject* item, bool location) override;
   void NotifySelectionChanged() override { ++notes.selection_changes; }
   bool IsProjectLocation() override;
+  ostrel::q::QProject GetLocationProject() override { return location_project_; }
   void EndDialog(int32_t result) override;
+
+  void UpdateCommandStatus() override { ++notes.command_status_updates; }
+  // Confirms the dialog, as the message handler's accepting does.
+  void AcceptFile(const FileSpec& file) override;
+  void EnableRestoreCommand() override { notes.restore_enabled = true; }
+  void DisableRestoreCommand() override { notes.restore_enabled = false; }
+  void EnableDeleteCommand() override { notes.delete_enabled = true; }
+  void DisableDeleteCommand() override { notes.delete_enabled = false; }
 
   int32_t GetViewMode() override { return view_mode_; }
   void SetViewMode(int32_t mode) override;
@@ -84,13 +101,15 @@ class BrowserModule : public CUIFileDialogModule {
   bool IsFileInfoPaneVisible() override { return fields.file_info_visible; }
 
   // The project of the location, as the dialog derives it from the row.
-  bool HasLocationProject() const { return has_location_project_; }
+  bool HasLocationProject() const { return bool(location_project_); }
+  // What the pages other than the first work on, set as the places bar's places would.
+  void SetLocationProject(const ostrel::q::QProject& project) { location_project_ = project; }
 
  private:
   int32_t location_kind_ = 0;
   int32_t view_mode_ = 0;
   bool show_deleted_ = false;
-  bool has_location_project_ = false;
+  ostrel::q::QProject location_project_;
 };
 
 }  // namespace test

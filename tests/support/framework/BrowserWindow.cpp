@@ -10,10 +10,15 @@
 #include "browser/SCLTitleBar.h"
 #include "client/core/QLib.h"
 #include "client/core/QSession.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLPopup.h"
+#include "controls/cells/SCLTextField.h"
 #include "graphics/container-views/SCLChapterView.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/container-views/SCLSplitView.h"
 #include "projects/CUIProjectBrowserHandler.h"
+#include "projects/CUIProjectDeletedHandler.h"
+#include "projects/CUIProjectSearchHandler.h"
 
 namespace test {
 
@@ -40,7 +45,28 @@ constexpr Column kColumns[] = {{u"Name", 200, SCLFinderColumnLayout::kColumnPict
                                {u"Kind", 90},
                                {u"Location", 120}};
 
+// The search page's last column.
+constexpr Column kMatchColumn = {u"Found In", 100};
+constexpr int32_t kHiddenOnSearchPage[] = {2, 3, 5, 6, 7};
+
 constexpr const char16_t* kPageTitles[] = {u"Projects", u"Search", u"Trash"};
+
+// The search page's scopes, in the order of their values.
+constexpr const char16_t* kScopes[] = {u"All", u"File Name", u"Metadata", u"Keywords", u"Comments"};
+constexpr float kSearchBarHeight = 30;
+constexpr float kGap = 8;
+constexpr OSType kCommandFind = FourCC("FIND");
+
+std::unique_ptr<CUIProjectBrowserHandler> MakePage(int page) {
+  switch (page) {
+    case 1:
+      return std::make_unique<CUIProjectSearchHandler>();
+    case 2:
+      return std::make_unique<CUIProjectDeletedHandler>();
+    default:
+      return std::make_unique<CUIProjectBrowserHandler>();
+  }
+}
 
 // The rows that show the node and listen under the code.
 std::vector<SCLWeakRef<SCLFinderObject>> RowsOf(const ostrel::q::QNode& node, int32_t interest) {
@@ -84,6 +110,7 @@ BrowserWindow::BrowserWindow(int32_t dialog_kind) {
   split->SetDividerPercent(75);
   rider = split->GetFirstPane()->AddSubview(
       SCLNewView<SCLRiderView>(split->GetFirstPane()->GetBounds()));
+  // The view comes with one tab, which is the first page's.
   rider->SetTab(0, 0, kPageTitles[0], nullptr, SCLTabKind::kWithPage, 0);
   for (int page = 1; page < kPages; ++page) rider->AddTab(0, kPageTitles[page]);
   module.fields.window = window.get();
@@ -97,34 +124,47 @@ BrowserWindow::BrowserWindow(int32_t dialog_kind) {
     rider->SelectTab(page);
     SCLChapterView* chapter = rider->GetCurrentPage();
     const SCLRect area = chapter->GetBounds();
+    handlers[page] = MakePage(page);
+    CUIProjectBrowserHandler& handler = *handlers[page];
     float top = 0;
-    if (page == 0) {
-      header = chapter->AddSubview(SCLNewView<SCLTitleBar>({0, 0, area.width, kHeaderHeight}));
-      for (const Column& column : kColumns) {
-        SCLTitle* title = header->AddTitle(column.title, column.width, -2, column.data);
-        title->SetShowsInPictureModes(column.in_tiles);
-      }
-      // The layout's titles, as a read bar keeps them: the tiles show their lines.
-      header->SnapshotInitialTitles();
-      top = kHeaderHeight;
+    if (page == 1) AddSearchBar(chapter, area.width);
+    if (page == 1) top = kSearchBarHeight;
+    headers[page] =
+        chapter->AddSubview(SCLNewView<SCLTitleBar>({0, top, area.width, kHeaderHeight}));
+    for (const Column& column : kColumns) {
+      SCLTitle* title = headers[page]->AddTitle(column.title, column.width, -2, column.data);
+      title->SetShowsInPictureModes(column.in_tiles);
     }
+    if (page == 1) {
+      // Where a result matched comes next to its name, and takes the place of the size, the
+      // version, the date, the kind and the location.
+      SCLTitle* match = headers[page]->AddTitle(kMatchColumn.title, kMatchColumn.width, -2, 0);
+      headers[page]->MoveTitle(match, 1);
+      for (const int32_t hidden : kHiddenOnSearchPage) {
+        headers[page]->ToggleTitleHidden(hidden, false);
+      }
+    }
+    // The layout's titles, as a read bar keeps them: the tiles show their lines.
+    headers[page]->SnapshotInitialTitles();
+    top += kHeaderHeight;
     scrolls[page] = chapter->AddSubview(
         SCLNewView<SCLFinderScrollView>({0, top, area.width, area.height - top}));
     scrolls[page]->SetDocumentView(
         SCLNewView<SCLFinderView>(scrolls[page]->GetContentView()->GetBounds()));
     views[page] = static_cast<SCLFinderView*>(scrolls[page]->GetDocumentView());
-    if (page == 0) views[page]->SetTitleBar(header);
+    views[page]->SetTitleBar(headers[page]);
 
-    handlers[page] = std::make_unique<CUIProjectBrowserHandler>();
-    CUIProjectBrowserHandler& handler = *handlers[page];
     handler.Init();
     handler.SetModule(&module);
-    if (page == 0) handler.SetColumnHeaderBar(header);
+    if (page == 0) handler.SetColumnHeaderBar(headers[page]);
+    if (page == 1) search().SetSearchControls(search_field, scope_popup);
     views[page]->SetHandler(&handler);
     chapter->SetTarget(&handler);
     handler.AfterRead();
     module.fields.pages[page] = &handler;
   }
+  header = headers[0];
+  find_button->SetTarget(handlers[1].get());
   rider->SelectTab(0);
   window->Activate(true);
   window->SetKeyFocus(views[0]);
@@ -143,6 +183,29 @@ BrowserWindow::~BrowserWindow() {
 }
 
 SCLFinderObject* BrowserWindow::root() { return views[0]->GetRootObject(); }
+
+CUIProjectSearchHandler& BrowserWindow::search() {
+  return static_cast<CUIProjectSearchHandler&>(*handlers[1]);
+}
+
+CUIProjectDeletedHandler& BrowserWindow::trash() {
+  return static_cast<CUIProjectDeletedHandler&>(*handlers[2]);
+}
+
+void BrowserWindow::AddSearchBar(SCLView* page, float width) {
+  constexpr float kControlHeight = 22;
+  constexpr float kPopupWidth = 120;
+  constexpr float kButtonWidth = 72;
+  const float field_width = width - kPopupWidth - kButtonWidth - 4 * kGap;
+  search_field = page->AddSubview(SCLNewView<SCLTextField>({kGap, 4, field_width, kControlHeight}));
+  scope_popup = page->AddSubview(
+      SCLNewView<SCLPopup>({2 * kGap + field_width, 4, kPopupWidth, kControlHeight}));
+  for (const char16_t* scope : kScopes) scope_popup->AppendItem(SCLWString(scope));
+  find_button = page->AddSubview(SCLNewView<SCLButton>(
+      {3 * kGap + field_width + kPopupWidth, 4, kButtonWidth, kControlHeight}));
+  find_button->SetText(u"Find");
+  find_button->SetCommand(kCommandFind);
+}
 
 bool BrowserWindow::RefreshAffected() {
   const ostrel::q::QSession& session = ostrel::q::GlobalSession();

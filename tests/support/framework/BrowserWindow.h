@@ -5,12 +5,18 @@
 #include "support/framework/BrowserModule.h"
 
 class CUIProjectBrowserHandler;
+class CUIProjectDeletedHandler;
+class CUIProjectSearchHandler;
+class SCLButton;
 class SCLFinderObject;
+class SCLPopup;
+class SCLTextField;
 class SCLFinderScrollView;
 class SCLFinderView;
 class SCLRiderView;
 class SCLSplitView;
 class SCLTitleBar;
+class SCLView;
 class SCLWindow;
 
 namespace test {
@@ -30,7 +36,7 @@ class BrowserDialogModule : public BrowserModule {
   int32_t SetFormatIndex(OSType) override { return 0; }
   OSType GetFormatIndex() override { return FourCC("****"); }
   void GetFileName(String&) override {}
-  void SetFileName(const String&) override {}
+  void SetFileName(const String& name) override { notes.file_names.emplace_back(name.View()); }
   void CancelDialog() override { EndDialog(0); }
   void CopyStateToPlatformDialog() override {}
   void Close() override {}
@@ -38,8 +44,10 @@ class BrowserDialogModule : public BrowserModule {
 
 // The browsing part of a managed dialog, as the tests build it: a shown window whose split view
 // holds a tab view with the three pages and, beside it, the file information. Each page is a
-// browser view in a scroll view with its own project browser; page 0 has a column header bar
-// above its view. The browsers are read and wired as the dialog's would be.
+// browser view with a column header bar above it, in a scroll view, with its own browser: the
+// project browser, the search page and the deleted-items page. The search page has a search
+// field, a scope popup and a Find button above its list, whose last column tells where each
+// result matched. The browsers are read and wired as the dialog's would be.
 class BrowserWindow {
  public:
   static constexpr int kPages = 3;
@@ -51,6 +59,8 @@ class BrowserWindow {
   BrowserWindow& operator=(const BrowserWindow&) = delete;
 
   CUIProjectBrowserHandler& browser() { return *handlers[0]; }
+  CUIProjectSearchHandler& search();
+  CUIProjectDeletedHandler& trash();
   SCLFinderView& view() { return *views[0]; }
   SCLFinderObject* root();
 
@@ -64,9 +74,16 @@ class BrowserWindow {
   SCLSplitView* split = nullptr;
   SCLRiderView* rider = nullptr;
   SCLTitleBar* header = nullptr;
+  SCLTitleBar* headers[kPages] = {};
+  SCLTextField* search_field = nullptr;
+  SCLPopup* scope_popup = nullptr;
+  SCLButton* find_button = nullptr;
   SCLFinderScrollView* scrolls[kPages] = {};
   SCLFinderView* views[kPages] = {};
   std::unique_ptr<CUIProjectBrowserHandler> handlers[kPages];
+
+ private:
+  void AddSearchBar(SCLView* page, float width);
 };
 
 }  // namespace test

@@ -1,0 +1,546 @@
+// The arrangement of the palettes, kept in the preferences when the program ends and applied
+// when it starts: the palette windows, the groups that each holds, their tabs, sizes, and
+// collapsed and docked states. An application may ship one of its own, to start with and to go
+// back to.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/application/SCLAppExtras.h"
+#include "app/application/SCLApplication.h"
+#include "app/windows/SCLWindow.h"
+#include "controls/menus/SCLWindowMenu.h"
+#include "controls/palettes/PaletteStatics.h"
+#include "controls/palettes/SCLDragPaletteContainer.h"
+#include "controls/palettes/SCLDragPaletteView.h"
+#include "foundation/object/SCLControlMsg.h"
+#include "foundation/streams/SCLStream.h"
+#include "foundation/system/SCLPrefSpace.h"
+#include "foundation/system/SCLScrap.h"
+#include "platform/ScopedValue.h"
+#include "platform/draw/Regions.h"
+#include "platform/system/Global.h"
+#include "platform/system/Resources.h"
+#include "platform/windows/Screens.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+using palettes::Shared;
+
+constexpr const char* kLayoutPrefKey = "DragPalettePrefs2";
+constexpr OSType kDefaultLayoutType = FourCC("DRGp");
+constexpr int16_t kDefaultLayoutID = 128;
+constexpr OSType kScrapType = FourCC("TEXT");
+constexpr int32_t kCurrentVersion = 4;
+constexpr int32_t kFirstVersionWithGroups = 3;
+// A docked window that was slid in is only as wide as its strip.
+constexpr float kSlidInWidth = 16;
+constexpr float kFallbackX = 10;
+constexpr float kFallbackBelowMenuBar = 30;
+constexpr float kResetFallbackY = 50;
+constexpr float kEdgeMargin = 5;
+constexpr float kStackOverlap = 2;
+
+constexpr int32_t kRectSize = 16;
+constexpr int32_t kNameSize = 5;
+constexpr int32_t kPaletteSize = kNameSize + 8;
+// The fields of the reserved part from version 2 on: 16 bits, a byte and a rectangle.
+constexpr int32_t kReservedSize = 2 + 1 + kRectSize;
+
+}  // namespace
+
+// Bounds every read by what is left, and says when a record is cut short.
+class SCLPaletteLayoutReader {
+ public:
+  SCLPaletteLayoutReader(SCLStream& stream, int32_t version) : stream_(stream), version_(version) {}
+
+  bool Has(int32_t bytes) const { return !stream_.IsDamaged() && stream_.GetRemaining() >= bytes; }
+  int32_t version() const { return version_; }
+  SCLStream& stream() { return stream_; }
+
+  // Counts and indexes are not negative.
+  int32_t ReadCount(int32_t entry_size) { return stream_.ReadCount(entry_size); }
+  int32_t ReadIndex() { return std::max(stream_.ReadLong(), 0); }
+  SCLWString ReadName() {
+    const std::string name = stream_.ReadCString();
+    return SCLWString(SCLString(name));
+  }
+
+  // The first palette of that name among the groups', found through an index of them all.
+  SCLDragPaletteView* Find(const SCLWString& name) {
+    if (!indexed_) {
+      indexed_ = true;
+      for (const SCLDragPaletteContainer* group : SCLDragPaletteContainer::GetAllContainers()) {
+        for (SCLDragPaletteView* view : group->GetPaletteViews()) {
+          by_name_.try_emplace(std::u16string(view->GetName().View()), view);
+        }
+      }
+    }
+    const auto found = by_name_.find(std::u16string(name.View()));
+    return found == by_name_.end() ? nullptr : found->second;
+  }
+
+ private:
+  SCLStream& stream_;
+  int32_t version_;
+  bool indexed_ = false;
+  std::unordered_map<std::u16string, SCLDragPaletteView*> by_name_;
+};
+
+namespace {
+
+struct GroupRecord {
+  SCLRect frame;
+  bool collapsed = false;
+  int32_t current = 0;
+  bool docked = false;
+  bool right_side = true;
+};
+
+bool ReadGroupRecord(SCLPaletteLayoutReader& reader, GroupRecord& group) {
+  const int32_t size = kRectSize + 1 + (reader.version() >= 2 ? kReservedSize : 0) + 4 + 1 +
+                       (reader.version() >= 4 ? 1 : 0) + 4;
+  if (!reader.Has(size)) return false;
+  SCLStream& stream = reader.stream();
+  group.frame = stream.ReadRect();
+  group.collapsed = stream.ReadBool();
+  if (reader.version() >= 2) stream.Skip(kReservedSize);
+  group.current = reader.ReadIndex();
+  group.docked = stream.ReadBool();
+  // Before version 4 docked groups were at the right edge only.
+  group.right_side = reader.version() >= 4 ? stream.ReadBool() : true;
+  return true;
+}
+
+SCLPrefSpace* GetPreferences() {
+  SCLApplication* application = SCLApplication::Get();
+  return application ? application->GetPrefSpace() : nullptr;
+}
+
+bool IsOnDesktop(const SCLRect& frame) {
+  return platform::RectInRgn(frame.ToQDRect(), platform::GetGrayRgn()) &&
+         platform::RectInRgn(platform::MakeRect(Truncate(frame.x), Truncate(frame.y),
+                                                Truncate(frame.x) + 1, Truncate(frame.y) + 1),
+                             platform::GetGrayRgn());
+}
+
+void MoveToFallback(SCLRect& frame, float y) {
+  frame.x = kFallbackX;
+  frame.y = y;
+}
+
+float BelowMenuBar() {
+  return static_cast<float>(platform::GetMBarHeight()) + kFallbackBelowMenuBar;
+}
+
+// A window that an application describes names its palettes; the name goes with them.
+void TakeTitleOfDescribedWindow(const SCLDragPaletteContainer& group,
+                                const SCLDragPaletteContainer& from) {
+  SCLWindow* window = group.GetWindow();
+  const SCLWindow* described = from.GetWindow();
+  if (!window || !described || SCLDragPaletteContainer::IsPaletteWindow(described)) return;
+  const SCLWString title = described->GetTitle();
+  if (!window->GetTitle().IsEmpty() || title.IsEmpty()) return;
+  // Only the first window that its palettes go to.
+  for (const SCLWindow* other : SCLDragPaletteContainer::GetPaletteWindows()) {
+    if (other->GetTitle() == title) return;
+  }
+  window->SetTitle(title);
+}
+
+bool IsFreePaletteWindow(const SCLWindow* window) {
+  return window && !window->GetHandler() &&
+         window->GetEffectiveLayer() != SCLWindowLayer::kDocument;
+}
+
+std::unique_ptr<SCLStream> OpenDefaultLayout() {
+  if (!platform::GetResource(kDefaultLayoutType, kDefaultLayoutID)) return nullptr;
+  auto stream = std::make_unique<SCLStream>();
+  stream->OpenWithResource(kDefaultLayoutType, kDefaultLayoutID, SCLStream::kDefaultVersion);
+  return stream;
+}
+
+struct LayoutFlags {
+  bool applying_default = false;
+};
+
+LayoutFlags& Flags() { return platform::Global<LayoutFlags>(); }
+
+void RestorePalettes() { SCLDragPaletteContainer::RestoreLayout(); }
+void SavePalettes() { SCLDragPaletteContainer::SavePrefs(); }
+void ResetPalettes() { SCLDragPaletteContainer::ResetLayout(); }
+
+const SCLAppExtra restore_extra(&SCLAppExtras::restore_palettes, &RestorePalettes);
+const SCLAppExtra save_extra(&SCLAppExtras::save_palettes, &SavePalettes);
+const SCLAppExtra reset_extra(&SCLAppExtras::reset_palettes, &ResetPalettes);
+
+}  // namespace
+
+// ---- Writing ----
+
+void SCLDragPaletteContainer::SavePrefs() {
+  SCLPrefSpace* preferences = GetPreferences();
+  if (!preferences) return;
+  SCLStream stream;
+  stream.OpenNew(SCLStream::kDefaultVersion);
+  WriteLayout(stream);
+  preferences->SetStream(kLayoutPrefKey, stream);
+}
+
+void SCLDragPaletteContainer::CopyLayoutToScrap() {
+  SCLStream stream;
+  stream.OpenNew(SCLStream::kDefaultVersion);
+  WriteLayout(stream);
+  SCLScrap::ClearScrap();
+  SCLScrap::PutScrapStream(stream, kScrapType);
+}
+
+void SCLDragPaletteContainer::WriteLayout(SCLStream& stream) {
+  const std::vector<SCLWindow*>& windows = Shared().windows;
+  if (windows.empty()) {
+    stream.WriteLong(0);
+    return;
+  }
+  stream.WriteLong(0);
+  stream.WriteLong(kCurrentVersion);
+  // The count includes the windows that are left out below.
+  stream.WriteLong(static_cast<int32_t>(windows.size()));
+  for (const SCLWindow* window : windows) {
+    if (!IsFreePaletteWindow(window)) continue;
+    stream.WriteByte(0);
+    stream.WriteRect(window->GetFrame());
+    stream.WriteBool(window->IsVisible() || SCLWindowMenu::HasHiddenWindow(window));
+    const std::vector<SCLDragPaletteContainer*> groups = GetWindowContainers(window);
+    stream.WriteLong(static_cast<int32_t>(groups.size()));
+    for (const SCLDragPaletteContainer* group : groups) {
+      stream.WriteRect(group->GetFrame());
+      stream.WriteBool(group->collapsed_);
+      stream.WriteShort(0);
+      stream.WriteByte(0);
+      stream.WriteRect({0, 0, 0, 0});
+      stream.WriteLong(group->current_);
+      stream.WriteBool(group->docked_);
+      stream.WriteBool(group->side_ == Side::kRight);
+      stream.WriteLong(group->palettes_.GetCount());
+      for (const SCLDragPaletteView* palette : group->palettes_) {
+        stream.WriteCString(SCLString(palette->GetName()).View());
+        stream.WriteSize(palette->GetSize());
+      }
+    }
+  }
+}
+
+// ---- Reading ----
+
+void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
+  if (stream.GetRemaining() < 4) return;
+  const int32_t first = stream.ReadLong();
+  int32_t version = 0;
+  int32_t count = first;
+  if (first == 0) {
+    if (stream.GetRemaining() < 8) return;
+    version = stream.ReadLong();
+    count = stream.ReadLong();
+  }
+  count = std::max(count, 0);
+  if (version >= kFirstVersionWithGroups) return ReadLayoutGroups(stream, count, version);
+
+  SCLPaletteLayoutReader reader(stream, version);
+  const std::vector<SCLWeakRef<SCLDragPaletteContainer>> snapshot = SnapshotContainers();
+  std::vector<SCLDragPaletteContainer*> left(GetAllContainers());
+  const int32_t header =
+      (version >= 2 ? kReservedSize : 0) + (version >= 1 ? 1 : 0) + kRectSize + 1 + 4 + 4;
+  for (int32_t record = 0; record < count && reader.Has(header); ++record) {
+    if (version >= 2) stream.Skip(kReservedSize);
+    if (version >= 1) stream.ReadByte();
+    SCLRect frame = stream.ReadRect();
+    if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
+    const bool visible = stream.ReadBool();
+    const SCLDragPaletteContainer* like = ChooseTemplate();
+    int32_t current = reader.ReadIndex();
+    const int32_t palette_count = reader.ReadCount(kPaletteSize);
+    if (!like) return;
+    SCLDragPaletteContainer* group = CreatePaletteWindow(frame, *like, false);
+    const SCLWeakRef<SCLWindow> window(group->GetWindow());
+    current = std::min(current, std::max(palette_count - 1, 0));
+    int32_t moved = 0;
+    for (int32_t entry = 0; entry < palette_count && reader.Has(kPaletteSize); ++entry) {
+      const SCLWString name = reader.ReadName();
+      const SCLSize size = stream.ReadSize();
+      SCLDragPaletteView* view = reader.Find(name);
+      SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
+      if (!from || from == group) continue;
+      std::erase(left, from);
+      view->ResizeTo(size);
+      from->MovePaletteTo(from->IndexOf(view), *group, false);
+      ++moved;
+    }
+    current = std::min(current, std::max(moved - 1, 0));
+    if (moved > 0) {
+      group->SelectPalette(current, true);
+      if (visible && window) ShowWithoutActivating(*window);
+    } else if (window) {
+      std::erase(Shared().windows, window.get());
+      window->Withdraw();
+      SendControlMessageNoFlag(group, group, kCommandDispose);
+    }
+  }
+  for (const auto& container : snapshot) {
+    if (!container || std::ranges::find(left, container.get()) == left.end()) continue;
+    SCLWindow* window = container->GetWindow();
+    if (window && !window->GetHandler()) window->Withdraw();
+  }
+}
+
+std::vector<SCLWeakRef<SCLDragPaletteContainer>> SCLDragPaletteContainer::SnapshotContainers() {
+  std::vector<SCLWeakRef<SCLDragPaletteContainer>> snapshot;
+  for (SCLDragPaletteContainer* container : GetAllContainers()) snapshot.emplace_back(container);
+  return snapshot;
+}
+
+const SCLDragPaletteContainer* SCLDragPaletteContainer::ChooseTemplate() {
+  const std::vector<SCLDragPaletteContainer*>& all = GetAllContainers();
+  if (all.empty()) return nullptr;
+  if (!Flags().applying_default) return all.front();
+  const SCLDragPaletteContainer* chosen = nullptr;
+  for (const SCLDragPaletteContainer* container : all) {
+    chosen = container;
+    if (IsFreePaletteWindow(container->GetWindow())) break;
+  }
+  return chosen;
+}
+
+void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count, int32_t version) {
+  const platform::ScopedValue<bool> applying(Shared().applying_layout, true);
+  SCLPaletteLayoutReader reader(stream, version);
+  std::vector<SCLDragPaletteContainer*> left(GetAllContainers());
+  const std::vector<SCLWeakRef<SCLDragPaletteContainer>> snapshot = SnapshotContainers();
+  for (SCLDragPaletteContainer* container : left) {
+    SCLWindow* window = container->GetWindow();
+    if (window && !window->GetHandler()) window->Withdraw();
+  }
+
+  std::vector<SCLWeakRef<SCLWindow>> to_show;
+  std::vector<SCLWeakRef<SCLDragPaletteContainer>> to_collapse;
+  const int32_t header = (version >= 1 ? 1 : 0) + kRectSize + 1 + 4;
+  for (int32_t record = 0; record < count && reader.Has(header); ++record) {
+    if (version >= 1) stream.ReadByte();
+    SCLRect frame = stream.ReadRect();
+    if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
+    const bool visible = stream.ReadBool();
+    const int32_t group_count = reader.ReadCount(kRectSize + 8);
+    // A docked window goes back to this place and width, slid in or out.
+    const SCLRect saved_frame = frame;
+
+    SCLWeakRef<SCLWindow> window;
+    SCLDragPaletteContainer* first = nullptr;
+    std::vector<SCLWeakRef<SCLDragPaletteContainer>> filled;
+    for (int32_t index = 0; index < group_count; ++index) {
+      GroupRecord record_group;
+      if (!ReadGroupRecord(reader, record_group)) break;
+      const SCLDragPaletteContainer* like = ChooseTemplate();
+      // Without a group to take after, nothing can be restored.
+      if (!like) return;
+      SCLDragPaletteContainer* group = nullptr;
+      if (index == 0) {
+        if (frame.width == kSlidInWidth) {
+          frame.width = record_group.frame.width;
+          frame.height = record_group.frame.height;
+        }
+        group = first = CreatePaletteWindow(frame, *like, false);
+        window = group->GetWindow();
+        if (group_count > 1) group->SetSize(record_group.frame.Size());
+      } else if (window) {
+        if (index == 1) first->MoveBy({0, -kStackOverlap});
+        group = window->GetRootView()->AddSubview(CloneContainer(record_group.frame.Size(), *like));
+        group->SetSize(record_group.frame.Size());
+        group->MoveTo(record_group.frame.Origin());
+      }
+      if (!group || !window) break;
+      group->SetResizeModes(SCLResizeMode::kFixed, SCLResizeMode::kFixed);
+      if (ReadPalettesInto(reader, *group, record_group.current, record_group.collapsed, left)) {
+        filled.emplace_back(group);
+        if (group->GetSize().width != frame.width && group_count == 1) {
+          group->SetSize({frame.width, group->GetSize().height});
+        }
+        group->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kGrow);
+        if (record_group.collapsed) to_collapse.emplace_back(group);
+        if (record_group.docked) {
+          DockRestored(*group, record_group.right_side ? Side::kRight : Side::kLeft, saved_frame);
+        }
+      }
+    }
+    if (!window) continue;
+    for (SCLDragPaletteContainer* group : GetWindowContainers(window.get())) {
+      const bool has_palettes =
+          std::ranges::any_of(filled, [group](const auto& made) { return made.get() == group; });
+      if (!has_palettes) RemoveFromWindow(*group).reset();
+    }
+    if (!window) continue;
+    if (window->GetRootView()->GetSubviews().IsEmpty()) {
+      std::erase(Shared().windows, window.get());
+      delete window.get();
+      continue;
+    }
+    const std::vector<SCLDragPaletteContainer*> groups = GetWindowContainers(window.get());
+    FitWindowToGroups(*window, groups);
+    if (groups.size() > 1) groups.front()->LayoutTabs();
+    SetStackResizeModes(window.get(), true);
+    if (visible) to_show.push_back(window);
+  }
+
+  for (const auto& container : snapshot) {
+    if (!container || std::ranges::find(left, container.get()) == left.end()) continue;
+    SCLWindow* window = container->GetWindow();
+    if (!window || window->GetHandler()) continue;
+    window->Withdraw();
+    std::erase_if(to_show, [window](const auto& shown) { return shown.get() == window; });
+  }
+  for (const auto& window : to_show) {
+    if (window) ShowWithoutActivating(*window);
+  }
+  Shared().applying_layout = false;
+  for (const auto& group : to_collapse) {
+    if (group && !group->collapsed_) group->SetCollapsed(true);
+  }
+}
+
+bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
+                                               SCLDragPaletteContainer& group, int32_t current,
+                                               bool collapsed,
+                                               std::vector<SCLDragPaletteContainer*>& left) {
+  SCLStream& stream = reader.stream();
+  const int32_t count = reader.Has(4) ? reader.ReadCount(kPaletteSize) : 0;
+  current = std::min(current, std::max(count - 1, 0));
+  std::vector<SCLSize> sizes;
+  for (int32_t entry = 0; entry < count && reader.Has(kPaletteSize); ++entry) {
+    const SCLWString name = reader.ReadName();
+    SCLSize size = stream.ReadSize();
+    SCLDragPaletteView* view = reader.Find(name);
+    SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
+    if (!from || from == &group) continue;
+    std::erase(left, from);
+    TakeTitleOfDescribedWindow(group, *from);
+    const SCLSize least = view->GetMinSize();
+    const SCLSize most = view->GetMaxSize();
+    size = {std::clamp(size.width, least.width, std::max(least.width, most.width)),
+            std::clamp(size.height, least.height, std::max(least.height, most.height))};
+    view->ResizeTo(size);
+    from->MovePaletteTo(from->IndexOf(view), group, true);
+    sizes.push_back(size);
+  }
+  if (sizes.empty()) return false;
+  current = std::min(current, static_cast<int32_t>(sizes.size()) - 1);
+  // A collapsed group opens to the size of its palette; it collapses once its window is whole.
+  if (collapsed) {
+    group.SetSize({group.GetSize().width, kBarHeight + sizes[static_cast<size_t>(current)].height});
+  }
+  group.SelectPalette(current, true);
+  return true;
+}
+
+// The window grows to hold its groups, which keep their places.
+void SCLDragPaletteContainer::FitWindowToGroups(
+    SCLWindow& window, const std::vector<SCLDragPaletteContainer*>& groups) {
+  SCLSize size = window.GetRootView()->GetSize();
+  for (const SCLDragPaletteContainer* group : groups) {
+    if (group->docked_) return;
+    const SCLRect frame = group->GetFrame();
+    size.width = std::max(size.width, frame.x + frame.width);
+    size.height = std::max(size.height, frame.y + frame.height);
+  }
+  if (size == window.GetRootView()->GetSize()) return;
+  SetStackResizeModes(&window, false);
+  window.SetSize(size);
+}
+
+// A docked group of a saved layout: at its side of the screen, slid in unless it was slid out.
+void SCLDragPaletteContainer::DockRestored(SCLDragPaletteContainer& group, Side side,
+                                           const SCLRect& saved_frame) {
+  SCLWindow* window = group.GetWindow();
+  if (!window || group.docked_) return;
+  group.SetDocked(true, side);
+  if (side == Side::kRight) {
+    window->MoveTo({saved_frame.x + saved_frame.width - kSlidInWidth, saved_frame.y});
+  } else {
+    window->MoveTo(saved_frame.Origin());
+  }
+  if (saved_frame.width != kSlidInWidth && !group.IsSlidOut()) group.Slide(false);
+}
+
+// ---- Starting and resetting ----
+
+void SCLDragPaletteContainer::RestoreLayout() {
+  const SCLPrefSpace* preferences = GetPreferences();
+  if (const std::unique_ptr<SCLStream> saved =
+          preferences ? preferences->GetStream(kLayoutPrefKey) : nullptr) {
+    ReadLayout(*saved);
+  } else if (const std::unique_ptr<SCLStream> shipped = OpenDefaultLayout()) {
+    ReadLayout(*shipped);
+    RealignPaletteWindows();
+  }
+  GiveDescribedGroupsWindows(BelowMenuBar());
+}
+
+void SCLDragPaletteContainer::ResetLayout() {
+  if (SCLMenu::HasWindowMenu()) {
+    if (auto* menu = SCLCast<SCLWindowMenu>(SCLMenu::GetWindowMenu())) menu->ForgetHiddenWindows();
+  }
+  if (const std::unique_ptr<SCLStream> shipped = OpenDefaultLayout()) {
+    {
+      const platform::ScopedValue<bool> applying(Flags().applying_default, true);
+      ReadLayout(*shipped);
+    }
+    RealignPaletteWindows();
+  }
+  GiveDescribedGroupsWindows(kResetFallbackY);
+}
+
+// A group that an application's window describes goes into a palette window of its own, at the
+// right edge of the screen.
+void SCLDragPaletteContainer::GiveDescribedGroupsWindows(float fallback_y) {
+  const SCLApplication* application = SCLApplication::Get();
+  if (!application) return;
+  const SCLRect screen = application->GetMainScreenBounds();
+  for (const auto& container : SnapshotContainers()) {
+    if (!container || container->palettes_.IsEmpty()) continue;
+    SCLWindow* window = container->GetWindow();
+    if (!window || IsPaletteWindow(window) || window->GetHandler() ||
+        window->GetEffectiveLayer() == SCLWindowLayer::kDocument) {
+      continue;
+    }
+    SCLRect frame = window->GetFrame();
+    if (!IsOnDesktop(frame)) MoveToFallback(frame, fallback_y);
+    frame.x = screen.x + screen.width - frame.width - kEdgeMargin;
+    SCLDragPaletteContainer* made = CreatePaletteWindow(frame, *container, false);
+    TakeTitleOfDescribedWindow(*made, *container);
+    container->MovePaletteTo(container->current_, *made, false);
+    made->SelectPalette(0, false);
+  }
+}
+
+void SCLDragPaletteContainer::RealignPaletteWindows() {
+  const SCLApplication* application = SCLApplication::Get();
+  if (!application) return;
+  const SCLRect screen = application->GetMainScreenBounds();
+  const float right = screen.x + screen.width - kEdgeMargin;
+  for (SCLWindow* window : std::vector(Shared().windows)) {
+    if (!IsFreePaletteWindow(window)) continue;
+    SCLRect frame = window->GetFrame();
+    const float edge = frame.x + frame.width;
+    if (edge <= right && window->IsVisible()) {
+      frame.x = right + kEdgeMargin - frame.width;
+    } else if (edge > right) {
+      frame.x = right - frame.width;
+    } else {
+      continue;
+    }
+    window->SetFrame(frame);
+  }
+  for (SCLWindow* window : Shared().windows) {
+    if (window->IsVisible()) window->DrawGrowBox();
+  }
+}

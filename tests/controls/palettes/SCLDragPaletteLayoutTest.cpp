@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/palettes/PaletteTest.h"
+#include "foundation/streams/SCLStream.h"
+#include "foundation/system/SCLScrap.h"
+#include "platform/windows/Keys.h"
+#include "platform/windows/Screens.h"
+
+namespace {
+
+using Titles = std::vector<std::u16string>;
+
+// One window's groups as "title title/current", top to bottom, with "(c)" for a collapsed one.
+class PaletteLayoutTest : public test::PaletteTest {
+ protected:
+  void Settle() { user.Acts(); }
+
+  static SCLDragPaletteView* Find(const char16_t* name) {
+    return SCLDragPaletteView::FindByName(SCLWString(name));
+  }
+
+  static SCLWindow* WindowOf(const char16_t* name) {
+    SCLDragPaletteView* view = Find(name);
+    return view && view->GetContainer() ? view->GetContainer()->GetWindow() : nullptr;
+  }
+
+  static std::string Groups(const SCLWindow* window) {
+    std::string text;
+    for (const SCLDragPaletteContainer* group :
+         SCLDragPaletteContainer::GetWindowContainers(window)) {
+      if (!text.empty()) text += " | ";
+      for (const SCLDragPaletteView* view : group->GetPaletteViews()) {
+        text += view->GetTitle().ToUTF8() + " ";
+      }
+      text += "/" + std::to_string(group->GetCurrentIndex());
+      if (group->IsCollapsed()) text += "(c)";
+    }
+    return text;
+  }
+
+  static std::unique_ptr<SCLStream> Written() {
+    auto stream = std::make_unique<SCLStream>();
+    stream->OpenNew();
+    SCLDragPaletteContainer::WriteLayout(*stream);
+    stream->Rewind();
+    return stream;
+  }
+
+  static std::unique_ptr<SCLStream> Layout(const std::function<void(SCLStream&)>& write) {
+    auto stream = std::make_unique<SCLStream>();
+    stream->OpenNew();
+    write(*stream);
+    stream->Rewind();
+    return stream;
+  }
+
+  // A version 4 record of one window with one group.
+  static void WriteWindow(SCLStream& stream, const SCLRect& frame,
+                          const std::vector<std::pair<const char*, SCLSize>>& palettes,
+                          int32_t current, int32_t version = 4) {
+    stream.WriteByte(0);
+    stream.WriteRect(frame);
+    stream.WriteBool(true);
+    stream.WriteLong(1);
+    stream.WriteRect({0, 0, frame.width, frame.height});
+    stream.WriteBool(false);
+    stream.WriteShort(0);
+    stream.WriteByte(0);
+    stream.WriteRect({0, 0, 0, 0});
+    stream.WriteLong(current);
+    stream.WriteBool(false);
+    if (version >= 4) stream.WriteBool(true);
+    stream.WriteLong(static_cast<int32_t>(palettes.size()));
+    for (const auto& [name, size] : palettes) {
+      stream.WriteCString(name);
+      stream.WriteSize(size);
+    }
+  }
+};
+
+TEST_F(PaletteLayoutTest, WindowsGroupsTabsSizesAndCollapsingComeBackAsTheyWere) {
+  SCLDragPaletteContainer* tools = ShowPalettes({100, 100}, {u"One", u"Two"});
+  tools->SelectPalette(1, true);
+  SCLDragPaletteContainer* stack = ShowPalettes({500, 100}, {u"Three"}, {240, 80});
+  auto below = SCLDragPaletteContainer::CloneContainer({240, 76}, *like_);
+  below->AddPaletteView(NewPalette(u"Four", {240, 60}, 4));
+  below->SelectPalette(0, true);
+  SCLDragPaletteContainer::InsertBelow(std::move(below), *stack);
+  Find(u"Four")->GetContainer()->SetCollapsed(true);
+  Settle();
+  ASSERT_EQ(Groups(stack->GetWindow()), "Three /0 | Four /0(c)");
+  const SCLRect tools_frame = tools->GetWindow()->GetFrame();
+  const std::unique_ptr<SCLStream> saved = Written();
+
+  // The user rearranges: Two joins Three, and the tools move.
+  tools->MovePaletteTo(1, *stack, false);
+  tools->GetWindow()->MoveTo({300, 300});
+  Settle();
+
+  SCLDragPaletteContainer::ReadLayout(*saved);
+  Settle();
+  EXPECT_EQ(Groups(WindowOf(u"One")), "One Two /1");
+  EXPECT_EQ(WindowOf(u"One")->GetFrame(), tools_frame);
+  EXPECT_TRUE(WindowOf(u"One")->IsVisible());
+  EXPECT_EQ(Groups(WindowOf(u"Three")), "Three /0 | Four /0(c)");
+  EXPECT_EQ(Find(u"Two")->GetSize(), (SCLSize{240, 60}));
+  EXPECT_EQ(SCLDragPaletteContainer::GetPaletteWindows().size(), 2U) << "the old windows went";
+
+  // What it writes now is what it read.
+  EXPECT_EQ(Written()->GetBytes(), saved->GetBytes());
+}
+
+TEST_F(PaletteLayoutTest, ADamagedLayoutStopsAtTheCutAndBoundsWhatItReads) {
+  ShowPalettes({100, 100}, {u"One", u"Two"});
+  ShowPalettes({500, 100}, {u"Three"});
+  Settle();
+  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+    stream.WriteLong(0);
+    stream.WriteLong(4);
+    stream.WriteLong(1000000);
+    // A negative tab index is the first; an unknown name is passed over.
+    WriteWindow(stream, {200, 200, 240, 76}, {{"Gone", {240, 60}}, {"Two", {240, 60}}}, -5);
+    // A name whose length runs past the data ends it, and so does a record cut short.
+    stream.WriteByte(0);
+    stream.WriteRect({600, 200, 240, 76});
+    stream.WriteBool(true);
+    stream.WriteLong(1);
+    stream.WriteRect({0, 0, 240, 76});
+  }));
+  Settle();
+  EXPECT_EQ(Groups(WindowOf(u"Two")), "Two /0");
+  EXPECT_EQ(WindowOf(u"Two")->GetFrame().Origin(), (SCLPoint{200, 200}));
+  // Palettes that it does not name are hidden with their windows.
+  EXPECT_FALSE(WindowOf(u"One")->IsVisible());
+  EXPECT_FALSE(WindowOf(u"Three")->IsVisible());
+
+  // A layout of the single word 0, as one without windows is written, changes nothing.
+  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) { stream.WriteLong(0); }));
+  EXPECT_EQ(Groups(WindowOf(u"Two")), "Two /0");
+  EXPECT_TRUE(WindowOf(u"Two")->IsVisible());
+}
+
+TEST_F(PaletteLayoutTest, OffTheScreenAWindowComesBelowTheMenuBarAndSizesKeepTheirLimits) {
+  ShowPalettes({100, 100}, {u"One"});
+  Settle();
+  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+    stream.WriteLong(0);
+    stream.WriteLong(4);
+    stream.WriteLong(1);
+    WriteWindow(stream, {5000, 4000, 240, 76}, {{"One", {20, 10}}}, 0);
+  }));
+  Settle();
+  const float below_menu_bar = static_cast<float>(platform::GetMBarHeight()) + 30;
+  EXPECT_EQ(WindowOf(u"One")->GetFrame().Origin(), (SCLPoint{10, below_menu_bar}));
+  EXPECT_GE(Find(u"One")->GetSize().height, 40) << "not below its least size";
+  EXPECT_GE(Find(u"One")->GetSize().width, 100);
+
+  // The oldest form has one group to a window.
+  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+    stream.WriteLong(1);
+    stream.WriteRect({300, 300, 240, 76});
+    stream.WriteBool(true);
+    stream.WriteLong(0);
+    stream.WriteLong(1);
+    stream.WriteCString("One");
+    stream.WriteSize({20, 10});
+  }));
+  Settle();
+  EXPECT_EQ(WindowOf(u"One")->GetFrame().Origin(), (SCLPoint{300, 300}));
+  EXPECT_EQ(Groups(WindowOf(u"One")), "One /0");
+  EXPECT_TRUE(WindowOf(u"One")->IsVisible());
+}
+
+TEST_F(PaletteLayoutTest, ADockedGroupOfAnOlderLayoutDocksAtTheRightEdgeAndStaysSlidIn) {
+  ShowPalettes({100, 100}, {u"One"});
+  Settle();
+  const SCLRect screen = app().GetMainScreenBounds();
+  const float edge = screen.x + screen.width;
+  SCLDragPaletteContainer::ReadLayout(*Layout([&](SCLStream& stream) {
+    stream.WriteLong(0);
+    stream.WriteLong(3);
+    stream.WriteLong(1);
+    stream.WriteByte(0);
+    // Slid in, it was as wide as its strip.
+    stream.WriteRect({edge - 16, 200, 16, 200});
+    stream.WriteBool(true);
+    stream.WriteLong(1);
+    stream.WriteRect({0, 0, 256, 60});
+    stream.WriteBool(false);
+    stream.WriteShort(0);
+    stream.WriteByte(0);
+    stream.WriteRect({0, 0, 0, 0});
+    stream.WriteLong(0);
+    stream.WriteBool(true);
+    stream.WriteLong(1);
+    stream.WriteCString("One");
+    stream.WriteSize({240, 60});
+  }));
+  Settle();
+  const SCLDragPaletteContainer* group = Find(u"One")->GetContainer();
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->IsDocked());
+  EXPECT_EQ(group->GetDockSide(), SCLDragPaletteContainer::Side::kRight);
+  EXPECT_FALSE(group->IsSlidOut());
+  const SCLRect frame = group->GetWindow()->GetFrame();
+  EXPECT_EQ(frame.width, 16);
+  EXPECT_EQ(frame.x + frame.width, edge);
+}
+
+TEST_F(PaletteLayoutTest, RealigningMovesPaletteWindowsToTheRightEdge) {
+  SCLWindow* left = ShowPalettes({100, 100}, {u"One"})->GetWindow();
+  SCLWindow* beyond = ShowPalettes({1200, 300}, {u"Two"})->GetWindow();
+  SCLWindow* hidden = ShowPalettes({200, 500}, {u"Three"})->GetWindow();
+  hidden->Hide();
+  const SCLRect screen = app().GetMainScreenBounds();
+  const float right = screen.x + screen.width - 5;
+  SCLDragPaletteContainer::RealignPaletteWindows();
+  EXPECT_EQ(left->GetFrame().x + left->GetFrame().width, right + 5);
+  EXPECT_EQ(beyond->GetFrame().x + beyond->GetFrame().width, right);
+  EXPECT_EQ(hidden->GetFrame().x, 200) << "a hidden window left of the edge stays";
+}
+
+TEST_F(PaletteLayoutTest, ControlShiftCapsLockClickCopiesTheLayoutAsText) {
+  SCLDragPaletteContainer* group = ShowPalettes({100, 100}, {u"One", u"Two"});
+  SCLScrap::ClearScrap();
+  user.Clicks(OnTab(*group, 1), platform::kControlKey | platform::kShiftKey | platform::kAlphaLock);
+  user.Acts();
+  EXPECT_EQ(group->GetCurrentIndex(), 0) << "the click does nothing else";
+  const std::unique_ptr<SCLStream> copied = SCLScrap::GetScrapStream(FourCC("TEXT"));
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->GetBytes(), Written()->GetBytes());
+}
+
+}  // namespace
