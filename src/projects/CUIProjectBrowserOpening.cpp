@@ -168,6 +168,8 @@ void CUIProjectBrowserHandler::OpenItem(SCLFinderView* /*view*/, SCLFinderObject
 void CUIProjectBrowserHandler::ObjectDoubleClicked(SCLFinderView* view, SCLFinderObject* item,
                                                    SCLEventMessage* event) {
   SCLFinderViewHandler::ObjectDoubleClicked(view, item, event);
+  // The logout shows the core's own windows, during which the rows may be listed again.
+  const SCLWeakRef<SCLFinderObject> row(item);
   const QNode node = GetItemNode(item);
   const platform::EventModifiers modifiers = event ? event->GetEventRecord().modifiers : 0;
   if ((modifiers & (platform::kOptionKey | platform::kCmdKey)) != 0 &&
@@ -189,7 +191,7 @@ void CUIProjectBrowserHandler::ObjectDoubleClicked(SCLFinderView* view, SCLFinde
       }
     }
   }
-  OpenItem(view, item);
+  if (row) OpenItem(view, row.get());
 }
 
 void CUIProjectBrowserHandler::SelectionChanged(SCLFinderView* view, SCLList& /*selection*/) {

@@ -53,6 +53,19 @@ TEST_F(ThumbnailTest, AProjectIconStaysOneImage) {
   EXPECT_EQ(MimeOf(first), "image/png");
 }
 
+// The pages of deleted and found items list files outside their folders; each still has a
+// favourite that leads to it.
+TEST_F(ThumbnailTest, ADeletedFileHasAFavouriteThatLeadsToIt) {
+  const QNode rain = Node("Spring/Rain.jpg");
+  ASSERT_TRUE(rain.IsDeleted());
+  const QFavorite favorite = rain.GetURITypeCanonicalFavorite();
+  ASSERT_TRUE(favorite);
+  QString type = QString::New();
+  ASSERT_TRUE(favorite.GetURIType(type));
+  EXPECT_EQ(test::TextOf(type), "ty");
+  EXPECT_TRUE(favorite.GetFinalURL() == rain.GetURL());
+}
+
 TEST_F(ThumbnailTest, ABenchFolderIsMadeAtOnce) {
   EXPECT_EQ(
       standins::AddBenchFolderForTests(core.session(), URLOf("Spring").c_str(), "Bench", 1500),
