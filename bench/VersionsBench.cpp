@@ -30,11 +30,16 @@ struct VersionedFile {
         !standins::LogInForTests(session, kStudio, "ann", "secret")) {
       return;
     }
-    const std::string name = "Versions " + std::to_string(count) + ".jpg";
-    const std::string url = std::string(kStudio) + "Catalogue/" + name;
+    std::string name = "Versions ";
+    name += std::to_string(count);
+    name += ".jpg";
+    std::string catalogue = kStudio;
+    catalogue += "Catalogue";
+    std::string url = catalogue;
+    url += '/';
+    url += name;
     if (GlobalSession().GetKnownNode(QURL::NewURL8(GlobalSession(), url.c_str())) == QNode()) {
-      standins::AddBenchVersionsForTests(session, (std::string(kStudio) + "Catalogue").c_str(),
-                                         name.c_str(), count);
+      standins::AddBenchVersionsForTests(session, catalogue.c_str(), name.c_str(), count);
     }
     QFile known;
     GlobalSession().GetKnownProjectFile(QString::NewString(url.c_str()), project, known,

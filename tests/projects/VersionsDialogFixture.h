@@ -48,7 +48,9 @@ class VersionsDialogTest : public FrameworkTest {
     return result;
   }
   std::string WorkingCopy(const std::string& path_in_catalogue) const {
-    const std::string url = std::string(kStudioURL) + "Catalogue/" + path_in_catalogue;
+    std::string url = kStudioURL;
+    url += "Catalogue/";
+    url += path_in_catalogue;
     void* path = StandInNewWorkingCopyPath(core.session(), url.c_str());
     std::string text = path ? StandInGetText(path) : "";
     StandInDeleteText(path);
