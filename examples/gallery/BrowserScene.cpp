@@ -559,11 +559,12 @@ class ModePicture : public SCLPicture {
   SCLFinderDisplayMode mode_;
 };
 
-// In the order of the View submenu of the browser's context menu.
+// The mode bar's segments, from the plainest view to the richest; the View submenu keeps the
+// browser's own order.
 constexpr std::array<std::pair<SCLFinderDisplayMode, const char16_t*>, 4> kModes = {{
-    {SCLFinderDisplayMode::kIcons, u"Icons"},
     {SCLFinderDisplayMode::kList, u"List"},
     {SCLFinderDisplayMode::kThumbnails, u"Thumbnails"},
+    {SCLFinderDisplayMode::kIcons, u"Icons"},
     {SCLFinderDisplayMode::kTiles, u"Tiles"},
 }};
 

@@ -14,6 +14,7 @@
 #include "client/gen/FileSpecPlus.h"
 #include "client/strings/UIStrings.h"
 #include "dialogs/CUIFileDialogModule.h"
+#include "entry/AlertDataInternal.h"
 #include "entry/RevealItems.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "projects/CUICommands.h"
@@ -22,6 +23,7 @@
 #include "projects/CUIQErrors.h"
 #include "projects/CUIQWindows.h"
 #include "tessaryui/core/status_codes.h"
+#include "tessaryui/tessaryui.h"
 
 using ostrel::q::CoreObjectCast;
 using ostrel::q::QAsset;
@@ -208,6 +210,22 @@ int32_t AddToFavorites(CUIFileDialogModule* module, uint8_t, void*) {
   }
   module->RebuildPlacesBar();
   return 0;
+}
+
+int32_t ShowVersions(CUIFileDialogModule* module, uint8_t, void*) {
+  if (!module || module->GetSelectionCount() != 1) return kCannotStart;
+  const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(module->GetSelectedItem(0));
+  const QAsset asset = data && data->GetNode() ? data->GetAsset() : QAsset();
+  const ostrel::q::QURL url = asset ? asset.GetURL() : ostrel::q::QURL();
+  if (!url) return kCannotStart;
+  const QString text = url.GetCompleteURL();
+  int32_t action = kTessaryActionNothing;
+  CUIFileDialogModule::FileSpec version;
+  AlertDataInternal alert(CUIQUtilities::GetWindowRef(module->GetDialogWindow()));
+  const int32_t result = alert.GetVersionedFile(SCLWString(text ? text.GetUniString() : u""),
+                                                &action, version, /*disable_open=*/false);
+  if (result == kTessaryVersionsRan && action == kTessaryActionOpen) module->AcceptFile(version);
+  return result;
 }
 
 }  // namespace CUICommands

@@ -58,6 +58,9 @@ int32_t NewFolder(CUIFileDialogModule* module, uint8_t options, void* argument);
 // Reveals the selected asset's working copy, downloading it first when there is none; with
 // kRevealPath the given path, and the module may be null.
 int32_t ShowInExplorer(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Shows the versions of the one selected asset; a version that the user opens there becomes the
+// dialog's result. Answers the versions dialog's result, or kCannotStart.
+int32_t ShowVersions(CUIFileDialogModule* module, uint8_t options, void* argument);
 // Adds each selected item to the session's favourites and rebuilds the places bar.
 int32_t AddToFavorites(CUIFileDialogModule* module, uint8_t options, void* argument);
 

@@ -6,6 +6,7 @@
 #include "client/core/QAsset.h"
 #include "client/core/QFolder.h"
 #include "client/core/QProject.h"
+#include "client/core/QString.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "foundation/object/SCLControlMsg.h"
@@ -37,6 +38,8 @@ constexpr OSType kCommandTileView = FourCC("SWVS");
 constexpr OSType kCommandUnusedX = FourCC("SHXM");
 constexpr OSType kCommandUnusedT = FourCC("SHTM");
 constexpr OSType kCommandAddToFavorites = FourCC("ADDF");
+constexpr OSType kCommandShowVersions = FourCC("SHVS");
+constexpr int32_t kOperationShowVersions = 18;
 // What the split view beside the file information takes to show or hide it.
 constexpr OSType kCommandSplit = FourCC("SPLT");
 
@@ -167,6 +170,15 @@ bool CUIProjectBrowserHandler::HandleCommand(SCLControlMsg& message) {
     case kCommandUnusedX:
     case kCommandUnusedT:
       return false;
+
+    case kCommandShowVersions: {
+      if (!module || selected != 1 || kind == kSaveDialog) return false;
+      const QNode node = GetItemNode(module->GetSelectedItem(0));
+      ostrel::q::QString label = ostrel::q::QString::New();
+      if (!node || !node.SupportsOperation(kOperationShowVersions, QNode(), label)) return false;
+      if (!query) CUICommands::ShowVersions(module, 0, nullptr);
+      return true;
+    }
 
     case kCommandAddToFavorites:
       if (!module || selected < 1) return false;

@@ -313,11 +313,11 @@ TEST_F(BrowserSceneTest, TheContextMenuSwitchesModesAPauseRenamesAndCutNamesShow
       FindWindow(u"Browser")->GetRootView()->CollectViewsOfClass("SCLRadioButtonBar", bars);
       ASSERT_EQ(bars.GetCount(), 1);
       const auto* bar = bars.GetItem<SCLRadioButtonBar>(0);
-      // The mode bar shows the chosen mode, and orders its segments as the submenu its items.
+      // The mode bar shows the chosen mode, in its own order of segments.
       const int32_t selected = bar->GetSelectedIndex();
       ASSERT_GE(selected, 0);
       EXPECT_EQ(bar->GetSegments()[static_cast<size_t>(selected)].title.View(), name);
-      const std::vector<std::u16string> order = {u"Icons", u"List", u"Thumbnails", u"Tiles"};
+      const std::vector<std::u16string> order = {u"List", u"Thumbnails", u"Icons", u"Tiles"};
       for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(bar->GetSegments()[i].title.View(), order[i]);
     });

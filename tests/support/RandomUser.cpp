@@ -12,7 +12,7 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace test {
 namespace {
 
-constexpr int kMostEndingSteps = 50;
+constexpr int kMostEndingSteps = 60;
 
 const Key kKeys[] = {Key::kReturn, Key::kEscape, Key::kTab,    Key::kBackspace, Key::kDelete,
                      Key::kHome,   Key::kEnd,    Key::kPageUp, Key::kPageDown,  Key::kLeft,
@@ -116,14 +116,16 @@ void RandomUser::End(int attempt) {
   }
   // Command-D comes right after the close box: it answers "Don't Save" to the question whether to
   // save, which Escape would cancel and Return would answer with a file dialog that Escape cancels.
+  // The close box is tried once more before Return: in a window whose focused button opens another
+  // window, Return would otherwise open one for every one that the close box shut.
   const bool has_window = !platform::GetVisibleWindows().empty();
-  if (attempt % 5 == 1 && has_window) {
+  if ((attempt % 6 == 1 || attempt % 6 == 3) && has_window) {
     user_.ClosesWindow();
-  } else if (attempt % 5 == 2) {
+  } else if (attempt % 6 == 2) {
     user_.Presses(u'd', platform::kCmdKey);
-  } else if (attempt % 5 == 3) {
+  } else if (attempt % 6 == 4) {
     user_.Presses(Key::kReturn);  // For a question that Escape leaves open.
-  } else if (attempt % 5 == 4 && end_one_) {
+  } else if (attempt % 6 == 5 && end_one_) {
     end_one_(user_);
   } else {
     user_.Presses(Key::kEscape);
