@@ -28,6 +28,7 @@
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
 #include "support/framework/BrowserWindow.h"
+#include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
 
 namespace {
@@ -78,29 +79,10 @@ class ProjectBrowserOnXTest : public testing::Test {
     EXPECT_TRUE(Until([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
   }
 
-  // Runs the class library's event loop, which hands the input to the dialog, until the condition
-  // holds. False after some seconds.
-  static bool Until(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      // A pass of the application's loop, but one that never sleeps for long.
-      SCLApplication& application = *SCLApplication::Get();
-      application.SendIdleMessages();
-      application.DispatchPostedMessages();
-      platform::EventRecord event;
-      const bool got = platform::WaitNextEvent(platform::kEveryEvent, event, 1);
-      application.AdjustCursor(event);
-      if (got) application.DispatchEvent(event);
-    }
-    return true;
-  }
+  static bool Until(const std::function<bool()>& condition) { return test::LoopUntil(condition); }
 
   // Has xdotool do it while the dialog takes the input.
-  void Input(const std::string& arguments) {
-    const auto typist = XDesktop::Begin(arguments);
-    EXPECT_TRUE(Until([&] { return typist->GetStatus().has_value(); })) << arguments;
-  }
+  static void Input(const std::string& arguments) { test::LoopWhileTyping(arguments); }
 
   SCLFinderView& view() { return dialog->view(); }
   std::string RootName() { return NameOf(dialog->root()); }
@@ -127,8 +109,7 @@ class ProjectBrowserOnXTest : public testing::Test {
     Input("sleep 0.3");
     std::string path = TESSARY_BROWSER_PICTURES;
     path.append("/browser-").append(name).append(".png");
-    desktop.Run(
-        {"sh", "-c", "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + path + "'"});
+    test::SaveScreen(desktop, path);
   }
 
   XDesktop desktop{XDesktop::WindowManager::kNone};

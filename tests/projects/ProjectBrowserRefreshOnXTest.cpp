@@ -23,6 +23,7 @@
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
 #include "support/framework/BrowserWindow.h"
+#include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
 
 namespace {
@@ -75,21 +76,11 @@ class ProjectBrowserRefreshOnXTest : public testing::Test {
   // Runs the event loop, and what the dialog's idle pass does with the core's news, until the
   // condition holds. False after some seconds.
   bool Until(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      SCLApplication& application = *SCLApplication::Get();
-      application.SendIdleMessages();
-      application.DispatchPostedMessages();
-      platform::EventRecord event;
-      const bool got = platform::WaitNextEvent(platform::kEveryEvent, event, 1);
-      application.AdjustCursor(event);
-      if (got) application.DispatchEvent(event);
+    return test::LoopUntil(condition, [this] {
       GlobalSession().Pump(QFlags::New());
       while (dialog && dialog->RefreshAffected()) {
       }
-    }
-    return true;
+    });
   }
 
   // Has xdotool do it while the dialog takes the input.
@@ -126,8 +117,7 @@ class ProjectBrowserRefreshOnXTest : public testing::Test {
     Input("mousemove 1000 700 sleep 0.3");
     std::string path = TESSARY_BROWSER_PICTURES;
     path.append("/browser-").append(name).append(".png");
-    desktop.Run(
-        {"sh", "-c", "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + path + "'"});
+    test::SaveScreen(desktop, path);
   }
 
   XDesktop desktop{XDesktop::WindowManager::kNone};

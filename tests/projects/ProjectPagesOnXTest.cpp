@@ -29,6 +29,7 @@
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
 #include "support/framework/BrowserWindow.h"
+#include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
 
 namespace {
@@ -98,34 +99,16 @@ class ProjectPagesOnXTest : public testing::Test {
     TYUI_Terminate();
   }
 
-  // Runs the class library's event loop, which hands the input to the dialog, until the condition
-  // holds. False after some seconds.
-  static bool Until(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      SCLApplication& application = *SCLApplication::Get();
-      application.SendIdleMessages();
-      application.DispatchPostedMessages();
-      platform::EventRecord event;
-      const bool got = platform::WaitNextEvent(platform::kEveryEvent, event, 1);
-      application.AdjustCursor(event);
-      if (got) application.DispatchEvent(event);
-    }
-    return true;
-  }
+  static bool Until(const std::function<bool()>& condition) { return test::LoopUntil(condition); }
 
-  void Input(const std::string& arguments) {
-    const auto typist = XDesktop::Begin(arguments);
-    EXPECT_TRUE(Until([&] { return typist->GetStatus().has_value(); })) << arguments;
-  }
+  // Has xdotool do it while the dialog takes the input.
+  static void Input(const std::string& arguments) { test::LoopWhileTyping(arguments); }
 
   void Picture(const std::string& name) {
     Input("sleep 0.5");
     std::string path = TESSARY_BROWSER_PICTURES;
     path.append("/pages-").append(name).append(".png");
-    desktop.Run(
-        {"sh", "-c", "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" + path + "'"});
+    test::SaveScreen(desktop, path);
   }
 
   // The file below the project, by its folder and name, as an asset.
