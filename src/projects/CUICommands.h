@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/Types.h"
+#include "projects/CUICommandCodes.h"
 
 class CUIFileDialogModule;
 
@@ -16,16 +17,8 @@ namespace CUICommands {
 inline constexpr int32_t kDone = 0;
 inline constexpr int32_t kCannotStart = -1;
 
-// The codes that the posters hand on.
-inline constexpr OSType kCommandRestore = FourCC("UDLT");
-inline constexpr OSType kCommandShowDeleted = FourCC("SHDE");
-inline constexpr OSType kCommandDelete = FourCC("DLTE");
-inline constexpr OSType kCommandDeletePermanently = FourCC("DLTP");
-inline constexpr OSType kCommandRefresh = FourCC("RESH");
-inline constexpr OSType kCommandSynchronize = FourCC("SYNC");
-inline constexpr OSType kCommandSystemDialog = FourCC("BNLC");
-inline constexpr OSType kCommandFileInfoArea = FourCC("FIAR");
-inline constexpr OSType kCommandLocationChanged = FourCC("LIOP");
+// The codes that the posters hand on are those of every browser command.
+using namespace CUICommandCodes;
 
 // ---- Posters; each answers kDone ----
 // Asks the current browser first, and sends only when it says yes.

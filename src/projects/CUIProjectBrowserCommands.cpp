@@ -11,6 +11,7 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/text/SCLString.h"
+#include "projects/CUICommandCodes.h"
 #include "projects/CUICommands.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQDataObj.h"
@@ -18,30 +19,12 @@
 using ostrel::q::CoreObjectCast;
 using ostrel::q::QNode;
 
+using namespace CUICommandCodes;
+
 namespace {
 
-constexpr OSType kCommandRefresh = FourCC("RESH");
-constexpr OSType kCommandRefreshView = FourCC("STBL");
-constexpr OSType kCommandOpenItem = FourCC("OPAT");
-constexpr OSType kCommandOpenContainingFolder = FourCC("REVL");
-constexpr OSType kCommandBack = FourCC("GOBK");
-constexpr OSType kCommandForward = FourCC("GOFW");
-constexpr OSType kCommandNewFolder = FourCC("NFDR");
-constexpr OSType kCommandShowInExplorer = FourCC("SHEX");
-constexpr OSType kCommandShowDeleted = FourCC("SHDE");
-constexpr OSType kCommandFileInfoArea = FourCC("FIAR");
-constexpr OSType kCommandChapterNotice = FourCC("CHBV");
-constexpr OSType kCommandListView = FourCC("SWVD");
-constexpr OSType kCommandThumbnailView = FourCC("SWVT");
-constexpr OSType kCommandIconView = FourCC("SWVI");
-constexpr OSType kCommandTileView = FourCC("SWVS");
-constexpr OSType kCommandUnusedX = FourCC("SHXM");
-constexpr OSType kCommandUnusedT = FourCC("SHTM");
-constexpr OSType kCommandAddToFavorites = FourCC("ADDF");
-constexpr OSType kCommandShowVersions = FourCC("SHVS");
 constexpr int32_t kOperationShowVersions = 18;
 // What the split view beside the file information takes to show or hide it.
-constexpr OSType kCommandSplit = FourCC("SPLT");
 
 constexpr int32_t kSaveDialog = 2;
 constexpr int32_t kOpenDialog = 0;

@@ -21,6 +21,7 @@
 #include "graphics/draw/SCLFont.h"
 #include "graphics/draw/SCLPixMap.h"
 #include "platform/system/Global.h"
+#include "projects/CUICommandCodes.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIQSettings.h"
@@ -32,6 +33,8 @@ using ostrel::q::QNode;
 using ostrel::q::QProject;
 using ostrel::q::QServer;
 using ostrel::q::QString;
+
+using namespace CUICommandCodes;
 
 namespace {
 
@@ -62,11 +65,6 @@ constexpr size_t kFirstColumnValue = 2;
 constexpr size_t kSortColumnValue = 26;
 constexpr size_t kSortDirectionValue = 27;
 constexpr size_t kSettingsCount = 28;
-
-constexpr OSType kCommandListView = FourCC("SWVD");
-constexpr OSType kCommandThumbnailView = FourCC("SWVT");
-constexpr OSType kCommandIconView = FourCC("SWVI");
-constexpr OSType kCommandTileView = FourCC("SWVS");
 
 // The name fonts that every browser of the process shares.
 struct StyledFonts {

@@ -8,10 +8,13 @@
 #include "foundation/system/SCLEventMessage.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Keys.h"
+#include "projects/CUICommandCodes.h"
 #include "projects/CUICommands.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQShortcuts.h"
 #include "projects/CUIQWindows.h"
+
+using namespace CUICommandCodes;
 
 namespace {
 
@@ -27,10 +30,6 @@ constexpr char kLeftArrowKey = 28;
 constexpr char kRightArrowKey = 29;
 constexpr char kUpArrowKey = 30;
 constexpr char kDownArrowKey = 31;
-
-constexpr OSType kCommandBack = FourCC("GOBK");
-constexpr OSType kCommandForward = FourCC("GOFW");
-constexpr OSType kCommandNewFolder = FourCC("NFDR");
 
 platform::EventModifiers ModifiersOf(const SCLEventMessage& message) {
   return message.GetEventRecord().modifiers;

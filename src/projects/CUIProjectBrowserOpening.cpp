@@ -16,6 +16,7 @@
 #include "graphics/basic-controls/SCLControl.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Keys.h"
+#include "projects/CUICommandCodes.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIQWindows.h"
@@ -26,13 +27,14 @@ using ostrel::q::QFlags;
 using ostrel::q::QNode;
 using ostrel::q::QString;
 
+using namespace CUICommandCodes;
+
 namespace {
 
 constexpr int32_t kPropertyHelpText = 10;
 constexpr int32_t kPropertyDisplayName = 13;
 constexpr int32_t kOperationRename = 2;
 constexpr int32_t kOperationRevokeLogin = 8;
-constexpr OSType kCommandAccept = FourCC("SMOK");
 
 SCLWString TextOf(const QString& text) {
   const char16_t* chars = text ? text.GetUniString() : nullptr;

@@ -11,6 +11,7 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/draw/SCLCursor.h"
+#include "projects/CUICommandCodes.h"
 #include "projects/CUIQDataObj.h"
 
 SCL_DEFINE_CLASS(CUIProjectDeletedHandler);
@@ -19,19 +20,9 @@ using ostrel::q::CoreObjectCast;
 using ostrel::q::QFlags;
 using ostrel::q::QNode;
 
-namespace {
+using namespace CUICommandCodes;
 
-constexpr OSType kCommandChapterNotice = FourCC("CHBV");
-constexpr OSType kCommandCheckIn = FourCC("CKIN");
-constexpr OSType kCommandRevert = FourCC("RVRT");
-constexpr OSType kCommandDeletePermanently = FourCC("DLTP");
-constexpr OSType kCommandRestore = FourCC("UDLT");
-constexpr OSType kCommandRefresh = FourCC("RESH");
-constexpr OSType kCommandRefreshView = FourCC("STBL");
-constexpr OSType kCommandShowDeleted = FourCC("SHDE");
-constexpr OSType kCommandOpenContainingFolder = FourCC("REVL");
-constexpr OSType kCommandDeleteAll = FourCC("DLAL");
-constexpr OSType kCommandMarkInUse = FourCC("MIUB");
+namespace {
 
 SCLWString TextOf(const LocalizedString& text) { return SCLWString(text.GetText()); }
 

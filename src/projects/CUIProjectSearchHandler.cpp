@@ -18,6 +18,7 @@
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/streams/SCLReferences.h"
 #include "graphics/draw/SCLCursor.h"
+#include "projects/CUICommandCodes.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIQUtilities.h"
 
@@ -30,17 +31,12 @@ using ostrel::q::QNode;
 using ostrel::q::QStatus;
 using ostrel::q::QString;
 
+using namespace CUICommandCodes;
+
 namespace {
 
 const SCLReferences<SCLTextField, SCLPopup> kReferences(CUIProjectSearchHandler::GetClassInfo(),
                                                         {"searchField", "scopePopup"});
-
-constexpr OSType kCommandRefresh = FourCC("RESH");
-constexpr OSType kCommandRefreshView = FourCC("STBL");
-constexpr OSType kCommandFind = FourCC("FIND");
-constexpr OSType kCommandCancelled = FourCC("CBCL");
-constexpr OSType kCommandChapterNotice = FourCC("CHBV");
-constexpr OSType kCommandDelete = FourCC("DLTE");
 
 // Wherever the field's text is, the whole of it.
 constexpr platform::TXNRange kWholeText = {0, 999};
