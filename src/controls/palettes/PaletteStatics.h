@@ -25,6 +25,12 @@ enum class TabImage : int16_t {
   kExpanded = 7025,
 };
 
+// Where a bar's first tab may start: after a stacked group's grip, or just inside the bar.
+inline constexpr float kStackedTabStart = 16;
+inline constexpr float kPlainTabStart = 4;
+// How near a group's top or bottom edge a press takes the edge rather than what lies under it.
+inline constexpr float kEdgeGrab = 4;
+
 inline constexpr int16_t kMenuButtonID = 7012;
 inline constexpr int16_t kMenuButtonPressedID = 7013;
 inline constexpr int16_t kBarPictureID = 7015;

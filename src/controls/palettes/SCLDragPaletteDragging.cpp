@@ -20,6 +20,10 @@
 using palettes::Shared;
 using Side = SCLDragPaletteContainer::Side;
 
+using palettes::kEdgeGrab;
+using palettes::kPlainTabStart;
+using palettes::kStackedTabStart;
+
 namespace {
 
 constexpr float kBar = SCLDragPaletteContainer::kBarHeight;
@@ -28,12 +32,9 @@ constexpr float kDockZone = 26;
 // A tab stays in its bar while the mouse is this near it.
 constexpr float kBarBandAbove = 8;
 constexpr float kBarBandHeight = 32;
-constexpr float kStackedTabStart = 16;
-constexpr float kPlainTabStart = 4;
 constexpr float kTabEndMargin = 8;
 // Over a group's bottom band, a palette joins as a new group below it.
 constexpr float kJoinBelowBand = 8;
-constexpr float kEdgeGrab = 4;
 constexpr float kHighlightInset = 2;
 constexpr float kCarriedAlpha = 0.7f;
 // A docked window is slid out once it is wider than this.

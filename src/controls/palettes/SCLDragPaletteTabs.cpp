@@ -27,6 +27,10 @@ using palettes::Shared;
 using palettes::TabImage;
 using palettes::TabState;
 
+using palettes::kEdgeGrab;
+using palettes::kPlainTabStart;
+using palettes::kStackedTabStart;
+
 namespace {
 
 constexpr float kBar = SCLDragPaletteContainer::kBarHeight;
@@ -34,12 +38,8 @@ constexpr float kTabHeight = 15;
 constexpr float kTabTop = 1;
 constexpr float kTitlePadding = 21;
 constexpr float kFixedNarrowing = 8;
-// A stacked group's bar starts with its grip.
-constexpr float kStackedTabStart = 16;
-constexpr float kPlainTabStart = 4;
 constexpr float kSqueezeMargin = 12;
 constexpr float kMenuButtonWidth = 36;
-constexpr float kEdgeGrab = 4;
 constexpr float kLeftCapWidth = 13;
 constexpr float kFixedLeftCapWidth = 5;
 constexpr float kTitleInset = 12;
