@@ -285,6 +285,7 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
     for (int32_t entry = 0; entry < palette_count && reader.Has(kPaletteSize); ++entry) {
       const SCLWString name = reader.ReadName();
       const SCLSize size = stream.ReadSize();
+      if (stream.IsDamaged()) break;
       SCLDragPaletteView* view = reader.Find(name);
       SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
       if (!from || from == group) continue;
@@ -433,6 +434,8 @@ bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
   for (int32_t entry = 0; entry < count && reader.Has(kPaletteSize); ++entry) {
     const SCLWString name = reader.ReadName();
     SCLSize size = stream.ReadSize();
+    // A name that runs past the data ends it.
+    if (stream.IsDamaged()) break;
     SCLDragPaletteView* view = reader.Find(name);
     SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
     if (!from || from == &group) continue;
