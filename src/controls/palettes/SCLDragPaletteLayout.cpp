@@ -332,6 +332,8 @@ const SCLDragPaletteContainer* SCLDragPaletteContainer::ChooseTemplate() {
 }
 
 void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count, int32_t version) {
+  // The windows change all at once.
+  const platform::ScreenUpdateScope all_at_once;
   const platform::ScopedValue<bool> applying(Shared().applying_layout, true);
   SCLPaletteLayoutReader reader(stream, version);
   std::vector<SCLDragPaletteContainer*> left(GetAllContainers());
