@@ -2,6 +2,7 @@
 
 #include "projects/CUIAlternateInfoView.h"
 #include "projects/CUIQDataObj.h"
+#include "support/TemporaryHome.h"
 #include "support/client/StandInCore.h"
 #include "tests/projects/VersionsDialogFixture.h"
 
@@ -84,6 +85,25 @@ TEST_F(AlternatesTest, AFileOfNoProjectIsACoreError) {
   user.Does([] { EXPECT_THAT(test::ModalText(FourCC("PRIM")), testing::HasSubstr("could not")); });
   user.Clicks(OnLabel(u"OK"));
   EXPECT_EQ(ShowAlternates("/nowhere/cover.jpg"), kTessaryVersionsCoreError);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+TEST_F(AlternatesTest, AnOpenDocumentShowsItsFilesGroupUnlessItIsNoWorkspaceFile) {
+  user.DoubleClicks(OnMember(0));
+  void* document = StandInNewDocument(fog.c_str(), 0);
+  EXPECT_EQ(KTL_CUI_GetAlternateDocument_Internal(alert, document, 0, &action, file),
+            kTessaryVersionsRan);
+  StandInRelease(document);
+  EXPECT_EQ(action, kTessaryActionOpen);
+  EXPECT_EQ(ChosenPath(), WorkingCopy("Autumn/Leaves.jpg"));
+
+  // A file of the desktop has no asset in a Workspace: no window, and nothing chosen.
+  const std::string loose = (test::TemporaryHome() / "loose.jpg").string();
+  document = StandInNewDocument(loose.c_str(), 0);
+  action = 7;
+  EXPECT_EQ(KTL_CUI_GetAlternateDocument_Internal(alert, document, 0, &action, file),
+            kTessaryVersionsRan);
+  StandInRelease(document);
   EXPECT_EQ(action, kTessaryActionNothing);
 }
 
