@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "projects/CUIAlternateInfoView.h"
 #include "projects/CUIQDataObj.h"
 #include "support/TemporaryHome.h"
@@ -69,12 +71,23 @@ TEST_F(AlternatesTest, ADoubleClickOpensTheMembersWorkingCopy) {
   EXPECT_EQ(ChosenPath(), fog);
 }
 
-TEST_F(AlternatesTest, AMemberWhoseWorkingCopyCannotBeHadIsNotOpened) {
-  standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, 11, 0);
-  user.Clicks(OnMember(1)).Clicks(OnLabel(u"Relink"));
-  user.Does([] { EXPECT_NE(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
-  user.Clicks(OnLabel(u"OK"));
-  user.Does([] { EXPECT_EQ(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+TEST_F(AlternatesTest, AMemberWithoutAWorkingCopyIsNotOpened) {
+  // Dusk has no working copy; Fog's cannot be had when the core fails to name its place.
+  const std::function<void()> causes[] = {
+      [] {},
+      [this] {
+        user.Does([] { standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, 11, 0); });
+        user.Clicks(OnMember(2));
+      },
+  };
+  user.Clicks(OnMember(1));
+  for (const auto& cause : causes) {
+    cause();
+    user.Clicks(OnLabel(u"Relink"));
+    user.Does([] { EXPECT_NE(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+    user.Clicks(OnLabel(u"OK"));
+    user.Does([] { EXPECT_EQ(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+  }
   user.Clicks(OnLabel(u"Close"));
   EXPECT_EQ(ShowAlternates(fog, /*relink=*/true), kTessaryVersionsRan);
   EXPECT_EQ(action, kTessaryActionNothing);
