@@ -136,6 +136,52 @@ class CUIFileDialogModule : public SCLModule {
   virtual void EnableDeleteCommand() = 0;
   virtual void DisableDeleteCommand() = 0;
 
+  // ---- What the message handler keeps up to date ----
+  // Each pair enables or disables a control, or the tools menu's item of a command, or both; what
+  // is missing is skipped.
+  virtual void EnableLookInControl() = 0;
+  virtual void DisableLookInControl() = 0;
+  virtual void EnableUpControl() = 0;
+  virtual void DisableUpControl() = 0;
+  virtual void EnableNewProjectCommand() = 0;
+  virtual void DisableNewProjectCommand() = 0;
+  virtual void EnableConnectToCommand() = 0;
+  virtual void DisableConnectToCommand() = 0;
+  virtual void EnableNewFolderCommand() = 0;
+  virtual void DisableNewFolderCommand() = 0;
+  virtual void EnableShowInExplorerCommand() = 0;
+  virtual void DisableShowInExplorerCommand() = 0;
+  virtual void EnableAddToFavoritesCommand() = 0;
+  virtual void DisableAddToFavoritesCommand() = 0;
+  virtual void EnableShowVersionsCommand() = 0;
+  virtual void DisableShowVersionsCommand() = 0;
+  virtual void EnableEditPropertiesCommand() = 0;
+  virtual void DisableEditPropertiesCommand() = 0;
+  virtual void EnableShowDeletedItemsCommand() = 0;
+  virtual void DisableShowDeletedItemsCommand() = 0;
+  // Share and unshare are one item, titled for what it would do.
+  virtual void EnableShareProjectCommand() = 0;
+  virtual void DisableShareProjectCommand() = 0;
+  virtual void EnableUnshareProjectCommand() = 0;
+  virtual void EnableRemoveFromListCommand() = 0;
+  virtual void DisableRemoveFromListCommand() = 0;
+  virtual void EnableRefreshCommand() = 0;
+  virtual void DisableRefreshCommand() = 0;
+  virtual void EnableSynchronizeCommand() = 0;
+  virtual void DisableSynchronizeCommand() = 0;
+  // The tools menu's item of the command, by its name.
+  virtual void EnableCommand(const SCLString& name) = 0;
+  virtual void DisableCommand(const SCLString& name) = 0;
+  // Draws the look-in, up, new-folder and radio controls anew.
+  virtual void RedrawNavigationControls() = 0;
+  // Puts the one selected file's name into the name field, or empties it for several items.
+  virtual void UpdateFileNameFromSelection() = 0;
+  // The first item of the current page's view that is named exactly so; null when none is.
+  virtual SCLFinderObject* FindItemByName(const SCLWString& name) = 0;
+  // The folder that a URL names, or holds, on the disk: 0 with `folder` set to its path, or 16003
+  // with `folder` left as it was.
+  virtual int32_t URLTextToFileSpec(const std::string& url, FileSpec& folder) = 0;
+
   // Location. The browsers' root-node setters store kind 1.
   virtual void SetLocationKind(int32_t kind) = 0;
   virtual int32_t GetLocationKind() = 0;

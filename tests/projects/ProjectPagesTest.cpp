@@ -135,6 +135,7 @@ TEST_F(ProjectPagesTest, EachScopeLooksInItsOwnPropertiesAndTheColumnSaysWhere) 
       {u"autumn", 1, {"Autumn"}, {"filename"}},
       {u"Rolling hills", 2, {"Hills.jpg"}, {"xmp"}},
       {u"panorama", 4, {"Hills.jpg"}, {"checkincomment"}},
+      {u"panorama", 0, {"Hills.jpg"}, {"checkincomment"}},
       // Every property: the folder by its name, the files by their keywords.
       {u"AUTUMN",
        0,
