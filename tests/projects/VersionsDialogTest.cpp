@@ -201,4 +201,28 @@ TEST_F(VersionsTest, MissingArgumentsAreRefused) {
   StandInDeleteText(url);
 }
 
+TEST_F(VersionsTest, AtTheirSmallestBothDialogsKeepTheirButtonsApart) {
+  const std::function<int32_t()> dialogs[] = {
+      [this] { return ShowVersions(); },
+      [this] { return ShowAlternates(WorkingCopy("Autumn/Fog.jpg")); },
+  };
+  for (const auto& show : dialogs) {
+    user.Does([this] { user.ResizesWindow(test::ModalWindow().GetWindowRef(), 100, 100); });
+    user.Does([] {
+      const std::vector<SCLButton*> buttons = test::ModalViews<SCLButton>();
+      ASSERT_EQ(buttons.size(), 5u);
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        const SCLRect frame = buttons[i]->GetFrame();
+        EXPECT_LE(frame.x + frame.width, test::ModalWindow().GetRootView()->GetSize().width);
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+          EXPECT_FALSE(SCLRectsIntersect(frame, buttons[j]->GetFrame()))
+              << buttons[i]->GetText() << " and " << buttons[j]->GetText();
+        }
+      }
+    });
+    user.Clicks(OnLabel(u"Close"));
+    EXPECT_EQ(show(), kTessaryVersionsRan);
+  }
+}
+
 }  // namespace
