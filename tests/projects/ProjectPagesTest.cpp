@@ -351,8 +351,9 @@ TEST_F(ProjectPagesTest, DeletingResultsRemovesTheRowsOfWhatWasDeleted) {
   EXPECT_THAT(Listed(SearchView()), ElementsAre("Orchard.jpg"));
   EXPECT_EQ(SearchView().CountSelected(), 0);
 
-  // Ben has Orchard in use, so the core refuses, and the row stays.
+  // Ben has Orchard in use, so the core refuses and says so, and the row stays.
   Child(SearchView().GetRootObject(), "Orchard.jpg")->SetSelected(true, false, true);
+  user.Presses(Key::kReturn);
   Run(dialog->search(), kDelete);
   EXPECT_THAT(Listed(SearchView()), ElementsAre("Orchard.jpg"));
 }
