@@ -4,8 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "client/core/QAsset.h"
 #include "client/core/QImage.h"
 #include "client/core/QNode.h"
+#include "dialogs/CUIFileDialogModule.h"
 #include "entry/ResourceScope.h"
 #include "platform/system/Global.h"
 #include "platform/system/Resources.h"
@@ -135,6 +137,15 @@ constexpr CodeIcons kCodeIcons[] = {
 
 constexpr int8_t kNoIndex = -1;
 
+constexpr int16_t IDOfIndex(int8_t index) {
+  int32_t first_index = 0;
+  for (const auto& [first, count] : kCachedIDs) {
+    if (index < first_index + count) return static_cast<int16_t>(first + index - first_index);
+    first_index += count;
+  }
+  return 0;
+}
+
 constexpr int8_t IndexOfID(int16_t id) {
   int32_t index = 0;
   for (const auto& [first, count] : kCachedIDs) {
@@ -167,6 +178,7 @@ constexpr CodeIndexes kCodeIndexes = MakeCodeIndexes();
 static_assert(kCodeIndexes[k16][70] == IndexOfID(3026));
 static_assert(kCodeIndexes[k48][37] == IndexOfID(4002));
 static_assert(IndexOfID(5013) == 103);
+static_assert(IDOfIndex(IndexOfID(4031)) == 4031 && IDOfIndex(IndexOfID(3000)) == 3000);
 
 struct IconCache {
   std::vector<std::unique_ptr<SCLIcon>> icons;
@@ -185,6 +197,26 @@ std::unique_ptr<SCLIcon> LoadFrameworkIcon(platform::ResFileRefNum file, int16_t
   const platform::CurResFileScope current;
   platform::UseResFile(file);
   if (platform::Get1Resource(platform::kColorIconResourceType, id)) icon->LoadResource(id);
+  return icon;
+}
+
+// The ID of the code's artwork at that size, loaded or not; 0 for none.
+int16_t IDOfCode(IconSize size, int32_t code) {
+  if (code < 0 || code >= kCodeLimits[size]) return 0;
+  const int8_t index = kCodeIndexes[size][code];
+  return index == kNoIndex ? 0 : IDOfIndex(index);
+}
+
+// The system's icon of the node at that size, made anew.
+std::unique_ptr<SCLIcon> SystemIconOf(const ostrel::q::QNode& node, int32_t size) {
+  void* reference = nullptr;
+  if (!node || !node.GetPropertyIconRef(kIconProperty, size, reference) || !reference) {
+    return nullptr;
+  }
+  const auto icon_ref = static_cast<platform::IconRef>(reference);
+  auto icon = std::make_unique<SCLIcon>(icon_ref);
+  platform::ReleaseIconRef(icon_ref);
+  icon->SetSize({static_cast<float>(size), static_cast<float>(size)});
   return icon;
 }
 
@@ -234,15 +266,31 @@ SCLIcon* GetNodeIcon(const ostrel::q::QNode& node, SCLFinderObject* item, int32_
   int32_t cached_size = 0;
   SCLIcon* cached = data->GetCachedIcon(cached_size);
   if (cached && cached_size == size) return cached;
-  void* reference = nullptr;
-  if (!node || !node.GetPropertyIconRef(kIconProperty, size, reference) || !reference) {
-    return cached;
-  }
-  const auto icon_ref = static_cast<platform::IconRef>(reference);
-  auto icon = std::make_unique<SCLIcon>(icon_ref);
-  platform::ReleaseIconRef(icon_ref);
-  icon->SetSize({static_cast<float>(size), static_cast<float>(size)});
+  std::unique_ptr<SCLIcon> icon = SystemIconOf(node, size);
+  if (!icon) return cached;
   SCLIcon* made = icon.get();
   data->SetCachedIcon(std::move(icon), size);
   return made;
+}
+
+SCLIcon* GetPlaceIcon(const ostrel::q::QNode& node, SCLFinderObject* item,
+                      CUIFileDialogModule* module) {
+  int32_t code = 0;
+  if (!node || !node.GetPropertyIcon(kIconProperty, code)) return GetNodeIcon(node, item, 16);
+  if (code != kIconCodeFile && code != kIconCodeFolder) return GetIconForCode(code);
+  const ostrel::q::QAsset asset = ostrel::q::CoreObjectCast<ostrel::q::QAsset>(node);
+  return asset && module ? module->GetIconForAsset(asset, 16) : nullptr;
+}
+
+std::unique_ptr<SCLIcon> GetNodeMenuIcon(const ostrel::q::QNode& node) {
+  int32_t code = 0;
+  if (!node) return nullptr;
+  if (!node.GetPropertyIcon(kIconProperty, code) || code == kIconCodeFile ||
+      code == kIconCodeFolder) {
+    return SystemIconOf(node, 16);
+  }
+  const int16_t id = IDOfCode(k16, code);
+  if (id == 0) return nullptr;
+  const ResourceFileScope resources;
+  return LoadFrameworkIcon(resources.GetFile(), id);
 }

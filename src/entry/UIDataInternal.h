@@ -129,6 +129,8 @@ class UIDataInternal {
   FileSpec& SaveFolder() { return save_folder_; }
   String& Comment() { return comment_; }
   void SetReplacing(bool replacing) { replacing_ = replacing; }
+  // For the managed save dialog, which sets it as soon as it finds an item of the name.
+  bool& ReplacingFlag() { return replacing_; }
   // The managed dialog clears both when its run starts; nothing sets them.
   void ClearOpenInBrowserAndAlternate() { open_in_browser_ = alternate_ = false; }
 

@@ -45,9 +45,6 @@ constexpr int32_t kPropertyComment = 4;
 constexpr int32_t kPropertyIcon = 13;
 constexpr int32_t kPropertyAssetState = 17;
 
-// Icon codes that the file's own icon stands for.
-constexpr int32_t kIconFile = 1;
-constexpr int32_t kIconFolder = 2;
 // The contact hint of a project that is online but cannot be reached now.
 constexpr int32_t kContactHintUnreachable = 4;
 
@@ -176,7 +173,7 @@ bool CUIProjectBrowserHandler::GetItemDisplayData(SCLFinderView* view, SCLFinder
     int32_t code = 0;
     if (!node.GetPropertyIcon(kPropertyIcon, code)) {
       icon = GetNodeIcon(node, item, SizeForMode(mode, 64, 16));
-    } else if (code != kIconFile && code != kIconFolder) {
+    } else if (code != kIconCodeFile && code != kIconCodeFolder) {
       if (mode <= kModeTiles) icon = PNGIconOf(node, item, SizeForMode(mode, 48, 16));
       if (!icon) icon = CodeIcon(code, mode);
     } else if (const QAsset asset = CoreObjectCast<QAsset>(node)) {

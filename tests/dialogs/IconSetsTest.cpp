@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "client/core/QClient.h"
 #include "client/core/QImage.h"
 #include "dialogs/IconSets.h"
 #include "platform/draw/Images.h"
@@ -15,6 +16,8 @@
 #include "support/Canvas.h"
 #include "support/ScopedVariable.h"
 #include "support/TemporaryHome.h"
+#include "support/client/CoreNodes.h"
+#include "support/framework/BrowserWindow.h"
 #include "support/framework/FrameworkTest.h"
 #include "tessaryui/standins.h"
 
@@ -190,6 +193,58 @@ TEST_F(IconSetsTest, PNGBytesBecomeANewIconInMemoryAlone) {
   std::ifstream kept_file(kept);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept_file), {}), "kept");
   EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
+}
+
+uint64_t Look(SCLIcon* icon) {
+  const Canvas canvas(16, 16);
+  icon->DrawInRect({0, 0, 16, 16}, platform::kTransformNone);
+  return canvas.Fingerprint();
+}
+
+// A Workspace by its symbol, a file and a folder by their names, and the session, which has
+// neither a code nor a system icon.
+TEST_F(IconSetsTest, APlaceShowsItsSymbolOrItsNamesIconAndAMenuGetsItsOwnCopy) {
+  using namespace ostrel::q;
+  ASSERT_EQ(StandInUseSampleWorkspace(core.session()), 1);
+  const QNode session = CoreObjectCast<QNode>(GlobalSession());
+  const QNode studio = ChildNamed(session, "Design Studio");
+  ASSERT_EQ(IconOf(studio, 13), 41) << "a Workspace that the user has not logged in to";
+  const QNode catalogue = ChildNamed(studio, "Catalogue", {1});
+  const QNode spring = ChildNamed(catalogue, "Spring", {1, 9});
+  const QNode blossom = ChildNamed(spring, "Blossom.jpg", {1, 9});
+  BrowserDialogModule module;
+
+  EXPECT_EQ(GetPlaceIcon(studio, nullptr, &module), nullptr) << "before the cache is loaded";
+  LoadIconCache();
+  SCLIcon* symbol = GetPlaceIcon(studio, nullptr, &module);
+  ASSERT_NE(symbol, nullptr);
+  EXPECT_EQ(symbol->GetResID(), 4036);
+  EXPECT_EQ(GetPlaceIcon(blossom, nullptr, &module),
+            module.GetIconForItem(SCLWString(u"Blossom.jpg"), false, 16));
+  EXPECT_EQ(GetPlaceIcon(spring, nullptr, &module),
+            module.GetIconForItem(SCLWString(u"Spring"), true, 16));
+  EXPECT_EQ(GetPlaceIcon(blossom, nullptr, nullptr), nullptr);
+  EXPECT_EQ(GetPlaceIcon(session, nullptr, &module), nullptr);
+  EXPECT_EQ(GetPlaceIcon(QNode(), nullptr, &module), nullptr);
+
+  // The menu's icons are its own, and need no cache.
+  ReleaseIconCache();
+  const std::unique_ptr<SCLIcon> menu_symbol = GetNodeMenuIcon(studio);
+  ASSERT_NE(menu_symbol, nullptr);
+  EXPECT_EQ(menu_symbol->GetResID(), 4036);
+  EXPECT_TRUE(menu_symbol->IsValid());
+  EXPECT_EQ(menu_symbol->GetSize(), (SCLSize{16, 16}));
+  LoadIconCache();
+  EXPECT_NE(menu_symbol.get(), GetIconForCode(41));
+  EXPECT_EQ(Look(menu_symbol.get()), Look(GetIconForCode(41)));
+
+  const std::unique_ptr<SCLIcon> menu_file = GetNodeMenuIcon(blossom);
+  ASSERT_NE(menu_file, nullptr);
+  EXPECT_EQ(menu_file->GetSize(), (SCLSize{16, 16}));
+  EXPECT_EQ(Look(menu_file.get()), Look(module.GetIconForItem(SCLWString(u"x.jpg"), false, 16)));
+  EXPECT_NE(Look(menu_file.get()), Look(module.GetIconForItem(SCLWString(u"x"), true, 16)));
+  EXPECT_EQ(GetNodeMenuIcon(session), nullptr);
+  EXPECT_EQ(GetNodeMenuIcon(QNode()), nullptr);
 }
 
 // The codes that share their icons, in the order of their first code.

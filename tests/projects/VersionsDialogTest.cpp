@@ -145,6 +145,8 @@ TEST_F(VersionsTest, PromoteMakesThatVersionTheNewest) {
 
 TEST_F(VersionsTest, DeleteTakesTheChosenVersionsAwayThroughTheCore) {
   user.Clicks(OnEarlier(0)).Clicks(OnEarlier(2), kCmdKey).Clicks(OnLabel(u"Delete"));
+  // The core asks before it deletes.
+  user.Presses(Key::kReturn);
   user.Does([] {
     // The dialog stays, and lists what is left.
     EXPECT_THAT(RowsOf(Earlier()), ElementsAre("2*|Ben Okafor|"));

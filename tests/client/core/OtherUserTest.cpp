@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +152,33 @@ at 1 move "Design Studio/Catalogue/Spring/Meadow.jpg" "Design Studio/Brand")"),
   // Into another project a copy goes, and the original into the trash.
   const QNode brand = test::ChildNamed(CoreObjectCast<QNode>(Node("").GetServer()), "Brand");
   EXPECT_THAT(NamesOf(test::List(brand)), ElementsAre("Logo.jpg", "Meadow.jpg"));
+  EXPECT_TRUE(Node("Spring/Meadow.jpg").IsDeleted());
+}
+
+// Every line of the demo's script is a step that the Workspace takes, in Spring.
+TEST_F(OtherUserTest, TheDemosOtherUserAddsChecksInLocksAndDeletesInSpring) {
+  std::ifstream file(DEMO_OTHER_USER);
+  const std::string script(std::istreambuf_iterator<char>(file), {});
+  const QNode spring = Node("Spring");
+  const int32_t children = Watch(spring, kChildrenChanged);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(StandInPlayScript(core.session(), script.c_str()), 5);
+  EXPECT_FALSE(Pump());
+  EXPECT_FALSE(session.IsSpinning(1));
+  Wait(6);
+  Pump();
+  EXPECT_TRUE(session.IsSpinning(1));
+  EXPECT_TRUE(session.IsAffectedNode(children, spring));
+  Wait(6);
+  Pump();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no step was refused";
+  EXPECT_FALSE(session.IsSpinning(1));
+  EXPECT_THAT(NamesOf(test::List(spring)),
+              ElementsAre("Blossom.jpg", "Lake.jpg", "Morning.jpg", "Orchard.jpg", "Tulips.jpg"));
+  EXPECT_EQ(File("Spring/Tulips.jpg").GetVersionNumber(3), 1);
+  EXPECT_EQ(File("Spring/Blossom.jpg").GetVersionNumber(3), 3);
+  EXPECT_EQ(PropertyOf(Node("Spring/Blossom.jpg"), kComment), "Warmer pink");
+  EXPECT_EQ(standins::GetLockForTests(core.session(), URLOf("Spring/Lake.jpg").c_str()), "ben");
   EXPECT_TRUE(Node("Spring/Meadow.jpg").IsDeleted());
 }
 
