@@ -25,12 +25,14 @@ class CUISupportUILayer final : public q::QUILayerInterface {
   void GetEditingStateText(q::QCString* text, q::QCString* path) override;
   void GetAlternatesStatusText(q::QCString* text, q::QCFile* file) override;
   void GetToolTipText(q::QCString* text, q::QCNode* node) override;
+  void ShowStatusAlert(q::QCStatus* status, platform::WindowRef parent) override;
   void GetStatusCodeText(q::QCStatus* status, q::QCString* text) override;
 
   int32_t UnmountProject(q::QCProject* project, platform::WindowRef parent, q::QCFlags* flags,
                          q::QCStatus* status) override;
   bool DeleteProject(q::QCProject* project, platform::WindowRef parent,
                      q::QCStatus* status) override;
+  bool ShowEnableTessaryAlert(q::QCSession* session, platform::WindowRef parent) override;
   bool DeleteVersions(q::QCContainer* versions, platform::WindowRef parent,
                       q::QCStatus* status) override;
   bool ConfirmDeleteLocalFile(q::QCContainer* assets, platform::WindowRef parent,
@@ -46,6 +48,16 @@ class CUISupportUILayer final : public q::QUILayerInterface {
   bool DecodeJpegImage(void* reserved, q::QCImage* image) override;
   bool GetXmpLabelAndRating(q::QCString* label, q::QCString* rating, const char* packet,
                             uint32_t length) override;
+  int32_t ShowTestWindow(q::QCFile* file, platform::WindowRef parent) override;
+
+  void ServerDisconnectAlert(q::QCFile* file, platform::WindowRef parent,
+                             int32_t* check_flag) override;
+  int32_t InUseAlert(q::QCFile* file, platform::WindowRef parent, int32_t* check_flag) override;
+  int32_t EditAlert(q::QCFile* file, platform::WindowRef parent) override;
+  int32_t OutOfDateAlert(q::QCFile* file, platform::WindowRef parent) override;
+  int32_t ServerUpdateAlert(q::QCFile* file, platform::WindowRef parent) override;
+  int32_t ServerVersionDeletedAlert(q::QCFile* file, platform::WindowRef parent) override;
+  int32_t ServerVersionMovedAlert(q::QCFile* file, platform::WindowRef parent) override;
 };
 
 // A yes or no from the core, which counts only the low byte.

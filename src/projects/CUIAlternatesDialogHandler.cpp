@@ -11,6 +11,7 @@
 #include "entry/FileSizeText.h"
 #include "entry/LastError.h"
 #include "foundation/streams/SCLReferences.h"
+#include "foundation/system/SCLFileSpec.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLPixMap.h"
 #include "projects/CUIAlternateInfoView.h"
@@ -190,8 +191,10 @@ bool CUIAlternatesDialogHandler::OpenMember(bool query) {
   if (query) return true;
   q::QString path = q::QString::New();
   const q::QURL url = asset.GetURL();
-  // A member without a working copy cannot be opened here: say so and stay.
-  if (!url || !url.GetReplicaPath(path, false) || path.IsEmpty()) {
+  // A member without a working copy cannot be opened here: say so and stay. The core names the
+  // place of a copy that it has not made yet, so the place must also hold a file.
+  if (!url || !url.GetReplicaPath(path, false) || path.IsEmpty() ||
+      !SCLPathExists(SCLWString(path.GetUniString()).ToUTF8())) {
     CUIQUtilities::ShowErrorForCode(u"", u"", kErrorCoreStatus, q::kQStatusCodeNoSuchReplica,
                                     GetWindowRef());
     return true;

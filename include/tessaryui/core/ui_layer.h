@@ -44,6 +44,9 @@ class QUILayerInterface {
   virtual void GetAlternatesStatusText(QCString* text, QCFile* file) = 0;
   // Lines that describe a Workspace, project, folder or file; empty for any other node.
   virtual void GetToolTipText(QCString* text, QCNode* node) = 0;
+  // Shows a failed status to the user: a multi-status in the list of its items, any other in an
+  // error window with the text for its code. Nothing for a success.
+  virtual void ShowStatusAlert(QCStatus* status, platform::WindowRef parent) = 0;
   // The text for the status's code; empty for a code without one.
   virtual void GetStatusCodeText(QCStatus* status, QCString* text) = 0;
 
@@ -59,6 +62,8 @@ class QUILayerInterface {
   // whether the user agreed, and false after a failure before that; the status tells how it went,
   // and holds a failure for a project without a Workspace.
   virtual bool DeleteProject(QCProject* project, platform::WindowRef parent, QCStatus* status) = 0;
+  // Asks whether to turn versioning on; true when the user agrees. The session is not read.
+  virtual bool ShowEnableTessaryAlert(QCSession* session, platform::WindowRef parent) = 0;
   // Asks, then deletes versions of one file. Answers true when the user agreed and the core
   // succeeded; false, asking nothing, for no versions.
   virtual bool DeleteVersions(QCContainer* versions, platform::WindowRef parent,
@@ -89,6 +94,30 @@ class QUILayerInterface {
   // Whether the packet has either. One that does not parse leaves both strings as they are.
   virtual bool GetXmpLabelAndRating(QCString* label, QCString* rating, const char* packet,
                                     uint32_t length) = 0;
+  // The test window, in which the core draws its presentation of the file and hears its clicks
+  // until the user presses OK. Answers 1, also when the window cannot be shown.
+  virtual int32_t ShowTestWindow(QCFile* file, platform::WindowRef parent) = 0;
+
+  // The versioning alerts about a file, titled with the application's name. They answer one of the
+  // kTessaryAlert results of tessaryui.h, or 1 when the alert cannot be shown. A check flag, when
+  // given, is read by its low byte and written back as 0 when the user ticked "Don't show this
+  // again" or the alert could not be shown, else 1.
+
+  // The file's project cannot be reached; the answer is always OK.
+  virtual void ServerDisconnectAlert(QCFile* file, platform::WindowRef parent,
+                                     int32_t* check_flag) = 0;
+  // Another user has the file in use.
+  virtual int32_t InUseAlert(QCFile* file, platform::WindowRef parent, int32_t* check_flag) = 0;
+  // Another user is editing the file: keep editing, or discard the edit.
+  virtual int32_t EditAlert(QCFile* file, platform::WindowRef parent) = 0;
+  // The working copy is older than the project's: update, or not.
+  virtual int32_t OutOfDateAlert(QCFile* file, platform::WindowRef parent) = 0;
+  // A new version came in while the user was editing: discard the edit, or keep editing.
+  virtual int32_t ServerUpdateAlert(QCFile* file, platform::WindowRef parent) = 0;
+  // The file was deleted while the user was editing it: save a version, or discard the edit.
+  virtual int32_t ServerVersionDeletedAlert(QCFile* file, platform::WindowRef parent) = 0;
+  // The file was moved while the user was editing it: save a version, or not.
+  virtual int32_t ServerVersionMovedAlert(QCFile* file, platform::WindowRef parent) = 0;
 
  protected:
   ~QUILayerInterface() = default;
