@@ -271,6 +271,9 @@ class SCLFinderObject : public SCLHierObject {
   virtual bool LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kind, SCLWString& text,
                           SCLIcon*& icon, SCLFont*& font);
   virtual bool GetCellContentBox(int32_t column, SCLRect& box);
+  // The content box of a cell of that data, at (0, 0).
+  void MeasureCellContent(SCLFinderView* view, int32_t column, const SCLWString& text,
+                          SCLFont* font, SCLIcon* icon, SCLRect& box);
   virtual bool GetCellBoxes(int32_t column, SCLRect& icon_box, SCLRect& text_box);
   virtual void MeasureText(SCLFinderView* view, SCLSize& size, float& descent, SCLFont* font,
                            const SCLWString& text);

@@ -280,8 +280,9 @@ bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kin
     cell = {item_rect_.x, item_rect_.y, view->GetSize().width - item_rect_.x, size_.height};
     kind = icon ? SCLCellKind::kIconAndText : SCLCellKind::kText;
   }
+  // The data just asked for is measured, so that a cell's data is asked for once.
   SCLRect box;
-  GetCellContentBox(column, box);
+  MeasureCellContent(view, column, text, font, icon, box);
   // The view keeps each column's widest content from the layout, so that fitting the column
   // measures no row again (as GetCellContentWidth and GetColumnIndent count it).
   const bool centred = geometry.justification == SCLFinderColumnLayout::kJustifyCenter;
@@ -309,6 +310,13 @@ bool SCLFinderObject::GetCellContentBox(int32_t column, SCLRect& box) {
   SCLIcon* icon = nullptr;
   SCLFont* font = nullptr;
   if (!view->GetCellData(this, column, text, font, icon)) return false;
+  MeasureCellContent(view, column, text, font, icon, box);
+  return true;
+}
+
+void SCLFinderObject::MeasureCellContent(SCLFinderView* view, int32_t column,
+                                         const SCLWString& text, SCLFont* font, SCLIcon* icon,
+                                         SCLRect& box) {
   SCLFinderView::ColumnGeometry geometry;
   const bool has_geometry = view->GetColumnGeometry(column, geometry);
   const auto kind = has_geometry ? static_cast<SCLCellKind>(geometry.column_data)
@@ -335,7 +343,6 @@ bool SCLFinderObject::GetCellContentBox(int32_t column, SCLRect& box) {
     default:
       box = {0, 0, text_size.width, text_size.height};
   }
-  return true;
 }
 
 bool SCLFinderObject::GetCellBoxes(int32_t column, SCLRect& icon_box, SCLRect& text_box) {
