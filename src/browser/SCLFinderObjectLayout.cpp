@@ -42,23 +42,38 @@ constexpr float kTruncationSlack = 5;
 
 // The layout pass.
 
-void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
+void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool defer_cells) {
   if (!view) return;
+  cells_pending_ = false;
   const bool is_root = view->GetRootObject() == this;
   if (view->IsListMode()) {
-    SCLRect rect;
-    if (is_root) rect = {cursor.x, cursor.y, 0, 0};
-    LayoutItem(rect, cursor, view);
-    CenterInRow(view, rect);
-    item_rect_ = rect;
-    frame_rect_ = rect;
-    if (IsExpanded() && HasChildren()) {
+    const bool shows_children = IsExpanded() && HasChildren();
+    if (defer_cells && !is_root && !shows_children) {
+      // Whatever could meet the row's cells lies in its band.
+      const float left = std::min(cursor.x, view->GetListLayoutOrigin().x);
+      const float right = std::max(view->GetContentSize().width, view->GetSize().width);
+      item_rect_ = {left, cursor.y, std::max(right - left, 1.0F), size_.height};
+      frame_rect_ = item_rect_;
+      triangle_rect_ = {cursor.x, cursor.y, 0, 0};
+      cells_pending_ = true;
+      cursor.y += size_.height + view->GetShadingHeight();
+      return;
+    }
+    if (is_root) {
+      SCLRect rect = {cursor.x, cursor.y, 0, 0};
+      LayoutItem(rect, cursor, view);
+      item_rect_ = rect;
+      frame_rect_ = rect;
+    } else {
+      LayoutListRow(cursor, view);
+    }
+    if (shows_children) {
       const float start_x = cursor.x;
       AdvanceLayoutCursor(view, cursor, -1);
       for (int32_t i = 0; i < CountChildren(); ++i) {
         SCLFinderObject* child = AsRow(GetChild(i));
         if (!child) continue;
-        child->LayoutSubtree(cursor, view);
+        child->LayoutSubtree(cursor, view, defer_cells);
         frame_rect_ = Cover(frame_rect_, child->frame_rect_);
       }
       cursor.x = start_x;
@@ -85,6 +100,28 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
     frame_rect_ = Cover(frame_rect_, child->frame_rect_);
     child->AdvanceLayoutCursor(view, grid, i);
   }
+}
+
+void SCLFinderObject::LayoutListRow(SCLPoint cursor, SCLFinderView* view) {
+  SCLRect rect;
+  LayoutItem(rect, cursor, view);
+  CenterInRow(view, rect);
+  item_rect_ = rect;
+  frame_rect_ = rect;
+}
+
+void SCLFinderObject::LayOutPendingCells() {
+  if (!cells_pending_) return;
+  cells_pending_ = false;
+  SCLFinderView* view = GetFinderView();
+  if (!view || !view->IsListMode()) return;
+  const SCLPoint cursor = {triangle_rect_.x, item_rect_.y};
+  view->WithHitTestColumns([&] { LayoutListRow(cursor, view); });
+}
+
+float SCLFinderObject::GetRowTop() const {
+  if (cells_pending_) return item_rect_.y;
+  return item_rect_.y - std::trunc((size_.height - item_rect_.height) / 2);
 }
 
 void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* view) {
@@ -152,6 +189,7 @@ float SCLFinderObject::GetCenteringOffset(SCLFinderView* view, float height) {
   return std::trunc((size_.height - height) / 2);
 }
 
+// A row whose cells wait fills its band, and so stands at its top.
 float SCLFinderObject::GetVerticalInset(SCLFinderView* view) {
   return GetCenteringOffset(view, item_rect_.height);
 }
@@ -169,6 +207,7 @@ void SCLFinderObject::GetLayoutOrigin(SCLFinderView* view, SCLPoint& origin) {
 }
 
 bool SCLFinderObject::UpdateLayout(SCLFinderView* view, SCLRect& changed) {
+  EnsureCellsLaidOut();
   if (!view) return false;
   if (view->IsRelayoutPosted()) view->Relayout();
   view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kHitTest);
@@ -187,6 +226,8 @@ bool SCLFinderObject::UpdateLayout(SCLFinderView* view, SCLRect& changed) {
 }
 
 void SCLFinderObject::ShiftWidth(float delta) {
+  // Cells measured later meet the new width anyway.
+  if (cells_pending_) return;
   item_rect_.width += delta;
   frame_rect_.width += delta;
   if (!IsExpanded()) return;
@@ -211,6 +252,7 @@ void SCLFinderObject::UpdateEnlargedLabel(SCLFinderView* view, bool select, SCLR
 }
 
 void SCLFinderObject::SetLabelExpanded(SCLFinderView* view, bool on, bool redraw) {
+  EnsureCellsLaidOut();
   SCLRect label;
   GetColumnRect(label, kNameColumn, on);
   SCLFinderObject* root = view->GetRootObject();
@@ -221,6 +263,7 @@ void SCLFinderObject::SetLabelExpanded(SCLFinderView* view, bool on, bool redraw
 }
 
 void SCLFinderObject::GrowFrames(SCLFinderView* view, bool grow, const SCLRect& rect) {
+  EnsureCellsLaidOut();
   const bool is_root = view->GetRootObject() == this;
   if (grow) {
     frame_rect_ = Cover(frame_rect_, rect);
@@ -263,6 +306,7 @@ void SCLFinderObject::GetIconSize(SCLFinderView* view, SCLIcon* icon, int32_t, S
 
 bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kind, SCLWString& text,
                                  SCLIcon*& icon, SCLFont*& font) {
+  EnsureCellsLaidOut();
   rect = {};
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
@@ -346,6 +390,7 @@ void SCLFinderObject::MeasureCellContent(SCLFinderView* view, int32_t column,
 }
 
 bool SCLFinderObject::GetCellBoxes(int32_t column, SCLRect& icon_box, SCLRect& text_box) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   SCLRect box;
   SCLCellKind kind = SCLCellKind::kText;
@@ -397,6 +442,7 @@ void SCLFinderObject::TrimToColumn(SCLFinderView* view, int32_t column, SCLRect&
 }
 
 void SCLFinderObject::AdjustNameColumnIndent(SCLFinderView* view, int32_t column, SCLRect& box) {
+  EnsureCellsLaidOut();
   if (column != view->GetNameColumn()) return;
   // A level's indentation is the row's width; the root's children stand one level in.
   const float indent = item_rect_.x - view->GetListLayoutOrigin().x;
@@ -409,6 +455,7 @@ void SCLFinderObject::FitCellContent(SCLFinderView* view, int32_t column, SCLRec
 }
 
 bool SCLFinderObject::GetCellBounds(int32_t column, SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || view->GetTopmostObject() == this) return false;
   SCLCellKind kind = SCLCellKind::kText;
@@ -438,6 +485,7 @@ bool SCLFinderObject::GetCellRect(SCLFinderView* view, int32_t column, SCLRect& 
 }
 
 float SCLFinderObject::GetCellContentWidth(int32_t column, SCLFinderView* view) {
+  EnsureCellsLaidOut();
   SCLRect box;
   if (!view || !GetCellContentBox(column, box)) return 0;
   SCLFinderView::ColumnGeometry geometry;
@@ -465,6 +513,7 @@ bool SCLFinderObject::GetNameRect(SCLRect& rect) { return GetColumnRect(rect, kN
 bool SCLFinderObject::GetNameTextRect(SCLRect& rect) { return GetFirstTextRect(rect); }
 
 bool SCLFinderObject::GetPictureLabelRect(SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || !view->IsPictureMode()) return false;
   const SCLWString name = GetName();
@@ -477,6 +526,7 @@ bool SCLFinderObject::GetPictureLabelRect(SCLRect& rect) {
 }
 
 bool SCLFinderObject::GetColumnRect(SCLRect& rect, int32_t column, bool flag) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (view->IsPictureMode()) {
@@ -540,10 +590,12 @@ bool SCLFinderObject::GetGlobalNameRect(SCLRect& rect) {
 // Hit tests.
 
 bool SCLFinderObject::IsTriangleHit(SCLPoint point) {
+  EnsureCellsLaidOut();
   return SCLPointInRect(point, triangle_rect_);
 }
 
 bool SCLFinderObject::IsPointInItem(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!SCLPointInRect(point, item_rect_)) return false;
   if (view && view->HasOption(SCLFinderView::kOptionWholeRowHighlight)) return true;
@@ -551,6 +603,7 @@ bool SCLFinderObject::IsPointInItem(SCLPoint point) {
 }
 
 bool SCLFinderObject::HitTestContents(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (view->IsTileMode()) return PointHitsTile(point);
@@ -570,17 +623,20 @@ bool SCLFinderObject::HitTestContents(SCLPoint point) {
 }
 
 bool SCLFinderObject::PointHitsTile(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLRect label;
   return SCLPointInRect(point, item_rect_) ||
          (GetPictureLabelRect(label) && SCLPointInRect(point, label));
 }
 
 bool SCLFinderObject::RectHitsTile(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLRect label;
   return Meets(rect, item_rect_) || (GetPictureLabelRect(label) && Meets(rect, label));
 }
 
 bool SCLFinderObject::RectHitsColumns(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (Meets(rect, triangle_rect_)) return true;
@@ -594,6 +650,7 @@ bool SCLFinderObject::RectHitsColumns(const SCLRect& rect) {
 }
 
 bool SCLFinderObject::RectHitsContents(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (view->IsTileMode()) return RectHitsTile(rect);
@@ -602,6 +659,7 @@ bool SCLFinderObject::RectHitsContents(const SCLRect& rect) {
 }
 
 bool SCLFinderObject::HitTestRect(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || rect.IsEmpty()) return false;
   if (view->IsListMode() && view->GetListStyle() == SCLFinderView::kListStylePlain &&
@@ -618,7 +676,10 @@ bool SCLFinderObject::HitTestRect(const SCLRect& rect) {
   return RectHitsContents(rect);
 }
 
-bool SCLFinderObject::RectHitsItem(const SCLRect& rect) { return Meets(rect, item_rect_); }
+bool SCLFinderObject::RectHitsItem(const SCLRect& rect) {
+  EnsureCellsLaidOut();
+  return Meets(rect, item_rect_);
+}
 
 namespace {
 
@@ -666,6 +727,7 @@ int32_t FirstChildEndingBelow(SCLFinderObject& parent, float y) {
 }  // namespace
 
 SCLFinderObject* SCLFinderObject::FindItemAt(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return nullptr;
   if (!SCLPointInRect(point, frame_rect_) && view->GetRootObject() != this) return nullptr;
@@ -690,6 +752,7 @@ SCLFinderObject* SCLFinderObject::FindItemAt(SCLPoint point) {
 }
 
 SCLFinderObject* SCLFinderObject::FindInsertionItem(SCLPoint point, float row_height, bool& above) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return nullptr;
   const float grow = (row_height - item_rect_.height) / 2;
@@ -767,6 +830,7 @@ platform::RgnHandle SCLFinderObject::GetColumnRegion(int32_t column, SCLFinderVi
 bool SCLFinderObject::CalcLayoutRegions(SCLRect& content_rect, SCLRect& label_rect,
                                         platform::RgnHandle content_region,
                                         platform::RgnHandle label_region) {
+  EnsureCellsLaidOut();
   platform::SetEmptyRgn(content_region);
   platform::SetEmptyRgn(label_region);
   content_rect = {};
@@ -810,6 +874,7 @@ bool SCLFinderObject::CalcLayoutRegions(SCLRect& content_rect, SCLRect& label_re
 }
 
 platform::RgnHandle SCLFinderObject::GetItemRegion() {
+  EnsureCellsLaidOut();
   if (item_rect_.IsEmpty()) return nullptr;
   platform::RgnHandle content = platform::NewRgn();
   platform::RgnHandle label = platform::NewRgn();
@@ -826,6 +891,7 @@ platform::RgnHandle SCLFinderObject::GetItemRegion() {
 }
 
 platform::RgnHandle SCLFinderObject::GetSubtreeRegion(const SCLRect& area) {
+  EnsureCellsLaidOut();
   platform::RgnHandle region = platform::NewRgn();
   if (Meets(area, item_rect_)) {
     if (platform::RgnHandle own = GetItemRegion()) {
