@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +91,17 @@ void SetTransferSpeedForTests(uint64_t bytes_per_second);
 void DeclareOpenFileForTests(const char* path, const char* product_id, const char* name,
                              bool is_linked);
 void ForgetOpenFilesForTests();
+
+// The last click on a file's presentation that the core received, in the coordinates that it
+// was given, with the box that it marked (-1 for none); taken once.
+struct PresentationClick {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t box = -1;
+};
+std::optional<PresentationClick> TakePresentationClickForTests();
+// How often the client has pumped the session.
+int CountPumpsForTests(ostrel::q::QCSession* session);
 
 // Calls the purge callbacks, as the binding library does when memory is short.
 void PurgeCaches();

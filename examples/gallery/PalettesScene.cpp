@@ -173,7 +173,7 @@ class LayersPalette : public SCLDragPaletteView {
 };
 SCL_DEFINE_CLASS(LayersPalette);
 
-// Shows the palettes next to the sample, and hands the brush's size over.
+// Shows the palettes, which the user may have hidden, and hands the brush's size over.
 class PalettesScene : public SCLMessageHandler {
   SCL_CLASS(PalettesScene, SCLMessageHandler);
 

@@ -6,15 +6,24 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/application/SCLModule.h"
+#include "client/core/QProject.h"
 #include "client/gen/FileSpecPlus.h"
+#include "foundation/text/SCLWString.h"
 #include "graphics/draw/SCLIcon.h"
 #include "platform/Types.h"
+#include "platform/windows/Timers.h"
+#include "tessaryui/tessaryui.h"
+#include "tessaryui/toolbox.h"
 
+class CUIFileDialogMessageHandler;
 class CUIProjectBrowserHandler;
+class MySCLDialog;
+class SCLCarbonEvent;
 class SCLControl;
 class SCLFinderObject;
 class SCLFinderView;
@@ -23,7 +32,7 @@ class SCLMessageHandler;
 class SCLRiderView;
 class SCLSplitView;
 class SCLString;
-class SCLWString;
+class SCLView;
 class SCLWindow;
 
 namespace ostrel::q {
@@ -127,6 +136,52 @@ class CUIFileDialogModule : public SCLModule {
   virtual void EnableDeleteCommand() = 0;
   virtual void DisableDeleteCommand() = 0;
 
+  // ---- What the message handler keeps up to date ----
+  // Each pair enables or disables a control, or the tools menu's item of a command, or both; what
+  // is missing is skipped.
+  virtual void EnableLookInControl() = 0;
+  virtual void DisableLookInControl() = 0;
+  virtual void EnableUpControl() = 0;
+  virtual void DisableUpControl() = 0;
+  virtual void EnableNewProjectCommand() = 0;
+  virtual void DisableNewProjectCommand() = 0;
+  virtual void EnableConnectToCommand() = 0;
+  virtual void DisableConnectToCommand() = 0;
+  virtual void EnableNewFolderCommand() = 0;
+  virtual void DisableNewFolderCommand() = 0;
+  virtual void EnableShowInExplorerCommand() = 0;
+  virtual void DisableShowInExplorerCommand() = 0;
+  virtual void EnableAddToFavoritesCommand() = 0;
+  virtual void DisableAddToFavoritesCommand() = 0;
+  virtual void EnableShowVersionsCommand() = 0;
+  virtual void DisableShowVersionsCommand() = 0;
+  virtual void EnableEditPropertiesCommand() = 0;
+  virtual void DisableEditPropertiesCommand() = 0;
+  virtual void EnableShowDeletedItemsCommand() = 0;
+  virtual void DisableShowDeletedItemsCommand() = 0;
+  // Share and unshare are one item, titled for what it would do.
+  virtual void EnableShareProjectCommand() = 0;
+  virtual void DisableShareProjectCommand() = 0;
+  virtual void EnableUnshareProjectCommand() = 0;
+  virtual void EnableRemoveFromListCommand() = 0;
+  virtual void DisableRemoveFromListCommand() = 0;
+  virtual void EnableRefreshCommand() = 0;
+  virtual void DisableRefreshCommand() = 0;
+  virtual void EnableSynchronizeCommand() = 0;
+  virtual void DisableSynchronizeCommand() = 0;
+  // The tools menu's item of the command, by its name.
+  virtual void EnableCommand(const SCLString& name) = 0;
+  virtual void DisableCommand(const SCLString& name) = 0;
+  // Draws the look-in, up, new-folder and radio controls anew.
+  virtual void RedrawNavigationControls() = 0;
+  // Puts the one selected file's name into the name field, or empties it for several items.
+  virtual void UpdateFileNameFromSelection() = 0;
+  // The first item of the current page's view that is named exactly so; null when none is.
+  virtual SCLFinderObject* FindItemByName(const SCLWString& name) = 0;
+  // The folder that a URL names, or holds, on the disk: 0 with `folder` set to its path, or 16003
+  // with `folder` left as it was.
+  virtual int32_t URLTextToFileSpec(const std::string& url, FileSpec& folder) = 0;
+
   // Location. The browsers' root-node setters store kind 1.
   virtual void SetLocationKind(int32_t kind) = 0;
   virtual int32_t GetLocationKind() = 0;
@@ -165,7 +220,77 @@ class CUIFileDialogModule : public SCLModule {
   virtual void SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q::QNode>& nodes) = 0;
   virtual bool IsFileInfoPaneVisible() = 0;
 
+  // ---- The module object and its run ----
+  // The kinds of SetDialogKind.
+  static constexpr int32_t kOpenKind = 0;
+  static constexpr int32_t kFolderKind = 1;
+  static constexpr int32_t kSaveKind = 2;
+  // What a run that the user ended hands to EndDialog: confirmed, cancelled, or back to the
+  // system dialog.
+  static constexpr int32_t kResultCancel = 0;
+  static constexpr int32_t kResultOK = 1;
+  static constexpr int32_t kResultSystemDialog = FourCC("BNLC");
+
   void Finalize() override;
+
+  // Finds the dialog's controls in the current root view by their view IDs; each that is missing
+  // stays null.
+  void LocateDialogControls();
+  // The layout has the placeholder 'CUST' of the host's area.
+  bool HasCustomArea() const;
+  void SetOKButtonTitle(const String& title);
+  void SetCancelButtonTitle(const String& title);
+  void EnableOKButton();
+  void DisableOKButton();
+  // True without an OK button.
+  bool IsOKButtonEnabled() const;
+  // The host's action-button title, or the layout's when the host gave none.
+  void RestoreOKButtonTitle();
+  void SetOKButtonTitleToOpen();
+  // 0 when the host's validator (or, without one, nothing) lets the dialog end with the current
+  // result; 1 when the validator refused. Without a validator the host is sent the accept event.
+  int32_t Accept();
+  // The validator that Accept asks, with the reference value that it is given.
+  void SetAcceptCallback(TessaryFileValidator callback, void* reference);
+  // The file dialog that runs this module, as the host's callbacks know it; null when none.
+  void* GetHostDialogRef() const;
+  // The page whose browser is current: 0, 1 or 2, as the message handler tells it.
+  int32_t GetCurrentPage() const;
+  // Brings the current page's selection up to date.
+  void RefreshCurrentBrowser();
+  // Tells the host that the dialog ends, and deletes the dialog's window.
+  void DisposeDialog();
+  // Hides the system dialog's window, if one is still open, and shows the managed one.
+  void ShowManagedWindow();
+
+  // ---- The host's customisations ----
+  // Replaces the described window by a dialog that holds the host's items, asks the host for its
+  // area, appends its 'DITL' at the placeholder, and fills the type popup. `frame` is global.
+  void BuildCustomArea(const SCLRect& frame, SCLSize minimum);
+  void ClearNavStartFlags();
+  // Both the customize and the start events have gone to the host.
+  bool IsNavStarted() const { return start_sent_ && customize_sent_; }
+  // Calls the host's event callback, if it has one, with `record`, or with the dialog's own record
+  // when that is null; drawing is clipped to the host's area meanwhile.
+  void SendNavEvent(int32_t message, NavCBRec* record);
+  // The record that the host is sent: the window, and the host's area with its left edge at 10.
+  NavCBRec MakeNavRecord() const;
+  // Moves the items from `first` to `last` of the dialog, and the host's area, by (dx, dy). Items
+  // that lie at 8192 and further right are hidden ones, and stay hidden.
+  void MoveDialogItems(platform::DialogRef dialog, int16_t first, int16_t last, int16_t dx,
+                       int16_t dy);
+  // Moves the host's items by the change of the window's height.
+  void MoveCustomItemsForResize(const platform::Rect& previous, const platform::Rect& current);
+  bool HandleWindowResize(SCLCarbonEvent& event);
+  // The type popup: the host's format names, and its choice as the host's format index.
+  void FillFormatPopup();
+  int32_t GetFormatCount() const;
+  String GetFormatName(int32_t index) const;
+  void FormatPopupChanged();
+  // Shows the host's message above the browser, when there is one and the layout has a place.
+  void AddMessageText();
+  // The host's items: IDs from 2 up to this; -1 before they exist.
+  int16_t GetLastCustomItemID() const { return last_custom_item_; }
 
  private:
   struct ExtensionIcon {
@@ -177,9 +302,80 @@ class CUIFileDialogModule : public SCLModule {
   SCLIcon* GetGenericIcon(bool folder, int32_t size) const;
 
   std::vector<ExtensionIcon> extension_icons_;
+  CUIProjectBrowserHandler* page0_handler_ = nullptr;
+  CUIProjectBrowserHandler* page2_handler_ = nullptr;
+  CUIProjectBrowserHandler* page1_handler_ = nullptr;
+  SCLMessageHandler* places_bar_handler_ = nullptr;
+  SCLMessageHandler* file_info_handler_ = nullptr;
+  CUIFileDialogMessageHandler* message_handler_ = nullptr;
+  // The described window, and the dialog that takes its place once the host's area is built.
+  SCLWindow* dialog_window_ = nullptr;
+  SCLRiderView* rider_view_ = nullptr;
+  SCLView* custom_placeholder_ = nullptr;
+  SCLControl* ok_button_ = nullptr;
+  SCLControl* cancel_button_ = nullptr;
+  // In the file dialog, which outlives the run.
+  std::vector<FileSpec>* open_results_ = nullptr;
+  String* save_name_ = nullptr;
+  SCLView* root_view_ = nullptr;
+  // The open or choose-folder dialog allows several items.
+  bool creation_flag_ = false;
+  String* save_comment_ = nullptr;
+  int32_t location_kind_ = 0;
+  std::string location_url_;
+  bool location_is_project_root_ = false;
+  // Empty when the file dialog gave none. Made only for a run, since a spec needs the core.
+  std::optional<FileSpec> initial_location_;
+  ostrel::q::QProject location_project_;
+  bool project_from_location_change_ = false;
+  NavEventUPP host_event_ = nullptr;
+  NavObjectFilterUPP host_filter_ = nullptr;
+  void* callback_reference_ = nullptr;
+  int16_t custom_item_list_id_ = -1;
+  // In window coordinates.
+  platform::Rect custom_rect_ = {};
+  int16_t last_custom_item_ = -1;
+  platform::Rect last_port_bounds_ = {};
+  std::vector<std::u16string> format_names_;
+  bool all_documents_entry_ = false;
+  bool format_popup_wanted_ = false;
+  int32_t native_format_index_ = 0;
+  OSType host_creator_ = FourCC("****");
+  bool start_sent_ = false;
+  bool customize_sent_ = false;
   bool generic_icons_loaded_ = false;
   // Document and folder at 16, 32 and 64 points; borrowed from the list.
   std::array<SCLIcon*, 6> generic_icons_ = {};
+  std::array<std::unique_ptr<SCLIcon>, 8> busy_icons_;
+  int32_t busy_frame_ = 0;
+  platform::EventTime last_busy_time_ = 0;
+  platform::EventTime last_frame_time_ = 0;
+  SCLControl* name_field_ = nullptr;
+  SCLWString dialog_title_;
+  SCLWString message_text_;
+  SCLWString action_title_;
+  SCLWString cancel_title_;
+  SCLControl* up_button_ = nullptr;
+  SCLControl* new_folder_button_ = nullptr;
+  SCLControl* look_in_popup_ = nullptr;
+  SCLControl* second_radio_ = nullptr;
+  SCLControl* first_radio_ = nullptr;
+  SCLControl* refresh_button_ = nullptr;
+  SCLControl* busy_indicator_ = nullptr;
+  SCLControl* remove_button_ = nullptr;
+  SCLControl* tools_menu_ = nullptr;
+  SCLControl* view_menu_ = nullptr;
+  SCLControl* format_popup_ = nullptr;
+  SCLControl* format_label_ = nullptr;
+  int32_t last_format_index_ = -1;
+  bool other_pages_usable_ = false;
+  int32_t popup_format_count_ = 0;
+  ostrel::ktl::UIDataInternal* dialog_data_ = nullptr;
+  platform::WindowRef window_ref_ = nullptr;
+  platform::WindowRef system_dialog_window_ = nullptr;
+  int32_t result_ = 0;
   int32_t dialog_kind_ = 0;
-  platform::Rect custom_rect_ = {};
+  int32_t view_mode_ = 0;
+  int32_t selection_iterator_ = -1;
+  bool show_deleted_items_ = false;
 };

@@ -15,7 +15,10 @@ class MySCLComboBoxEx : public SCLComboBoxEx {
  public:
   void Read(SCLObjStream& stream) override;
   bool HandleCommand(SCLControlMsg& message) override;
-  bool HandleKey(SCLEventMessage& event) override;
+  // Each change of the text is reported; Return and Enter click the dialog's default button, and
+  // Escape and Command-period its cancel button, when that is enabled.
+  bool HandleKeyboardEvent(SCLCarbonEvent& event) override;
+  bool HandleTextInputEvent(SCLCarbonEvent& event) override;
 
   CUIFileDialogModule* GetModule() const { return module_; }
   void SetModule(CUIFileDialogModule* module) { module_ = module; }

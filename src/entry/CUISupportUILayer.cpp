@@ -1,10 +1,15 @@
 #include "entry/CUISupportUILayer.h"
 
+#include <memory>
+
 #include "app/windows/SCLAlertWindow.h"
 #include "client/core/QClient.h"
 #include "client/xmp/TXMPMeta.h"
 #include "dialogs/JPEGDecoder.h"
+#include "entry/CUIGenericDialogHandler.h"
 #include "entry/CatchAll.h"
+#include "entry/NotifyCallbackScope.h"
+#include "entry/ResourceScope.h"
 #include "foundation/streams/SCLStream.h"
 
 namespace ostrel::ktl {
@@ -41,6 +46,19 @@ bool CUISupportUILayer::GetXmpLabelAndRating(q::QCString* label, q::QCString* ra
     const bool has_label = read("Label", label);
     return read("Rating", rating) || has_label;
   });
+}
+
+int32_t CUISupportUILayer::ShowTestWindow(q::QCFile* file, platform::WindowRef parent) {
+  constexpr int32_t kAlwaysShown = 1;
+  CatchAll([&] {
+    const ResourceScope resources(parent);
+    const NotifyCallbackScope progress;
+    const auto handler = std::make_unique<CUIGenericDialogHandler>();
+    handler->SetFile(q::QFile(file));
+    handler->BuildWindow();
+    handler->Run(parent);
+  });
+  return kAlwaysShown;
 }
 
 bool ShowConfirmation(const SCLWString& question) {

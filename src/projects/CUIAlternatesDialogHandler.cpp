@@ -11,15 +11,14 @@
 #include "entry/FileSizeText.h"
 #include "entry/LastError.h"
 #include "foundation/streams/SCLReferences.h"
+#include "foundation/system/SCLFileSpec.h"
 #include "graphics/basic-controls/SCLControl.h"
-#include "graphics/draw/SCLCursor.h"
 #include "graphics/draw/SCLPixMap.h"
 #include "projects/CUIAlternateInfoView.h"
 #include "projects/CUIInfoRows.h"
 #include "projects/CUIQAssets.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIQErrors.h"
-#include "projects/CUIQWindows.h"
 
 namespace {
 
@@ -91,8 +90,6 @@ SCL_DEFINE_CLASS(CUIAlternatesDialogHandler);
 const SCLReferences<SCLWindow, CUIAlternateInfoView, SCLControl> kReferences(
     CUIAlternatesDialogHandler::GetClassInfo(), {"window", "list", "action"});
 
-CUIAlternatesDialogHandler::CUIAlternatesDialogHandler() : result_path_(q::QString::New()) {}
-
 void CUIAlternatesDialogHandler::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
   kReferences.Read(stream, window_, list_, action_control_);
@@ -103,30 +100,13 @@ void CUIAlternatesDialogHandler::AfterRead() {
   if (list_) list_->SetHandler(this);
 }
 
-SCLWindow* CUIAlternatesDialogHandler::GetWindow() const { return window_.get(); }
 SCLControl* CUIAlternatesDialogHandler::GetActionControl() const { return action_control_.get(); }
 CUIAlternateInfoView* CUIAlternatesDialogHandler::GetList() const { return list_.get(); }
 
-platform::WindowRef CUIAlternatesDialogHandler::GetWindowRef() const {
-  return CUIQUtilities::GetWindowRef(window_.get());
-}
-
-int32_t CUIAlternatesDialogHandler::RunDialog(const q::QProject& project, const q::QFile& file,
-                                              platform::WindowRef owner) {
-  FillList(project, file);
-  return CUIQUtilities::RunWindowAppModal(owner, window_.get(), list_.get());
-}
-
-q::QString CUIAlternatesDialogHandler::GetResultPath() const { return result_path_; }
-
-void CUIAlternatesDialogHandler::SetResultPath(const q::QString& path) { result_path_ = path; }
+SCLView* CUIAlternatesDialogHandler::GetFirstFocus() const { return list_.get(); }
 
 void CUIAlternatesDialogHandler::UseRelinkTitle() {
   if (action_control_) action_control_->SetText(ui_strings::kButtonRelink.GetText());
-}
-
-std::unique_ptr<SCLPixMap> CUIAlternatesDialogHandler::GetThumbnail(const q::QAsset& asset) {
-  return CUIInfoRows::GetThumbnail(asset);
 }
 
 void CUIAlternatesDialogHandler::FillList(const q::QProject& project, const q::QFile& file) {
@@ -170,11 +150,7 @@ bool CUIAlternatesDialogHandler::HandleCommand(SCLControlMsg& message) {
     case kCommandOpen:
       return OpenMember(query);
     case kCommandRefresh:
-      if (!query) {
-        const WatchCursorScope busy;
-        FillList(project_, file_);
-      }
-      return false;
+      return Refresh(query);
     default:
       return Inherited::HandleCommand(message);
   }
@@ -206,7 +182,7 @@ void CUIAlternatesDialogHandler::ShowChangeOutcome(const q::QStatus& status) {
     CUIQUtilities::ShowStatusError(u"", u"", status, GetWindowRef());
     return;
   }
-  FillList(project_, file_);
+  Refill();
 }
 
 bool CUIAlternatesDialogHandler::OpenMember(bool query) {
@@ -215,13 +191,14 @@ bool CUIAlternatesDialogHandler::OpenMember(bool query) {
   if (query) return true;
   q::QString path = q::QString::New();
   const q::QURL url = asset.GetURL();
-  // A member without a working copy cannot be opened here: say so and stay.
-  if (!url || !url.GetReplicaPath(path, false) || path.IsEmpty()) {
+  // A member without a working copy cannot be opened here: say so and stay. The core names the
+  // place of a copy that it has not made yet, so the place must also hold a file.
+  if (!url || !url.GetReplicaPath(path, false) || path.IsEmpty() ||
+      !SCLPathExists(SCLWString(path.GetUniString()).ToUTF8())) {
     CUIQUtilities::ShowErrorForCode(u"", u"", kErrorCoreStatus, q::kQStatusCodeNoSuchReplica,
                                     GetWindowRef());
     return true;
   }
-  SetResultPath(path);
-  if (window_) window_->EndModal(kResultOpen);
+  EndWithPath(path);
   return true;
 }

@@ -3,14 +3,11 @@
 // grey and divided by grey lines. Only the rows that meet the area being painted are drawn.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "foundation/system/SCLGeometry.h"
 #include "graphics/draw/SCLFont.h"
@@ -58,54 +55,5 @@ int32_t RowAt(float y, size_t count);
 void DrawRows(SCLView& view, const SCLRect& area, size_t count,
               const std::function<bool(size_t)>& is_selected,
               const std::function<void(size_t, float top)>& draw_row);
-
-// The rows of such a list, top to bottom, owned, with their total height kept as they come and go.
-template <typename Item>
-class CUIInfoRowList {
- public:
-  using Rows = std::vector<std::unique_ptr<Item>>;
-
-  size_t Size() const { return rows_.size(); }
-  Item* At(size_t index) const { return index < rows_.size() ? rows_[index].get() : nullptr; }
-  float GetHeight() const { return height_; }
-
-  // At the index clamped to the rows.
-  void Insert(std::unique_ptr<Item> row, int32_t index) {
-    if (!row) return;
-    const size_t at = std::clamp<int64_t>(index, 0, static_cast<int64_t>(rows_.size()));
-    height_ += row->GetHeight();
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
-  }
-  void Append(Rows rows) {
-    rows_.reserve(rows_.size() + rows.size());
-    for (std::unique_ptr<Item>& row : rows) {
-      if (!row) continue;
-      height_ += row->GetHeight();
-      rows_.push_back(std::move(row));
-    }
-  }
-  // Hands the row to the caller; null for an index out of range.
-  std::unique_ptr<Item> Remove(size_t index) {
-    if (index >= rows_.size()) return nullptr;
-    std::unique_ptr<Item> row = std::move(rows_[index]);
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
-    height_ -= row->GetHeight();
-    return row;
-  }
-  Rows RemoveAll() {
-    height_ = 0;
-    return std::exchange(rows_, {});
-  }
-  int32_t IndexOf(const Item* row) const {
-    for (size_t i = 0; i < rows_.size(); ++i) {
-      if (rows_[i].get() == row) return static_cast<int32_t>(i);
-    }
-    return -1;
-  }
-
- private:
-  Rows rows_;
-  float height_ = 0;
-};
 
 }  // namespace CUIInfoRows

@@ -8,86 +8,18 @@
 
 SCL_DEFINE_CLASS(CUIVersionInfoView);
 
-void CUIVersionInfoView::Finalize() {
-  selection_.clear();
-  rows_.RemoveAll();
-  Inherited::Finalize();
-}
-
-void CUIVersionInfoView::Read(SCLObjStream& stream) {
-  Inherited::Read(stream);
-  ResetSelection();
-  SetRedrawWholeOnResize(true);
-}
-
-void CUIVersionInfoView::InitWithFrame(const SCLRect& frame) {
-  Inherited::InitWithFrame(frame);
-  ResetSelection();
-  SetRedrawWholeOnResize(true);
-}
-
-void CUIVersionInfoView::ResetSelection() {
+void CUIVersionInfoView::ClearSelection() {
   selection_.clear();
   anchor_ = -1;
 }
 
-CUIVersionInfoItem* CUIVersionInfoView::GetItem(int32_t index) const {
-  return index < 0 ? nullptr : rows_.At(static_cast<size_t>(index));
-}
-
-void CUIVersionInfoView::InsertItem(std::unique_ptr<CUIVersionInfoItem> row, int32_t index) {
-  rows_.Insert(std::move(row), index);
-  UpdateSize();
-}
-
-void CUIVersionInfoView::AddItem(std::unique_ptr<CUIVersionInfoItem> row) {
-  rows_.Insert(std::move(row), GetItemCount());
-  UpdateSize();
-}
-
-void CUIVersionInfoView::AddItems(Rows rows) {
-  rows_.Append(std::move(rows));
-  UpdateSize();
-}
-
-std::unique_ptr<CUIVersionInfoItem> CUIVersionInfoView::RemoveItemAt(int32_t index) {
-  if (index < 0) return nullptr;
-  std::unique_ptr<CUIVersionInfoItem> row = rows_.Remove(static_cast<size_t>(index));
-  UpdateSize();
-  return row;
-}
-
-void CUIVersionInfoView::DeleteAllItems() {
-  ResetSelection();
-  rows_.RemoveAll();
-  UpdateSize();
-}
-
-CUIVersionInfoView::Rows CUIVersionInfoView::RemoveAllItems() {
-  Rows rows = rows_.RemoveAll();
-  UpdateSize();
-  return rows;
+bool CUIVersionInfoView::IsRowSelected(size_t index) const {
+  return IsSelected(GetItem(static_cast<int32_t>(index)));
 }
 
 CUIVersionInfoItem* CUIVersionInfoView::GetSelectedItem(int32_t index) const {
   return index < 0 || index >= GetSelectedCount() ? nullptr
                                                   : selection_[static_cast<size_t>(index)];
-}
-
-void CUIVersionInfoView::UpdateSize() {
-  SCLSize size = GetSize();
-  // A list that was made empty in its layout takes its parent's width.
-  if (size.width == 0 && GetParent()) size.width = GetParent()->GetSize().width;
-  size.height = rows_.GetHeight();
-  InvalidateAll();
-  ResizeTo(size);
-}
-
-void CUIVersionInfoView::ParentSizeChanged(SCLSize old_size, SCLSize new_size) {
-  Inherited::ParentSizeChanged(old_size, new_size);
-  if (GetSize().width == new_size.width) return;
-  ResizeTo({new_size.width, rows_.GetHeight()});
-  InvalidateAll();
 }
 
 bool CUIVersionInfoView::IsSelected(const CUIVersionInfoItem* row) const {
@@ -96,19 +28,12 @@ bool CUIVersionInfoView::IsSelected(const CUIVersionInfoItem* row) const {
 
 void CUIVersionInfoView::Deselect(const CUIVersionInfoItem* row) { std::erase(selection_, row); }
 
-void CUIVersionInfoView::Draw(const SCLRect& area) {
-  Inherited::Draw(area);
-  CUIInfoRows::DrawRows(
-      *this, area, rows_.Size(), [this](size_t index) { return IsSelected(rows_.At(index)); },
-      [this](size_t index, float top) { rows_.At(index)->Draw(*this, top); });
-}
-
 void CUIVersionInfoView::BeginTracking(SCLPoint start, SCLEventMessage& event) {
   const platform::EventModifiers modifiers = event.GetEventRecord().modifiers;
   const bool command = modifiers & platform::kCmdKey;
   const bool shift = modifiers & platform::kShiftKey;
-  if (!command && !shift) ResetSelection();
-  const int32_t hit = CUIInfoRows::RowAt(start.y, rows_.Size());
+  if (!command && !shift) ClearSelection();
+  const int32_t hit = CUIInfoRows::RowAt(start.y, static_cast<size_t>(GetItemCount()));
   CUIVersionInfoItem* row = GetItem(hit);
   if (!row) {
     selection_.clear();

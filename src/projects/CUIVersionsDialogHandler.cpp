@@ -13,7 +13,6 @@
 #include "projects/CUIInfoRows.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIQErrors.h"
-#include "projects/CUIQWindows.h"
 #include "projects/CUIVersionInfoView.h"
 
 namespace {
@@ -45,8 +44,6 @@ SCL_DEFINE_CLASS(CUIVersionsDialogHandler);
 const SCLReferences<SCLWindow, CUIVersionInfoView, CUIVersionInfoView, SCLControl> kReferences(
     CUIVersionsDialogHandler::GetClassInfo(), {"window", "earlier", "current", "open"});
 
-CUIVersionsDialogHandler::CUIVersionsDialogHandler() : result_path_(q::QString::New()) {}
-
 void CUIVersionsDialogHandler::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
   kReferences.Read(stream, window_, earlier_list_, current_list_, open_button_);
@@ -57,31 +54,13 @@ void CUIVersionsDialogHandler::AfterRead() {
   open_disabled_ = false;
 }
 
-SCLWindow* CUIVersionsDialogHandler::GetWindow() const { return window_.get(); }
-
 CUIVersionInfoView* CUIVersionsDialogHandler::GetVersionList() const { return earlier_list_.get(); }
 
 CUIVersionInfoView* CUIVersionsDialogHandler::GetCurrentVersionList() const {
   return current_list_.get();
 }
 
-platform::WindowRef CUIVersionsDialogHandler::GetWindowRef() const {
-  return CUIQUtilities::GetWindowRef(window_.get());
-}
-
-int32_t CUIVersionsDialogHandler::RunDialog(const q::QProject& project, const q::QFile& file,
-                                            platform::WindowRef owner) {
-  FillList(project, file);
-  return CUIQUtilities::RunWindowAppModal(owner, window_.get(), earlier_list_.get());
-}
-
-q::QString CUIVersionsDialogHandler::GetResultPath() const { return result_path_; }
-
-void CUIVersionsDialogHandler::SetResultPath(const q::QString& path) { result_path_ = path; }
-
-std::unique_ptr<SCLPixMap> CUIVersionsDialogHandler::GetThumbnail(const q::QAsset& asset) {
-  return CUIInfoRows::GetThumbnail(asset);
-}
+SCLView* CUIVersionsDialogHandler::GetFirstFocus() const { return earlier_list_.get(); }
 
 void CUIVersionsDialogHandler::FillList(const q::QProject& project, const q::QFile& file) {
   project_ = project;
@@ -126,11 +105,7 @@ bool CUIVersionsDialogHandler::HandleCommand(SCLControlMsg& message) {
     case kCommandPromote:
       return PromoteVersion(query);
     case kCommandRefresh:
-      if (!query) {
-        const WatchCursorScope busy;
-        FillList(project_, file_);
-      }
-      return false;
+      return Refresh(query);
     default:
       return Inherited::HandleCommand(message);
   }
@@ -153,7 +128,7 @@ bool CUIVersionsDialogHandler::DeleteVersions(bool query) {
   if (query) return supported;
   const q::QStatus status = first.DeleteUI(nodes, GetWindowRef(), q::QFlags::New());
   if (!status.IsSuccess()) q::GlobalSession().ErrorUI(GetWindowRef(), status);
-  FillList(project_, file_);
+  Refill();
   return supported;
 }
 
@@ -187,8 +162,7 @@ bool CUIVersionsDialogHandler::OpenVersion(bool query) {
                                     GetWindowRef());
     return true;
   }
-  SetResultPath(path);
-  if (window_) window_->EndModal(kResultOpen);
+  EndWithPath(path);
   return true;
 }
 
@@ -204,6 +178,6 @@ bool CUIVersionsDialogHandler::PromoteVersion(bool query) {
     return supported;
   }
   if (window_) window_->EndModal(kResultPromote);
-  FillList(project_, file_);
+  Refill();
   return supported;
 }

@@ -10,6 +10,14 @@
 namespace standins {
 namespace {
 
+enum ContactHint : int32_t {
+  kHintNone = 0,
+  kHintReachable = 1,
+  kHintNotLoggedIn = 4,
+  kHintUnshared = 5,
+  kHintDeleted = 6,
+};
+
 // Who has a file in use.
 struct LockInfo : Object {
   using Handle = QCLockInfo*;
@@ -137,11 +145,16 @@ void AddFileStates(QLockInfoInterface& procs) {
 void AddFileStates(QProjectInterface& procs) { procs.Preflight = Preflight; }
 
 void AddFileStates(QNodeInterface& procs) {
-  // 4 while the Workspace waits for a login.
-  procs.GetContactHint = [](QCNode* handle) {
+  // 4 while the Workspace waits for a login. A project of a Workspace tells more: 1 when it can
+  // be reached, 5 when it is not shared, 6 when the Workspace no longer has it.
+  procs.GetContactHint = [](QCNode* handle) -> int32_t {
     Node* node = As<Node>(handle);
     ServerNode* server = node ? node->GetServer() : nullptr;
-    return server && !server->IsLoggedIn() ? 4 : 0;
+    if (server && !server->IsLoggedIn()) return kHintNotLoggedIn;
+    auto* project = dynamic_cast<WorkspaceProject*>(node);
+    if (!project) return kHintNone;
+    if (!project->Refresh()) return kHintDeleted;
+    return project->IsShared() ? kHintReachable : kHintUnshared;
   };
 }
 

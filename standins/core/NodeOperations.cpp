@@ -1,9 +1,11 @@
 // What can be done to nodes, as the menus and drags ask, and the operations that act on a set of
 // nodes at once, answering which of them failed.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
 #include "standins/core/Accounts.h"
+#include "standins/core/ClientUI.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
@@ -245,6 +247,53 @@ int32_t CanDrop(QCNode* handle, QCContainer* nodes, QCFlags*) {
   return answer;
 }
 
+// The layer of the client that the nodes belong to, when it may ask the user.
+ostrel::q::QUILayerInterface* DialogsFor(const std::vector<Ref<Node>>& nodes) {
+  if (nodes.empty()) return nullptr;
+  ServerNode* server = nodes.front()->GetServer();
+  return server ? ClientDialogs(server->session()) : nullptr;
+}
+
+// The project that holds all of the nodes, which are assets of a Workspace; else null.
+WorkspaceProject* SoleProjectOf(const std::vector<Ref<Node>>& nodes) {
+  WorkspaceProject* project = nullptr;
+  for (Node* node : nodes) {
+    WorkspaceAsset* asset = WorkspaceAssetOf(*node);
+    if (!asset || (project && project != &asset->project())) return nullptr;
+    project = &asset->project();
+  }
+  return project;
+}
+
+bool AreAllVersions(const std::vector<Ref<Node>>& nodes) {
+  return !nodes.empty() && std::ranges::all_of(nodes, [](Node* node) {
+    return dynamic_cast<VersionNode*>(node) != nullptr;
+  });
+}
+
+// The nodes as a container that the layer may hold for as long as it asks, and a status for it
+// to fill, answered to the client once the layer is done with it.
+class LayerContainer {
+ public:
+  explicit LayerContainer(const std::vector<Ref<Node>>& nodes)
+      : container_(As<Object>(NewContainer(nodes))) {}
+  QCContainer* handle() const { return HandleAs<QCContainer*>(container_); }
+
+ private:
+  Ref<Object> container_;
+};
+
+// Deletes or restores through the layer, as a client would have it done.
+QCStatus* ChangeThroughLayer(ostrel::q::QUILayerInterface& layer, WorkspaceProject& project,
+                             const std::vector<Ref<Node>>& nodes, platform::WindowRef parent,
+                             QCFlags* flags, bool undelete) {
+  const LayerContainer container(nodes);
+  Ref<Status> status(new Status);
+  layer.DeleteOrUndeleteAssets(HandleOf(static_cast<ProjectNode*>(&project)), container.handle(),
+                               parent, undelete, flags, HandleOf(static_cast<Status*>(status)));
+  return HandleOf(std::move(status).Lend());
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
@@ -287,7 +336,20 @@ void AddNodeOperations(QNodeInterface& procs) {
     return true;
   };
   procs.CanDrop = CanDrop;
-  procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+  procs.DeleteUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef parent,
+                      QCFlags* flags) {
+    const std::vector<Ref<Node>> all = NodesOf(handle, nodes);
+    if (ostrel::q::QUILayerInterface* layer = DialogsFor(all)) {
+      if (AreAllVersions(all)) {
+        const LayerContainer versions(all);
+        Ref<Status> status(new Status);
+        layer->DeleteVersions(versions.handle(), parent, HandleOf(static_cast<Status*>(status)));
+        return HandleOf(std::move(status).Lend());
+      }
+      if (WorkspaceProject* project = SoleProjectOf(all)) {
+        return ChangeThroughLayer(*layer, *project, all, parent, flags, false);
+      }
+    }
     return ForEachNode(handle, nodes, [](Node& node) {
       if (auto* version = dynamic_cast<VersionNode*>(&node)) return DeleteVersion(*version);
       if (auto* disk = dynamic_cast<DiskNode*>(&node)) return TrashDiskItem(*disk);
@@ -295,13 +357,21 @@ void AddNodeOperations(QNodeInterface& procs) {
       return asset ? TrashAsset(*asset) : kQStatusCodeBadParameterPassed;
     });
   };
-  procs.RestoreUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+  procs.RestoreUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef parent,
+                       QCFlags* flags) {
+    const std::vector<Ref<Node>> all = NodesOf(handle, nodes);
+    ostrel::q::QUILayerInterface* layer = DialogsFor(all);
+    if (WorkspaceProject* project = layer ? SoleProjectOf(all) : nullptr) {
+      return ChangeThroughLayer(*layer, *project, all, parent, flags, true);
+    }
     return ForEachNode(handle, nodes, [](Node& node) {
       WorkspaceAsset* asset = WorkspaceAssetOf(node);
       return asset ? RestoreAsset(*asset) : kQStatusCodeBadParameterPassed;
     });
   };
-  procs.ExpungeUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+  procs.ExpungeUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef parent, QCFlags*) {
+    ostrel::q::QUILayerInterface* layer = DialogsFor(NodesOf(handle, nodes));
+    if (layer && !layer->ConfirmPermanentDelete(parent)) return FailureOf(kQStatusCodeCancelled);
     return ForEachNode(handle, nodes, ExpungeAsset);
   };
   procs.MarkInUseUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
@@ -324,8 +394,18 @@ void AddNodeOperations(QNodeInterface& procs) {
                   : kQStatusCodeBadParameterPassed;
     });
   };
-  procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
-    return ForEachNode(handle, nodes, RevertFile);
+  // Each file whose local changes go asks first; what the user keeps is no failure.
+  procs.RevertUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef parent, QCFlags*) {
+    std::vector<Ref<Node>> agreed = NodesOf(handle, nodes);
+    if (ostrel::q::QUILayerInterface* layer = DialogsFor(agreed)) {
+      std::erase_if(agreed, [&](Node* node) {
+        WorkspaceAsset* file = WorkspaceAssetOf(*node);
+        return file && !layer->ConfirmRevertToLastVersion(HandleAs<QCFile*>(file), parent);
+      });
+      if (agreed.empty()) return FailureOf(kQStatusCodeCancelled);
+    }
+    const LayerContainer files(agreed);
+    return ForEachNode(nullptr, files.handle(), RevertFile);
   };
   // Takes visited Workspaces off the list.
   procs.RemoveUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {

@@ -181,6 +181,7 @@ void OtherUser::AskForEndedLogins(Session& session, platform::WindowRef parent) 
 void AddScriptProcs(QSessionInterface& procs) {
   procs.Pump = [](QCSession* handle, QCFlags*) {
     const Ref<Session> session(As<Session>(handle));
+    if (session) ++session->pumps;
     return session && OtherUserOf(*session).Pump(*session, platform::GetCurrentEventTime());
   };
   procs.PumpUI = [](QCSession* handle, platform::WindowRef parent, QCFlags*) {
@@ -193,6 +194,11 @@ void AddScriptProcs(QSessionInterface& procs) {
     return session && selector == kBusy &&
            OtherUserOf(*session).IsBusy(platform::GetCurrentEventTime());
   };
+}
+
+int CountPumpsForTests(QCSession* handle) {
+  const Session* session = As<Session>(handle);
+  return session ? session->pumps : 0;
 }
 
 int PlayScriptForTests(QCSession* handle, std::vector<OtherUserStep> steps) {

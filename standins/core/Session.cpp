@@ -7,6 +7,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 #include "standins/TestAids.h"
+#include "standins/core/ClientUI.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Editing.h"
 #include "standins/core/Interests.h"
@@ -340,9 +341,14 @@ void Session::SetLocalizationStrings(QCAttributeList* strings) {
   if (strings) localization_strings = As<AttributeList>(strings)->values;
 }
 
-void Session::ErrorUI(platform::WindowRef, QCStatus* handle) const {
+// The client shows it, once it has given its layer; until then it goes to standard error.
+void Session::ErrorUI(platform::WindowRef parent, QCStatus* handle) const {
   const Status* status = As<Status>(handle);
   if (suppresses_ui || !status || status->IsSuccess()) return;
+  if (QUILayerInterface* layer = ClientDialogs(*this)) {
+    layer->ShowStatusAlert(handle, parent);
+    return;
+  }
   std::fprintf(stderr, "libtessary-core: an operation failed with status %d\n", status->code);
 }
 

@@ -81,6 +81,8 @@ struct Session : Node {
   bool has_favorites = false;
 
   OtherUser other_user;
+  // How often the client has pumped it.
+  int pumps = 0;
 
  private:
   void LoadFavoritesOnce();

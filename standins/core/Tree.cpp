@@ -10,6 +10,7 @@
 #include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Accounts.h"
+#include "standins/core/ClientUI.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Session.h"
 #include "standins/core/Store.h"
@@ -568,8 +569,13 @@ std::optional<std::u16string> WorkspaceAsset::GetProperty(int32_t property, Node
     case kPropertyWorkspace:
       return project_->GetServer()->GetProperty(kPropertyDisplayName, nullptr);
     case kPropertyState:
+      if (record_.is_folder) return std::nullopt;
+      return StateText(State(), record_.lock_owner_display_name);
     case kPropertyAssetState:
       if (record_.is_folder) return std::nullopt;
+      if (auto words = ClientAssetStateWords(project_->GetServer()->session(), *this)) {
+        return words;
+      }
       return StateText(State(), record_.lock_owner_display_name);
     case kPropertySearchMatch:
       if (search_match_.empty()) return std::nullopt;

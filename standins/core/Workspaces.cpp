@@ -8,6 +8,7 @@
 #include "standins/core/Locations.h"
 #include "standins/core/Object.h"
 #include "standins/core/Operations.h"
+#include "standins/core/Presentation.h"
 #include "standins/core/Session.h"
 #include "standins/core/Status.h"
 #include "standins/core/Tree.h"
@@ -273,7 +274,7 @@ void OfferWorkspaces() {
   QLockInfoInterface lock_procs;
   AddFileStates(lock_procs);
   OfferKnowingNoneElse(lock_procs);
-  OfferKnowingNoneElse(QPresentationInterface());
+  OfferKnowingNoneElse(PresentationProcs());
   Offer(DocumentProcs());
 
   // The framework calls nothing of these.

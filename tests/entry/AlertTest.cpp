@@ -178,6 +178,15 @@ const Alert kAlerts[] = {
      {{u"Replace", 1}, {u"Cancel", 0}},
      0,
      0},
+    {"SaveOverExistingAlert",
+     [](Host& h) {
+       return AlertDataInternal(nullptr).RunAlert("SaveOverExistingAlert",
+                                                  SCLWString::FromUTF8(h.file_name), u"", u"");
+     },
+     {"already exists in this folder", "F"},
+     {{u"Replace", 1}, {u"Cancel", 0}},
+     0,
+     0},
     {"EnableTessaryAlert",
      [](Host&) { return AlertDataInternal(nullptr).EnableTessaryAlert(); },
      {},

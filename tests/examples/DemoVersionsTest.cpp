@@ -24,7 +24,7 @@ constexpr int kMemberFirstRowMiddle = 20 + 50;
 constexpr int kRowHeight = 100;
 constexpr platform::Point kDeleteButton = {.v = 546, .h = 62};
 constexpr platform::Point kPromoteButton = {.v = 546, .h = 158};
-constexpr platform::Point kMakePrimaryButton = {.v = 490, .h = 224};
+constexpr platform::Point kMakePrimaryButton = {.v = 490, .h = 236};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -29,14 +30,20 @@ constexpr int kBarMiddle = 8;
 constexpr int kToolsHeight = 16 + 64;
 constexpr int kLeastPaletteHeight = 56;
 constexpr uint32_t kOpaque = 4294967295U;
+// The menu bar and the toolbars' rows end above this.
+constexpr int kBelowToolbars = 60;
+// The Window menu's title, and its first item.
+constexpr int kWindowMenuX = 103, kResetPalettesY = 43;
 
 class GalleryPalettesTest : public testing::Test {
  protected:
-  ~GalleryPalettesTest() override {
-    if (gallery_ && !gallery_->GetStatus()) {
-      test::RequestClose(desktop_.FindWindow("^Gallery$"));
-      EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
-    }
+  ~GalleryPalettesTest() override { Quit(); }
+
+  void Quit() {
+    if (!gallery_ || gallery_->GetStatus()) return;
+    test::RequestClose(desktop_.FindWindow("^Gallery$"));
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
+    EXPECT_EQ(gallery_->GetStatus(), 0);
   }
 
   void Start() {
@@ -66,6 +73,19 @@ class GalleryPalettesTest : public testing::Test {
   }
 
   bool IsVisible(const std::string& id) { return VisibleWindows().contains(id); }
+
+  // The palette windows that show: every window of the gallery below the toolbars, but for its
+  // documents.
+  std::multiset<std::array<int, 4>> PaletteFrames() {
+    std::multiset<std::array<int, 4>> frames;
+    for (const std::string& id : VisibleWindows()) {
+      const std::string name = desktop_.Run({"xdotool", "getwindowname", id});
+      const platform::Rect bounds = desktop_.GetBounds(id);
+      if (name == "Gallery\n" || name == "Palettes\n" || bounds.top < kBelowToolbars) continue;
+      frames.insert({bounds.left, bounds.top, bounds.right, bounds.bottom});
+    }
+    return frames;
+  }
 
   // A point of a palette window's content, for xdotool.
   std::string In(const std::string& window, int x, int y) {
@@ -181,7 +201,8 @@ TEST_F(GalleryPalettesTest, TabsTearOffJoinStackCollapseAndSplit) {
 TEST_F(GalleryPalettesTest, APaletteDocksSlidesAndIsCarriedWithSuperAlt) {
   Start();
   const std::set<std::string> at_start = VisibleWindows();
-  Drag(In(tools_, kColourTab, kBarMiddle), In(tools_, kColourTab, 300));
+  // Away from the right edge, where the palettes stand at first.
+  Drag(In(tools_, kColourTab, kBarMiddle), In(tools_, kColourTab - 400, 300));
   std::string colour;
   ASSERT_TRUE(desktop_.WaitUntil([&] { return !(colour = NewWindowSince(at_start)).empty(); }));
 
@@ -231,6 +252,45 @@ TEST_F(GalleryPalettesTest, ThePaletteMenuOpensFromItsButtonAndAddsALayer) {
   EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(box) != panel; }));
   EXPECT_EQ(desktop_.GetPixel(past_title), panel_past_title);
   EXPECT_TRUE(HasKeyboard());
+}
+
+// The palettes stand at the right edge at first. Torn off, stacked, collapsed and docked, they
+// are so again after a restart; Reset Palettes brings the first arrangement back.
+TEST_F(GalleryPalettesTest, ARestartKeepsTheirArrangementAndResetBringsTheFirstOneBack) {
+  Start();
+  const std::multiset<std::array<int, 4>> at_first = PaletteFrames();
+  EXPECT_EQ(Content(tools_).right, XDesktop::kScreenBounds.right);
+  EXPECT_EQ(Content(info_).right, XDesktop::kScreenBounds.right);
+
+  std::set<std::string> before = VisibleWindows();
+  Drag(In(tools_, kLayersTab, kBarMiddle), "300 480");
+  std::string layers;
+  ASSERT_TRUE(desktop_.WaitUntil([&] { return !(layers = NewWindowSince(before)).empty(); }));
+  Drag(In(info_, kInfoTab, kBarMiddle), In(layers, 120, Content(layers).Height() - 3));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !IsVisible(info_); }));
+  const int stacked = Height(layers);
+  desktop_.Do("mousemove " + In(layers, 30, kBarMiddle - 2) + " click --repeat 2 --delay 80 1");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return Height(layers) < stacked; })) << "not collapsed";
+  before = VisibleWindows();
+  Drag(In(tools_, kColourTab, kBarMiddle), "6 600");
+  std::string colour;
+  EXPECT_TRUE(desktop_.WaitUntil([&] {
+    colour = NewWindowSince(before);
+    return !colour.empty() && Content(colour).left == 0 && Content(colour).Width() == 16;
+  })) << "not docked at the left side";
+  desktop_.Do("mousemove 700 780 sleep 0.3");
+  const std::multiset<std::array<int, 4>> arranged = PaletteFrames();
+  EXPECT_EQ(arranged.size(), 3U);
+
+  Quit();
+  Start();
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return PaletteFrames() == arranged; }));
+
+  desktop_.Do("mousemove " + std::to_string(kWindowMenuX) + " 12 click 1 sleep 0.4");
+  desktop_.Do("mousemove 130 " + std::to_string(kResetPalettesY) + " sleep 0.2 click 1");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return PaletteFrames() == at_first; }));
+  desktop_.FindWindow("^Tools$");
+  desktop_.FindWindow("^Info$");
 }
 
 }  // namespace

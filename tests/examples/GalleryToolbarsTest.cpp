@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -163,94 +162,32 @@ TEST_F(GalleryToolbarsTest, ATornOffToolbarFloatsAndDocksOverTheRows) {
 TEST_F(GalleryToolbarsTest, TheWindowMenuShowsAndHidesPalettesAndSuperTabAllAtOnce) {
   Start();
   const std::string opening = desktop_.FindWindow("^Gallery$");
-  desktop_.Do("mousemove " + At(kWindowTitleX, 12) + " click 1 sleep 0.4");
-  desktop_.Do("mousemove " + At(kMenuItemX, kColourItemY) + " sleep 0.2 click 1 sleep 0.4");
+  const auto choose_colour = [&] {
+    desktop_.Do("mousemove " + At(kWindowTitleX, 12) + " click 1 sleep 0.4");
+    desktop_.Do("mousemove " + At(kMenuItemX, kColourItemY) + " sleep 0.2 click 1 sleep 0.4");
+  };
+  const auto tools_shown = [&] {
+    return !desktop_.Run({"xdotool", "search", "--onlyvisible", "--name", "^Tools$"}).empty();
+  };
+  // Its palette's window comes to the front of the palettes, then the item hides and shows it.
+  choose_colour();
+  EXPECT_TRUE(tools_shown());
+  choose_colour();
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !tools_shown(); }));
+  choose_colour();
   desktop_.FindWindow("^Tools$");
 
   desktop_.Do("key super+Tab sleep 0.4");
   EXPECT_TRUE(desktop_.WaitUntil([&] {
-    return desktop_.Run({"xdotool", "search", "--onlyvisible", "--name", "^(Tools|Gallery)$"})
+    return desktop_.Run({"xdotool", "search", "--onlyvisible", "--name", "^(Tools|Info|Gallery)$"})
         .empty();
-  })) << "the palette and the registered opening window are hidden";
+  })) << "the palettes and the registered opening window are hidden";
   desktop_.FindWindow("^Toolbars$");
 
   desktop_.Do("key super+Tab sleep 0.4");
   desktop_.FindWindow("^Tools$");
+  desktop_.FindWindow("^Info$");
   desktop_.FindWindow("^Gallery$");
-}
-
-}  // namespace
-
-namespace {
-
-// The palettes' windows: a title bar of 20 above the content, and an edge of 1 around it.
-constexpr int kPaletteTitleBar = 20;
-constexpr int kPaletteBorder = 1;
-constexpr int kLayersTab = 150;
-constexpr int kTabBarMiddle = 8;
-constexpr int kTornOffX = 300;
-constexpr int kTornOffY = 480;
-
-class GalleryPaletteLayoutTest : public testing::Test {
- protected:
-  ~GalleryPaletteLayoutTest() override { Quit(); }
-
-  void Start() {
-    gallery_ = std::make_unique<ChildProcess>(std::vector<std::string>{GALLERY_PATH, "palettes"});
-    desktop_.FindWindow("^Palettes$");
-    tools_ = desktop_.FindWindow("^Tools$");
-  }
-
-  void Quit() {
-    if (!gallery_ || gallery_->GetStatus()) return;
-    test::RequestClose(desktop_.FindWindow("^Gallery$"));
-    EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
-    EXPECT_EQ(gallery_->GetStatus(), 0);
-  }
-
-  std::vector<std::string> UntitledPaletteWindows() {
-    std::vector<std::string> found;
-    std::istringstream ids(
-        desktop_.Run({"xdotool", "search", "--onlyvisible", "--class", "scl-gallery"}));
-    for (std::string id; std::getline(ids, id);) {
-      const std::string name = desktop_.Run({"xdotool", "getwindowname", id});
-      const platform::Rect bounds = desktop_.GetBounds(id);
-      if (name == "\n" && bounds.Height() > kPaletteTitleBar + 16 && bounds.top > 100) {
-        found.push_back(id);
-      }
-    }
-    return found;
-  }
-
-  const test::ScopedVariable temporary_folder_{"TMPDIR", test::TemporaryHome().c_str()};
-  XDesktop desktop_{XDesktop::WindowManager::kOpenbox};
-  std::unique_ptr<ChildProcess> gallery_;
-  std::string tools_;
-};
-
-TEST_F(GalleryPaletteLayoutTest, ATornOffPaletteIsWhereItWasAfterARestart) {
-  Start();
-  const platform::Rect tools = desktop_.GetBounds(tools_);
-  const int from_x = tools.left + kPaletteBorder + kLayersTab;
-  const int from_y = tools.top + kPaletteTitleBar + kTabBarMiddle;
-  std::string steps = "mousemove " + std::to_string(from_x) + " " + std::to_string(from_y) +
-                      " mousedown 1 sleep 0.2";
-  for (int step = 1; step <= 6; ++step) {
-    steps += " mousemove " + std::to_string(from_x + (kTornOffX - from_x) * step / 6) + " " +
-             std::to_string(from_y + (kTornOffY - from_y) * step / 6) + " sleep 0.1";
-  }
-  desktop_.Do(steps + " sleep 0.2 mouseup 1 sleep 0.4");
-  std::vector<std::string> torn;
-  ASSERT_TRUE(desktop_.WaitUntil([&] { return (torn = UntitledPaletteWindows()).size() == 1; }));
-  const platform::Rect placed = desktop_.GetBounds(torn.front());
-  const platform::Rect tools_after = desktop_.GetBounds(tools_);
-
-  Quit();
-  Start();
-  std::vector<std::string> again;
-  ASSERT_TRUE(desktop_.WaitUntil([&] { return (again = UntitledPaletteWindows()).size() == 1; }));
-  EXPECT_EQ(desktop_.GetBounds(again.front()), placed);
-  EXPECT_EQ(desktop_.GetBounds(tools_), tools_after);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "projects/CUIAlternateInfoView.h"
 #include "projects/CUIQDataObj.h"
+#include "support/TemporaryHome.h"
 #include "support/client/StandInCore.h"
 #include "tests/projects/VersionsDialogFixture.h"
 
@@ -68,12 +71,23 @@ TEST_F(AlternatesTest, ADoubleClickOpensTheMembersWorkingCopy) {
   EXPECT_EQ(ChosenPath(), fog);
 }
 
-TEST_F(AlternatesTest, AMemberWhoseWorkingCopyCannotBeHadIsNotOpened) {
-  standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, 11, 0);
-  user.Clicks(OnMember(1)).Clicks(OnLabel(u"Relink"));
-  user.Does([] { EXPECT_NE(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
-  user.Clicks(OnLabel(u"OK"));
-  user.Does([] { EXPECT_EQ(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+TEST_F(AlternatesTest, AMemberWithoutAWorkingCopyIsNotOpened) {
+  // Dusk has no working copy; Fog's cannot be had when the core fails to name its place.
+  const std::function<void()> causes[] = {
+      [] {},
+      [this] {
+        user.Does([] { standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, 11, 0); });
+        user.Clicks(OnMember(2));
+      },
+  };
+  user.Clicks(OnMember(1));
+  for (const auto& cause : causes) {
+    cause();
+    user.Clicks(OnLabel(u"Relink"));
+    user.Does([] { EXPECT_NE(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+    user.Clicks(OnLabel(u"OK"));
+    user.Does([] { EXPECT_EQ(test::ModalWindow().GetTitle(), u"Alternates of Fog.jpg"); });
+  }
   user.Clicks(OnLabel(u"Close"));
   EXPECT_EQ(ShowAlternates(fog, /*relink=*/true), kTessaryVersionsRan);
   EXPECT_EQ(action, kTessaryActionNothing);
@@ -84,6 +98,25 @@ TEST_F(AlternatesTest, AFileOfNoProjectIsACoreError) {
   user.Does([] { EXPECT_THAT(test::ModalText(FourCC("PRIM")), testing::HasSubstr("could not")); });
   user.Clicks(OnLabel(u"OK"));
   EXPECT_EQ(ShowAlternates("/nowhere/cover.jpg"), kTessaryVersionsCoreError);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+TEST_F(AlternatesTest, AnOpenDocumentShowsItsFilesGroupUnlessItIsNoWorkspaceFile) {
+  user.DoubleClicks(OnMember(0));
+  void* document = StandInNewDocument(fog.c_str(), 0);
+  EXPECT_EQ(KTL_CUI_GetAlternateDocument_Internal(alert, document, 0, &action, file),
+            kTessaryVersionsRan);
+  StandInRelease(document);
+  EXPECT_EQ(action, kTessaryActionOpen);
+  EXPECT_EQ(ChosenPath(), WorkingCopy("Autumn/Leaves.jpg"));
+
+  // A file of the desktop has no asset in a Workspace: no window, and nothing chosen.
+  const std::string loose = (test::TemporaryHome() / "loose.jpg").string();
+  document = StandInNewDocument(loose.c_str(), 0);
+  action = 7;
+  EXPECT_EQ(KTL_CUI_GetAlternateDocument_Internal(alert, document, 0, &action, file),
+            kTessaryVersionsRan);
+  StandInRelease(document);
   EXPECT_EQ(action, kTessaryActionNothing);
 }
 

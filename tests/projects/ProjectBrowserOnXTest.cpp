@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +21,11 @@
 #include "browser/SCLTitleBar.h"
 #include "client/core/QClient.h"
 #include "entry/ResourceScope.h"
+#include "foundation/object/SCLControlMsg.h"
 #include "graphics/container-views/SCLSplitView.h"
 #include "platform/windows/Events.h"
 #include "projects/CUIProjectBrowserHandler.h"
+#include "projects/CUIQDataObj.h"
 #include "standins/TestAids.h"
 #include "support/TemporaryHome.h"
 #include "support/XDesktop.h"
@@ -55,6 +59,30 @@ SCLFinderObject* ChildNamed(SCLFinderObject* parent, const std::string& name) {
 std::string Point(SCLPoint point) {
   return std::to_string(static_cast<int>(point.x)) + " " +
          std::to_string(static_cast<int>(point.y));
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The bytes of one version of the row's file, as the core previews it.
+std::string VersionBytes(SCLFinderObject* row, int32_t number) {
+  const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(row);
+  const QAsset asset = data ? data->GetAsset() : QAsset();
+  const QProject project = CoreObjectCast<QNode>(asset).GetProject();
+  QTypedContainer<QVersion> versions;
+  if (!project ||
+      !project.ExploreVersions(CoreObjectCast<QFile>(asset), QFlags::New(), versions).IsSuccess()) {
+    return {};
+  }
+  for (const QVersion& version : versions) {
+    if (version.GetVersion() != number) continue;
+    QString path = QString::New();
+    if (!project.PreviewVersion2(version, path, QFlags::New()).IsSuccess()) return {};
+    return ReadFile(path.GetString());
+  }
+  return {};
 }
 
 class ProjectBrowserOnXTest : public testing::Test {
@@ -258,6 +286,39 @@ TEST_F(ProjectBrowserOnXTest, ColumnsModeAndDividerComeBackInANewDialog) {
   EXPECT_EQ(after, before);
   EXPECT_EQ(dialog->module.GetViewMode(), 2);
   EXPECT_NEAR(dialog->split->GetDividerPercent(), divided, 0.2);
+}
+
+TEST_F(ProjectBrowserOnXTest, TheVersionsOfARowOpenOneAsTheDialogsFile) {
+  dialog->browser().BrowseSession();
+  DoubleClick("Design Studio");
+  DoubleClick("Catalogue");
+  DoubleClick("Spring");
+  SCLFinderObject* blossom = ChildNamed(dialog->root(), "Blossom.jpg");
+  ASSERT_NE(blossom, nullptr);
+  // Blossom has two versions: the first stands alone in the earlier list.
+  const std::string first = VersionBytes(blossom, 1);
+  ASSERT_FALSE(first.empty());
+  ASSERT_NE(first, VersionBytes(blossom, 2));
+
+  Input("mousemove " + At(blossom) + " click 1");
+  EXPECT_TRUE(Until([&] { return view().CountSelected() == 1; }));
+
+  // The row's Versions command: the user takes the earlier version with the arrow key and opens it
+  // with Return. The dialog is saved as a picture while it is up.
+  std::string picture = TESSARY_BROWSER_PICTURES;
+  picture.append("/browser-versions.png");
+  test::ChildProcess user({"sh", "-c",
+                           "xdotool search --sync --name '^Versions of Blossom.jpg$' && "
+                           "sleep 0.6 && xdotool key Down && sleep 0.6 && "
+                           "(xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" +
+                               picture + "'; xdotool key Return)"});
+  EXPECT_TRUE(SendControlMessageNoFlag(nullptr, &dialog->browser(), FourCC("SHVS")));
+  EXPECT_TRUE(Until([&] { return user.GetStatus().has_value(); }));
+  EXPECT_EQ(user.GetStatus(), 0);
+  const test::BrowserModule::Notes& notes = dialog->module.notes;
+  ASSERT_EQ(notes.accepted.size(), 1u);
+  EXPECT_EQ(ReadFile(SCLWString(notes.accepted[0]).ToUTF8()), first);
+  EXPECT_THAT(notes.ended, testing::ElementsAre(1));
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ TEST_F(ProjectPagesTest, EachScopeLooksInItsOwnPropertiesAndTheColumnSaysWhere) 
       {u"autumn", 1, {"Autumn"}, {"filename"}},
       {u"Rolling hills", 2, {"Hills.jpg"}, {"xmp"}},
       {u"panorama", 4, {"Hills.jpg"}, {"checkincomment"}},
+      {u"panorama", 0, {"Hills.jpg"}, {"checkincomment"}},
       // Every property: the folder by its name, the files by their keywords.
       {u"AUTUMN",
        0,
@@ -350,8 +351,9 @@ TEST_F(ProjectPagesTest, DeletingResultsRemovesTheRowsOfWhatWasDeleted) {
   EXPECT_THAT(Listed(SearchView()), ElementsAre("Orchard.jpg"));
   EXPECT_EQ(SearchView().CountSelected(), 0);
 
-  // Ben has Orchard in use, so the core refuses, and the row stays.
+  // Ben has Orchard in use, so the core refuses and says so, and the row stays.
   Child(SearchView().GetRootObject(), "Orchard.jpg")->SetSelected(true, false, true);
+  user.Presses(Key::kReturn);
   Run(dialog->search(), kDelete);
   EXPECT_THAT(Listed(SearchView()), ElementsAre("Orchard.jpg"));
 }

@@ -6,6 +6,7 @@
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIVersionInfoView.h"
 #include "support/client/StandInCore.h"
+#include "tessaryui/core/status_codes.h"
 #include "tests/projects/VersionsDialogFixture.h"
 
 namespace {
@@ -145,6 +146,8 @@ TEST_F(VersionsTest, PromoteMakesThatVersionTheNewest) {
 
 TEST_F(VersionsTest, DeleteTakesTheChosenVersionsAwayThroughTheCore) {
   user.Clicks(OnEarlier(0)).Clicks(OnEarlier(2), kCmdKey).Clicks(OnLabel(u"Delete"));
+  // The core asks before it deletes.
+  user.Presses(Key::kReturn);
   user.Does([] {
     // The dialog stays, and lists what is left.
     EXPECT_THAT(RowsOf(Earlier()), ElementsAre("2*|Ben Okafor|"));
@@ -153,6 +156,35 @@ TEST_F(VersionsTest, DeleteTakesTheChosenVersionsAwayThroughTheCore) {
   user.Clicks(OnLabel(u"Close"));
   ShowVersions();
   EXPECT_THAT(standins::GetVersionsForTests(core.session(), test::kCoverURL), ElementsAre(2, 4));
+}
+
+TEST_F(VersionsTest, AFailedDeleteRefreshesTheListsAndAFailedPromoteLeavesThem) {
+  struct Case {
+    const char* call;
+    const char16_t* button;
+    std::vector<int32_t> selected_after;
+  };
+  const Case cases[] = {
+      {"QNodeInterface.DeleteUI", u"Delete", {}},
+      {"QNodeInterface.PromoteUI", u"Promote", {3}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.call);
+    user.Clicks(OnEarlier(0)).Does([&each] {
+      standins::FailNthCallOf(each.call, 1, ostrel::q::kQStatusCodeNetworkFailure, 52);
+    });
+    user.Clicks(OnLabel(each.button)).Does([&each] {
+      EXPECT_EQ(test::ModalWindow().GetTitle(), u"Versions of cover.jpg");
+      EXPECT_EQ(RowsOf(Earlier()).size(), 3u);
+      EXPECT_EQ(Selected(), each.selected_after);
+    });
+    user.Clicks(OnLabel(u"Close"));
+    EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+    EXPECT_EQ(action, kTessaryActionNothing);
+    EXPECT_FALSE(standins::IsFailurePending());
+  }
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), test::kCoverURL),
+              ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(VersionsTest, WithOpenDisabledOpenIsNeverDone) {
@@ -197,6 +229,30 @@ TEST_F(VersionsTest, MissingArgumentsAreRefused) {
             kTessaryNullArgument);
   EXPECT_EQ(kept, 7);
   StandInDeleteText(url);
+}
+
+TEST_F(VersionsTest, AtTheirSmallestBothDialogsKeepTheirButtonsApart) {
+  const std::function<int32_t()> dialogs[] = {
+      [this] { return ShowVersions(); },
+      [this] { return ShowAlternates(WorkingCopy("Autumn/Fog.jpg")); },
+  };
+  for (const auto& show : dialogs) {
+    user.Does([this] { user.ResizesWindow(test::ModalWindow().GetWindowRef(), 100, 100); });
+    user.Does([] {
+      const std::vector<SCLButton*> buttons = test::ModalViews<SCLButton>();
+      ASSERT_EQ(buttons.size(), 5u);
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        const SCLRect frame = buttons[i]->GetFrame();
+        EXPECT_LE(frame.x + frame.width, test::ModalWindow().GetRootView()->GetSize().width);
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+          EXPECT_FALSE(SCLRectsIntersect(frame, buttons[j]->GetFrame()))
+              << buttons[i]->GetText() << " and " << buttons[j]->GetText();
+        }
+      }
+    });
+    user.Clicks(OnLabel(u"Close"));
+    EXPECT_EQ(show(), kTessaryVersionsRan);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLModule.h"
 #include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderViewHandler.h"
 #include "controls/cells/SCLButton.h"
 #include "controls/cells/SCLRadioList.h"
 #include "controls/menus/SCLFontMenu.h"
@@ -175,6 +176,21 @@ std::unique_ptr<SCLRadioList> BuildRadioList(const Item& item, Layout& layout) {
   return list;
 }
 
+// A handler besides the main one, which a view or another handler names. One that answers a browser
+// view is stored as such, so that the view's handler reads the record of its base.
+std::unique_ptr<SCLMessageHandler> BuildHandler(const Item& item, Layout& layout) {
+  const bool of_browser =
+      item.Find("stored-as").value_or(item["class"]).AsString() == "SCLFinderViewHandler";
+  std::unique_ptr<SCLMessageHandler> handler;
+  if (of_browser) {
+    handler = layout.Make<SCLFinderViewHandler>(item);
+  } else {
+    handler = layout.Make<SCLMessageHandler>(item);
+  }
+  handler->Init();
+  return handler;
+}
+
 // Everything in a description but its first object.
 class Contents {
  public:
@@ -189,6 +205,7 @@ class Contents {
     for (const Item& item : document.List("menus")) menus_.Add(BuildMenu(item, layout));
     for (const Item& item : document.List("radio-lists"))
       objects_.Add(BuildRadioList(item, layout));
+    for (const Item& item : document.List("handlers")) objects_.Add(BuildHandler(item, layout));
     if (const auto item = document.Find("handler")) {
       SCLMessageHandler* handler = objects_.Add(layout.Make<SCLMessageHandler>(*item));
       handler->Init();

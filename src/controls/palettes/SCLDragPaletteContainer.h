@@ -221,7 +221,8 @@ class SCLDragPaletteContainer : public SCLView {
   static void DockRestored(SCLDragPaletteContainer& group, Side side, const SCLRect& saved_frame);
   static void GiveDescribedGroupsWindows(float fallback_y);
   static void FitWindowToGroups(SCLWindow& window,
-                                const std::vector<SCLDragPaletteContainer*>& groups);
+                                const std::vector<SCLDragPaletteContainer*>& groups, SCLSize saved);
+  void ShowCollapsed(int32_t index);
 
   // The drag of a tab.
   void DragTab(SCLDragPaletteView& view, SCLPoint start);

@@ -60,6 +60,8 @@ class SCLPaletteLayoutReader {
   bool Has(int32_t bytes) const { return !stream_.IsDamaged() && stream_.GetRemaining() >= bytes; }
   int32_t version() const { return version_; }
   SCLStream& stream() { return stream_; }
+  // The titles that the windows made so far took.
+  std::vector<SCLWString>& given_titles() { return given_titles_; }
 
   // Counts and indexes are not negative.
   int32_t ReadCount(int32_t entry_size) { return stream_.ReadCount(entry_size); }
@@ -88,6 +90,7 @@ class SCLPaletteLayoutReader {
   int32_t version_;
   bool indexed_ = false;
   std::unordered_map<std::u16string, SCLDragPaletteView*> by_name_;
+  std::vector<SCLWString> given_titles_;
 };
 
 namespace {
@@ -136,19 +139,31 @@ float BelowMenuBar() {
   return static_cast<float>(platform::GetMBarHeight()) + kFallbackBelowMenuBar;
 }
 
-// A window that an application describes names its palettes; the name goes with them.
-void TakeTitleOfDescribedWindow(const SCLDragPaletteContainer& group,
-                                const SCLDragPaletteContainer& from) {
-  SCLWindow* window = group.GetWindow();
+// The title of the window that an application's description put each palette in, by name: a
+// palette window that a layout makes takes it, as at the first start, so after a reset too.
+std::unordered_map<std::u16string, SCLWString>& HomeTitles() {
+  return platform::Global<std::unordered_map<std::u16string, SCLWString>,
+                          platform::kKeptWhileLoaded, struct HomeTitlesTag>();
+}
+
+void NoteHomeTitle(const SCLDragPaletteView& palette, const SCLDragPaletteContainer& from) {
   const SCLWindow* described = from.GetWindow();
-  if (!window || !described || SCLDragPaletteContainer::IsPaletteWindow(described)) return;
+  if (!described || SCLDragPaletteContainer::IsPaletteWindow(described)) return;
   const SCLWString title = described->GetTitle();
-  if (!window->GetTitle().IsEmpty() || title.IsEmpty()) return;
-  // Only the first window that its palettes go to.
-  for (const SCLWindow* other : SCLDragPaletteContainer::GetPaletteWindows()) {
-    if (other->GetTitle() == title) return;
+  if (!title.IsEmpty()) HomeTitles().try_emplace(std::u16string(palette.GetName().View()), title);
+}
+
+// Once for each title among the windows of one arrangement.
+void TakeHomeTitle(const SCLDragPaletteContainer& group, const SCLDragPaletteView& palette,
+                   std::vector<SCLWString>& given) {
+  SCLWindow* window = group.GetWindow();
+  const auto home = HomeTitles().find(std::u16string(palette.GetName().View()));
+  if (!window || home == HomeTitles().end() || !window->GetTitle().IsEmpty() ||
+      std::ranges::find(given, home->second) != given.end()) {
+    return;
   }
-  window->SetTitle(title);
+  window->SetTitle(home->second);
+  given.push_back(home->second);
 }
 
 bool IsFreePaletteWindow(const SCLWindow* window) {
@@ -274,6 +289,8 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
       SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
       if (!from || from == group) continue;
       std::erase(left, from);
+      NoteHomeTitle(*view, *from);
+      TakeHomeTitle(*group, *view, reader.given_titles());
       view->ResizeTo(size);
       from->MovePaletteTo(from->IndexOf(view), *group, false);
       ++moved;
@@ -324,7 +341,6 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
   }
 
   std::vector<SCLWeakRef<SCLWindow>> to_show;
-  std::vector<SCLWeakRef<SCLDragPaletteContainer>> to_collapse;
   const int32_t header = (version >= 1 ? 1 : 0) + kRectSize + 1 + 4;
   for (int32_t record = 0; record < count && reader.Has(header); ++record) {
     if (version >= 1) stream.ReadByte();
@@ -366,8 +382,9 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
         if (group->GetSize().width != frame.width && group_count == 1) {
           group->SetSize({frame.width, group->GetSize().height});
         }
-        group->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kGrow);
-        if (record_group.collapsed) to_collapse.emplace_back(group);
+        if (!record_group.collapsed) {
+          group->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kGrow);
+        }
         if (record_group.docked) {
           DockRestored(*group, record_group.right_side ? Side::kRight : Side::kLeft, saved_frame);
         }
@@ -386,7 +403,7 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
       continue;
     }
     const std::vector<SCLDragPaletteContainer*> groups = GetWindowContainers(window.get());
-    FitWindowToGroups(*window, groups);
+    FitWindowToGroups(*window, groups, saved_frame.Size());
     if (groups.size() > 1) groups.front()->LayoutTabs();
     SetStackResizeModes(window.get(), true);
     if (visible) to_show.push_back(window);
@@ -403,9 +420,6 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
     if (window) ShowWithoutActivating(*window);
   }
   Shared().applying_layout = false;
-  for (const auto& group : to_collapse) {
-    if (group && !group->collapsed_) group->SetCollapsed(true);
-  }
 }
 
 bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
@@ -423,7 +437,8 @@ bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
     SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
     if (!from || from == &group) continue;
     std::erase(left, from);
-    TakeTitleOfDescribedWindow(group, *from);
+    NoteHomeTitle(*view, *from);
+    TakeHomeTitle(group, *view, reader.given_titles());
     const SCLSize least = view->GetMinSize();
     const SCLSize most = view->GetMaxSize();
     size = {std::clamp(size.width, least.width, std::max(least.width, most.width)),
@@ -434,18 +449,33 @@ bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
   }
   if (sizes.empty()) return false;
   current = std::min(current, static_cast<int32_t>(sizes.size()) - 1);
-  // A collapsed group opens to the size of its palette; it collapses once its window is whole.
   if (collapsed) {
-    group.SetSize({group.GetSize().width, kBarHeight + sizes[static_cast<size_t>(current)].height});
+    group.ShowCollapsed(current);
+  } else {
+    group.SelectPalette(current, true);
   }
-  group.SelectPalette(current, true);
   return true;
 }
 
-// The window grows to hold its groups, which keep their places.
-void SCLDragPaletteContainer::FitWindowToGroups(
-    SCLWindow& window, const std::vector<SCLDragPaletteContainer*>& groups) {
-  SCLSize size = window.GetRootView()->GetSize();
+// As collapsing leaves a group, without resizing it or its window: the bar, with the current
+// palette below it out of sight.
+void SCLDragPaletteContainer::ShowCollapsed(int32_t index) {
+  if (SCLDragPaletteView* shown = GetCurrentPaletteView()) DetachView(*shown);
+  current_ = index;
+  collapsed_ = true;
+  SCLDragPaletteView* view = GetCurrentPaletteView();
+  if (!view) return;
+  AttachView(*view);
+  view->SetFrame({0, kBarHeight, GetSize().width, view->GetSize().height});
+  view->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kFixed);
+  LayoutTabs();
+}
+
+// The window takes its saved size, grown to hold its groups, which keep their places.
+void SCLDragPaletteContainer::FitWindowToGroups(SCLWindow& window,
+                                                const std::vector<SCLDragPaletteContainer*>& groups,
+                                                SCLSize saved) {
+  SCLSize size = saved;
   for (const SCLDragPaletteContainer* group : groups) {
     if (group->docked_) return;
     const SCLRect frame = group->GetFrame();
@@ -462,6 +492,9 @@ void SCLDragPaletteContainer::DockRestored(SCLDragPaletteContainer& group, Side 
                                            const SCLRect& saved_frame) {
   SCLWindow* window = group.GetWindow();
   if (!window || group.docked_) return;
+  // Docking turns the bar into a strip at the side: the group comes back at its saved size.
+  const SCLSize docked_size = group.GetSize();
+  window->SetSize({docked_size.width - kBarHeight, docked_size.height + kBarHeight});
   group.SetDocked(true, side);
   if (side == Side::kRight) {
     window->MoveTo({saved_frame.x + saved_frame.width - kSlidInWidth, saved_frame.y});
@@ -505,6 +538,10 @@ void SCLDragPaletteContainer::GiveDescribedGroupsWindows(float fallback_y) {
   const SCLApplication* application = SCLApplication::Get();
   if (!application) return;
   const SCLRect screen = application->GetMainScreenBounds();
+  std::vector<SCLWString> given;
+  for (const SCLWindow* window : GetPaletteWindows()) {
+    if (window->IsVisible()) given.push_back(window->GetTitle());
+  }
   for (const auto& container : SnapshotContainers()) {
     if (!container || container->palettes_.IsEmpty()) continue;
     SCLWindow* window = container->GetWindow();
@@ -516,7 +553,10 @@ void SCLDragPaletteContainer::GiveDescribedGroupsWindows(float fallback_y) {
     if (!IsOnDesktop(frame)) MoveToFallback(frame, fallback_y);
     frame.x = screen.x + screen.width - frame.width - kEdgeMargin;
     SCLDragPaletteContainer* made = CreatePaletteWindow(frame, *container, false);
-    TakeTitleOfDescribedWindow(*made, *container);
+    if (const SCLDragPaletteView* moving = container->GetCurrentPaletteView()) {
+      NoteHomeTitle(*moving, *container);
+      TakeHomeTitle(*made, *moving, given);
+    }
     container->MovePaletteTo(container->current_, *made, false);
     made->SelectPalette(0, false);
   }

@@ -126,7 +126,8 @@ TEST_F(FileStateTest, TheContactHintSaysWhenALoginIsNeeded) {
   EXPECT_EQ(catalogue.GetContactHint(), 4);
   EXPECT_EQ(File("Spring/Blossom.jpg").GetLockState(), 0);
   LogIn();
-  EXPECT_EQ(catalogue.GetContactHint(), 0);
+  EXPECT_EQ(catalogue.GetContactHint(), 1);
+  EXPECT_EQ(Node("Spring/Blossom.jpg").GetContactHint(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,6 +114,50 @@ TEST_F(PaletteLayoutTest, WindowsGroupsTabsSizesAndCollapsingComeBackAsTheyWere)
 
   // What it writes now is what it read.
   EXPECT_EQ(Written()->GetBytes(), saved->GetBytes());
+}
+
+// Read back twice, as at two starts, so that a change that the reading makes shows.
+TEST_F(PaletteLayoutTest, ACollapsedTopGroupAndDockedGroupsComeBackAsTheyWereStartAfterStart) {
+  SCLDragPaletteContainer* stack = ShowPalettes({300, 400}, {u"Layers"}, {240, 96});
+  auto below = SCLDragPaletteContainer::CloneContainer({240, 76}, *like_);
+  below->AddPaletteView(NewPalette(u"Info", {240, 60}, 4));
+  below->SelectPalette(0, true);
+  SCLDragPaletteContainer::InsertBelow(std::move(below), *stack);
+  stack->SetCollapsed(true);
+  // One docked at each side: at the left slid in, at the right slid out.
+  SCLDragPaletteContainer* left = ShowPalettes({300, 100}, {u"Colour"});
+  left->SetDocked(true, SCLDragPaletteContainer::Side::kLeft);
+  left->GetWindow()->MoveTo({0, 520});
+  SCLDragPaletteContainer* right = ShowPalettes({300, 100}, {u"Brush"}, {240, 80});
+  right->SetDocked(true, SCLDragPaletteContainer::Side::kRight);
+  right->GetWindow()->MoveTo({1280 - 16, 200});
+  right->Slide(false);
+  Settle();
+  ASSERT_EQ(Groups(stack->GetWindow()), "Layers /0(c) | Info /0");
+  ASSERT_TRUE(right->IsSlidOut());
+  const auto frames = [] {
+    std::vector<SCLRect> all;
+    for (const SCLWindow* window : SCLDragPaletteContainer::GetPaletteWindows()) {
+      all.push_back(window->GetFrame());
+    }
+    std::ranges::sort(all, {}, [](const SCLRect& frame) { return std::pair{frame.x, frame.y}; });
+    return all;
+  };
+  const std::vector<SCLRect> shown = frames();
+  const std::unique_ptr<SCLStream> saved = Written();
+
+  for (int start = 1; start <= 2; ++start) {
+    SCLDragPaletteContainer::ReadLayout(*Written());
+    Settle();
+    EXPECT_EQ(Groups(WindowOf(u"Layers")), "Layers /0(c) | Info /0") << start;
+    EXPECT_EQ(frames(), shown) << start;
+    const SCLDragPaletteContainer* colour = Find(u"Colour")->GetContainer();
+    EXPECT_TRUE(colour->IsDocked() && !colour->IsSlidOut()) << start;
+    EXPECT_EQ(colour->GetDockSide(), SCLDragPaletteContainer::Side::kLeft) << start;
+    const SCLDragPaletteContainer* brush = Find(u"Brush")->GetContainer();
+    EXPECT_TRUE(brush->IsDocked() && brush->IsSlidOut()) << start;
+    EXPECT_EQ(Written()->GetBytes(), saved->GetBytes()) << start;
+  }
 }
 
 TEST_F(PaletteLayoutTest, ADamagedLayoutStopsAtTheCutAndBoundsWhatItReads) {

@@ -1,10 +1,15 @@
 #include "support/framework/BrowserModule.h"
 
+#include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "client/core/QAsset.h"
+#include "client/core/QLib.h"
 #include "client/core/QProject.h"
+#include "client/core/QSession.h"
 #include "client/core/QString.h"
+#include "client/core/QURL.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "foundation/text/SCLString.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/container-views/SCLSplitView.h"
 #include "projects/CUIProjectBrowserHandler.h"
@@ -106,6 +111,35 @@ void BrowserModule::SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q:
   notes.file_info_nodes.clear();
   for (const ostrel::q::QNode& node : nodes) notes.file_info_nodes.push_back(node);
   ++notes.file_info_updates;
+}
+
+void BrowserModule::EnableCommand(const SCLString& name) {
+  notes.enabled[std::string(name.View())] = true;
+}
+
+void BrowserModule::DisableCommand(const SCLString& name) {
+  notes.enabled[std::string(name.View())] = false;
+}
+
+SCLFinderObject* BrowserModule::FindItemByName(const SCLWString& name) {
+  SCLFinderView* view = GetCurrentBrowserView();
+  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
+  CUIProjectBrowserHandler* browser = GetCurrentBrowserHandler();
+  for (int32_t i = 0; root && browser && i < root->CountChildren(); ++i) {
+    auto* item = SCLCast<SCLFinderObject>(root->GetChild(i));
+    if (item && browser->GetObjectName(view, item) == name) return item;
+  }
+  return nullptr;
+}
+
+int32_t BrowserModule::URLTextToFileSpec(const std::string& url, FileSpec& folder) {
+  constexpr int32_t kNoTargetFolder = 16003;
+  const ostrel::q::QURL parsed =
+      ostrel::q::GlobalSession().GetURL(ostrel::q::QString::NewString(url.c_str()));
+  ostrel::q::QString path = ostrel::q::QString::New();
+  if (!parsed || !parsed.GetReplicaPath(path, false) || path.IsEmpty()) return kNoTargetFolder;
+  folder.SetFullName(String(path.GetUniString()));
+  return 0;
 }
 
 }  // namespace test

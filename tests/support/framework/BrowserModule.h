@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class BrowserModule : public CUIFileDialogModule {
     std::vector<std::u16string> file_names;
     bool restore_enabled = false;
     bool delete_enabled = false;
+    // The other commands and controls that the message handler enabled (true) or disabled, by
+    // the name of their pair: "look in", "up", "new project", ..., and by command name for
+    // EnableCommand. Share and unshare are "share project", with "unshare project" for the one.
+    std::map<std::string, bool> enabled;
+    int navigation_redraws = 0;
+    int file_name_updates = 0;
   };
 
   Fields fields;
@@ -78,6 +85,43 @@ class BrowserModule : public CUIFileDialogModule {
   void DisableRestoreCommand() override { notes.restore_enabled = false; }
   void EnableDeleteCommand() override { notes.delete_enabled = true; }
   void DisableDeleteCommand() override { notes.delete_enabled = false; }
+  void EnableLookInControl() override { notes.enabled["look in"] = true; }
+  void DisableLookInControl() override { notes.enabled["look in"] = false; }
+  void EnableUpControl() override { notes.enabled["up"] = true; }
+  void DisableUpControl() override { notes.enabled["up"] = false; }
+  void EnableNewProjectCommand() override { notes.enabled["new project"] = true; }
+  void DisableNewProjectCommand() override { notes.enabled["new project"] = false; }
+  void EnableConnectToCommand() override { notes.enabled["connect to"] = true; }
+  void DisableConnectToCommand() override { notes.enabled["connect to"] = false; }
+  void EnableNewFolderCommand() override { notes.enabled["new folder"] = true; }
+  void DisableNewFolderCommand() override { notes.enabled["new folder"] = false; }
+  void EnableShowInExplorerCommand() override { notes.enabled["show in explorer"] = true; }
+  void DisableShowInExplorerCommand() override { notes.enabled["show in explorer"] = false; }
+  void EnableAddToFavoritesCommand() override { notes.enabled["add to favorites"] = true; }
+  void DisableAddToFavoritesCommand() override { notes.enabled["add to favorites"] = false; }
+  void EnableShowVersionsCommand() override { notes.enabled["show versions"] = true; }
+  void DisableShowVersionsCommand() override { notes.enabled["show versions"] = false; }
+  void EnableEditPropertiesCommand() override { notes.enabled["edit properties"] = true; }
+  void DisableEditPropertiesCommand() override { notes.enabled["edit properties"] = false; }
+  void EnableShowDeletedItemsCommand() override { notes.enabled["show deleted items"] = true; }
+  void DisableShowDeletedItemsCommand() override { notes.enabled["show deleted items"] = false; }
+  void EnableShareProjectCommand() override { SetSharing(true, false); }
+  void DisableShareProjectCommand() override { SetSharing(false, false); }
+  void EnableUnshareProjectCommand() override { SetSharing(true, true); }
+  void EnableRemoveFromListCommand() override { notes.enabled["remove from list"] = true; }
+  void DisableRemoveFromListCommand() override { notes.enabled["remove from list"] = false; }
+  void EnableRefreshCommand() override { notes.enabled["refresh"] = true; }
+  void DisableRefreshCommand() override { notes.enabled["refresh"] = false; }
+  void EnableSynchronizeCommand() override { notes.enabled["synchronize"] = true; }
+  void DisableSynchronizeCommand() override { notes.enabled["synchronize"] = false; }
+  void EnableCommand(const SCLString& name) override;
+  void DisableCommand(const SCLString& name) override;
+  void RedrawNavigationControls() override { ++notes.navigation_redraws; }
+  void UpdateFileNameFromSelection() override { ++notes.file_name_updates; }
+  // The first row below the current view's root that shows the name.
+  SCLFinderObject* FindItemByName(const SCLWString& name) override;
+  // Takes any URL of the session that has a path as its folder.
+  int32_t URLTextToFileSpec(const std::string& url, FileSpec& folder) override;
 
   int32_t GetViewMode() override { return view_mode_; }
   void SetViewMode(int32_t mode) override;
@@ -106,6 +150,11 @@ class BrowserModule : public CUIFileDialogModule {
   void SetLocationProject(const ostrel::q::QProject& project) { location_project_ = project; }
 
  private:
+  void SetSharing(bool enabled, bool unshare) {
+    notes.enabled["share project"] = enabled;
+    notes.enabled["unshare project"] = unshare;
+  }
+
   int32_t location_kind_ = 0;
   int32_t view_mode_ = 0;
   bool show_deleted_ = false;

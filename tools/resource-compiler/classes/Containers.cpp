@@ -68,6 +68,13 @@ std::unique_ptr<SCLView> BuildGrid(const Item& item, Layout& layout) {
   auto grid = layout.Make<SCLGridView>(item);
   const int32_t columns = item["columns"].AsID();
   grid->InitWithGrid(item["frame"].AsRect(), item["rows"].AsID(), columns);
+  int32_t row = 0;
+  for (const Item& height : item.List("heights")) {
+    const SCLGridViewCell* cell = grid->GetCell(row++, 0);
+    if (!cell) height.Fail("the grid has no more rows");
+    grid->SetRowHeight(*cell, static_cast<int32_t>(height.AsNumber()), false, true);
+  }
+  if (row > 0) grid->Relayout();
   for (SCLView* cell : grid->GetSubviews()) {
     cell->SetThemeBackgroundBrush(platform::kThemeBrushDialogBackgroundActive);
   }

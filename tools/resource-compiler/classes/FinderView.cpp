@@ -1,4 +1,5 @@
 #include "browser/SCLFinderView.h"
+#include "browser/SCLFinderViewHandler.h"
 #include "browser/SCLTitleBar.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "foundation/containers/SCLArray.h"
@@ -56,6 +57,9 @@ std::unique_ptr<SCLView> BuildFinderView(const Item& item, Layout& layout) {
     // A layout's handlers are message handlers, so the view gets its generic handler over one.
     if (const auto name = item.Find("delegate"))
       built.SetDelegate(layout.Resolve<SCLObject>(*name));
+    if (const auto name = item.Find("handler")) {
+      built.SetHandler(layout.Resolve<SCLFinderViewHandler>(*name));
+    }
     if (const auto name = item.Find("title-bar")) {
       built.SetTitleBar(layout.Resolve<SCLTitleBar>(*name));
     }

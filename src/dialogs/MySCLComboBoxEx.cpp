@@ -1,0 +1,78 @@
+#include "dialogs/MySCLComboBoxEx.h"
+
+#include "app/windows/SCLWindow.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/TextEditing.h"
+#include "dialogs/CUIFileDialogMessageHandler.h"
+#include "dialogs/CUIFileDialogModule.h"
+#include "foundation/object/SCLControlMsg.h"
+#include "foundation/streams/SCLReferences.h"
+#include "foundation/system/SCLCarbonEvent.h"
+#include "platform/windows/Events.h"
+#include "platform/windows/Keys.h"
+
+SCL_DEFINE_CLASS(MySCLComboBoxEx);
+
+namespace {
+
+const SCLReferences<CUIFileDialogModule> kReferences(MySCLComboBoxEx::GetClassInfo(), {"module"});
+
+// The dialog button that a key works, if any.
+std::optional<SCLDialogButton> ButtonForKey(const platform::EventRef key) {
+  const char character = platform::GetEventCharCode(key);
+  const bool command = platform::GetEventKeyModifiers(key) & platform::kCmdKey;
+  if (character == platform::kReturnCharCode || character == platform::kEnterCharCode) {
+    return SCLDialogButton::kDefault;
+  }
+  if (character == platform::kEscapeCharCode || (command && character == '.')) {
+    return SCLDialogButton::kCancel;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void MySCLComboBoxEx::Read(SCLObjStream& stream) {
+  Inherited::Read(stream);
+  kReferences.Read(stream, module_);
+}
+
+void MySCLComboBoxEx::ReportChange() {
+  if (module_) SendControlMessageNoFlag(module_, module_->GetMessageHandler(), kCommandNameChanged);
+}
+
+bool MySCLComboBoxEx::HandleCommand(SCLControlMsg& message) {
+  if (message.GetWhat() != kCommandComboChoice) return Inherited::HandleCommand(message);
+  ReportChange();
+  return true;
+}
+
+// The keys that end the dialog arrive as raw keys; the field takes them first, so that a name
+// chosen with Return is the one that the button confirms.
+bool MySCLComboBoxEx::HandleKeyboardEvent(SCLCarbonEvent& event) {
+  const SCLWeakRef<MySCLComboBoxEx> alive(this);
+  const bool handled = Inherited::HandleKeyboardEvent(event);
+  if (!alive || !IsKeyPress(event)) return handled;
+  const std::optional<SCLDialogButton> which = ButtonForKey(event.GetEventRef());
+  if (!which) return handled;
+  ReportChange();
+  SCLWindow* window = alive ? GetWindow() : nullptr;
+  SCLButton* button = window ? window->GetDialogButton(*which) : nullptr;
+  if (!button || !button->IsEnabled()) return handled;
+  button->SimulateClick();
+  return true;
+}
+
+// The text engine changes the text once the event has passed the field; the change is made
+// first, so that the handler reads the new name.
+bool MySCLComboBoxEx::HandleTextInputEvent(SCLCarbonEvent& event) {
+  if (event.GetEventKind() != platform::kEventTextInputUnicodeForKeyEvent) {
+    return Inherited::HandleTextInputEvent(event);
+  }
+  const SCLWeakRef<MySCLComboBoxEx> alive(this);
+  const SCLWString before = GetEditText();
+  bool handled = Inherited::HandleTextInputEvent(event);
+  if (alive && !handled) handled = event.CallNextHandler();
+  if (alive && GetEditText() != before) ReportChange();
+  return handled;
+}

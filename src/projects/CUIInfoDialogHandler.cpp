@@ -1,0 +1,41 @@
+#include "projects/CUIInfoDialogHandler.h"
+
+#include "app/windows/SCLWindow.h"
+#include "graphics/draw/SCLCursor.h"
+#include "graphics/draw/SCLPixMap.h"
+#include "projects/CUIInfoRows.h"
+#include "projects/CUIQWindows.h"
+
+CUIInfoDialogHandler::CUIInfoDialogHandler() : result_path_(ostrel::q::QString::New()) {}
+
+SCLWindow* CUIInfoDialogHandler::GetWindow() const { return window_.get(); }
+
+platform::WindowRef CUIInfoDialogHandler::GetWindowRef() const {
+  return CUIQUtilities::GetWindowRef(window_.get());
+}
+
+int32_t CUIInfoDialogHandler::RunDialog(const ostrel::q::QProject& project,
+                                        const ostrel::q::QFile& file, platform::WindowRef owner) {
+  FillList(project, file);
+  return CUIQUtilities::RunWindowAppModal(owner, window_.get(), GetFirstFocus());
+}
+
+ostrel::q::QString CUIInfoDialogHandler::GetResultPath() const { return result_path_; }
+
+void CUIInfoDialogHandler::SetResultPath(const ostrel::q::QString& path) { result_path_ = path; }
+
+std::unique_ptr<SCLPixMap> CUIInfoDialogHandler::GetThumbnail(const ostrel::q::QAsset& asset) {
+  return CUIInfoRows::GetThumbnail(asset);
+}
+
+bool CUIInfoDialogHandler::Refresh(bool query) {
+  if (query) return false;
+  const WatchCursorScope busy;
+  Refill();
+  return false;
+}
+
+void CUIInfoDialogHandler::EndWithPath(const ostrel::q::QString& path) {
+  SetResultPath(path);
+  if (window_) window_->EndModal(kResultOpen);
+}

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "UILayerFixture.h"
+#include "platform/widgets/Alerts.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+using namespace ostrel::q;
+using test::Key;
+using testing::ElementsAre;
+
+constexpr const char* kCoverURL = "http://studio.example:3703/Catalogue/cover.jpg";
+constexpr int32_t kNetworkFailure = -6658;
+
+class UILayerAssetsTest : public test::UILayerFixture {
+ protected:
+  UILayerAssetsTest() { LogIn(); }
+
+  // The user reads the confirmation that is up, then answers it with the key.
+  void Answers(const std::u16string& message, Key key) {
+    user.Does([message] {
+      EXPECT_EQ(platform::GetDialogItemText(
+                    platform::GetDialogFromWindow(platform::FrontNonFloatingWindow()),
+                    platform::kAlertStdAlertMessage),
+                message);
+    });
+    user.Presses(key);
+  }
+  bool HasProject(const std::string& name) const {
+    return std::ranges::count(test::NamesOf(test::List(Studio(), {1})), name) == 1;
+  }
+  static QStatus NetworkFailure() {
+    return QInternal::StatusNew(kQSeverityError, QString::NewString("Test"), kNetworkFailure,
+                                kNetworkFailure, QString::New(), QString::New());
+  }
+  // The versions of cover.jpg, with these numbers.
+  QTypedContainer<QVersion> CoverVersions(std::initializer_list<int32_t> numbers) const {
+    QTypedContainer<QVersion> all;
+    EXPECT_TRUE(CoreObjectCast<QProject>(Node(""))
+                    .ExploreVersions(As<QFile>("cover.jpg"), QFlags::New(), all)
+                    .IsSuccess());
+    QTypedContainer<QVersion> chosen;
+    for (const QVersion& version : all) {
+      if (std::ranges::count(numbers, version.GetVersion())) chosen.Add(version);
+    }
+    return chosen;
+  }
+};
+
+TEST_F(UILayerAssetsTest, AConfirmedProjectIsGoneWithItsWorkingCopies) {
+  const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
+  QString folder = QString::New();
+  ASSERT_TRUE(catalogue.GetProjectURL().GetReplicaPath(folder, false));
+  const QStatus status = QStatus::New();
+
+  Answers(
+      u"Are you sure you want to delete the project \"Catalogue\" and all its files? Deleted "
+      u"projects are not recoverable.",
+      Key::kEscape);
+  EXPECT_FALSE(layer().DeleteProject(catalogue.GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_TRUE(HasProject("Catalogue"));
+
+  user.Presses(Key::kReturn);
+  EXPECT_TRUE(layer().DeleteProject(catalogue.GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_FALSE(HasProject("Catalogue"));
+  EXPECT_FALSE(std::filesystem::exists(test::TextOf(folder)));
+}
+
+TEST_F(UILayerAssetsTest, ADeletionThatCannotBeDoneIsAFailureOnceTheUserAgreed) {
+  // Without a project nothing is deleted, and the status says so.
+  QStatus status = QStatus::New();
+  user.Presses(Key::kReturn);
+  EXPECT_TRUE(layer().DeleteProject(nullptr, nullptr, status.GetHandle()));
+  EXPECT_FALSE(status.IsSuccess());
+
+  // Working copies that stay keep the project.
+  standins::FailNthCallOf("QSessionInterface.UnmountProject", 1, kNetworkFailure, 0);
+  user.Presses(Key::kReturn);
+  const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
+  EXPECT_TRUE(layer().DeleteProject(catalogue.GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_EQ(status.GetStatusCode(), kNetworkFailure);
+  EXPECT_TRUE(HasProject("Catalogue"));
+
+  // A project without working copies goes whatever the caller's status said before.
+  status.Assign(NetworkFailure());
+  user.Presses(Key::kReturn);
+  EXPECT_TRUE(layer().DeleteProject(CoreObjectCast<QProject>(Project("Brand")).GetHandle(), nullptr,
+                                    status.GetHandle()));
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_FALSE(HasProject("Brand"));
+}
+
+TEST_F(UILayerAssetsTest, VersionsAreDeletedOnceTheUserAgrees) {
+  const QStatus status = QStatus::New();
+  EXPECT_FALSE(layer().DeleteVersions(QContainer().GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_FALSE(layer().DeleteVersions(nullptr, nullptr, status.GetHandle()));
+
+  Answers(
+      u"Are you sure you want to delete version 2 of the file \"cover.jpg\"? Deleted versions "
+      u"are final and unrecoverable.",
+      Key::kEscape);
+  EXPECT_FALSE(layer().DeleteVersions(CoverVersions({2}).GetHandle(), nullptr, status.GetHandle()));
+  Answers(
+      u"Are you sure you want to delete multiple versions? Deleted versions are final and "
+      u"unrecoverable.",
+      Key::kReturn);
+  EXPECT_TRUE(
+      layer().DeleteVersions(CoverVersions({1, 2}).GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), kCoverURL), ElementsAre(3, 4));
+
+  // The core's own deletion asks the same question.
+  QTypedContainer<QNode> nodes;
+  nodes.Add(CoreObjectCast<QNode>(CoverVersions({3}).GetAt(0)));
+  user.Presses(Key::kReturn);
+  EXPECT_TRUE(nodes.GetAt(0).DeleteUI(nodes, nullptr, QFlags::New()).IsSuccess());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), kCoverURL), ElementsAre(4));
+}
+
+TEST_F(UILayerAssetsTest, VersionsWithoutAProjectAreAFailure) {
+  const QStatus status = QStatus::New();
+  standins::FailNthCallOf("QAssetInterface.GetProject", 1, kNetworkFailure, 0);
+  user.Presses(Key::kReturn);
+  EXPECT_FALSE(layer().DeleteVersions(CoverVersions({2}).GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_FALSE(status.IsSuccess());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), kCoverURL), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(UILayerAssetsTest, TheConfirmationsNameWhatTheyAreAbout) {
+  Answers(
+      u"Are you sure you want to permanently delete the selected items? This operation cannot "
+      u"be undone.",
+      Key::kReturn);
+  EXPECT_TRUE(layer().ConfirmPermanentDelete(nullptr));
+  user.Presses(Key::kEscape);
+  EXPECT_FALSE(layer().ConfirmPermanentDelete(nullptr));
+
+  Answers(
+      u"Are you sure you want to revert \"Meadow.jpg\" to to the last version? This will "
+      u"discard any change you made to the local copy.",
+      Key::kReturn);
+  const QFile meadow = As<QFile>("Spring/Meadow.jpg");
+  EXPECT_TRUE(layer().ConfirmRevertToLastVersion(meadow.GetHandle(), nullptr));
+  // A file without a name is not asked about.
+  standins::FailNthCallOf("QNodeInterface.GetPropertyString", 1, kNetworkFailure, 0);
+  EXPECT_FALSE(layer().ConfirmRevertToLastVersion(meadow.GetHandle(), nullptr));
+  EXPECT_FALSE(standins::IsFailurePending());
+
+  const QStatus status = QStatus::New();
+  EXPECT_FALSE(
+      layer().ConfirmDeleteLocalFile(QContainer().GetHandle(), nullptr, status.GetHandle()));
+  Answers(u"Are you sure you want to send \"Lake.jpg\" to the trash?", Key::kReturn);
+  EXPECT_TRUE(layer().ConfirmDeleteLocalFile(AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr,
+                                             status.GetHandle()));
+  Answers(u"Are you sure you want to send the selected items to the trash?", Key::kEscape);
+  EXPECT_FALSE(layer().ConfirmDeleteLocalFile(
+      AssetsOf({"Spring/Lake.jpg", "Autumn/Fog.jpg"}).GetHandle(), nullptr, status.GetHandle()));
+}
+
+TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
+  const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
+  const QFlags flags = test::FlagsOf({7});
+  const QStatus status = QStatus::New();
+  EXPECT_EQ(
+      layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
+      1);
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_FALSE(catalogue.IsMounted());
+
+  standins::FailNthCallOf("QSessionInterface.UnmountProject", 1, kNetworkFailure, 0);
+  EXPECT_EQ(
+      layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
+      1);
+  EXPECT_EQ(status.GetStatusCode(), kNetworkFailure);
+}
+
+TEST_F(UILayerAssetsTest, AssetsGoToTheTrashAndBackWithoutAQuestion) {
+  const QProject catalogue = CoreObjectCast<QProject>(Node(""));
+  const QStatus status = QStatus::New();
+  layer().DeleteOrUndeleteAssets(catalogue.GetHandle(), AssetsOf({"Spring/Lake.jpg"}).GetHandle(),
+                                 nullptr, 0, nullptr, status.GetHandle());
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_TRUE(Node("Spring/Lake.jpg").IsDeleted());
+  // Only the low byte counts.
+  layer().DeleteOrUndeleteAssets(catalogue.GetHandle(), AssetsOf({"Spring/Lake.jpg"}).GetHandle(),
+                                 nullptr, 0x101, nullptr, status.GetHandle());
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_FALSE(Node("Spring/Lake.jpg").IsDeleted());
+  layer().DeleteOrUndeleteAssets(catalogue.GetHandle(), AssetsOf({"Spring/Lake.jpg"}).GetHandle(),
+                                 nullptr, 0x100, nullptr, status.GetHandle());
+  EXPECT_TRUE(Node("Spring/Lake.jpg").IsDeleted());
+}
+
+TEST_F(UILayerAssetsTest, TheCoresOwnOperationsAskFirst) {
+  QTypedContainer<QNode> meadow;
+  meadow.Add(Node("Spring/Meadow.jpg"));
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(meadow.GetAt(0).RevertUI(meadow, nullptr, QFlags::New()).GetStatusCode(),
+            kQStatusCodeCancelled);
+  EXPECT_EQ(test::PropertyOf(meadow.GetAt(0), 17), "Local Changes");
+  user.Presses(Key::kReturn);
+  EXPECT_TRUE(meadow.GetAt(0).RevertUI(meadow, nullptr, QFlags::New()).IsSuccess());
+  EXPECT_EQ(test::PropertyOf(meadow.GetAt(0), 17), "Synchronized");
+
+  QTypedContainer<QNode> rain;
+  rain.Add(Node("Spring/Rain.jpg"));
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(rain.GetAt(0).ExpungeUI(rain, nullptr, QFlags::New()).GetStatusCode(),
+            kQStatusCodeCancelled);
+  EXPECT_TRUE(rain.GetAt(0).RestoreUI(rain, nullptr, QFlags::New()).IsSuccess());
+  EXPECT_FALSE(Node("Spring/Rain.jpg").IsDeleted());
+  EXPECT_TRUE(rain.GetAt(0).DeleteUI(rain, nullptr, QFlags::New()).IsSuccess());
+  user.Presses(Key::kReturn);
+  EXPECT_TRUE(rain.GetAt(0).ExpungeUI(rain, nullptr, QFlags::New()).IsSuccess());
+  EXPECT_THAT(test::NamesOf(test::List(Node("Spring"), {1, 9})),
+              testing::Not(testing::Contains("Rain.jpg")));
+}
+
+}  // namespace
