@@ -173,7 +173,11 @@ TEST_F(VersionsTest, AFailedDeleteRefreshesTheListsAndAFailedPromoteLeavesThem) 
     user.Clicks(OnEarlier(0)).Does([&each] {
       standins::FailNthCallOf(each.call, 1, ostrel::q::kQStatusCodeNetworkFailure, 52);
     });
-    user.Clicks(OnLabel(each.button)).Does([&each] {
+    // The core shows why, over the dialog.
+    user.Clicks(OnLabel(each.button)).Does([] {
+      EXPECT_NE(test::ModalWindow().GetTitle(), u"Versions of cover.jpg");
+    });
+    user.Clicks(OnLabel(u"OK")).Does([&each] {
       EXPECT_EQ(test::ModalWindow().GetTitle(), u"Versions of cover.jpg");
       EXPECT_EQ(RowsOf(Earlier()).size(), 3u);
       EXPECT_EQ(Selected(), each.selected_after);
