@@ -426,6 +426,9 @@ class SCLFinderObject : public SCLHierObject {
   bool AreCellsPending() const { return cells_pending_; }
   // The rect of a row whose cells wait, which is its band.
   const SCLRect& GetBandRect() const { return item_rect_; }
+  // The frame as the layout placed it, without measuring waiting cells: for such a row its band,
+  // which holds the frame. For searches by place, which then look closer at the rows they find.
+  const SCLRect& GetPlacedFrameRect() const { return frame_rect_; }
   // The top of the row's band in a list, without measuring its cells.
   float GetRowTop() const;
   // Measures the cells that the layout left; the view's current columns stay as they are.
@@ -440,6 +443,8 @@ class SCLFinderObject : public SCLHierObject {
   // The view's layout and drawing passes.
   // With `defer_cells`, a list's rows without shown children leave their cells for later.
   void LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool defer_cells = false);
+  // The row's content changed: a relayout that keeps the other rows' layouts measures this one.
+  void InvalidateLayout() { layout_generation_ = 0; }
   void DrawSubtree(const SCLRect& update_rect, SCLFinderView* view);
   SCLFinderObject* FindItemAt(SCLPoint point);
   SCLFinderObject* FindInsertionItem(SCLPoint point, float row_height, bool& above);
@@ -481,6 +486,9 @@ class SCLFinderObject : public SCLHierObject {
   uint32_t state_ = 0;
   SCLArray column_offsets_{sizeof(float)};
   SCLRect triangle_rect_;
+  // The view's layout generation and the place at which the row was last measured; 0 for none.
+  uint32_t layout_generation_ = 0;
+  SCLPoint laid_out_at_;
   SCLPoint band_start_;
   SCLPoint band_end_;
   bool user_flag_ = false;

@@ -156,7 +156,7 @@ void SCLFinderObject::DrawSubtree(const SCLRect& update_rect, SCLFinderView* vie
   const bool widen = whole_rows || view->ShadesSortColumn();
   const float right = view->GetSize().width - view->GetContentOffset().x;
   auto widened = [&](const SCLFinderObject& child) {
-    SCLRect frame = child.GetFrameRect();
+    SCLRect frame = child.GetPlacedFrameRect();
     frame.height += 4 * spacing;
     if (widen) frame.width = std::max(frame.width, right - frame.x);
     return frame;

@@ -44,29 +44,40 @@ constexpr float kTruncationSlack = 5;
 
 void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool defer_cells) {
   if (!view) return;
+  const bool was_pending = cells_pending_;
   cells_pending_ = false;
   const bool is_root = view->GetRootObject() == this;
   if (view->IsListMode()) {
     const bool shows_children = IsExpanded() && HasChildren();
-    if (defer_cells && !is_root && !shows_children) {
+    const bool kept = !is_root && view->KeepsRowLayouts() &&
+                      layout_generation_ == view->GetRowLayoutGeneration() &&
+                      laid_out_at_.x == cursor.x;
+    if (kept) {
+      // A row whose cells still wait keeps waiting, in its band moved down.
+      const float down = cursor.y - laid_out_at_.y;
+      item_rect_.y += down;
+      triangle_rect_.y += down;
+      cells_pending_ = was_pending;
+    } else if (defer_cells && !is_root && !shows_children) {
       // Whatever could meet the row's cells lies in its band.
       const float left = std::min(cursor.x, view->GetListLayoutOrigin().x);
       const float right = std::max(view->GetContentSize().width, view->GetSize().width);
       item_rect_ = {left, cursor.y, std::max(right - left, 1.0F), size_.height};
-      frame_rect_ = item_rect_;
       triangle_rect_ = {cursor.x, cursor.y, 0, 0};
       cells_pending_ = true;
-      cursor.y += size_.height + view->GetShadingHeight();
-      return;
-    }
-    if (is_root) {
+    } else if (is_root) {
       SCLRect rect = {cursor.x, cursor.y, 0, 0};
       LayoutItem(rect, cursor, view);
       item_rect_ = rect;
-      frame_rect_ = rect;
     } else {
-      LayoutListRow(cursor, view);
+      SCLRect rect;
+      LayoutItem(rect, cursor, view);
+      CenterInRow(view, rect);
+      item_rect_ = rect;
     }
+    layout_generation_ = view->GetRowLayoutGeneration();
+    laid_out_at_ = cursor;
+    frame_rect_ = item_rect_;
     if (shows_children) {
       const float start_x = cursor.x;
       AdvanceLayoutCursor(view, cursor, -1);
@@ -82,6 +93,7 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
     }
     return;
   }
+  layout_generation_ = 0;
   SCLRect rect;
   if (is_root) rect = {cursor.x, cursor.y, 0, 0};
   LayoutItem(rect, cursor, view);
@@ -210,7 +222,8 @@ bool SCLFinderObject::UpdateLayout(SCLFinderView* view, SCLRect& changed) {
   EnsureCellsLaidOut();
   if (!view) return false;
   if (view->IsRelayoutPosted()) view->Relayout();
-  view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kHitTest);
+  view->PrepareRowLayout();
+  InvalidateLayout();
   const SCLRect old = item_rect_;
   SCLPoint origin;
   GetLayoutOrigin(view, origin);
@@ -715,7 +728,7 @@ int32_t FirstChildEndingBelow(SCLFinderObject& parent, float y) {
   while (low < high) {
     const int32_t middle = low + (high - low) / 2;
     auto* child = SCLCast<SCLFinderObject>(parent.GetChild(middle));
-    if (child && child->GetFrameRect().Bottom() <= y) {
+    if (child && child->GetPlacedFrameRect().Bottom() <= y) {
       low = middle + 1;
     } else {
       high = middle;
@@ -745,7 +758,7 @@ SCLFinderObject* SCLFinderObject::FindItemAt(SCLPoint point) {
   for (int32_t i = FirstChildEndingBelow(*this, point.y); i < CountChildren(); ++i) {
     SCLFinderObject* child = AsRow(GetChild(i));
     if (!child) continue;
-    if (child->GetFrameRect().y > point.y) break;
+    if (child->GetPlacedFrameRect().y > point.y) break;
     if (SCLFinderObject* found = child->FindItemAt(point)) return found;
   }
   return nullptr;
@@ -769,7 +782,7 @@ SCLFinderObject* SCLFinderObject::FindInsertionItem(SCLPoint point, float row_he
   for (int32_t i = FirstChildEndingBelow(*this, point.y - row_height); i < CountChildren(); ++i) {
     SCLFinderObject* child = AsRow(GetChild(i));
     if (!child) continue;
-    if (child->GetFrameRect().y > point.y + row_height) break;
+    if (child->GetPlacedFrameRect().y > point.y + row_height) break;
     if (SCLFinderObject* found = child->FindInsertionItem(point, row_height, above)) return found;
   }
   return nullptr;

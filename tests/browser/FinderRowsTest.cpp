@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/application/SCLApplication.h"
 #include "browser/SCLFinderDragMgrMsg.h"
+#include "browser/SCLTitle.h"
 #include "graphics/draw/SCLCursor.h"
 #include "support/browser/FinderItemsFixture.h"
 
@@ -156,6 +159,73 @@ TEST_F(FinderRowsTest, RowsLieTopToBottomAndAreFoundByPoint) {
   }
   EXPECT_TRUE(folder->IsTriangleHit(folder->GetTriangleRect().Origin()));
   EXPECT_EQ(disk->FindItemAt({last.x + 3, last.Bottom() + 40}), nullptr);
+}
+
+TEST_F(FinderRowsTest, ARelayoutThatKeepsRowLayoutsMeasuresOnlyTheMarkedAndNewRows) {
+  SCLFinderObject* folder = Row(disk, u"folder", true);
+  std::vector<SCLFinderObject*> rows = {folder};
+  for (int i = 0; i < 30; ++i) {
+    rows.push_back(Row(folder, std::u16string(SCLFormat(u"row %02d", i).View())));
+  }
+  SCLFinderObject* inner = Row(folder, u"row 29 inner", true);
+  rows.push_back(inner);
+  rows.push_back(Row(inner, u"row 29 inner kiwi"));
+  view->Relayout();
+  // Every row measured, as if each had been drawn.
+  for (SCLFinderObject* row : rows) row->GetItemRect();
+
+  // What a merge does, below what the view shows: a new row, and a row whose content changed and
+  // that says so.
+  rows.push_back(Row(folder, u"row 25a"));
+  SCLFinderObject* changed = rows[29];
+  ItemsHandler::Data(changed)->name = SCLWString(u"row 28, with a name much longer than before");
+  changed->NameChanged();
+  changed->InvalidateLayout();
+  handler.asked.clear();
+  view->KeepRowLayouts();
+  view->Relayout();
+  // Only the rows that are painted are asked besides: the new and the changed row below wait to
+  // be measured until they are drawn or hit, and the others keep what they measured.
+  std::set<std::u16string> measured;
+  for (const std::u16string& name : handler.asked) {
+    if (name >= u"row 20") measured.insert(name);
+  }
+  EXPECT_EQ(measured, std::set<std::u16string>{});
+  EXPECT_TRUE(rows.back()->AreCellsPending());
+  EXPECT_TRUE(changed->AreCellsPending());
+  EXPECT_FALSE(rows[27]->AreCellsPending());
+  EXPECT_FALSE(rows[30]->AreCellsPending());
+  ASSERT_GT(rows[21]->GetItemRect().y, view->GetSize().height);
+
+  // The others were moved to where measuring them again puts them.
+  // A folder's frame holds the bands of its rows whose cells still wait, so only the frames of
+  // the rows without shown children are their own.
+  const auto places = [&] {
+    std::vector<std::vector<float>> all;
+    for (SCLFinderObject* row : rows) {
+      const bool own_frame = !row->IsExpanded() || !row->HasChildren();
+      for (const SCLRect& rect : {row->GetItemRect(), own_frame ? row->GetFrameRect() : SCLRect{},
+                                  row->GetTriangleRect()})
+        all.push_back({rect.x, rect.y, rect.width, rect.height});
+    }
+    return all;
+  };
+  const auto kept = places();
+  EXPECT_GT(rows[27]->GetItemRect().y, rows.back()->GetItemRect().y);  // row 26 below row 25a
+  view->Relayout();
+  EXPECT_EQ(places(), kept);
+
+  // Once the columns change no row keeps its layout, whatever the caller knows: each is measured
+  // anew, or waits to be.
+  bar->TitleAt(0)->SetWidth(200, false);
+  handler.asked.clear();
+  view->KeepRowLayouts();
+  view->Relayout();
+  for (SCLFinderObject* row : rows) {
+    const std::u16string name(ItemsHandler::Data(row)->name.View());
+    EXPECT_TRUE(row->AreCellsPending() || std::ranges::count(handler.asked, name) > 0)
+        << SCLWString(name);
+  }
 }
 
 TEST_F(FinderRowsTest, TheCounterShowsTheSelectionAndStartsAfreshWhenEmpty) {
