@@ -8,6 +8,7 @@
 #include "controls/cells/SCLPopup.h"
 #include "foundation/object/SCLCommands.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "gallery/GalleryApplication.h"
 #include "graphics/draw/SCLDraw.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/TextDrawing.h"
@@ -137,12 +138,16 @@ class Sheet : public SCLDocument {
   SheetView* view_ = nullptr;
 };
 
+// Opens a sheet as it is shown, so that the toolbars have something to act on, and more on request.
 class ToolbarsScene : public SCLMessageHandler {
   SCL_CLASS(ToolbarsScene, SCLMessageHandler);
 
  public:
   bool HandleCommand(SCLControlMsg& message) override {
-    if (message.GetWhat() != kCommandOpenSheet) return false;
+    const OSType command = message.GetWhat();
+    if (command != kCommandOpenSheet && command != GalleryApplication::kCommandSceneShown) {
+      return false;
+    }
     if (!message.GetFlag()) Sheet::OpenNew(kNewText);
     return true;
   }

@@ -408,6 +408,8 @@ class SCLFinderObject : public SCLHierObject {
 
   // The view's layout and drawing passes.
   void LayoutSubtree(SCLPoint& cursor, SCLFinderView* view);
+  // The row's content changed: a relayout that keeps the other rows' layouts measures this one.
+  void InvalidateLayout() { layout_generation_ = 0; }
   void DrawSubtree(const SCLRect& update_rect, SCLFinderView* view);
   SCLFinderObject* FindItemAt(SCLPoint point);
   SCLFinderObject* FindInsertionItem(SCLPoint point, float row_height, bool& above);
@@ -444,6 +446,9 @@ class SCLFinderObject : public SCLHierObject {
   uint32_t state_ = 0;
   SCLArray column_offsets_{sizeof(float)};
   SCLRect triangle_rect_;
+  // The view's layout generation and the place at which the row was last measured; 0 for none.
+  uint32_t layout_generation_ = 0;
+  SCLPoint laid_out_at_;
   SCLPoint band_start_;
   SCLPoint band_end_;
   bool user_flag_ = false;

@@ -46,12 +46,23 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
   if (!view) return;
   const bool is_root = view->GetRootObject() == this;
   if (view->IsListMode()) {
-    SCLRect rect;
-    if (is_root) rect = {cursor.x, cursor.y, 0, 0};
-    LayoutItem(rect, cursor, view);
-    CenterInRow(view, rect);
-    item_rect_ = rect;
-    frame_rect_ = rect;
+    const bool kept = !is_root && view->KeepsRowLayouts() &&
+                      layout_generation_ == view->GetRowLayoutGeneration() &&
+                      laid_out_at_.x == cursor.x;
+    if (kept) {
+      const float down = cursor.y - laid_out_at_.y;
+      item_rect_.y += down;
+      triangle_rect_.y += down;
+    } else {
+      SCLRect rect;
+      if (is_root) rect = {cursor.x, cursor.y, 0, 0};
+      LayoutItem(rect, cursor, view);
+      CenterInRow(view, rect);
+      item_rect_ = rect;
+    }
+    layout_generation_ = view->GetRowLayoutGeneration();
+    laid_out_at_ = cursor;
+    frame_rect_ = item_rect_;
     if (IsExpanded() && HasChildren()) {
       const float start_x = cursor.x;
       AdvanceLayoutCursor(view, cursor, -1);
@@ -67,6 +78,7 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
     }
     return;
   }
+  layout_generation_ = 0;
   SCLRect rect;
   if (is_root) rect = {cursor.x, cursor.y, 0, 0};
   LayoutItem(rect, cursor, view);
@@ -171,7 +183,8 @@ void SCLFinderObject::GetLayoutOrigin(SCLFinderView* view, SCLPoint& origin) {
 bool SCLFinderObject::UpdateLayout(SCLFinderView* view, SCLRect& changed) {
   if (!view) return false;
   if (view->IsRelayoutPosted()) view->Relayout();
-  view->BuildColumnLayouts(SCLFinderView::ColumnOrder::kHitTest);
+  view->PrepareRowLayout();
+  InvalidateLayout();
   const SCLRect old = item_rect_;
   SCLPoint origin;
   GetLayoutOrigin(view, origin);

@@ -448,6 +448,14 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   virtual void LayoutNow();
   virtual void Relayout();
   virtual void PostRelayout();
+  // For a caller that knows every row whose content changed, and has marked it
+  // (SCLFinderObject::InvalidateLayout): the next relayout measures only those and new rows, and
+  // moves the others to their places, while the columns, fonts and mode stay as they were.
+  void KeepRowLayouts() { keep_row_layouts_ = true; }
+  // The column layouts of a layout pass, and whether the rows' kept layouts still fit them.
+  void PrepareRowLayout();
+  bool KeepsRowLayouts() const { return keep_row_layouts_; }
+  uint32_t GetRowLayoutGeneration() const { return row_layout_generation_; }
   // Without `post` the relayout runs at once. RelayoutFromTop scrolls nowhere.
   virtual void RelayoutFromTop(bool post);
   virtual void RelayoutFrom(SCLPoint point, bool post);
@@ -861,6 +869,10 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   SCLFinderObject* background_hit_object_ = nullptr;
   SCLPoint previous_scroll_position_;
   bool relayout_posted_ = false;
+  bool keep_row_layouts_ = false;
+  // What the rows' layouts depend on besides their own content, and its count of changes.
+  std::vector<double> row_layout_key_;
+  uint32_t row_layout_generation_ = 1;
   SCLPoint dirty_origin_;
   bool rubber_banding_ = false;
   uint32_t last_click_tick_ = 0;

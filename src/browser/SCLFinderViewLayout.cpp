@@ -241,13 +241,38 @@ void SCLFinderView::MeasureExpandedDepth(SCLFinderObject* row, int16_t& level, i
   }
 }
 
+void SCLFinderView::PrepareRowLayout() {
+  BuildColumnLayouts(ColumnOrder::kHitTest);
+  std::vector<double> key;
+  const auto add = [&key](auto... values) { (key.push_back(static_cast<double>(values)), ...); };
+  const auto address = [](const void* pointer) { return reinterpret_cast<uintptr_t>(pointer); };
+  for (const SCLFinderColumnLayout& layout : layouts_) {
+    add(layout.column, layout.rect.x, layout.rect.y, layout.rect.width, layout.rect.height,
+        layout.icon_gap, layout.step_growth, layout.margin, layout.justification,
+        layout.column_data, layout.grows_with_step, layout.content_offset.x,
+        layout.content_offset.y, layout.tile_line);
+  }
+  const SCLSize cell = GetCellSize();
+  const SCLFont* font = GetFont();
+  add(static_cast<int32_t>(GetDisplayMode()), GetListStyle(), GetNameColumn(), cell.width,
+      cell.height, list_layout_origin_.x, list_layout_origin_.y, line_height_, GetSize().width,
+      expanded_depth_, CountColumns(), title_bar_ ? title_bar_->GetHiddenCount() : 0, address(font),
+      font ? font->GetSize() : 0, font ? font->GetFace() : 0, address(handler_),
+      address(GetTopmostObject()));
+  if (key != row_layout_key_) {
+    row_layout_key_ = std::move(key);
+    ++row_layout_generation_;
+  }
+}
+
 void SCLFinderView::LayoutNow() {
   if (!root_) return;
   SCLPoint cursor = GetLayoutOrigin();
-  BuildColumnLayouts(ColumnOrder::kHitTest);
+  PrepareRowLayout();
   noted_widths_.clear();
   fit_widths_.clear();
   root_->LayoutSubtree(cursor, this);
+  keep_row_layouts_ = false;
 }
 
 void SCLFinderView::Relayout() {
@@ -263,11 +288,14 @@ void SCLFinderView::Relayout() {
       MeasureExpandedDepth(root_, level, depth);
       expanded_depth_ = depth;
       if (depth != old_depth) SetTitlesIndentLevels(old_depth, depth);
-      BuildColumnLayouts(ColumnOrder::kHitTest);
+      PrepareRowLayout();
       noted_widths_.clear();
       root_->LayoutSubtree(cursor, this);
+      // Rows that kept their layout noted no widths: a fit measures the rows instead.
+      if (keep_row_layouts_) noted_widths_.clear();
     }
   }
+  keep_row_layouts_ = false;
   fit_widths_.clear();
   CorrectScrollForShrink(old_size, GetContentSize());
   if (IsListMode() && title_bar_) title_bar_->Redraw();

@@ -1,6 +1,7 @@
 #include "browser/SCLHierObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "foundation/containers/SCLSortedList.h"
@@ -229,8 +230,39 @@ void SCLHierObject::BeginBulkAdd() { ++bulk_add_depth_; }
 
 void SCLHierObject::EndBulkAdd() {
   if (bulk_add_depth_ == 0 || --bulk_add_depth_ > 0) return;
-  if (bulk_added_ && sorted_) SortChildList();
+  const int32_t appended = bulk_count_;
+  bulk_count_ = 0;
+  if (!bulk_added_ || !sorted_) {
+    bulk_added_ = false;
+    return;
+  }
   bulk_added_ = false;
+  CloseHoles();
+  // The children before the appended ones are in order still: a removal on the way keeps that.
+  std::vector<SCLHierObject*> items = children_->Snapshot<SCLHierObject>();
+  const auto count = static_cast<int32_t>(items.size());
+  const int32_t tail = std::min(appended, count);
+  const int32_t head = count - tail;
+  const auto before = [this](SCLHierObject* a, SCLHierObject* b) {
+    return CompareChildren(a, b) < 0;
+  };
+  if (static_cast<double>(tail) * std::log2(head + 2.0) < head + tail) {
+    // Each after every child that it equals, in the order of arrival, as a stable sort would.
+    for (int32_t i = head; i < count; ++i) {
+      SCLHierObject* child = items[i];
+      const auto place =
+          std::upper_bound(items.begin(), items.begin() + i, child,
+                           [&](SCLHierObject* a, SCLHierObject* b) { return before(a, b); });
+      std::rotate(place, items.begin() + i, items.begin() + i + 1);
+    }
+  } else {
+    std::stable_sort(items.begin() + head, items.end(), before);
+    std::inplace_merge(items.begin(), items.begin() + head, items.end(), before);
+  }
+  children_->RemoveAll();
+  for (SCLHierObject* item : items) children_->Add(item);
+  Renumber();
+  ForgetNameIndex();
 }
 
 void SCLHierObject::ReinsertChild(SCLHierObject* child) {
@@ -261,6 +293,7 @@ void SCLHierObject::AddChild(SCLHierObject* child) {
   ForgetNameIndex();
   if (!sorted_ || bulk_add_depth_ > 0) {
     bulk_added_ = bulk_added_ || sorted_;
+    if (bulk_add_depth_ > 0) ++bulk_count_;
     children_->Add(child);
     child->index_in_parent_ = children_->GetCount() - 1;
     return;

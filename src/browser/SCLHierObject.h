@@ -94,7 +94,8 @@ class SCLHierObject : public SCLMessageHandler {
   bool HasChildList() const { return children_ != nullptr; }
   bool GetExtraFlag() const { return extra_flag_; }
 
-  // Between these, new children are appended; the end sorts them once. Scopes nest.
+  // Between these, new children are appended; the end puts them in order at once, comparing each
+  // few with a binary search and many by sorting them and merging. Scopes nest.
   void BeginBulkAdd();
   void EndBulkAdd();
 
@@ -130,6 +131,7 @@ class SCLHierObject : public SCLMessageHandler {
   int32_t holes_ = 0;
   int32_t bulk_add_depth_ = 0;
   bool bulk_added_ = false;
+  int32_t bulk_count_ = 0;  // Children appended since the list was last in order.
   std::string name_key_;
   bool name_key_valid_ = false;
   // Made on the first search by name, since few nodes are searched.

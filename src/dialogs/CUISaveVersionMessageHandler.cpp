@@ -53,8 +53,8 @@ int32_t CUISaveVersionMessageHandler::RunDialog(const ostrel::q::QAsset* asset,
   if (!window_) return kModalResultCancel;
   if (asset && *asset && file_info_) {
     window_->Show();
+    // The pane is shown with the window, so it describes the node at once.
     file_info_->SetNode(ostrel::q::CoreObjectCast<ostrel::q::QNode>(*asset));
-    file_info_->Refresh();
   }
   return CUIQUtilities::RunWindowAppModal(owner, window_.get(), comment_view_.get());
 }

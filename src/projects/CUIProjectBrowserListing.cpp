@@ -1,5 +1,7 @@
 // Listing, merging, refreshing, sorting and renaming the rows of the project browser.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,55 @@ bool IsCancelled(const QStatus& status) {
   return status.GetStatusCode() == CUIProjectBrowserHandler::kStatusCancelled;
 }
 
+// What the host's filter is asked about a node: a null string when the node passes without
+// asking, else the complete URL of the file that it shows; nothing when it is refused outright.
+std::optional<QString> FilterQuestion(const QNode& node, const QNode& alias_target,
+                                      bool is_container) {
+  if (is_container || !CoreObjectCast<ostrel::q::QFile>(node)) return QString();
+  if (!node.IsAlias()) return node.GetURL().GetCompleteURL();
+  if (!alias_target) return std::nullopt;
+  if (alias_target.IsContainer()) return QString();
+  return alias_target.GetURL().GetCompleteURL();
+}
+
+// The merge's filter: whether a listed row stays. Only a row that changed costs core calls.
+bool KeepsRow(CUIFileDialogModule* module, CUIQDataObj& data) {
+  if (!module) return true;
+  if (!data.GetFilterURL()) {
+    const QNode& node = data.GetNode();
+    QNode target = data.GetAliasTarget();
+    bool is_container = false;
+    const bool resolves_now = node.IsAlias() && !target;
+    if (resolves_now) node.ResolveContainerAlias(target, is_container, QFlags::New());
+    const std::optional<QString> question = FilterQuestion(node, target, is_container);
+    if (!question) return false;
+    // A target found only now is not the row's, so its question is not kept either.
+    if (resolves_now) return !*question || module->FilterItem(*question);
+    data.SetFilterURL(*question);
+  }
+  const QString& url = *data.GetFilterURL();
+  return !url || module->FilterItem(url);
+}
+
+// The rows under `parent` whose nodes the core reports changed under the interest, found through
+// the changed nodes rather than by asking about every row.
+std::vector<SCLFinderObject*> ChangedChildren(SCLFinderObject* parent, int32_t interest) {
+  ostrel::q::QTypedContainer<QNode> nodes;
+  ostrel::q::GlobalSession().ExploreAffectedNodes(interest, nodes);
+  std::vector<SCLFinderObject*> rows;
+  for (const QNode& node : nodes) {
+    void* listener = nullptr;
+    for (int32_t i = 0; node.GetIndexedCookie(interest, i, listener); ++i) {
+      auto* row = static_cast<SCLFinderObject*>(listener);
+      if (row && row->GetParent() == parent &&
+          std::find(rows.begin(), rows.end(), row) == rows.end()) {
+        rows.push_back(row);
+      }
+    }
+  }
+  return rows;
+}
+
 }  // namespace
 
 void CUIProjectBrowserHandler::AddListingFlags(QFlags& flags) {
@@ -75,14 +126,9 @@ bool CUIProjectBrowserHandler::FilterURL(const QString& url) {
 
 bool CUIProjectBrowserHandler::PassesFilter(const QNode& node, const QNode& alias_target,
                                             bool is_container) {
-  if (!module_ || is_container) return true;
-  if (!CoreObjectCast<ostrel::q::QFile>(node)) return true;
-  if (node.IsAlias()) {
-    if (!alias_target) return false;
-    if (alias_target.IsContainer()) return true;
-    return module_->FilterItem(alias_target.GetURL().GetCompleteURL());
-  }
-  return module_->FilterItem(node.GetURL().GetCompleteURL());
+  if (!module_) return true;
+  const std::optional<QString> question = FilterQuestion(node, alias_target, is_container);
+  return question && (!*question || module_->FilterItem(*question));
 }
 
 bool CUIProjectBrowserHandler::ResolveItemAlias(SCLFinderObject* item, QNode& target) {
@@ -112,11 +158,14 @@ SCLFinderObject* CUIProjectBrowserHandler::CreateChildRow(SCLFinderObject* paren
   if (node.IsAlias()) {
     resolved = node.ResolveContainerAlias(target, is_container, QFlags::New()).IsSuccess();
   }
-  if (!PassesFilter(node, target, is_container)) return nullptr;
+  const std::optional<QString> question =
+      module_ ? FilterQuestion(node, target, is_container) : QString();
+  if (!question || (module_ && *question && !module_->FilterItem(*question))) return nullptr;
   if (!resolved) target.Reset();
 
   auto* data = new CUIQDataObj;
   data->SetNodeAndTarget(node, target);
+  if (resolved) data->SetFilterURL(*question);
   auto* row = new SCLFinderObject;
   row->InitItem(data, parent, is_container, &item_size, false, false, true, 0, false, false);
   row->SetOwnsData(true);
@@ -189,30 +238,22 @@ bool CUIProjectBrowserHandler::ReloadChildren(SCLFinderObject* item) {
     delete static_cast<SCLFinderObject*>(gone);
     changed = true;
   }
-  for (int32_t i = item->CountChildren() - 1; i >= 0; --i) {
-    auto* row = SCLCast<SCLFinderObject>(item->GetChild(i));
-    const CUIQDataObj* row_data = GetItemData(row);
-    if (!row || row->IsContainer() || !row_data) continue;
-    const QNode& node = row_data->GetNode();
-    QNode target = row_data->GetAliasTarget();
-    bool is_container = false;
-    if (node.IsAlias() && !target) node.ResolveContainerAlias(target, is_container, QFlags::New());
-    if (PassesFilter(node, target, is_container)) continue;
-    delete row;
-    changed = true;
-  }
-  // A row whose node changed, renamed perhaps by another user, takes its new place.
-  const ostrel::q::QSession& session = ostrel::q::GlobalSession();
-  std::vector<SCLFinderObject*> moved;
-  for (int32_t i = 0; i < item->CountChildren(); ++i) {
-    auto* row = SCLCast<SCLFinderObject>(item->GetChild(i));
-    const QNode node = GetItemNode(row);
-    if (node && session.IsAffectedNode(GetItemCookie(), node)) moved.push_back(row);
-  }
-  for (SCLFinderObject* row : moved) {
+  // A row whose node changed, renamed perhaps by another user, is judged and shown afresh and
+  // takes its new place.
+  const std::vector<SCLFinderObject*> renamed = ChangedChildren(item, GetItemCookie());
+  for (SCLFinderObject* row : renamed) {
+    if (CUIQDataObj* row_data = GetItemData(row)) row_data->ForgetFilterURL();
     row->NameChanged();
+    row->InvalidateLayout();
     if (item->IsSorted()) item->ReinsertChild(row);
     if (view->IsRegisteredObject(row)) view->ReregisterObject(row);
+  }
+  for (int32_t i = item->CountChildren() - 1; i >= 0; --i) {
+    auto* row = SCLCast<SCLFinderObject>(item->GetChild(i));
+    CUIQDataObj* row_data = GetItemData(row);
+    if (!row || row->IsContainer() || !row_data || KeepsRow(module_, *row_data)) continue;
+    delete row;
+    changed = true;
   }
   if (added.Size() > 0) {
     const SCLSize size = view->GetDefaultItemSize();
@@ -228,6 +269,8 @@ bool CUIProjectBrowserHandler::ReloadChildren(SCLFinderObject* item) {
     item->SetChildrenLoaded(false);
     item->SetExpanded(false);
   }
+  // The merge knows each row that it made or changed, so the others keep their layout.
+  if (changed || !renamed.empty()) view->KeepRowLayouts();
   if (changed) view->PostRelayout();
   return changed;
 }

@@ -1,5 +1,7 @@
 #include "projects/CUIProjectDeletedHandler.h"
 
+#include <initializer_list>
+
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "client/core/QAsset.h"
@@ -25,6 +27,33 @@ using namespace CUICommandCodes;
 namespace {
 
 SCLWString TextOf(const LocalizedString& text) { return SCLWString(text.GetText()); }
+
+// Each command that the page takes now, named by what the core answered to its query. Answers
+// whether any was added.
+bool AddOperationItems(CUIProjectDeletedHandler& page, std::initializer_list<OSType> commands) {
+  bool added = false;
+  for (const OSType command : commands) {
+    if (!SendControlMessage(&page, &page, command)) continue;
+    AddMenuItem(page.GetOperationText(), &page, command);
+    added = true;
+  }
+  return added;
+}
+
+// Both lists' menus begin with the way to the file's folder...
+void AddRevealItem(CUIProjectDeletedHandler& page, bool taken) {
+  if (!taken) return;
+  AddMenuItem(TextOf(ui_strings::kMenuOpenContainingFolder), &page, kCommandOpenContainingFolder);
+  AddMenuSeparator();
+}
+
+// ...and end with the order of the rows and the refresh.
+void AddArrangeAndRefreshItems(CUIProjectDeletedHandler& page, bool refresh) {
+  page.AddArrangeByMenu();
+  if (!refresh) return;
+  AddMenuSeparator();
+  AddMenuItem(TextOf(ui_strings::kContextMenuItemRefresh), &page, kCommandRefresh);
+}
 
 }  // namespace
 
@@ -186,59 +215,26 @@ void CUIProjectDeletedHandler::AddContextMenuItems(SCLFinderView* view, SCLMenu&
   }
 }
 
-void CUIProjectDeletedHandler::AddOperationItem(OSType command) {
-  AddMenuItem(GetOperationText(), this, command);
-}
-
 void CUIProjectDeletedHandler::AddTrashContextMenuItems(SCLFinderView*) {
   const bool reveal = SendControlMessage(this, this, kCommandOpenContainingFolder);
   const bool delete_all = SendControlMessage(this, this, kCommandDeleteAll);
   const bool refresh = SendControlMessage(this, this, kCommandRefresh);
-  if (reveal) {
-    AddMenuItem(TextOf(ui_strings::kMenuOpenContainingFolder), this, kCommandOpenContainingFolder);
-    AddMenuSeparator();
-  }
-  bool added = false;
-  for (const OSType command : {kCommandRestore, kCommandDeletePermanently}) {
-    if (!SendControlMessage(this, this, command)) continue;
-    AddOperationItem(command);
-    added = true;
-  }
+  AddRevealItem(*this, reveal);
+  const bool added = AddOperationItems(*this, {kCommandRestore, kCommandDeletePermanently});
   if (delete_all) {
     AddMenuItem(TextOf(ui_strings::kContextMenuItemDeleteAll), this, kCommandDeleteAll);
     AddMenuSeparator();
   } else if (added) {
     AddMenuSeparator();
   }
-  AddArrangeByMenu();
-  if (refresh) {
-    AddMenuSeparator();
-    AddMenuItem(TextOf(ui_strings::kContextMenuItemRefresh), this, kCommandRefresh);
-  }
+  AddArrangeAndRefreshItems(*this, refresh);
 }
 
 void CUIProjectDeletedHandler::AddInUseContextMenuItems(SCLFinderView*) {
   const bool reveal = SendControlMessage(this, this, kCommandOpenContainingFolder);
   const bool refresh = SendControlMessage(this, this, kCommandRefresh);
-  if (reveal) {
-    AddMenuItem(TextOf(ui_strings::kMenuOpenContainingFolder), this, kCommandOpenContainingFolder);
-    AddMenuSeparator();
-  }
-  bool added = false;
-  for (const OSType command : {kCommandMarkInUse, kCommandCheckIn}) {
-    if (!SendControlMessage(this, this, command)) continue;
-    AddOperationItem(command);
-    added = true;
-  }
-  if (SendControlMessage(this, this, kCommandRevert)) {
-    AddOperationItem(kCommandRevert);
-    AddMenuSeparator();
-  } else if (added) {
-    AddMenuSeparator();
-  }
-  AddArrangeByMenu();
-  if (refresh) {
-    AddMenuSeparator();
-    AddMenuItem(TextOf(ui_strings::kContextMenuItemRefresh), this, kCommandRefresh);
-  }
+  AddRevealItem(*this, reveal);
+  const bool added = AddOperationItems(*this, {kCommandMarkInUse, kCommandCheckIn});
+  if (AddOperationItems(*this, {kCommandRevert}) || added) AddMenuSeparator();
+  AddArrangeAndRefreshItems(*this, refresh);
 }

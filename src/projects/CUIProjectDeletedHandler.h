@@ -41,8 +41,5 @@ class CUIProjectDeletedHandler : public CUIProjectBrowserHandler {
   virtual void UpdateCommandState();
 
  private:
-  // An entry named by what the core answered to its query.
-  void AddOperationItem(OSType command);
-
   int32_t list_mode_ = kListTrash;
 };

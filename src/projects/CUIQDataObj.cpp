@@ -18,6 +18,7 @@ void CUIQDataObj::ResetBookkeeping() {
   kind_ = kNodeKind;
   cached_icon_.reset();
   cached_icon_size_ = 0;
+  filter_url_.reset();
 }
 
 void CUIQDataObj::Init() {
@@ -133,6 +134,7 @@ void CUIQDataObj::UpdateAsset(const QAsset& asset) {
     asset_ = asset;
   }
   deleted_ = false;
+  filter_url_.reset();
 }
 
 void CUIQDataObj::UnregisterAll() {
@@ -146,5 +148,6 @@ void CUIQDataObj::Finalize() {
   UnregisterAll();
   cached_icon_.reset();
   pictures_.Forget();
+  filter_url_.reset();
   Inherited::Finalize();
 }

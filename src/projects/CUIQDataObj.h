@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "client/core/QAsset.h"
 #include "client/core/QNode.h"
+#include "client/core/QString.h"
 #include "foundation/object/SCLObject.h"
 #include "graphics/draw/SCLIcon.h"
 #include "projects/CUIRowPictures.h"
@@ -52,7 +54,10 @@ class CUIQDataObj : public SCLObject {
   const ostrel::q::QNode& GetAliasTarget() const;
   // The node whose children are listed when the row is opened or expanded.
   const ostrel::q::QNode& GetContentNode() const;
-  void SetAliasTarget(const ostrel::q::QNode& target) { alias_target_ = target; }
+  void SetAliasTarget(const ostrel::q::QNode& target) {
+    alias_target_ = target;
+    filter_url_.reset();
+  }
   const ostrel::q::QNode& GetWatchedTarget() const { return watched_target_; }
 
   ostrel::q::QServer GetServer() const;
@@ -73,6 +78,13 @@ class CUIQDataObj : public SCLObject {
   void WatchTarget(const ostrel::q::QNode& target, int32_t code_c);
   // Makes the item stand for a fresh copy of its asset, with the same registrations.
   void UpdateAsset(const ostrel::q::QAsset& asset);
+
+  // What the host's filter is asked about the item: a null string for an item that passes without
+  // asking, else the complete URL of the file that it shows. Kept until the item changes, so that
+  // a merge asks the filter again without asking the core; none while not known.
+  const std::optional<ostrel::q::QString>& GetFilterURL() const { return filter_url_; }
+  void SetFilterURL(const ostrel::q::QString& url) { filter_url_ = url; }
+  void ForgetFilterURL() { filter_url_.reset(); }
 
   void* GetListener() const { return listener_; }
   int32_t GetInterestA() const { return code_a_; }
@@ -96,4 +108,5 @@ class CUIQDataObj : public SCLObject {
   int32_t cached_icon_size_ = 0;
   std::unique_ptr<SCLIcon> cached_icon_;
   CUIRowPictures pictures_;
+  std::optional<ostrel::q::QString> filter_url_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/application/SCLApplication.h"
 #include "browser/SCLFinderDragMgrMsg.h"
+#include "browser/SCLTitle.h"
 #include "graphics/draw/SCLCursor.h"
 #include "support/browser/FinderItemsFixture.h"
 
@@ -156,6 +157,58 @@ TEST_F(FinderRowsTest, RowsLieTopToBottomAndAreFoundByPoint) {
   }
   EXPECT_TRUE(folder->IsTriangleHit(folder->GetTriangleRect().Origin()));
   EXPECT_EQ(disk->FindItemAt({last.x + 3, last.Bottom() + 40}), nullptr);
+}
+
+TEST_F(FinderRowsTest, ARelayoutThatKeepsRowLayoutsMeasuresOnlyTheMarkedAndNewRows) {
+  SCLFinderObject* folder = Row(disk, u"folder", true);
+  std::vector<SCLFinderObject*> rows = {folder};
+  for (int i = 0; i < 30; ++i) {
+    rows.push_back(Row(folder, std::u16string(SCLFormat(u"row %02d", i).View())));
+  }
+  SCLFinderObject* inner = Row(folder, u"row 29 inner", true);
+  rows.push_back(inner);
+  rows.push_back(Row(inner, u"row 29 inner kiwi"));
+  view->Relayout();
+
+  // What a merge does, below what the view shows: a new row, and a row whose content changed and
+  // that says so.
+  rows.push_back(Row(folder, u"row 25a"));
+  SCLFinderObject* changed = rows[29];
+  ItemsHandler::Data(changed)->name = SCLWString(u"row 28, with a name much longer than before");
+  changed->NameChanged();
+  changed->InvalidateLayout();
+  handler.asked.clear();
+  view->KeepRowLayouts();
+  view->Relayout();
+  // Only the rows that are painted are asked besides.
+  std::set<std::u16string> measured;
+  for (const std::u16string& name : handler.asked) {
+    if (name >= u"row 20") measured.insert(name);
+  }
+  EXPECT_EQ(measured,
+            (std::set<std::u16string>{u"row 25a", u"row 28, with a name much longer than before"}));
+  ASSERT_GT(rows[21]->GetItemRect().y, view->GetSize().height);
+
+  // The others were moved to where measuring them again puts them.
+  const auto places = [&] {
+    std::vector<std::vector<float>> all;
+    for (SCLFinderObject* row : rows) {
+      for (const SCLRect& rect : {row->GetItemRect(), row->GetFrameRect(), row->GetTriangleRect()})
+        all.push_back({rect.x, rect.y, rect.width, rect.height});
+    }
+    return all;
+  };
+  const auto kept = places();
+  EXPECT_GT(rows[27]->GetItemRect().y, rows.back()->GetItemRect().y);  // row 26 below row 25a
+  view->Relayout();
+  EXPECT_EQ(places(), kept);
+
+  // Once the columns change every row is measured, whatever the caller knows.
+  bar->TitleAt(0)->SetWidth(200, false);
+  handler.asked.clear();
+  view->KeepRowLayouts();
+  view->Relayout();
+  EXPECT_EQ(handler.asked.size(), rows.size());
 }
 
 TEST_F(FinderRowsTest, TheCounterShowsTheSelectionAndStartsAfreshWhenEmpty) {

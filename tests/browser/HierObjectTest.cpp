@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "browser/SCLHierObject.h"
@@ -218,6 +219,37 @@ TEST(HierObjectTest, AnAddInBulkSortsOnceAtItsEnd) {
     const int32_t order = node->Compare(root.GetChild(previous));
     EXPECT_GE(order, 0);
     previous = i;
+  }
+}
+
+TEST(HierObjectTest, AFewAddedInBulkAreEachPlacedByASearchAndManyAreMerged) {
+  Node root(nullptr, u"root");
+  int arrival = 0;
+  // Keys are even, so that odd ones fall between them; a name tells the order of arrival.
+  const auto add = [&](int count, int first_key, int step) {
+    root.BeginBulkAdd();
+    for (int i = 0; i < count; ++i) {
+      new Node(&root, std::u16string(SCLFormat(u"%05d", arrival++).View()), first_key + i * step);
+    }
+    root.EndBulkAdd();
+  };
+  add(1024, 0, 2);
+  for (const auto& [count, first_key, step, most] :
+       {std::tuple{3, 511, 1, 3 * 11}, {1, 4000, 0, 11}, {600, 3, 3, 1024 + 600 * 10}}) {
+    Node::comparisons = 0;
+    add(count, first_key, step);
+    EXPECT_LE(Node::comparisons, most) << count;
+    // In key order, and equal keys in the order in which they came, as a stable sort leaves them.
+    for (int32_t i = 1; i < root.CountChildren(); ++i) {
+      auto* before = static_cast<Node*>(root.GetChild(i - 1));
+      auto* node = static_cast<Node*>(root.GetChild(i));
+      ASSERT_EQ(root.IndexOfChild(node), i);
+      const int32_t order = before->Compare(node);
+      ASSERT_LE(order, 0) << count << " at " << i;
+      if (order == 0) {
+        ASSERT_LT(before->GetName().CompareIgnoringCase(node->GetName().View()), 0);
+      }
+    }
   }
 }
 

@@ -23,6 +23,8 @@
 #include "platform/windows/Windows.h"
 #include "projects/CUIQWindows.h"
 #include "standins/TestAids.h"
+#include "support/FakeFinder.h"
+#include "support/TemporaryHome.h"
 #include "support/client/CoreNodes.h"
 #include "support/framework/FrameworkTest.h"
 #include "support/framework/ModalWindow.h"
@@ -36,6 +38,7 @@ using ostrel::q::CoreObjectCast;
 using ostrel::q::QNode;
 using ostrel::q::QProject;
 using ostrel::q::QServer;
+using ostrel::q::QString;
 using platform::display::Key;
 
 constexpr const char* kStudioURL = "http://studio.example:3703/";
@@ -164,6 +167,16 @@ SCLControl* TextReading(SCLWindow& window, std::u16string_view text) {
     if (control->GetText().View() == text) return control;
   }
   return nullptr;
+}
+
+// The middle of the button that sends the command.
+Place OnButton(SCLWindow& window, OSType command) {
+  return [&window, command] {
+    SCLButton* button = ButtonFor(window, command);
+    if (!button) return platform::Point{};
+    const SCLSize size = button->GetSize();
+    return SCLPointToQDPoint(button->LocalToGlobal({size.width / 2, size.height / 2}));
+  };
 }
 
 TEST_F(ProjectEditTest, EachModeAndKindShowsItsOwnControls) {
@@ -444,6 +457,55 @@ TEST_F(ProjectEditTest, ALocalWorkspacesPropertiesEndWithReturn) {
   user.Presses(Key::kReturn);
   EXPECT_EQ(Run(nullptr), kModalResultOK);
   EXPECT_EQ(Utf8(dialog.GetSecondButton()->GetText()), "Done");
+}
+
+TEST_F(ProjectEditTest, ConfirmingWithANewFolderMovesTheWorkingCopyThere) {
+  const QProject archive = ProjectNamed(local, "Archive");
+  ASSERT_TRUE(archive.IsMounted());
+  const std::filesystem::path folder = TemporaryHome() / "Moved";
+  std::filesystem::create_directories(folder);
+  Handler& dialog = LoadProjectProperties(archive, Handler::kKindLocal);
+  dialog.SetLocalFolder(SCLWString(folder.u16string()));
+  user.Presses(Key::kReturn);
+  EXPECT_EQ(Run(dialog.GetNameField()), kModalResultOK);
+  EXPECT_EQ(dialog.GetResultCode(), Handler::kResultDone);
+  QString path = QString::New();
+  ASSERT_TRUE(archive.GetProjectURL().GetReplicaPath(path, false));
+  EXPECT_THAT(TextOf(path), testing::StartsWith(folder.string()));
+}
+
+TEST_F(ProjectEditTest, ChangeChoosesTheNewFolderBesideTheWorkingCopy) {
+  const std::filesystem::path places = TemporaryHome() / "Places";
+  std::filesystem::create_directories(places / "Archive");
+  std::filesystem::create_directories(places / "Work");
+  Handler& dialog = LoadProjectProperties(ProjectNamed(local, "Archive"), Handler::kKindLocal);
+  dialog.SetLocalPath(
+      CUIProjectDialogMessageHandler::String((places / "Archive").u16string() + u"/"));
+  std::string shown;
+  // The folder dialog opens where the working copy is, and the user picks Work there.
+  user.Clicks(OnButton(*dialog.GetWindow(), kCommandChangeLocalFolder)).Types(u"w\n");
+  user.Does([&] { shown = Utf8(dialog.GetLocalPathText()->GetText()); }).Presses(Key::kEscape);
+  EXPECT_EQ(Run(dialog.GetNameField()), kModalResultCancel);
+  EXPECT_EQ(shown, (places / "Work" / "Archive").string() + "/");
+  EXPECT_EQ(Utf8(dialog.GetNewLocalFolder()), (places / "Work").string());
+}
+
+TEST_F(ProjectEditTest, TheFolderAndTheWorkspacesAdministrationOpenOnTheDesktop) {
+  FakeFinder finder;
+  const std::filesystem::path copy = TemporaryHome() / "Working" / "Archive";
+  std::filesystem::create_directories(copy);
+  Handler& properties = LoadProjectProperties(ProjectNamed(local, "Archive"), Handler::kKindLocal);
+  properties.SetLocalPath(CUIProjectDialogMessageHandler::String(copy.u16string() + u"/"));
+  SCLControlMsg show(SCLSender(), kCommandShowLocalFolder);
+  SCLControlMsg administration(SCLSender(), kCommandWorkspaceAdministration);
+  EXPECT_TRUE(properties.HandleCommand(show));
+  EXPECT_TRUE(properties.HandleCommand(administration));
+  Handler& workspace = LoadServerProperties(studio, Handler::kKindRemote);
+  EXPECT_TRUE(workspace.HandleCommand(administration));
+  EXPECT_THAT(
+      finder.requests,
+      testing::ElementsAre(testing::StartsWith("reveal file://" + copy.string()),
+                           "open http://localhost:3703/", "open http://studio.example:3703/"));
 }
 
 }  // namespace

@@ -70,6 +70,12 @@ class DemoVersionsTest : public testing::Test {
   static platform::Point Row(int first_middle, int row) {
     return {.v = static_cast<int16_t>(first_middle + row * kRowHeight), .h = kRowLeft};
   }
+  // What the screen shows, into the build folder, to be looked at.
+  void Picture(const std::string& name) {
+    desktop_.Run({"sh", "-c",
+                  std::string("xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '") +
+                      DEMO_PICTURES + "/demo-" + name + ".png'"});
+  }
   // The path that the demo printed after "action: 2".
   std::string OpenedPath() const {
     const std::string output = demo_->GetOutput();
@@ -94,6 +100,7 @@ TEST_F(DemoVersionsTest, ArrowsChooseAVersionAndOpenHandsBackItsBytes) {
   desktop_.Do("key Down");
   desktop_.Do("key Down");
   desktop_.Do("key Up");
+  Picture("versions");
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
   EXPECT_THAT(demo_->GetOutput(), MatchesRegex("action: 2\n.*/versions/[0-9]+\\.2/cover.jpg\n"));
@@ -143,6 +150,8 @@ TEST_F(DemoVersionsTest, MakePrimaryKeepsTheAlternatesOpenAndADoubleClickOpensAM
   // Members: Leaves (primary), Dusk, Fog. Fog goes to the top.
   Click(Row(kMemberFirstRowMiddle, 2));
   Click(kMakePrimaryButton);
+  Click(Row(kMemberFirstRowMiddle, 1));
+  Picture("alternates");
   Click(Row(kMemberFirstRowMiddle, 0), 2);
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(), "action: 2\n" + fog + "\n");

@@ -24,6 +24,8 @@ constexpr int kGripDotY = 5;
 // Where the gallery's description puts them at first: Standard, then Format.
 constexpr int kStandardWidth = 94;
 constexpr int kFormatWidth = 164;
+// The middle of Format's Bold button, from its left edge.
+constexpr int kBoldX = 21;
 // Grabbing a grip this far from the toolbar's corner.
 constexpr int kGrabX = 6;
 constexpr int kGrabY = 13;
@@ -157,6 +159,17 @@ TEST_F(GalleryToolbarsTest, ATornOffToolbarFloatsAndDocksOverTheRows) {
   EXPECT_TRUE(HasGripAt(0, 0));
   // Where nothing stands, the desktop is black.
   EXPECT_EQ(CountDark(kFloatX, kFloatY, 90, 24), 45 * 12) << "its window has gone";
+}
+
+// The scene opens a sheet, and Format's Bold sets its text in bold.
+TEST_F(GalleryToolbarsTest, TheToolbarsActOnTheSheetInFront) {
+  Start();
+  const platform::Rect sheet = desktop_.GetBounds(desktop_.FindWindow("^untitled$"));
+  const auto text_ink = [&] { return CountDark(sheet.left + 12, sheet.top + 12, 360, 20); };
+  const int plain = text_ink();
+  EXPECT_GT(plain, 20);
+  desktop_.Do("mousemove " + At(kStandardWidth + kBoldX, kRowsTop + kGrabY) + " click 1 sleep 0.3");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return text_ink() > plain; }));
 }
 
 TEST_F(GalleryToolbarsTest, TheWindowMenuShowsAndHidesPalettesAndSuperTabAllAtOnce) {

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/application/SCLApplication.h"
 #include "client/core/QClient.h"
 #include "dialogs/CUIToolTip.h"
 #include "dialogs/NavigationHistory.h"
@@ -221,6 +223,41 @@ TEST_F(ProjectBrowserNavigationTest, KeysThatFindNothingToDoAreStillTaken) {
   const std::vector<std::string> workspaces = Names(dialog->root());
   EXPECT_TRUE(press('n', platform::kCmdKey));
   EXPECT_EQ(Names(dialog->root()), workspaces);
+}
+
+TEST_F(ProjectBrowserNavigationTest, TheKeysSelectMoveAboutAndGoBackAndForth) {
+  // Keys come from the user through the application's loop, which runs what they post.
+  user.SetEventLoop([] { SCLApplication::Get()->RunLoopPass(); });
+  browser.NavigateTo(Child(dialog->root(), "Spring"), true);
+  browser.AddItemToHistory(dialog->root());
+  ASSERT_EQ(RootName(), "Spring");
+  const std::vector<std::string> rows = Names(dialog->root());
+  ASSERT_GE(rows.size(), 3u);
+  constexpr platform::EventModifiers kCommand = platform::kCmdKey;
+  constexpr platform::EventModifiers kOption = platform::kOptionKey;
+  const struct {
+    const char* what;
+    std::function<void()> press;
+    std::string root;
+    std::vector<std::string> selected;
+  } cases[] = {
+      {"Command-A selects all", [&] { user.Presses(u'a', kCommand); }, "Spring", rows},
+      {"End the last", [&] { user.Presses(Key::kEnd); }, "Spring", {rows.back()}},
+      {"Home the first", [&] { user.Presses(Key::kHome); }, "Spring", {rows.front()}},
+      {"Option-Down the last", [&] { user.Presses(Key::kDown, kOption); }, "Spring", {rows.back()}},
+      {"Option-Up the first", [&] { user.Presses(Key::kUp, kOption); }, "Spring", {rows.front()}},
+      {"Command-Up goes up", [&] { user.Presses(Key::kUp, kCommand); }, "Catalogue", {}},
+      {"Command-[ goes back", [&] { user.Presses(u'[', kCommand); }, "Spring", {}},
+      {"Command-] goes forward", [&] { user.Presses(u']', kCommand); }, "Catalogue", {}},
+      {"Command-Left goes back", [&] { user.Presses(Key::kLeft, kCommand); }, "Spring", {}},
+      {"Command-Right goes forward", [&] { user.Presses(Key::kRight, kCommand); }, "Catalogue", {}},
+  };
+  for (const auto& each : cases) {
+    each.press();
+    user.Acts();
+    EXPECT_EQ(RootName(), each.root) << each.what;
+    EXPECT_EQ(SelectedNames(), each.selected) << each.what;
+  }
 }
 
 TEST_F(ProjectBrowserNavigationTest, TheDialogsLettersGoToPlacesOrChooseTheViewMode) {

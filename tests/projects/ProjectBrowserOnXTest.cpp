@@ -140,7 +140,7 @@ class ProjectBrowserOnXTest : public testing::Test {
     test::SaveScreen(desktop, path);
   }
 
-  XDesktop desktop{XDesktop::WindowManager::kNone};
+  test::ApplicationDesktop desktop{XDesktop::WindowManager::kNone};
   test::StandInCore core;
   std::unique_ptr<ResourceScope> resources;
   std::unique_ptr<test::BrowserWindow> dialog;
@@ -170,6 +170,10 @@ TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
   EXPECT_TRUE(Until([&] { return RootName() == "Spring"; }));
   Key("ctrl+Up");
   EXPECT_TRUE(Until([&] { return RootName() == "Catalogue"; }));
+  // Keys typed while the test asks the desktop something reach the dialog as well.
+  desktop.Do("key ctrl+a");
+  EXPECT_TRUE(Until([&] { return view().CountSelected() == dialog->root()->CountChildren(); }));
+  view().DeselectAll(false, true);
 
   // Beside an "untitled folder", the new one is the second, in renaming until Return.
   const QNode project = CUIProjectBrowserHandler::GetItemNode(dialog->root());

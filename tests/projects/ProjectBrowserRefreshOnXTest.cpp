@@ -120,7 +120,7 @@ class ProjectBrowserRefreshOnXTest : public testing::Test {
     test::SaveScreen(desktop, path);
   }
 
-  XDesktop desktop{XDesktop::WindowManager::kNone};
+  test::ApplicationDesktop desktop{XDesktop::WindowManager::kNone};
   test::StandInCore core;
   std::unique_ptr<ResourceScope> resources;
   std::unique_ptr<test::BrowserWindow> dialog;

@@ -13,8 +13,10 @@ namespace test {
 namespace {
 
 using namespace ostrel::q;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 // Who listens to a node under a code.
@@ -263,6 +265,47 @@ TEST_F(ProjectBrowserListingTest, AnotherUsersScriptIsFollowedRowForRow) {
   EXPECT_EQ(before["Lake.jpg"].get(), Child(spring, "Sea.jpg"));
 }
 
+TEST_F(ProjectBrowserListingTest, AFileAddedByAnotherUserCostsTheSameInAFolderOfAnySize) {
+  // The core calls of the refresh, but for those of the listing itself, which hands over every
+  // node, and of the binary search that places the new row.
+  const auto refresh = [&](int count) {
+    const std::string name = "Many " + std::to_string(count);
+    const std::string catalogue_url = std::string(kStudioAddress) + "Catalogue/";
+    EXPECT_EQ(standins::AddBenchFolderForTests(core.session(), catalogue_url.c_str(), name.c_str(),
+                                               count),
+              count);
+    browser.ReloadChildren(catalogue);
+    SCLFinderObject* many = Child(catalogue, name);
+    browser.NavigateTo(many, true);
+    dialog->view().Relayout();
+    while (dialog->RefreshAffected()) {
+    }
+    standins::StartCallLog();
+    EXPECT_TRUE(standins::AddFileForTests(core.session(), (catalogue_url + name + "/").c_str(),
+                                          "Added.jpg"));
+    while (dialog->RefreshAffected()) {
+    }
+    std::map<std::string, int> calls;
+    for (const std::string& call : standins::TakeCallLog()) {
+      if (!call.ends_with(".AddRef") && !call.ends_with(".Release") &&
+          call != "QContainerInterface.Add") {
+        ++calls[call];
+      }
+    }
+    EXPECT_EQ(many->CountChildren(), count + 1);
+    browser.NavigateTo(catalogue, true);
+    return calls;
+  };
+  std::map<std::string, int> small = refresh(100);
+  std::map<std::string, int> large = refresh(400);
+  const std::string compare = "QNodeInterface.ComparePropertyValue";
+  EXPECT_LE(large[compare], small[compare] + 3);
+  small.erase(compare);
+  large.erase(compare);
+  EXPECT_EQ(large, small);
+  EXPECT_EQ(small["QNodeInterface.ExploreNodes"], 1);
+}
+
 TEST_F(ProjectBrowserListingTest, DeletedItemsShowOnlyWhenAskedForAndThenDimmed) {
   SCLFinderObject* spring = Child(catalogue, "Spring");
   spring->Expand();
@@ -297,6 +340,23 @@ TEST_F(ProjectBrowserListingTest, FilesThatTheHostRefusesAreNotListedOrGoAtTheNe
   EXPECT_TRUE(browser.ReloadChildren(spring));
   EXPECT_THAT(Names(spring), ElementsAre("Drafts"));
   EXPECT_FALSE(browser.ReloadChildren(spring));
+
+  // A file that another user renames is judged by its new name.
+  dialog->module.filter = [](const std::u16string& url) { return url.ends_with(u".jpg"); };
+  browser.ReloadChildren(spring);
+  EXPECT_THAT(Names(spring), Contains("Meadow.jpg"));
+  while (dialog->RefreshAffected()) {
+  }
+  ASSERT_EQ(StandInPlayScript(core.session(),
+                              "at 1 rename \"Design Studio/Catalogue/Spring/Meadow.jpg\" "
+                              "Meadow.txt\n"),
+            1);
+  user.Waits(2).Acts();
+  ostrel::q::GlobalSession().Pump(QFlags::New());
+  while (dialog->RefreshAffected()) {
+  }
+  EXPECT_THAT(Names(spring), Not(Contains("Meadow.txt")));
+  EXPECT_THAT(Names(spring), Not(Contains("Meadow.jpg")));
 }
 
 TEST_F(ProjectBrowserTest, AWorkspaceThatWantsALoginAsksBeforeItIsListed) {

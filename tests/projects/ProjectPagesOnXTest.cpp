@@ -127,7 +127,7 @@ class ProjectPagesOnXTest : public testing::Test {
     dialog->trash().Reload();
   }
 
-  XDesktop desktop{XDesktop::WindowManager::kNone};
+  test::ApplicationDesktop desktop{XDesktop::WindowManager::kNone};
   test::StandInCore core;
   std::unique_ptr<ResourceScope> resources;
   std::unique_ptr<test::BrowserWindow> dialog;

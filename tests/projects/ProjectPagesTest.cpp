@@ -186,6 +186,22 @@ TEST_F(ProjectPagesTest, TheScopeStartsAtAllAndFindNeedsAText) {
   EXPECT_THAT(Listed(SearchView()), ElementsAre("Dusk.jpg", "Hills.jpg"));
 }
 
+TEST_F(ProjectPagesTest, ACancelGivesTheSearchFieldTheKeysAndTheChapterNoticeIsPassedOn) {
+  dialog->rider->SelectTab(1);
+  dialog->search_field->SetTitle(SCLWString(u"tree"));
+  dialog->window->SetKeyFocus(&SearchView());
+  Run(dialog->search(), FourCC("CBCL"));
+  EXPECT_EQ(dialog->window->GetKeyFocus(), dialog->search_field);
+  const platform::TXNRange whole = dialog->search_field->GetSelection();
+  EXPECT_EQ(whole.start, 0);
+  EXPECT_EQ(whole.end, 4);
+
+  const int changes = dialog->module.notes.selection_changes;
+  // The page tells the dialog, and so does the browser that it is.
+  Run(dialog->search(), kChapterNotice);
+  EXPECT_EQ(dialog->module.notes.selection_changes, changes + 2);
+}
+
 TEST_F(ProjectPagesTest, AFailedSearchShowsWhyAndLeavesTheProjectWithoutResults) {
   Search(u"tree", 0);
   ASSERT_THAT(Listed(SearchView()), ElementsAre("Blossom.jpg", "Orchard.jpg"));

@@ -6,6 +6,7 @@
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIVersionInfoView.h"
 #include "support/client/StandInCore.h"
+#include "tessaryui/core/status_codes.h"
 #include "tests/projects/VersionsDialogFixture.h"
 
 namespace {
@@ -155,6 +156,39 @@ TEST_F(VersionsTest, DeleteTakesTheChosenVersionsAwayThroughTheCore) {
   user.Clicks(OnLabel(u"Close"));
   ShowVersions();
   EXPECT_THAT(standins::GetVersionsForTests(core.session(), test::kCoverURL), ElementsAre(2, 4));
+}
+
+TEST_F(VersionsTest, AFailedDeleteRefreshesTheListsAndAFailedPromoteLeavesThem) {
+  struct Case {
+    const char* call;
+    const char16_t* button;
+    std::vector<int32_t> selected_after;
+  };
+  const Case cases[] = {
+      {"QNodeInterface.DeleteUI", u"Delete", {}},
+      {"QNodeInterface.PromoteUI", u"Promote", {3}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.call);
+    user.Clicks(OnEarlier(0)).Does([&each] {
+      standins::FailNthCallOf(each.call, 1, ostrel::q::kQStatusCodeNetworkFailure, 52);
+    });
+    // The core shows why, over the dialog.
+    user.Clicks(OnLabel(each.button)).Does([] {
+      EXPECT_NE(test::ModalWindow().GetTitle(), u"Versions of cover.jpg");
+    });
+    user.Clicks(OnLabel(u"OK")).Does([&each] {
+      EXPECT_EQ(test::ModalWindow().GetTitle(), u"Versions of cover.jpg");
+      EXPECT_EQ(RowsOf(Earlier()).size(), 3u);
+      EXPECT_EQ(Selected(), each.selected_after);
+    });
+    user.Clicks(OnLabel(u"Close"));
+    EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+    EXPECT_EQ(action, kTessaryActionNothing);
+    EXPECT_FALSE(standins::IsFailurePending());
+  }
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), test::kCoverURL),
+              ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(VersionsTest, WithOpenDisabledOpenIsNeverDone) {

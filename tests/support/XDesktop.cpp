@@ -115,7 +115,9 @@ bool XDesktop::WaitUntil(const std::function<bool()>& condition) {
   const double deadline = Display::SystemTime() + kPatience;
   while (!condition()) {
     if (Display::SystemTime() > deadline) return false;
-    if (platform::GetDisplayIfOpen()) {
+    if (platform::GetDisplayIfOpen() && loop_pass_) {
+      loop_pass_();
+    } else if (platform::GetDisplayIfOpen()) {
       platform::EventRecord unhandled;
       platform::WaitNextEvent(platform::kEveryEvent, unhandled, 1);
     } else {

@@ -54,6 +54,11 @@ class XDesktop {
 
   // Runs the toolbox's event loop, if it is on a display, until the condition holds.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+  // One pass of that loop, which waits a moment at most. At first it leaves events to the
+  // toolbox's installed handlers and drops what none of them took, as suits the toolbox alone; a
+  // test with windows of the class library gives its application's pass, so that nothing that
+  // arrives while the desktop is asked or xdotool runs is lost.
+  void SetEventLoop(std::function<void()> pass) { loop_pass_ = std::move(pass); }
   // Runs a program to its end, with the event loop as above, and answers its output.
   std::string Run(const CommandLine& command);
   // Runs xdotool with arguments that are separated by spaces: "mousemove 10 20 click 1".
@@ -74,6 +79,7 @@ class XDesktop {
   ChildProcess server_;
   std::optional<ScopedVariable> display_name_;
   std::unique_ptr<ChildProcess> window_manager_;
+  std::function<void()> loop_pass_;
 };
 
 }  // namespace test

@@ -15,6 +15,7 @@
 #include "foundation/system/SCLFileSpec.h"
 #include "foundation/system/SCLPrefSpace.h"
 #include "foundation/system/SCLSystem.h"
+#include "platform/system/Folders.h"
 #include "platform/system/Global.h"
 #include "platform/windows/Windows.h"
 
@@ -162,8 +163,15 @@ void SCLApplication::LoadPreferences() {
 }
 
 platform::OSErr SCLApplication::SavePreferences() {
+  if (prefs_file_name_.IsEmpty()) return platform::kNoErr;
+  // A new account may have no folder for preferences yet.
+  platform::FSRef folder;
+  if (const platform::OSErr error = platform::FSFindFolder(
+          platform::kOnSystemDisk, platform::kPreferencesFolderType, true, folder)) {
+    return error;
+  }
   SCLFileSpec file;
-  if (!LocatePrefsFile(prefs_file_name_, file)) return platform::kNoErr;
+  if (!LocatePrefsFile(prefs_file_name_, file)) return platform::kFolderNotFoundErr;
   pref_space_->SetBool(kPureThemePrefKey, SCLIsPureTheme());
   const platform::OSErr error = file.Exists()
                                     ? file.SetCreatorAndType(creator_, kPrefsFileType)

@@ -285,6 +285,7 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
     for (int32_t entry = 0; entry < palette_count && reader.Has(kPaletteSize); ++entry) {
       const SCLWString name = reader.ReadName();
       const SCLSize size = stream.ReadSize();
+      if (stream.IsDamaged()) break;
       SCLDragPaletteView* view = reader.Find(name);
       SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
       if (!from || from == group) continue;
@@ -331,6 +332,8 @@ const SCLDragPaletteContainer* SCLDragPaletteContainer::ChooseTemplate() {
 }
 
 void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count, int32_t version) {
+  // The windows change all at once.
+  const platform::ScreenUpdateScope all_at_once;
   const platform::ScopedValue<bool> applying(Shared().applying_layout, true);
   SCLPaletteLayoutReader reader(stream, version);
   std::vector<SCLDragPaletteContainer*> left(GetAllContainers());
@@ -433,6 +436,8 @@ bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
   for (int32_t entry = 0; entry < count && reader.Has(kPaletteSize); ++entry) {
     const SCLWString name = reader.ReadName();
     SCLSize size = stream.ReadSize();
+    // A name that runs past the data ends it.
+    if (stream.IsDamaged()) break;
     SCLDragPaletteView* view = reader.Find(name);
     SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
     if (!from || from == &group) continue;

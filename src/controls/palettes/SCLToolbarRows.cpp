@@ -336,9 +336,9 @@ void SCLToolbarView::DockToolbar(SCLToolbarView& view, const SCLRect& frame) {
 // The steps of one drag of a toolbar, by its grip or by its window's title bar.
 class SCLToolbarDrag {
  public:
-  static void Begin(SCLToolbarView& view, SCLPoint start);
-  static void Step(SCLToolbarView& view, SCLPoint current, SCLPoint previous);
-  static void End(SCLToolbarView& view, SCLPoint current);
+  static void BeginDrag(SCLToolbarView& view, SCLPoint start);
+  static void DragStep(SCLToolbarView& view, SCLPoint current, SCLPoint previous);
+  static void EndDrag(SCLToolbarView& view, SCLPoint current);
 
  private:
   static void StepFloating(SCLToolbarView& view, SCLPoint current);
@@ -346,7 +346,7 @@ class SCLToolbarDrag {
   static void TearOff(SCLToolbarView& view, SCLPoint current, SCLPoint place);
 };
 
-void SCLToolbarDrag::Begin(SCLToolbarView& view, SCLPoint start) {
+void SCLToolbarDrag::BeginDrag(SCLToolbarView& view, SCLPoint start) {
   toolbars::DragState& drag = Shared().drag;
   if (!drag.docked) {
     drag.tracking = true;
@@ -458,13 +458,13 @@ void SCLToolbarDrag::StepDocked(SCLToolbarView& view, SCLPoint current, SCLPoint
   if (SCLView* root = toolbars::GetRoot()) root->Redraw();
 }
 
-void SCLToolbarDrag::Step(SCLToolbarView& view, SCLPoint current, SCLPoint previous) {
+void SCLToolbarDrag::DragStep(SCLToolbarView& view, SCLPoint current, SCLPoint previous) {
   const toolbars::DragState& drag = Shared().drag;
   if (!drag.docked) return StepFloating(view, current);
   if (drag.tracking) StepDocked(view, current, previous);
 }
 
-void SCLToolbarDrag::End(SCLToolbarView& view, SCLPoint current) {
+void SCLToolbarDrag::EndDrag(SCLToolbarView& view, SCLPoint current) {
   toolbars::DragState& drag = Shared().drag;
   if (!drag.docked) {
     SCLCursor::PopCursor();
@@ -484,7 +484,7 @@ void SCLToolbarView::TrackDrag(SCLToolbarView& view, bool docked) {
   const SCLPoint start = GlobalMouse();
   SCLPoint current = start;
   const SCLWeakRef<SCLToolbarView> alive(&view);
-  SCLToolbarDrag::Begin(view, start);
+  SCLToolbarDrag::BeginDrag(view, start);
   for (;;) {
     const platform::MouseTrackingStep step = platform::TrackMouseLocation(kDragWait);
     if (step.result == platform::kMouseTrackingMouseUp || !alive) break;
@@ -492,9 +492,9 @@ void SCLToolbarView::TrackDrag(SCLToolbarView& view, bool docked) {
     if (mouse == current) continue;
     const SCLPoint previous = current;
     current = mouse;
-    SCLToolbarDrag::Step(view, current, previous);
+    SCLToolbarDrag::DragStep(view, current, previous);
   }
-  if (alive) SCLToolbarDrag::End(view, current);
+  if (alive) SCLToolbarDrag::EndDrag(view, current);
 }
 
 void SCLToolbarWindow::DragWindow(platform::Point) {

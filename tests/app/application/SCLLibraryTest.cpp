@@ -210,6 +210,11 @@ TEST_F(LibraryTest, PreferencesSurviveOnlyUnderAName) {
   EXPECT_TRUE(SCLIsPureTheme());
   EXPECT_EQ(start(u"Sketch Prefs")->GetLong("Zoom", 0), 3);
   EXPECT_FALSE(SCLIsPureTheme());
+
+  // The first save makes the folder where there is none yet.
+  std::filesystem::remove_all(test::TemporaryHome() / ".config");
+  start(u"Sketch Prefs")->SetLong("Zoom", 4);
+  EXPECT_EQ(start(u"Sketch Prefs")->GetLong("Zoom", 0), 4);
 }
 
 class StandaloneTest : public LibraryTest {

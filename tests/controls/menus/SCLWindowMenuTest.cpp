@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "MenuTestSupport.h"
+#include "app/documents/SCLDocument.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/menus/SCLMenuBar.h"
 #include "controls/menus/SCLWindowMenu.h"
 #include "controls/palettes/SCLDragPaletteContainer.h"
 #include "controls/palettes/SCLDragPaletteView.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "platform/text/Fonts.h"
 #include "support/toolkit/ToolkitTest.h"
 
 namespace test {
@@ -102,7 +104,18 @@ TEST_F(SCLWindowMenuTest, ListsRegisteredWindowsPalettesAndTheOthersByTitle) {
   EXPECT_EQ(menu.GetItem(0)->GetText().ToUTF8(), "Minimize");
 }
 
-TEST_F(SCLWindowMenuTest, MarksTheActiveWindowAndUnderlinesNothingUnchanged) {
+// A document with one window, which it names.
+class Letter : public SCLDocument {
+ public:
+  Letter() { Init(); }
+  void CreateContent() override {
+    auto window = std::make_unique<SCLWindow>();
+    window->Create({300, 300, 200, 100}, SCLString(), true, kWindowKindStandard);
+    AddWindow(window.release());
+  }
+};
+
+TEST_F(SCLWindowMenuTest, MarksTheActiveWindowAndUnderlinesADocumentWithChanges) {
   SCLWindow* first = NewWindow("First");
   NewWindow("Second");
   first->Select();
@@ -110,6 +123,21 @@ TEST_F(SCLWindowMenuTest, MarksTheActiveWindowAndUnderlinesNothingUnchanged) {
   SCLMenu::UpdateWindowMenu();
   EXPECT_EQ(Dynamic(), "-|*First|Second");
   EXPECT_EQ(Item("First")->GetStyle(), 0);
+
+  auto* letter = new Letter;
+  letter->Create({});
+  letter->SetModified(true);
+  first->Select();
+  user.Acts();
+  SCLMenu::UpdateWindowMenu();
+  const SCLMenuItem* item =
+      Item(SCLString(letter->GetWindows().GetFirst()->GetTitle()).GetCString());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetStyle(), platform::kFaceUnderline);
+  EXPECT_EQ(Item("Second")->GetStyle(), 0);
+  letter->SetModified(false);
+  letter->Close();
+  user.Acts();
 
   // While a floating window is active, the document gets a bullet.
   SCLWindow* floating = NewWindow("Tools", SCLWindowLayer::kFloating);

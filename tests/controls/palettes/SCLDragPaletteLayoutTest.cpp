@@ -164,25 +164,38 @@ TEST_F(PaletteLayoutTest, ADamagedLayoutStopsAtTheCutAndBoundsWhatItReads) {
   ShowPalettes({100, 100}, {u"One", u"Two"});
   ShowPalettes({500, 100}, {u"Three"});
   Settle();
-  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
-    stream.WriteLong(0);
-    stream.WriteLong(4);
-    stream.WriteLong(1000000);
-    // A negative tab index is the first; an unknown name is passed over.
-    WriteWindow(stream, {200, 200, 240, 76}, {{"Gone", {240, 60}}, {"Two", {240, 60}}}, -5);
-    // A name whose length runs past the data ends it, and so does a record cut short.
-    stream.WriteByte(0);
-    stream.WriteRect({600, 200, 240, 76});
-    stream.WriteBool(true);
-    stream.WriteLong(1);
-    stream.WriteRect({0, 0, 240, 76});
-  }));
-  Settle();
-  EXPECT_EQ(Groups(WindowOf(u"Two")), "Two /0");
-  EXPECT_EQ(WindowOf(u"Two")->GetFrame().Origin(), (SCLPoint{200, 200}));
-  // Palettes that it does not name are hidden with their windows.
-  EXPECT_FALSE(WindowOf(u"One")->IsVisible());
-  EXPECT_FALSE(WindowOf(u"Three")->IsVisible());
+  // A record cut short ends the layout, and so does a name whose length runs past the data, even
+  // where the bytes that are there name a palette.
+  for (size_t cut = 0; cut < 2; ++cut) {
+    SCLDragPaletteContainer::ReadLayout(*Layout([cut](SCLStream& stream) {
+      stream.WriteLong(0);
+      stream.WriteLong(4);
+      stream.WriteLong(1000000);
+      // A negative tab index is the first; an unknown name is passed over.
+      WriteWindow(stream, {200, 200, 240, 76}, {{"Gone", {240, 60}}, {"Two", {240, 60}}}, -5);
+      if (cut == 0) {
+        stream.WriteByte(0);
+        stream.WriteRect({600, 200, 240, 76});
+        stream.WriteBool(true);
+        stream.WriteLong(1);
+        stream.WriteRect({0, 0, 240, 76});
+        return;
+      }
+      WriteWindow(stream, {600, 200, 240, 76}, {{"One", {240, 60}}}, 0);
+      // The name's length, as if it went on.
+      const std::string written(stream.GetBytes());
+      stream.SetPosition(static_cast<int32_t>(written.rfind("One") - 4));
+      stream.WriteLong(100);
+      // Cut in its size, where the palette's record would still seem whole.
+      stream.SetSize(static_cast<int32_t>(written.rfind("One") + 4 + 5));
+    }));
+    Settle();
+    EXPECT_EQ(Groups(WindowOf(u"Two")), "Two /0") << cut;
+    EXPECT_EQ(WindowOf(u"Two")->GetFrame().Origin(), (SCLPoint{200, 200})) << cut;
+    // Palettes that it does not name are hidden with their windows.
+    EXPECT_FALSE(WindowOf(u"One")->IsVisible()) << cut;
+    EXPECT_FALSE(WindowOf(u"Three")->IsVisible()) << cut;
+  }
 
   // A layout of the single word 0, as one without windows is written, changes nothing.
   SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) { stream.WriteLong(0); }));

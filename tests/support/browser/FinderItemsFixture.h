@@ -45,6 +45,7 @@ struct ItemsHandler : SCLFinderViewHandler {
     const ItemData* data = Data(row);
     if (!data) return false;
     text = data->name;
+    asked.insert(std::u16string(data->name.View()));
     return true;
   }
   int32_t CompareObjects(SCLFinderView*, SCLFinderObject* a, SCLFinderObject* b, int32_t) override {
@@ -89,6 +90,7 @@ struct ItemsHandler : SCLFinderViewHandler {
 
   std::vector<Expansion> expansions;
   std::vector<std::u16string> deleted;
+  std::set<std::u16string> asked;  // The rows whose cells were asked for.
   int compared_without_data = 0;
   int loads = 0;
   int renames = 0;

@@ -238,11 +238,13 @@ bool BrowserWindow::RefreshAffected() {
     for (const ostrel::q::QNode& node : Affected(handler.GetChildrenCookie())) {
       if (node == root) session.AcknowledgeAffectedNode(handler.GetChildrenCookie(), node);
     }
-    for (int32_t i = 0; row && i < row->CountChildren(); ++i) {
-      const ostrel::q::QNode node =
-          CUIProjectBrowserHandler::GetItemNode(SCLCast<SCLFinderObject>(row->GetChild(i)));
-      if (node && session.IsAffectedNode(handler.GetItemCookie(), node)) {
-        session.AcknowledgeAffectedNode(handler.GetItemCookie(), node);
+    // The changed nodes are asked for their rows, which costs what changed, not what is listed.
+    for (const ostrel::q::QNode& node : Affected(handler.GetItemCookie())) {
+      for (const auto& child : RowsOf(node, handler.GetItemCookie())) {
+        if (row && child && child->GetParent() == row.get()) {
+          session.AcknowledgeAffectedNode(handler.GetItemCookie(), node);
+          break;
+        }
       }
     }
     relayout = true;

@@ -1,9 +1,12 @@
 #include <xcb/randr.h>
 #include <xcb/xcbext.h>
 
+#include <cstring>
+
 #include "X11Fixture.h"
 #include "platform/display/x11/Connection.h"
 #include "platform/widgets/Alerts.h"
+#include "platform/widgets/Menus.h"
 #include "platform/windows/FrontProcess.h"
 
 namespace platform {
@@ -162,6 +165,68 @@ TEST_P(X11Test, TheMenuBarKeepsItsStripOfTheScreen) {
               HasSubstr("= 0, 0, 26, 0, 0, 0, 0, 0, 0, 1279, 0, 0"));
   // The desktop places its own windows and ours below it.
   if (desktop.HasWindowManager()) EXPECT_SOON(GetMainScreen().available.top, 26);
+}
+
+// A panel of another program along the top of the screen, which the desktop leaves where it is.
+class TopPanel {
+ public:
+  explicit TopPanel(int height) : connection_(display::x11::Connection::Open()) {
+    const xcb_window_t root = connection_->root();
+    window_ = xcb_generate_id(connection_->get());
+    xcb_create_window(connection_->get(), XCB_COPY_FROM_PARENT, window_, root, 0, 0, 1280,
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    connection_->SetWords(window_, Intern("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                          {Intern("_NET_WM_WINDOW_TYPE_DOCK")});
+    const auto bottom = static_cast<uint32_t>(height);
+    connection_->SetWords(window_, connection_->atom(display::x11::Atom::kStrutPartial),
+                          XCB_ATOM_CARDINAL, {0, 0, bottom, 0, 0, 0, 0, 0, 0, 1279, 0, 0});
+    xcb_map_window(connection_->get(), window_);
+    connection_->Flush();
+  }
+
+ private:
+  xcb_atom_t Intern(const char* name) {
+    const auto reply = connection_->Await(
+        xcb_intern_atom_reply,
+        xcb_intern_atom(connection_->get(), 0, static_cast<uint16_t>(strlen(name)), name));
+    return reply ? reply->atom : XCB_NONE;
+  }
+
+  std::unique_ptr<display::x11::Connection> connection_;
+  xcb_window_t window_ = 0;
+};
+
+// The room that the desktop leaves changes as the bar takes its strip, and again as a panel comes:
+// the bar goes to the top of that room and stays there, without creeping down.
+TEST_P(X11Test, TheMenuBarStaysBelowTheDesktopsPanelsAndDoesNotWander) {
+  const OwnedMenu menu(CreateNewMenu(300));
+  SetMenuTitle(menu.get(), u"Edit");
+  AppendMenuItem(menu.get(), u"Copy");
+  InsertMenu(menu.get(), kInsertAtEnd);
+  DrawMenuBar();
+  const int height = GetThemeMetric(ThemeMetric::kMenuBarHeight);
+  constexpr uint32_t kDesktop = 0;
+  const auto bar_at = [&](int top) {
+    return desktop.GetPixel(MakePoint(640, top + height / 2)) != kDesktop &&
+           desktop.GetPixel(MakePoint(640, top + height + 2)) == kDesktop;
+  };
+  // A bar that wandered would be lower by now.
+  const auto stays_at = [&](int top) {
+    const double later = display::Display::SystemTime() + 1;
+    EXPECT_TRUE(desktop.WaitUntil([&] { return display::Display::SystemTime() > later; }));
+    EXPECT_TRUE(bar_at(top)) << "the bar is not at " << top;
+    if (desktop.HasWindowManager()) {
+      EXPECT_EQ(GetMainScreen().available.top, top + height);
+    }
+  };
+  stays_at(0);
+  if (!desktop.HasWindowManager()) return;
+
+  constexpr int kPanelHeight = 30;
+  const TopPanel panel(kPanelHeight);
+  EXPECT_SOON(bar_at(kPanelHeight), true);
+  stays_at(kPanelHeight);
 }
 
 TEST_P(X11Test, AResizableWindowOffersToBeMaximisedAndMinimised) {
