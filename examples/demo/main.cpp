@@ -6,8 +6,10 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +80,28 @@ int LogIn(void* session) {
   return logged_in ? kChosen : kCancelled;
 }
 
+// Versioning on, and the file dialogs start in TessaryUI's own dialog.
+bool StartManaged(void* session) {
+  StandInEnableVersioning(session, 1);
+  if (!StandInSetSetting(session, "ui", "showSystemDialog", "false")) {
+    std::cerr << "tessary-demo: cannot choose TessaryUI's own file dialog\n";
+    return false;
+  }
+  return true;
+}
+
+bool PlayOtherUser(void* session, const std::string& path) {
+  std::ifstream file(path);
+  const std::string script((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+  if (!file && !file.eof()) {
+    std::cerr << "tessary-demo: cannot read " << path << '\n';
+    return false;
+  }
+  StandInPlayScript(session, script.c_str());
+  return true;
+}
+
 // Opens the file with the demo's own dialog items for the length of the file dialog.
 int ShowWithItems(FileDialogKind kind, const FileDialogOptions& options) {
   if (!options.custom) return ShowFileDialog(kind, options);
@@ -140,6 +164,15 @@ CLI::App* AddFileDialog(CLI::App& app, const FileDialogHelp& help, FileDialogOpt
       ->type_name("FOLDER")
       ->check(CLI::ExistingDirectory.description(""));
   command->add_flag("--custom", options.custom, help.custom);
+  command->add_flag("--managed", options.managed,
+                    "Start in TessaryUI's own dialog, which browses the sample Workspaces as well "
+                    "as the disk (Design Studio logs in as ann with the password secret)");
+  command
+      ->add_option("--other-user", options.other_user,
+                   "Have another user change the Workspaces meanwhile, as the script says "
+                   "(see examples/demo/other-user.txt)")
+      ->type_name("SCRIPT")
+      ->check(CLI::ExistingFile.description(""));
   return command;
 }
 
@@ -183,8 +216,9 @@ int main(int argc, char** argv) {
   const CLI::App* folder = AddFileDialog(app, kFileDialogs[1], options);
   const CLI::App* save = AddFileDialog(app, kFileDialogs[2], options);
   app.footer(
-      "Without a command it opens files. open, folder and save take --system-only, --at FOLDER "
-      "and --custom, and open and folder --multiple (see COMMAND --help). Every command exits "
+      "Without a command it opens files. open, folder and save take --system-only, --at FOLDER, "
+      "--custom, --managed and --other-user SCRIPT, and open and folder --multiple (see COMMAND "
+      "--help). Every command exits "
       "with 1 when the user cancels, and with 2 on an error.");
   try {
     app.parse(argc, argv);
@@ -212,5 +246,9 @@ int main(int argc, char** argv) {
                                       : FileDialogKind::kOpen;
   if (!options.at.empty()) options.at = fs::absolute(options.at);
   options.in_german = FileNameOf(locale) == "de_de";
-  return RunWithFramework(locale, [&](void*) { return ShowWithItems(kind, options); });
+  return RunWithFramework(locale, [&](void* session) {
+    if (options.managed && !StartManaged(session)) return kError;
+    if (!options.other_user.empty() && !PlayOtherUser(session, options.other_user)) return kError;
+    return ShowWithItems(kind, options);
+  });
 }

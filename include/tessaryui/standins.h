@@ -27,6 +27,9 @@ void StandInSetLocale(void* session, const char* locale);
 void StandInSetDictionaryFolder(void* session, const char* path);
 /* Whether the file dialogs may offer projects. At first they may not. */
 void StandInEnableVersioning(void* session, int enable);
+/* Stores a setting of the client's, as the framework keeps its own: the file dialogs read
+ * "showSystemDialog" ("true" or "false") in the section "ui". Answers 1 once it is stored. */
+int StandInSetSetting(void* session, const char* section, const char* key, const char* value);
 
 /* Makes the sample Workspaces in the store unless it has them: "Design Studio" at
  * http://studio.example:3703/, which asks for a login and whose project Catalogue holds pictures

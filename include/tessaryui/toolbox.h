@@ -60,7 +60,9 @@ void ToolboxReleaseForeignWindow(void* window);
 
 typedef struct ToolboxDescriptor ToolboxDescriptor;
 
-/* The descriptor's type: 'fsrf' for a file or folder, 'list' for a list, 0 for null. */
+/* The descriptor's type: 'fsrf' for a file or folder, 'furl' for a file or folder named by its URL
+ * (a file of a Workspace's, or one on this disk: the managed dialog hands its object filter these),
+ * 'list' for a list, 0 for null. */
 ToolboxType ToolboxDescriptorType(const ToolboxDescriptor* descriptor);
 
 /* The number of items of a list; 0 for anything else, and for null. */
@@ -74,6 +76,12 @@ const ToolboxDescriptor* ToolboxDescriptorItem(const ToolboxDescriptor* descript
  * when `size` is 0). Answers the length of the whole path in bytes, without the terminator, or -1
  * when the descriptor names no file or folder. */
 long ToolboxDescriptorGetPath(const ToolboxDescriptor* descriptor, char* buffer, size_t size);
+
+/* Writes the URL of a 'furl' descriptor, such as "file:///home/ann/a.txt" or
+ * "http://workspace:3703/Catalogue/Spring/a.txt", into `buffer` in the same way. Answers its
+ * length, or -1 for any other descriptor. ToolboxDescriptorGetPath answers a file URL's path, and
+ * -1 for a Workspace's. */
+long ToolboxDescriptorGetURL(const ToolboxDescriptor* descriptor, char* buffer, size_t size);
 
 /* ---- The host's own dialog items ----
  *

@@ -47,6 +47,7 @@ void SCLFinderObject::InitFields() {
   Inherited::InitFields();
   view_ = nullptr;
   item_rect_ = {};
+  cells_pending_ = false;
   frame_rect_ = {};
   user_flag_ = false;
   selected_ = false;
@@ -252,6 +253,7 @@ SCLFont* SCLFinderObject::GetFont() {
 }
 
 float SCLFinderObject::GetColumnIndent(int32_t column) {
+  EnsureCellsLaidOut();
   return column_offsets_.GetAt<float>(column).value_or(0);
 }
 

@@ -271,6 +271,9 @@ class SCLFinderObject : public SCLHierObject {
   virtual bool LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kind, SCLWString& text,
                           SCLIcon*& icon, SCLFont*& font);
   virtual bool GetCellContentBox(int32_t column, SCLRect& box);
+  // The content box of a cell of that data, at (0, 0).
+  void MeasureCellContent(SCLFinderView* view, int32_t column, const SCLWString& text,
+                          SCLFont* font, SCLIcon* icon, SCLRect& box);
   virtual bool GetCellBoxes(int32_t column, SCLRect& icon_box, SCLRect& text_box);
   virtual void MeasureText(SCLFinderView* view, SCLSize& size, float& descent, SCLFont* font,
                            const SCLWString& text);
@@ -393,12 +396,43 @@ class SCLFinderObject : public SCLHierObject {
   void SetSize(SCLSize size) { size_ = size; }
   // The name column's width changed: the row and its shown descendants follow.
   void ShiftWidth(float delta);
-  const SCLRect& GetItemRect() const { return item_rect_; }
-  void SetItemRect(const SCLRect& rect) { item_rect_ = rect; }
-  const SCLRect& GetFrameRect() const { return frame_rect_; }
-  void SetFrameRect(const SCLRect& rect) { frame_rect_ = rect; }
-  const SCLRect& GetTriangleRect() const { return triangle_rect_; }
-  const SCLArray& GetColumnOffsets() const { return column_offsets_; }
+  // A list's layout leaves the cells of the rows that it places for later: each row measures them
+  // the first time that it is drawn, hit or asked for its rects. Until then its rects are its row
+  // band, over the whole width of the columns.
+  const SCLRect& GetItemRect() const {
+    EnsureCellsLaidOut();
+    return item_rect_;
+  }
+  void SetItemRect(const SCLRect& rect) {
+    EnsureCellsLaidOut();
+    item_rect_ = rect;
+  }
+  const SCLRect& GetFrameRect() const {
+    EnsureCellsLaidOut();
+    return frame_rect_;
+  }
+  void SetFrameRect(const SCLRect& rect) {
+    EnsureCellsLaidOut();
+    frame_rect_ = rect;
+  }
+  const SCLRect& GetTriangleRect() const {
+    EnsureCellsLaidOut();
+    return triangle_rect_;
+  }
+  const SCLArray& GetColumnOffsets() const {
+    EnsureCellsLaidOut();
+    return column_offsets_;
+  }
+  bool AreCellsPending() const { return cells_pending_; }
+  // The rect of a row whose cells wait, which is its band.
+  const SCLRect& GetBandRect() const { return item_rect_; }
+  // The frame as the layout placed it, without measuring waiting cells: for such a row its band,
+  // which holds the frame. For searches by place, which then look closer at the rows they find.
+  const SCLRect& GetPlacedFrameRect() const { return frame_rect_; }
+  // The top of the row's band in a list, without measuring its cells.
+  float GetRowTop() const;
+  // Measures the cells that the layout left; the view's current columns stay as they are.
+  void LayOutPendingCells();
 
   // Starts fetching what the row owns into the cache, ahead of work on many rows.
   void PrefetchOwned() const;
@@ -407,7 +441,8 @@ class SCLFinderObject : public SCLHierObject {
   void CollectItems(SCLList& list, bool selected_only, bool with_descendants);
 
   // The view's layout and drawing passes.
-  void LayoutSubtree(SCLPoint& cursor, SCLFinderView* view);
+  // With `defer_cells`, a list's rows without shown children leave their cells for later.
+  void LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool defer_cells = false);
   // The row's content changed: a relayout that keeps the other rows' layouts measures this one.
   void InvalidateLayout() { layout_generation_ = 0; }
   void DrawSubtree(const SCLRect& update_rect, SCLFinderView* view);
@@ -431,6 +466,11 @@ class SCLFinderObject : public SCLHierObject {
   bool IsShownBelowRoot(SCLFinderView* view);
   static void PrepareSharedObjects();
   void DisposeData(SCLFinderView* view);
+  void EnsureCellsLaidOut() const {
+    if (cells_pending_) const_cast<SCLFinderObject*>(this)->LayOutPendingCells();
+  }
+  // The cells of a list row whose band starts at the cursor.
+  void LayoutListRow(SCLPoint cursor, SCLFinderView* view);
 
   SCLSize size_;
   SCLObject* data_ = nullptr;
@@ -459,4 +499,5 @@ class SCLFinderObject : public SCLHierObject {
   bool triangle_pressed_ = false;
   bool children_loaded_ = false;
   bool mark_flag_ = false;
+  bool cells_pending_ = false;
 };

@@ -156,7 +156,7 @@ void SCLFinderObject::DrawSubtree(const SCLRect& update_rect, SCLFinderView* vie
   const bool widen = whole_rows || view->ShadesSortColumn();
   const float right = view->GetSize().width - view->GetContentOffset().x;
   auto widened = [&](const SCLFinderObject& child) {
-    SCLRect frame = child.GetFrameRect();
+    SCLRect frame = child.GetPlacedFrameRect();
     frame.height += 4 * spacing;
     if (widen) frame.width = std::max(frame.width, right - frame.x);
     return frame;
@@ -182,6 +182,7 @@ void SCLFinderObject::DrawSubtree(const SCLRect& update_rect, SCLFinderView* vie
 }
 
 void SCLFinderObject::DrawItem(SCLFinderView* view, const SCLRect& update_rect) {
+  EnsureCellsLaidOut();
   const SCLPoint offset = view->GetContentOffset();
   if (view->IsListMode()) {
     const int32_t style = view->GetListStyle();
@@ -257,6 +258,7 @@ void SCLFinderObject::DrawItemByMode(SCLFinderView* view, const SCLRect& rect) {
 }
 
 void SCLFinderObject::DrawItemContents(SCLFinderView* view, bool with_row_band) {
+  EnsureCellsLaidOut();
   if (view->IsTileMode()) {
     DrawTileItem(view, nullptr);
     return;
@@ -311,6 +313,7 @@ void SCLFinderObject::DrawTileItem(SCLFinderView* view, const SCLRect* rect) {
 
 void SCLFinderObject::DrawIconCell(SCLFinderView* view, int32_t column, const SCLRect& box,
                                    SCLIcon* icon) {
+  EnsureCellsLaidOut();
   if (!icon) return;
   SCLSize size;
   GetIconSize(view, icon, column, size);
@@ -325,6 +328,7 @@ void SCLFinderObject::DrawIconCell(SCLFinderView* view, int32_t column, const SC
 void SCLFinderObject::DrawTextCell(SCLFinderView* view, int32_t column, const SCLRect& box,
                                    const SCLWString& text, SCLFont* font, bool may_select,
                                    bool stripe) {
+  EnsureCellsLaidOut();
   SCLSize size;
   float descent = 0;
   MeasureText(view, size, descent, font, text);
@@ -435,6 +439,7 @@ void SCLFinderObject::DrawTileText(SCLFinderView* view, int32_t column, int32_t 
 }
 
 void SCLFinderObject::DrawTileLines(SCLFinderView* view, int32_t column, const SCLRect& tile) {
+  EnsureCellsLaidOut();
   SCLWString text;
   SCLIcon* icon = nullptr;
   SCLFont* font = nullptr;
@@ -501,6 +506,7 @@ bool SCLFinderObject::DrawRowHighlight(SCLFinderView* view) {
 }
 
 void SCLFinderObject::GetSeparatorPoint(SCLPoint& point, SCLFinderView* view) {
+  EnsureCellsLaidOut();
   const SCLPoint offset = view->GetContentOffset();
   point = {0, item_rect_.y + size_.height + offset.y};
 }
@@ -539,11 +545,13 @@ void SCLFinderObject::DrawNow(bool invalidate_only) {
   if (!view || !view->GetWindow()) return;
   if (!in_view_lists_ && !view->IsRegisteredObject(this)) return;
   const SCLPoint offset = view->GetContentOffset();
+  // A row whose cells wait has its band as its rect, which holds whatever they would cover.
   if (invalidate_only) {
     view->InvalidateRect(Moved(item_rect_, offset));
     return;
   }
   if (DrawsOffscreen(*view)) {
+    EnsureCellsLaidOut();
     view->LockFocus();
     DrawItemByMode(view, item_rect_);
     view->UnlockFocus();
@@ -551,6 +559,7 @@ void SCLFinderObject::DrawNow(bool invalidate_only) {
   }
   const SCLSize size = view->GetSize();
   if (!SCLRectsIntersect(item_rect_, {-offset.x, -offset.y, size.width, size.height})) return;
+  EnsureCellsLaidOut();
   SCLRect band;
   const bool stripe = view->IsStripedRow(this, band);
   view->LockFocus();
@@ -585,6 +594,7 @@ void SCLFinderObject::DrawNow(bool invalidate_only) {
 }
 
 void SCLFinderObject::InvalidateFromHere(bool, bool only_if_expanded) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || (only_if_expanded && !IsExpanded())) return;
   if (view->GetRootObject() != this && item_rect_.IsEmpty() && frame_rect_.IsEmpty()) return;
@@ -606,6 +616,7 @@ void SCLFinderObject::RefreshItem(int32_t mode, bool flag) {
 }
 
 void SCLFinderObject::DrawInsertionMark(SCLFinderView* view, int32_t position) {
+  EnsureCellsLaidOut();
   if (!view) return;
   float y = 0;
   if (position == 1) {
@@ -761,6 +772,7 @@ void SCLFinderObject::DrawDisclosureTriangle(SCLFinderView* view, const SCLRect&
 
 void SCLFinderObject::DrawTriangle(int32_t transform, bool, bool lock_focus, bool offset_by_content,
                                    bool as_button) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || !IsContainer() || view->GetRootObject() == this || triangle_rect_.IsEmpty()) return;
   if (!view->GetWindow()) return;

@@ -42,20 +42,35 @@ constexpr float kTruncationSlack = 5;
 
 // The layout pass.
 
-void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
+void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool defer_cells) {
   if (!view) return;
+  const bool was_pending = cells_pending_;
+  cells_pending_ = false;
   const bool is_root = view->GetRootObject() == this;
   if (view->IsListMode()) {
+    const bool shows_children = IsExpanded() && HasChildren();
     const bool kept = !is_root && view->KeepsRowLayouts() &&
                       layout_generation_ == view->GetRowLayoutGeneration() &&
                       laid_out_at_.x == cursor.x;
     if (kept) {
+      // A row whose cells still wait keeps waiting, in its band moved down.
       const float down = cursor.y - laid_out_at_.y;
       item_rect_.y += down;
       triangle_rect_.y += down;
+      cells_pending_ = was_pending;
+    } else if (defer_cells && !is_root && !shows_children) {
+      // Whatever could meet the row's cells lies in its band.
+      const float left = std::min(cursor.x, view->GetListLayoutOrigin().x);
+      const float right = std::max(view->GetContentSize().width, view->GetSize().width);
+      item_rect_ = {left, cursor.y, std::max(right - left, 1.0F), size_.height};
+      triangle_rect_ = {cursor.x, cursor.y, 0, 0};
+      cells_pending_ = true;
+    } else if (is_root) {
+      SCLRect rect = {cursor.x, cursor.y, 0, 0};
+      LayoutItem(rect, cursor, view);
+      item_rect_ = rect;
     } else {
       SCLRect rect;
-      if (is_root) rect = {cursor.x, cursor.y, 0, 0};
       LayoutItem(rect, cursor, view);
       CenterInRow(view, rect);
       item_rect_ = rect;
@@ -63,13 +78,13 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
     layout_generation_ = view->GetRowLayoutGeneration();
     laid_out_at_ = cursor;
     frame_rect_ = item_rect_;
-    if (IsExpanded() && HasChildren()) {
+    if (shows_children) {
       const float start_x = cursor.x;
       AdvanceLayoutCursor(view, cursor, -1);
       for (int32_t i = 0; i < CountChildren(); ++i) {
         SCLFinderObject* child = AsRow(GetChild(i));
         if (!child) continue;
-        child->LayoutSubtree(cursor, view);
+        child->LayoutSubtree(cursor, view, defer_cells);
         frame_rect_ = Cover(frame_rect_, child->frame_rect_);
       }
       cursor.x = start_x;
@@ -97,6 +112,28 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view) {
     frame_rect_ = Cover(frame_rect_, child->frame_rect_);
     child->AdvanceLayoutCursor(view, grid, i);
   }
+}
+
+void SCLFinderObject::LayoutListRow(SCLPoint cursor, SCLFinderView* view) {
+  SCLRect rect;
+  LayoutItem(rect, cursor, view);
+  CenterInRow(view, rect);
+  item_rect_ = rect;
+  frame_rect_ = rect;
+}
+
+void SCLFinderObject::LayOutPendingCells() {
+  if (!cells_pending_) return;
+  cells_pending_ = false;
+  SCLFinderView* view = GetFinderView();
+  if (!view || !view->IsListMode()) return;
+  const SCLPoint cursor = {triangle_rect_.x, item_rect_.y};
+  view->WithHitTestColumns([&] { LayoutListRow(cursor, view); });
+}
+
+float SCLFinderObject::GetRowTop() const {
+  if (cells_pending_) return item_rect_.y;
+  return item_rect_.y - std::trunc((size_.height - item_rect_.height) / 2);
 }
 
 void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* view) {
@@ -164,6 +201,7 @@ float SCLFinderObject::GetCenteringOffset(SCLFinderView* view, float height) {
   return std::trunc((size_.height - height) / 2);
 }
 
+// A row whose cells wait fills its band, and so stands at its top.
 float SCLFinderObject::GetVerticalInset(SCLFinderView* view) {
   return GetCenteringOffset(view, item_rect_.height);
 }
@@ -181,6 +219,7 @@ void SCLFinderObject::GetLayoutOrigin(SCLFinderView* view, SCLPoint& origin) {
 }
 
 bool SCLFinderObject::UpdateLayout(SCLFinderView* view, SCLRect& changed) {
+  EnsureCellsLaidOut();
   if (!view) return false;
   if (view->IsRelayoutPosted()) view->Relayout();
   view->PrepareRowLayout();
@@ -200,6 +239,8 @@ bool SCLFinderObject::UpdateLayout(SCLFinderView* view, SCLRect& changed) {
 }
 
 void SCLFinderObject::ShiftWidth(float delta) {
+  // Cells measured later meet the new width anyway.
+  if (cells_pending_) return;
   item_rect_.width += delta;
   frame_rect_.width += delta;
   if (!IsExpanded()) return;
@@ -224,6 +265,7 @@ void SCLFinderObject::UpdateEnlargedLabel(SCLFinderView* view, bool select, SCLR
 }
 
 void SCLFinderObject::SetLabelExpanded(SCLFinderView* view, bool on, bool redraw) {
+  EnsureCellsLaidOut();
   SCLRect label;
   GetColumnRect(label, kNameColumn, on);
   SCLFinderObject* root = view->GetRootObject();
@@ -234,6 +276,7 @@ void SCLFinderObject::SetLabelExpanded(SCLFinderView* view, bool on, bool redraw
 }
 
 void SCLFinderObject::GrowFrames(SCLFinderView* view, bool grow, const SCLRect& rect) {
+  EnsureCellsLaidOut();
   const bool is_root = view->GetRootObject() == this;
   if (grow) {
     frame_rect_ = Cover(frame_rect_, rect);
@@ -276,6 +319,7 @@ void SCLFinderObject::GetIconSize(SCLFinderView* view, SCLIcon* icon, int32_t, S
 
 bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kind, SCLWString& text,
                                  SCLIcon*& icon, SCLFont*& font) {
+  EnsureCellsLaidOut();
   rect = {};
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
@@ -293,8 +337,9 @@ bool SCLFinderObject::LayoutCell(int32_t column, SCLRect& rect, SCLCellKind& kin
     cell = {item_rect_.x, item_rect_.y, view->GetSize().width - item_rect_.x, size_.height};
     kind = icon ? SCLCellKind::kIconAndText : SCLCellKind::kText;
   }
+  // The data just asked for is measured, so that a cell's data is asked for once.
   SCLRect box;
-  GetCellContentBox(column, box);
+  MeasureCellContent(view, column, text, font, icon, box);
   // The view keeps each column's widest content from the layout, so that fitting the column
   // measures no row again (as GetCellContentWidth and GetColumnIndent count it).
   const bool centred = geometry.justification == SCLFinderColumnLayout::kJustifyCenter;
@@ -322,6 +367,13 @@ bool SCLFinderObject::GetCellContentBox(int32_t column, SCLRect& box) {
   SCLIcon* icon = nullptr;
   SCLFont* font = nullptr;
   if (!view->GetCellData(this, column, text, font, icon)) return false;
+  MeasureCellContent(view, column, text, font, icon, box);
+  return true;
+}
+
+void SCLFinderObject::MeasureCellContent(SCLFinderView* view, int32_t column,
+                                         const SCLWString& text, SCLFont* font, SCLIcon* icon,
+                                         SCLRect& box) {
   SCLFinderView::ColumnGeometry geometry;
   const bool has_geometry = view->GetColumnGeometry(column, geometry);
   const auto kind = has_geometry ? static_cast<SCLCellKind>(geometry.column_data)
@@ -348,10 +400,10 @@ bool SCLFinderObject::GetCellContentBox(int32_t column, SCLRect& box) {
     default:
       box = {0, 0, text_size.width, text_size.height};
   }
-  return true;
 }
 
 bool SCLFinderObject::GetCellBoxes(int32_t column, SCLRect& icon_box, SCLRect& text_box) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   SCLRect box;
   SCLCellKind kind = SCLCellKind::kText;
@@ -403,6 +455,7 @@ void SCLFinderObject::TrimToColumn(SCLFinderView* view, int32_t column, SCLRect&
 }
 
 void SCLFinderObject::AdjustNameColumnIndent(SCLFinderView* view, int32_t column, SCLRect& box) {
+  EnsureCellsLaidOut();
   if (column != view->GetNameColumn()) return;
   // A level's indentation is the row's width; the root's children stand one level in.
   const float indent = item_rect_.x - view->GetListLayoutOrigin().x;
@@ -415,6 +468,7 @@ void SCLFinderObject::FitCellContent(SCLFinderView* view, int32_t column, SCLRec
 }
 
 bool SCLFinderObject::GetCellBounds(int32_t column, SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || view->GetTopmostObject() == this) return false;
   SCLCellKind kind = SCLCellKind::kText;
@@ -444,6 +498,7 @@ bool SCLFinderObject::GetCellRect(SCLFinderView* view, int32_t column, SCLRect& 
 }
 
 float SCLFinderObject::GetCellContentWidth(int32_t column, SCLFinderView* view) {
+  EnsureCellsLaidOut();
   SCLRect box;
   if (!view || !GetCellContentBox(column, box)) return 0;
   SCLFinderView::ColumnGeometry geometry;
@@ -471,6 +526,7 @@ bool SCLFinderObject::GetNameRect(SCLRect& rect) { return GetColumnRect(rect, kN
 bool SCLFinderObject::GetNameTextRect(SCLRect& rect) { return GetFirstTextRect(rect); }
 
 bool SCLFinderObject::GetPictureLabelRect(SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || !view->IsPictureMode()) return false;
   const SCLWString name = GetName();
@@ -483,6 +539,7 @@ bool SCLFinderObject::GetPictureLabelRect(SCLRect& rect) {
 }
 
 bool SCLFinderObject::GetColumnRect(SCLRect& rect, int32_t column, bool flag) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (view->IsPictureMode()) {
@@ -546,10 +603,12 @@ bool SCLFinderObject::GetGlobalNameRect(SCLRect& rect) {
 // Hit tests.
 
 bool SCLFinderObject::IsTriangleHit(SCLPoint point) {
+  EnsureCellsLaidOut();
   return SCLPointInRect(point, triangle_rect_);
 }
 
 bool SCLFinderObject::IsPointInItem(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!SCLPointInRect(point, item_rect_)) return false;
   if (view && view->HasOption(SCLFinderView::kOptionWholeRowHighlight)) return true;
@@ -557,6 +616,7 @@ bool SCLFinderObject::IsPointInItem(SCLPoint point) {
 }
 
 bool SCLFinderObject::HitTestContents(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (view->IsTileMode()) return PointHitsTile(point);
@@ -576,17 +636,20 @@ bool SCLFinderObject::HitTestContents(SCLPoint point) {
 }
 
 bool SCLFinderObject::PointHitsTile(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLRect label;
   return SCLPointInRect(point, item_rect_) ||
          (GetPictureLabelRect(label) && SCLPointInRect(point, label));
 }
 
 bool SCLFinderObject::RectHitsTile(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLRect label;
   return Meets(rect, item_rect_) || (GetPictureLabelRect(label) && Meets(rect, label));
 }
 
 bool SCLFinderObject::RectHitsColumns(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (Meets(rect, triangle_rect_)) return true;
@@ -600,6 +663,7 @@ bool SCLFinderObject::RectHitsColumns(const SCLRect& rect) {
 }
 
 bool SCLFinderObject::RectHitsContents(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (view->IsTileMode()) return RectHitsTile(rect);
@@ -608,6 +672,7 @@ bool SCLFinderObject::RectHitsContents(const SCLRect& rect) {
 }
 
 bool SCLFinderObject::HitTestRect(const SCLRect& rect) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || rect.IsEmpty()) return false;
   if (view->IsListMode() && view->GetListStyle() == SCLFinderView::kListStylePlain &&
@@ -624,7 +689,10 @@ bool SCLFinderObject::HitTestRect(const SCLRect& rect) {
   return RectHitsContents(rect);
 }
 
-bool SCLFinderObject::RectHitsItem(const SCLRect& rect) { return Meets(rect, item_rect_); }
+bool SCLFinderObject::RectHitsItem(const SCLRect& rect) {
+  EnsureCellsLaidOut();
+  return Meets(rect, item_rect_);
+}
 
 namespace {
 
@@ -660,7 +728,7 @@ int32_t FirstChildEndingBelow(SCLFinderObject& parent, float y) {
   while (low < high) {
     const int32_t middle = low + (high - low) / 2;
     auto* child = SCLCast<SCLFinderObject>(parent.GetChild(middle));
-    if (child && child->GetFrameRect().Bottom() <= y) {
+    if (child && child->GetPlacedFrameRect().Bottom() <= y) {
       low = middle + 1;
     } else {
       high = middle;
@@ -672,6 +740,7 @@ int32_t FirstChildEndingBelow(SCLFinderObject& parent, float y) {
 }  // namespace
 
 SCLFinderObject* SCLFinderObject::FindItemAt(SCLPoint point) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return nullptr;
   if (!SCLPointInRect(point, frame_rect_) && view->GetRootObject() != this) return nullptr;
@@ -689,13 +758,14 @@ SCLFinderObject* SCLFinderObject::FindItemAt(SCLPoint point) {
   for (int32_t i = FirstChildEndingBelow(*this, point.y); i < CountChildren(); ++i) {
     SCLFinderObject* child = AsRow(GetChild(i));
     if (!child) continue;
-    if (child->GetFrameRect().y > point.y) break;
+    if (child->GetPlacedFrameRect().y > point.y) break;
     if (SCLFinderObject* found = child->FindItemAt(point)) return found;
   }
   return nullptr;
 }
 
 SCLFinderObject* SCLFinderObject::FindInsertionItem(SCLPoint point, float row_height, bool& above) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return nullptr;
   const float grow = (row_height - item_rect_.height) / 2;
@@ -712,7 +782,7 @@ SCLFinderObject* SCLFinderObject::FindInsertionItem(SCLPoint point, float row_he
   for (int32_t i = FirstChildEndingBelow(*this, point.y - row_height); i < CountChildren(); ++i) {
     SCLFinderObject* child = AsRow(GetChild(i));
     if (!child) continue;
-    if (child->GetFrameRect().y > point.y + row_height) break;
+    if (child->GetPlacedFrameRect().y > point.y + row_height) break;
     if (SCLFinderObject* found = child->FindInsertionItem(point, row_height, above)) return found;
   }
   return nullptr;
@@ -773,6 +843,7 @@ platform::RgnHandle SCLFinderObject::GetColumnRegion(int32_t column, SCLFinderVi
 bool SCLFinderObject::CalcLayoutRegions(SCLRect& content_rect, SCLRect& label_rect,
                                         platform::RgnHandle content_region,
                                         platform::RgnHandle label_region) {
+  EnsureCellsLaidOut();
   platform::SetEmptyRgn(content_region);
   platform::SetEmptyRgn(label_region);
   content_rect = {};
@@ -816,6 +887,7 @@ bool SCLFinderObject::CalcLayoutRegions(SCLRect& content_rect, SCLRect& label_re
 }
 
 platform::RgnHandle SCLFinderObject::GetItemRegion() {
+  EnsureCellsLaidOut();
   if (item_rect_.IsEmpty()) return nullptr;
   platform::RgnHandle content = platform::NewRgn();
   platform::RgnHandle label = platform::NewRgn();
@@ -832,6 +904,7 @@ platform::RgnHandle SCLFinderObject::GetItemRegion() {
 }
 
 platform::RgnHandle SCLFinderObject::GetSubtreeRegion(const SCLRect& area) {
+  EnsureCellsLaidOut();
   platform::RgnHandle region = platform::NewRgn();
   if (Meets(area, item_rect_)) {
     if (platform::RgnHandle own = GetItemRegion()) {

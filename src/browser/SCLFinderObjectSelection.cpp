@@ -122,6 +122,7 @@ void SCLFinderObject::ExtendSelectionToPoint(SCLPoint point) {
 }
 
 void SCLFinderObject::ExtendSelectionToItem(bool upward) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return;
   SCLFinderObject* anchor =
@@ -255,6 +256,7 @@ void SCLFinderObject::SetExpandedRecursive(SCLFinderView* view, bool expand) {
 // Clicks.
 
 bool SCLFinderObject::HandleMouseDown(SCLPoint point, SCLEventMessage& event, bool double_click) {
+  EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
   if (IsContainer()) {

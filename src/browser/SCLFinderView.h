@@ -416,6 +416,20 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   virtual void BuildColumnLayoutsForRect(const SCLRect& rect);
   virtual void BuildColumnLayoutFor(int32_t column);
   const std::vector<SCLFinderColumnLayout>& GetLayoutList() const { return layouts_; }
+  // Runs the work over every column in hit-test order, and then gives back the columns that were
+  // built before, untouched, so that a caller going through them may go on.
+  template <class Work>
+  void WithHitTestColumns(Work&& work) {
+    std::vector<SCLFinderColumnLayout> kept;
+    kept.swap(layouts_);
+    struct Restore {
+      std::vector<SCLFinderColumnLayout>& layouts;
+      std::vector<SCLFinderColumnLayout>& kept;
+      ~Restore() { layouts.swap(kept); }
+    } restore{layouts_, kept};
+    BuildColumnLayouts(ColumnOrder::kHitTest);
+    work();
+  }
 
   struct ColumnGeometry {
     SCLRect rect;  // After the margin, in the view.
@@ -589,8 +603,8 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   virtual void ClearColumnRefresh();
   // A new region of the rect's size at the dirty origin, in the window.
   [[nodiscard]] virtual platform::RgnHandle GetMarkRegion(const SCLRect& rect) const;
-  // The layout pass notes here how wide each row's cell content is, with its indent, so that a
-  // column's fit width needs no second walk over the rows.
+  // A row notes here how wide its cell content is, with its indent, when it measures its cells, so
+  // that a column's fit width asks no measured row again.
   void NoteCellWidth(int32_t column, float width);
   // Sends a scroll command to the scroll view, with the amount as its sender.
   void SendScrollCommand(OSType command, int32_t amount);

@@ -271,7 +271,7 @@ void SCLFinderView::LayoutNow() {
   PrepareRowLayout();
   noted_widths_.clear();
   fit_widths_.clear();
-  root_->LayoutSubtree(cursor, this);
+  root_->LayoutSubtree(cursor, this, /*defer_cells=*/true);
   keep_row_layouts_ = false;
 }
 
@@ -290,7 +290,8 @@ void SCLFinderView::Relayout() {
       if (depth != old_depth) SetTitlesIndentLevels(old_depth, depth);
       PrepareRowLayout();
       noted_widths_.clear();
-      root_->LayoutSubtree(cursor, this);
+      // Only the rows that are drawn or hit measure their cells: a long list costs its length.
+      root_->LayoutSubtree(cursor, this, /*defer_cells=*/true);
       // Rows that kept their layout noted no widths: a fit measures the rows instead.
       if (keep_row_layouts_) noted_widths_.clear();
     }
@@ -379,7 +380,8 @@ void SCLFinderView::InvalidateObjectCells(SCLFinderObject* row, const SCLRect& r
 void SCLFinderView::InvalidateObject(SCLFinderObject* row) {
   if (!row) return;
   const SCLPoint offset = GetContentOffset();
-  SCLRect rect = row->GetItemRect();
+  // The band of a row whose cells wait holds whatever they would cover.
+  SCLRect rect = row->AreCellsPending() ? row->GetBandRect() : row->GetItemRect();
   rect.x = 0;
   rect.width = std::max(GetSize().width, rect.width);
   InvalidateObjectCells(row, Offset(rect, offset));
@@ -485,7 +487,11 @@ int32_t SCLFinderView::GetColumnFitWidth(int32_t column) {
   const auto cached = fit_widths_.find(column);
   if (cached != fit_widths_.end()) return cached->second;
   // The widths come from the rows' layout, so they hold until the next one. Rows that noted
-  // theirs as they were laid out spare the walk.
+  // theirs as they measured their cells spare the walk; the others measure theirs now.
+  for (int32_t k = 0; k < registered_.GetCount(); ++k) {
+    SCLFinderObject* row = registered_.GetItem(k);
+    if (row->AreCellsPending()) row->LayOutPendingCells();
+  }
   float widest = 0;
   if (const auto noted = noted_widths_.find(column); noted != noted_widths_.end()) {
     widest = noted->second;

@@ -56,8 +56,8 @@ SCLFinderObject* SCLFinderView::GetSelectionAnchor(bool towards_start) const {
     // On equal tops the row selected earlier wins.
     SCLFinderObject* best = selection_.front();
     for (SCLFinderObject* row : selection_) {
-      const float top = row->GetItemRect().y;
-      const float best_top = best->GetItemRect().y;
+      const float top = row->GetRowTop();
+      const float best_top = best->GetRowTop();
       if (towards_start ? top < best_top : top > best_top) best = row;
     }
     return best;

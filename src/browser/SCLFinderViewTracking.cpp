@@ -283,7 +283,7 @@ void SCLFinderView::CollectRowsMeeting(SCLFinderObject& parent, const SCLRect& r
   while (low < high) {
     const int32_t middle = low + (high - low) / 2;
     const auto* child = static_cast<SCLFinderObject*>(parent.GetChild(middle));
-    if (child->GetFrameRect().Bottom() <= rect.y) {
+    if (child->GetPlacedFrameRect().Bottom() <= rect.y) {
       low = middle + 1;
     } else {
       high = middle;
@@ -291,7 +291,7 @@ void SCLFinderView::CollectRowsMeeting(SCLFinderObject& parent, const SCLRect& r
   }
   for (int32_t i = low; i < count; ++i) {
     auto* child = static_cast<SCLFinderObject*>(parent.GetChild(i));
-    if (child->GetFrameRect().y >= rect.Bottom()) break;
+    if (child->GetPlacedFrameRect().y >= rect.Bottom()) break;
     take(child);
     CollectRowsMeeting(*child, rect, take);
   }

@@ -73,6 +73,10 @@ constexpr char16_t kUnexpectedServerAlert[] =
     u"$$$/generalStrings/EditServer/Could not contact expected=Could not contact the expected "
     u"Tessary Workspace on the computer at the URL provided. Please check the URL and try again.";
 
+// What OK does in the modes whose services leave its title to the dialog.
+constexpr char16_t kCreateTitle[] = u"$$$/ProjectEdit/control/Create=Create";
+constexpr char16_t kConnectTitle[] = u"$$$/ProjectEdit/control/Connect=Connect";
+
 constexpr char16_t kHTTP[] = u"http://";
 constexpr char kHTTP8[] = "http://";
 constexpr char16_t kNoProjectName[] = u"...";
@@ -450,6 +454,10 @@ void CUIProjectDialogMessageHandler::UpdateControls() {
     Show(local_path_text_.get(), IsShownFor(kModeProjectProperties, kAnyKind, mode_, kind_));
   }
 
+  if (ok_button_ && (mode_ == kModeNewProject || mode_ == kModeConnect)) {
+    ok_button_->SetText(
+        LocalizeZString(SCLWString(mode_ == kModeNewProject ? kCreateTitle : kConnectTitle)));
+  }
   if (mode_ == kModeServerProperties) {
     // A moved Workspace's new address is typed here; OK checks it.
     if (address_field_) address_field_->SetEnabled(true);

@@ -138,7 +138,8 @@ int32_t UIDataInternalMac::AppendDialogItems(int16_t item_list_id) {
 }
 
 void UIDataInternalMac::MakeCustomRectRequest(const Rect& rect) {
-  if (GetState() == kRunning && !IsManagedFileMode()) custom_area_ = rect;
+  // The managed dialog asks as well when the run started there, with no area agreed yet.
+  if (GetState() == kRunning) custom_area_ = rect;
 }
 
 void UIDataInternalMac::GetCustomRect(Rect& rect) {
@@ -166,7 +167,9 @@ int32_t UIDataInternalMac::PlatformPrepareDialog() {
   callback_failed_ = false;
   first_control_id_ = last_control_id_ = -1;
   switch_button_ = main_focus_ = nullptr;
-  switch_requested_ = returned_from_managed_ = false;
+  switch_requested_ = returned_from_managed_ = began_managed_ = false;
+  pending_location_.reset();
+  pending_type_ = false;
   selection_ = {};
   selection_cursor_ = -1;
   chosen_save_name_ = String();
@@ -251,6 +254,9 @@ platform::OSStatus UIDataInternalMac::CreateNavDialog(const String& file_name) {
 int32_t UIDataInternalMac::PlatformRunDialog(String& file_name) {
   using namespace platform;
   const WindowRef active = ActiveNonFloatingWindow();
+  if (StartsManaged()) {
+    if (const std::optional<int32_t> status = RunManagedFirst()) return *status;
+  }
   OSStatus error = CreateNavDialog(file_name);
   if (error != kNoErr) {
     dialog_ = nullptr;
@@ -355,6 +361,11 @@ OSType UIDataInternalMac::PlatformGetTypeMenuResult() { return GetStoredTypeMenu
 
 int32_t UIDataInternalMac::PlatformSelectTypeMenu(OSType type) {
   using namespace platform;
+  if (!dialog_) {
+    SetStoredTypeMenuResult(type);
+    pending_type_ = true;
+    return kSuccess;
+  }
   OSStatus error = kNoErr;
   if ((GetKind() == kOpen || GetKind() == kChooseFolder) && type == kAllDocuments) {
     const NavPopupMenuItem all = NavPopupMenuItem::kAllFiles;
@@ -432,6 +443,16 @@ int32_t UIDataInternalMac::PlatformSetSelection(const FileSpec& folder, const St
 
 int32_t UIDataInternalMac::PlatformGetLocation(FileSpec& folder) {
   using namespace platform;
+  if (!dialog_) {
+    if (pending_location_) {
+      folder.SetFullName(pending_location_->GetFullName());
+    } else if (HasInitialLocation()) {
+      folder.SetFullName(GetInitialLocation().GetFullName());
+    } else {
+      return kFailed;
+    }
+    return kSuccess;
+  }
   AEDesc location;
   const OSStatus error = NavCustomControl(dialog_, kNavCtlGetLocation, &location);
   if (error != kNoErr) return SystemError(error);
@@ -451,6 +472,11 @@ int32_t UIDataInternalMac::PlatformGetLocation(FileSpec& folder) {
 
 int32_t UIDataInternalMac::PlatformSetLocation(const FileSpec& folder) {
   using namespace platform;
+  if (!dialog_) {
+    pending_location_.emplace();
+    pending_location_->SetFullName(folder.GetFullName());
+    return kSuccess;
+  }
   const std::optional<FSRef> ref = RefOf(folder);
   if (!ref) return kMissingArgument;
   const AEDesc location = AECreateValueDesc(kTypeFSRef, *ref);
@@ -463,7 +489,9 @@ void UIDataInternalMac::PlatformRedraw() {
 }
 
 void UIDataInternalMac::PlatformGetFileName(String& name) {
-  if (GetKind() == kSave) {
+  if (!dialog_) {
+    name = GetKind() == kSave ? FileNameField() : String();
+  } else if (GetKind() == kSave) {
     name = String(std::u16string_view(platform::NavDialogGetSaveFileName(dialog_)));
   } else {
     name = String();
@@ -471,7 +499,12 @@ void UIDataInternalMac::PlatformGetFileName(String& name) {
 }
 
 void UIDataInternalMac::PlatformSetFileName(const String& name) {
-  if (GetKind() == kSave) platform::NavDialogSetSaveFileName(dialog_, name.View());
+  if (GetKind() != kSave) return;
+  if (!dialog_) {
+    FileNameField() = name;
+    return;
+  }
+  platform::NavDialogSetSaveFileName(dialog_, name.View());
 }
 
 void UIDataInternalMac::PlatformSelectFileName(int16_t start, int16_t end) {

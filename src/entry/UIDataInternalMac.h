@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ class UIDataInternalMac : public UIDataInternal {
   void* GetCallbackReference() const { return callback_reference_; }
   OSType GetFileCreator() const { return file_creator_; }
   bool GetAllFilesInPopup() const { return all_files_in_popup_; }
+  bool ShowsTypePopup() const { return show_type_popup_; }
+  // The host's own document type, which the type menu was given with.
+  OSType GetFileType() const { return file_type_; }
+  const std::vector<platform::NavMenuItemSpec>& GetTypeMenuItems() const {
+    return popup_extension_;
+  }
 
   // Every event of the system dialog, with the framework's resources current.
   void HandleNavEvent(platform::NavEventCallbackMessage selector, platform::NavCBRec& parameters);
@@ -103,6 +110,9 @@ class UIDataInternalMac : public UIDataInternal {
   void NegotiateCustomArea(platform::NavCBRec& parameters);
   // The managed dialog has ended: close it, then go on in the system dialog or end it.
   void CompleteHandBack(const platform::NavCBRec& parameters);
+  // A run that starts in the managed dialog shows nothing of the system dialog first. Answers the
+  // run's status, or nothing when the user went on to the system dialog.
+  std::optional<int32_t> RunManagedFirst();
   // Closes and deletes the managed module, if one is loaded.
   void UnloadManagedModule();
   void InvokeHostEventProc(int32_t selector, const platform::NavCBRec& parameters);
@@ -139,6 +149,11 @@ class UIDataInternalMac : public UIDataInternal {
   Rect custom_area_ = {};
   bool switch_requested_ = false;
   bool returned_from_managed_ = false;
+  // The run began in the managed dialog, which is not to be entered again on its own.
+  bool began_managed_ = false;
+  // What the managed dialog handed over before the system dialog exists.
+  std::optional<FileSpec> pending_location_;
+  bool pending_type_ = false;
   platform::GrafPtr saved_port_ = nullptr;
   platform::ControlRef switch_button_ = nullptr;
   // The control that had the keys when the dialog started.

@@ -85,8 +85,14 @@ void UIDataInternalMac::HandleNavEvent(platform::NavEventCallbackMessage selecto
     case platform::kNavCBStart:
       main_focus_ = parameters.window ? platform::GetKeyboardFocus(parameters.window) : nullptr;
       AddCustomArea(parameters.window, parameters.context);
-      if (HasInitialLocation()) PlatformSetLocation(GetInitialLocation());
-      if (StartsManaged()) switch_requested_ = true;
+      if (pending_location_) {
+        const FileSpec location = *std::exchange(pending_location_, std::nullopt);
+        PlatformSetLocation(location);
+      } else if (HasInitialLocation()) {
+        PlatformSetLocation(GetInitialLocation());
+      }
+      if (std::exchange(pending_type_, false)) PlatformSelectTypeMenu(GetStoredTypeMenuResult());
+      if (StartsManaged() && !began_managed_) switch_requested_ = true;
       if (IsPositionPending()) {
         SetPositionPending(false);
         PositionDialogWindow(true);

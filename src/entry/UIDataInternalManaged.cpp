@@ -69,6 +69,33 @@ int32_t UIDataInternalMac::SwitchToManagedDialog() {
   return status;
 }
 
+std::optional<int32_t> UIDataInternalMac::RunManagedFirst() {
+  began_managed_ = true;
+  int32_t status = kFailed;
+  try {
+    status = RunInManagedFileMode(GetSavedRect());
+  } catch (...) {
+    // As when the system dialog's callback fails: the run ends with no usable result.
+    UnloadManagedModule();
+    return kFailed;
+  }
+  UnloadManagedModule();
+  if (IsBackToSystem()) {
+    // The user chose the system dialog, which is the one to remember.
+    SetManagedUsed(false);
+    return std::nullopt;
+  }
+  if (status != kSuccess && status != kCancelled) return status;
+  if (!ResultFromManagedDialog()) {
+    user_action_ = ::kNavUserActionCancel;
+    return kCancelled;
+  }
+  user_action_ = GetKind() == kSave           ? ::kNavUserActionSaveAs
+                 : GetKind() == kChooseFolder ? ::kNavUserActionChoose
+                                              : ::kNavUserActionOpen;
+  return kSuccess;
+}
+
 void UIDataInternalMac::PlatformShowDialogWindow() {
   PositionDialogWindow(false);
   const WindowRef window = GetNavDialogWindow();

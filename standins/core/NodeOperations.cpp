@@ -2,8 +2,10 @@
 // nodes at once, answering which of them failed.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
+#include "platform/system/Finder.h"
 #include "standins/core/Accounts.h"
 #include "standins/core/ClientUI.h"
 #include "standins/core/Disk.h"
@@ -222,6 +224,24 @@ int32_t RevokeLogin(Node& node) {
   return kQStatusCodeSuccess;
 }
 
+// Moves the file's working copy to the trash; the file stays in its project.
+int32_t TrashWorkingCopy(WorkspaceAsset& file) {
+  file.Refresh();
+  const std::string path = file.ReplicaPath();
+  if (path.empty() || !file.GetExists(1)) return kQStatusCodeSuccess;
+  if (platform::MoveToTrash(path) != platform::kNoErr) return kQStatusCodeDiskFailure;
+  if (!file.project()
+           .GetServer()
+           ->store()("UPDATE assets SET replica_version = NULL, replica_time = NULL WHERE id = ?")
+           .Bind(file.id())
+           .Run()) {
+    return kQStatusCodeDatabaseFailure;
+  }
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
 // 0 onto itself, a descendant or a file; 1 within one project; 2 across projects.
 int32_t CanDrop(QCNode* handle, QCContainer* nodes, QCFlags*) {
   Node* target = As<Node>(handle);
@@ -407,9 +427,28 @@ void AddNodeOperations(QNodeInterface& procs) {
     const LayerContainer files(agreed);
     return ForEachNode(nullptr, files.handle(), RevertFile);
   };
-  // Takes visited Workspaces off the list.
-  procs.RemoveUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
-    return ForEachNode(handle, nodes, [](Node& node) {
+  // Takes visited Workspaces off the list, and working copies of files to the trash once the user
+  // agrees.
+  procs.RemoveUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef parent, QCFlags*) {
+    const std::vector<Ref<Node>> all = NodesOf(handle, nodes);
+    std::vector<Ref<Node>> files;
+    std::ranges::copy_if(all, std::back_inserter(files), [](Node* node) {
+      const WorkspaceAsset* file = WorkspaceAssetOf(*node);
+      return file && file->IsFile();
+    });
+    if (ostrel::q::QUILayerInterface* layer = files.empty() ? nullptr : DialogsFor(files)) {
+      const LayerContainer asked(files);
+      Ref<Status> unused(new Status);
+      if (!layer->ConfirmDeleteLocalFile(asked.handle(), parent,
+                                         HandleOf(static_cast<Status*>(unused)))) {
+        return FailureOf(kQStatusCodeCancelled);
+      }
+    }
+    const LayerContainer removed(all);
+    return ForEachNode(nullptr, removed.handle(), [](Node& node) {
+      if (WorkspaceAsset* file = WorkspaceAssetOf(node); file && file->IsFile()) {
+        return TrashWorkingCopy(*file);
+      }
       auto* server = dynamic_cast<ServerNode*>(&node);
       return server && Supports(node, kRemoveFromList) ? UnvisitWorkspace(*server)
                                                        : kQStatusCodeBadParameterPassed;

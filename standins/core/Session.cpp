@@ -443,3 +443,9 @@ void StandInEnableVersioning(void* session, int enable) {
     object->preference_state = enable ? kQPreferenceEnabled : kQPreferenceDisabled;
   }
 }
+
+int StandInSetSetting(void* session, const char* section, const char* key, const char* value) {
+  Session* object = As<Session>(session);
+  if (!object || !section || !key || !value) return 0;
+  return object->settings.Set(Widen(section), Widen(key), Widen(value)) ? 1 : 0;
+}

@@ -246,3 +246,42 @@ TEST_F(BrowserViewTest, CellsKeepTheirContentPlaceWhenLaidOutScrolledSideways) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long list asks for the cells of the rows that it draws; a row further down measures its own
+// the first time that its rects are asked for, and then has those of a row laid out at once.
+TEST_F(BrowserViewTest, ALongListMeasuresOnlyTheRowsThatItDrawsOrIsAskedAbout) {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 500; ++i) names.push_back(u"File " + std::u16string(SCLWString(i).View()));
+  SCLFinderObject* root = Attach(names);
+  handler.cells_asked = 0;
+  window->Draw();
+  const int drawn = handler.cells_asked;
+  EXPECT_GT(drawn, 0);
+  EXPECT_LT(drawn, 2 * 2 * 30) << "two columns of at most thirty rows, each asked twice";
+
+  SCLFinderObject* far = Child(root, 400);
+  ASSERT_TRUE(far->AreCellsPending());
+  const SCLRect band = far->GetBandRect();
+  handler.cells_asked = 0;
+  const SCLRect item = far->GetItemRect();
+  EXPECT_GT(handler.cells_asked, 0);
+  EXPECT_FALSE(far->AreCellsPending());
+  // Within its band, and as a row's own layout makes it.
+  EXPECT_GE(item.y, band.y);
+  EXPECT_LE(item.Bottom(), band.Bottom());
+  SCLRect changed;
+  EXPECT_FALSE(far->UpdateLayout(view, changed));
+  EXPECT_EQ(far->GetItemRect(), item);
+  // Found where its name is; and so is a row whose cells wait until the point is tested.
+  SCLRect name;
+  ASSERT_TRUE(far->GetNameRect(name));
+  EXPECT_EQ(view->FindObjectAt({name.x + 2, name.y + name.height / 2}), far);
+  SCLFinderObject* further = Child(root, 450);
+  ASSERT_TRUE(further->AreCellsPending());
+  const float middle = further->GetBandRect().y + further->GetBandRect().height / 2;
+  EXPECT_EQ(view->FindObjectAt({name.x + 2, middle}), further);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/application/SCLApplication.h"
 #include "browser/SCLFinderDragMgrMsg.h"
 #include "browser/SCLTitle.h"
@@ -169,6 +171,8 @@ TEST_F(FinderRowsTest, ARelayoutThatKeepsRowLayoutsMeasuresOnlyTheMarkedAndNewRo
   rows.push_back(inner);
   rows.push_back(Row(inner, u"row 29 inner kiwi"));
   view->Relayout();
+  // Every row measured, as if each had been drawn.
+  for (SCLFinderObject* row : rows) row->GetItemRect();
 
   // What a merge does, below what the view shows: a new row, and a row whose content changed and
   // that says so.
@@ -180,20 +184,28 @@ TEST_F(FinderRowsTest, ARelayoutThatKeepsRowLayoutsMeasuresOnlyTheMarkedAndNewRo
   handler.asked.clear();
   view->KeepRowLayouts();
   view->Relayout();
-  // Only the rows that are painted are asked besides.
+  // Only the rows that are painted are asked besides: the new and the changed row below wait to
+  // be measured until they are drawn or hit, and the others keep what they measured.
   std::set<std::u16string> measured;
   for (const std::u16string& name : handler.asked) {
     if (name >= u"row 20") measured.insert(name);
   }
-  EXPECT_EQ(measured,
-            (std::set<std::u16string>{u"row 25a", u"row 28, with a name much longer than before"}));
+  EXPECT_EQ(measured, std::set<std::u16string>{});
+  EXPECT_TRUE(rows.back()->AreCellsPending());
+  EXPECT_TRUE(changed->AreCellsPending());
+  EXPECT_FALSE(rows[27]->AreCellsPending());
+  EXPECT_FALSE(rows[30]->AreCellsPending());
   ASSERT_GT(rows[21]->GetItemRect().y, view->GetSize().height);
 
   // The others were moved to where measuring them again puts them.
+  // A folder's frame holds the bands of its rows whose cells still wait, so only the frames of
+  // the rows without shown children are their own.
   const auto places = [&] {
     std::vector<std::vector<float>> all;
     for (SCLFinderObject* row : rows) {
-      for (const SCLRect& rect : {row->GetItemRect(), row->GetFrameRect(), row->GetTriangleRect()})
+      const bool own_frame = !row->IsExpanded() || !row->HasChildren();
+      for (const SCLRect& rect : {row->GetItemRect(), own_frame ? row->GetFrameRect() : SCLRect{},
+                                  row->GetTriangleRect()})
         all.push_back({rect.x, rect.y, rect.width, rect.height});
     }
     return all;
@@ -203,12 +215,17 @@ TEST_F(FinderRowsTest, ARelayoutThatKeepsRowLayoutsMeasuresOnlyTheMarkedAndNewRo
   view->Relayout();
   EXPECT_EQ(places(), kept);
 
-  // Once the columns change every row is measured, whatever the caller knows.
+  // Once the columns change no row keeps its layout, whatever the caller knows: each is measured
+  // anew, or waits to be.
   bar->TitleAt(0)->SetWidth(200, false);
   handler.asked.clear();
   view->KeepRowLayouts();
   view->Relayout();
-  EXPECT_EQ(handler.asked.size(), rows.size());
+  for (SCLFinderObject* row : rows) {
+    const std::u16string name(ItemsHandler::Data(row)->name.View());
+    EXPECT_TRUE(row->AreCellsPending() || std::ranges::count(handler.asked, name) > 0)
+        << SCLWString(name);
+  }
 }
 
 TEST_F(FinderRowsTest, TheCounterShowsTheSelectionAndStartsAfreshWhenEmpty) {

@@ -175,4 +175,36 @@ TEST_F(DialogWindowsOnXTest, AProjectsPropertiesShowItsFolderAndItsWorkspace) {
   EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
 }
 
+TEST_F(DialogWindowsOnXTest, OneCommentIsTypedForManyFiles) {
+  auto& dialog = Load<CUISaveVersionMessageHandler>("BatchSaveVersion", u"Check In 3 Files");
+  dialog.GetWindow()
+      ->GetRootView()
+      ->FindViewByID<SCLControl>(FourCC("COMM"))
+      ->SetText(u"One comment for all 3 files.");
+  const auto user =
+      User("Check In 3 Files", "Spring batch", "on-x-batch-save-version.png", "Escape");
+  EXPECT_EQ(dialog.RunDialog(nullptr, nullptr), kModalResultCancel);
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+}
+
+TEST_F(DialogWindowsOnXTest, AWorkspacesAddressIsTypedAgainAndChecked) {
+  using Handler = CUIProjectDialogMessageHandler;
+  const QServer studio = GlobalSession().FindServer(test::Text(kStudio), test::Text("TY20"));
+  auto& dialog = Load<Handler>("ProjectEdit", u"Edit Properties of Workspace “Design Studio”");
+  dialog.SetMode(Handler::kModeServerProperties);
+  dialog.SetKind(Handler::kKindRemote);
+  dialog.SetServerAddress(u"studio.example:3703/");
+  dialog.UpdateControls();
+  dialog.SetServerIdentity(SCLWString(test::TextOf(studio.GetGUID()).c_str()));
+  dialog.GetAddressField()->SetTitle(u"studio.example:3703/");
+  dialog.GetOKButton()->SetText(u"Save");
+  dialog.GetSecondButton()->SetText(u"Done");
+  const auto user = User("Edit Properties of Workspace “Design Studio”", "",
+                         "on-x-workspace-properties.png", "Return");
+  EXPECT_EQ(CUIQUtilities::RunWindowAppModal(nullptr, dialog.GetWindow(), dialog.GetAddressField()),
+            kModalResultOK);
+  EXPECT_EQ(dialog.GetServerAddress().ToUTF8(), "studio.example:3703/");
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+}
+
 }  // namespace

@@ -223,6 +223,13 @@ TEST_F(ProjectEditTest, EachModeAndKindShowsItsOwnControls) {
         IsShown(ButtonFor(window, kCommandWorkspaceAdministration)),
         IsShown(TextReading(window, u"This Workspace is on this computer."))};
     EXPECT_EQ(seen, each.shown) << what;
+    // OK says what it does where no service names it.
+    if (each.mode == Handler::kModeNewProject) {
+      EXPECT_EQ(Utf8(dialog.GetOKButton()->GetText()), "Create");
+    }
+    if (each.mode == Handler::kModeConnect) {
+      EXPECT_EQ(Utf8(dialog.GetOKButton()->GetText()), "Connect");
+    }
     if (each.mode == Handler::kModeServerProperties) {
       // The address of a Workspace that moved is typed anew; a local one has no OK.
       EXPECT_TRUE(dialog.GetAddressField()->IsEnabled()) << what;

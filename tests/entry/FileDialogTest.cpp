@@ -446,6 +446,37 @@ TEST_F(FileDialogTest, TheChoiceOfDialogIsRememberedUnlessSystemOnly) {
 
 namespace {
 
+TEST(FileDialogToolboxTest, HostsReadTheURLsOfFilesOfWorkspacesAndOfTheDisk) {
+  const platform::AEDesc workspace = platform::AECreateTextDesc(
+      platform::kTypeFileURL, "http://studio.example:3703/Catalogue/Spring/a,b.txt");
+  const platform::AEDesc disk =
+      platform::AECreateTextDesc(platform::kTypeFileURL, "file:///home/ann/it%27s%20%C3%BC.txt");
+  const auto* on_workspace = reinterpret_cast<const ToolboxDescriptor*>(&workspace);
+  const auto* on_disk = reinterpret_cast<const ToolboxDescriptor*>(&disk);
+  EXPECT_EQ(ToolboxDescriptorType(on_workspace), FourCC("furl"));
+
+  char text[64];
+  ASSERT_EQ(ToolboxDescriptorGetURL(on_workspace, text, sizeof text), 51);
+  EXPECT_STREQ(text, "http://studio.example:3703/Catalogue/Spring/a,b.txt");
+  EXPECT_EQ(ToolboxDescriptorGetPath(on_workspace, text, sizeof text), -1);
+  ASSERT_EQ(ToolboxDescriptorGetPath(on_disk, text, sizeof text), 21);
+  EXPECT_STREQ(text, "/home/ann/it's \u00FC.txt");
+  // Cut at a whole character, and measured without a buffer.
+  EXPECT_EQ(ToolboxDescriptorGetURL(on_workspace, nullptr, 0), 51);
+  char short_text[5];
+  ToolboxDescriptorGetURL(on_workspace, short_text, sizeof short_text);
+  EXPECT_STREQ(short_text, "http");
+
+  platform::FSRef ref;
+  ASSERT_EQ(platform::FSPathMakeRef(testing::TempDir(), ref), 0);
+  const platform::AEDesc by_ref =
+      platform::AECreateDesc(platform::kTypeFSRef, std::as_bytes(std::span(ref.hidden)));
+  EXPECT_EQ(ToolboxDescriptorGetURL(reinterpret_cast<const ToolboxDescriptor*>(&by_ref), text,
+                                    sizeof text),
+            -1);
+  EXPECT_EQ(ToolboxDescriptorGetURL(nullptr, text, sizeof text), -1);
+}
+
 TEST(FileDialogToolboxTest, HostsReadDescriptorsAndBuildTypeMenus) {
   const std::string path = testing::TempDir() + "it's ü.txt";
   { std::ofstream(path) << "x"; }

@@ -4,6 +4,7 @@
 #include "app/application/ApplicationFixtures.h"
 #include "app/application/SCLModule.h"
 #include "dialogs/CUIFileDialogModule.h"
+#include "entry/ResourceScope.h"
 #include "entry/UIDataInternalMac.h"
 #include "platform/widgets/Controls.h"
 #include "support/framework/BrowserModule.h"
@@ -35,6 +36,7 @@ struct Script {
   int16_t first_control_id = 0;
   Rect custom_rect;
   bool system_window_hidden = false;
+  bool system_window_existed = false;
 };
 Script script;
 int live_modules = 0;
@@ -61,6 +63,7 @@ class TestFileModule : public test::BrowserModule {
     dialog->GetCustomRect(script.custom_rect);
     dialog_ = dialog;
     if (const platform::WindowRef system = dialog->GetNavDialogWindow()) {
+      script.system_window_existed = true;
       platform::HideWindow(system);
       script.system_window_hidden = true;
     }
@@ -130,6 +133,10 @@ class ManagedHandOffTest : public test::SystemDialogTest {
  protected:
   ManagedHandOffTest() {
     script = {};
+    // The framework's own managed dialogs make way for the scripted ones.
+    const ResourceScope started(nullptr);
+    framework_ = ResourceFileScope().GetFile();
+    SCLModule::RemoveDescriptorsOfFile(framework_);
     std::vector<test::Resource> resources;
     AddModule<TestFileModule>(resources, 1000, "ManagedOpen");
     AddModule<SCLModule>(resources, 1001, "ManagedSave");  // of the wrong class
@@ -145,6 +152,9 @@ class ManagedHandOffTest : public test::SystemDialogTest {
     SCLModule::RemoveDescriptorsOfFile(modules_);
     platform::CloseResFile(modules_);
     EXPECT_EQ(live_modules, 0);
+    const platform::CurResFileScope current;
+    platform::UseResFile(framework_);
+    SCLModule::ScanCurrentResourceFile();
   }
 
   // The stored text of a rectangle, as left, top, width and height.
@@ -157,6 +167,7 @@ class ManagedHandOffTest : public test::SystemDialogTest {
 
  private:
   platform::ResFileRefNum modules_ = platform::kNoResFile;
+  platform::ResFileRefNum framework_ = platform::kNoResFile;
 };
 
 TEST_F(ManagedHandOffTest, ADialogCanStartInTheManagedDialogAndTakeItsResults) {
@@ -164,8 +175,6 @@ TEST_F(ManagedHandOffTest, ADialogCanStartInTheManagedDialogAndTakeItsResults) {
   UIDataInternal& open = Make(Kind::kOpen);
   script.outcome = Outcome::kConfirm;
   script.files = {"a.txt", "Work/plan.txt"};
-  bool managed_in_callbacks = true;
-  on_event = [&](int32_t, NavCBRec&) { managed_in_callbacks = open.IsManagedFileMode(); };
   EXPECT_EQ(open.ExecuteDialog(), 0);
   EXPECT_TRUE(open.ResultFromManagedDialog());
   EXPECT_THAT(Results(), ElementsAre("a.txt", "Work/plan.txt"));
@@ -174,14 +183,14 @@ TEST_F(ManagedHandOffTest, ADialogCanStartInTheManagedDialogAndTakeItsResults) {
   EXPECT_EQ(script.runs, 1);
   EXPECT_EQ(script.closes, 1);
   EXPECT_EQ(script.kind, 0);
-  EXPECT_TRUE(script.system_window_hidden);
-  // While it was up the host's requests went to it, except those from the system dialog's own
-  // callbacks.
+  // Nothing of the system dialog was made: the managed window is the first that the user sees.
+  EXPECT_FALSE(script.system_window_existed);
+  EXPECT_THAT(selectors, IsEmpty());
+  // While it was up the host's requests went to it.
   EXPECT_TRUE(script.was_managed_mode);
   EXPECT_EQ(script.selection_count, 7);
   EXPECT_EQ(script.first_control_id, 1);
   EXPECT_EQ(script.custom_rect, MakeRect(10, 20, 210, 60));
-  EXPECT_FALSE(managed_in_callbacks);
   EXPECT_FALSE(open.IsManagedFileMode());
 }
 
@@ -217,6 +226,27 @@ TEST_F(ManagedHandOffTest, TheUserCanGoBackToTheSystemDialogAndChooseThere) {
   EXPECT_THAT(Results(), ElementsAre("Work/plan.txt"));
   EXPECT_EQ(Setting("ui", "showSystemDialog"), "true");
   EXPECT_EQ(script.closes, 1);
+}
+
+TEST_F(ManagedHandOffTest, FromAManagedStartTheSystemDialogOpensWhereTheManagedOneWas) {
+  AllowManagedDialog(/*start_there=*/true);
+  UIDataInternal& open = Make(Kind::kOpen);
+  script.outcome = Outcome::kBackToSystem;
+  user.Does([&] {
+    EXPECT_EQ(script.runs, 1);
+    EXPECT_FALSE(script.system_window_existed);
+    FileSpec folder;
+    EXPECT_EQ(open.GetLocation(folder), 0);
+    EXPECT_EQ(Relative(folder), "Work");
+  });
+  user.Types(u"plan\n");
+  EXPECT_EQ(open.ExecuteDialog(), 0);
+  EXPECT_FALSE(open.ResultFromManagedDialog());
+  EXPECT_THAT(Results(), ElementsAre("Work/plan.txt"));
+  // Its switch button is there, and the managed dialog does not come back on its own.
+  EXPECT_EQ(script.runs, 1);
+  EXPECT_EQ(script.closes, 1);
+  EXPECT_EQ(Setting("ui", "showSystemDialog"), "true");
 }
 
 TEST_F(ManagedHandOffTest, ACancelInTheManagedDialogIsRememberedWithItsPlace) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,19 @@ TEST_F(UILayerAssetsTest, TheCoresOwnOperationsAskFirst) {
   EXPECT_TRUE(rain.GetAt(0).ExpungeUI(rain, nullptr, QFlags::New()).IsSuccess());
   EXPECT_THAT(test::NamesOf(test::List(Node("Spring"), {1, 9})),
               testing::Not(testing::Contains("Rain.jpg")));
+
+  // The working copy of Lake goes to the trash, and the file stays in the project.
+  const std::string lake_copy = WorkingCopyOf("Spring/Lake.jpg");
+  QTypedContainer<QNode> lake;
+  lake.Add(Node("Spring/Lake.jpg"));
+  Answers(u"Are you sure you want to send \"Lake.jpg\" to the trash?", Key::kEscape);
+  EXPECT_EQ(lake.GetAt(0).RemoveUI(lake, nullptr, QFlags::New()).GetStatusCode(),
+            kQStatusCodeCancelled);
+  EXPECT_TRUE(std::filesystem::exists(lake_copy));
+  user.Presses(Key::kReturn);
+  EXPECT_TRUE(lake.GetAt(0).RemoveUI(lake, nullptr, QFlags::New()).IsSuccess());
+  EXPECT_FALSE(std::filesystem::exists(lake_copy));
+  EXPECT_EQ(test::PropertyOf(Node("Spring/Lake.jpg"), 17), "No Working Copy");
 }
 
 }  // namespace

@@ -17,6 +17,25 @@ namespace test {
 
 inline constexpr const char* kStudio = "http://studio.example:3703/";
 
+// The studio, a project of it, or a node of Catalogue by its path there, also in the trash; ""
+// is the project.
+inline ostrel::q::QNode SampleStudio() {
+  return ChildNamed(ostrel::q::CoreObjectCast<ostrel::q::QNode>(ostrel::q::GlobalSession()),
+                    "Design Studio", {1});
+}
+inline ostrel::q::QNode SampleProject(const std::string& name) {
+  return ChildNamed(SampleStudio(), name, {1});
+}
+inline ostrel::q::QNode SampleNode(const std::string& path) {
+  ostrel::q::QNode node = SampleProject("Catalogue");
+  for (size_t start = 0; start < path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    node = ChildNamed(node, path.substr(start, end - start), {1, 9});
+    start = end + 1;
+  }
+  return node;
+}
+
 class UILayerFixture : public FrameworkTest {
  protected:
   UILayerFixture() {
@@ -28,24 +47,9 @@ class UILayerFixture : public FrameworkTest {
   void LogIn() { ASSERT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret")); }
   ostrel::q::QUILayerInterface& layer() const { return *standins::GetUILayer(core.session()); }
 
-  // The studio, or a project of it.
-  static ostrel::q::QNode Studio() {
-    return ChildNamed(ostrel::q::CoreObjectCast<ostrel::q::QNode>(ostrel::q::GlobalSession()),
-                      "Design Studio", {1});
-  }
-  static ostrel::q::QNode Project(const std::string& name) {
-    return ChildNamed(Studio(), name, {1});
-  }
-  // A node of Catalogue by its path there, also in the trash; "" the project.
-  static ostrel::q::QNode Node(const std::string& path) {
-    ostrel::q::QNode node = Project("Catalogue");
-    for (size_t start = 0; start < path.size();) {
-      const size_t end = std::min(path.find('/', start), path.size());
-      node = ChildNamed(node, path.substr(start, end - start), {1, 9});
-      start = end + 1;
-    }
-    return node;
-  }
+  static ostrel::q::QNode Studio() { return SampleStudio(); }
+  static ostrel::q::QNode Project(const std::string& name) { return SampleProject(name); }
+  static ostrel::q::QNode Node(const std::string& path) { return SampleNode(path); }
   template <class T>
   static T As(const std::string& path) {
     return ostrel::q::CoreObjectCast<T>(Node(path));

@@ -190,6 +190,12 @@ void HideDialogItem(DialogRef dialog, DialogItemIndex item) {
   }
 }
 
+void ShowDialogItem(DialogRef dialog, DialogItemIndex item) {
+  if (DialogItem* found = FindItem(dialog, item); found && IsHidden(found->box)) {
+    MoveItem(*dialog, *found, ShownBox(found->box));
+  }
+}
+
 DialogItemIndex FindDialogItem(DialogRef dialog, Point where) {
   // A control that takes clicks wins over a frame or a picture that lies on top of it.
   const ControlRef clickable = FindControlUnderMouse(GetDialogWindow(dialog), where).control;

@@ -76,6 +76,8 @@ void SetDialogItem(DialogRef dialog, DialogItemIndex item, const DialogItem& set
 ControlRef GetDialogItemAsControl(DialogRef dialog, DialogItemIndex item);
 
 void HideDialogItem(DialogRef dialog, DialogItemIndex item);
+// Brings a hidden item back where it was; one that shows stays as it is.
+void ShowDialogItem(DialogRef dialog, DialogItemIndex item);
 
 // The frontmost item that shows at a point of the window, or kNoDialogItem.
 DialogItemIndex FindDialogItem(DialogRef dialog, Point where);

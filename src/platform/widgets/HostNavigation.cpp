@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/system/FileURLs.h"
 #include "platform/system/Files.h"
 #include "platform/system/Unicode.h"
 #include "platform/widgets/Controls.h"
@@ -18,6 +21,17 @@ namespace {
 ControlRef ItemControl(void* window, int16_t item) {
   DialogRef dialog = GetDialogFromWindow(static_cast<WindowRef>(window));
   return dialog ? GetDialogItemAsControl(dialog, item) : nullptr;
+}
+
+// Writes the text, terminated and cut at a whole character, and answers its whole length.
+long CopyOut(std::string_view text, char* buffer, size_t size) {
+  if (buffer && size > 0) {
+    size_t length = std::min(text.size(), size - 1);
+    while (length > 0 && length < text.size() && (text[length] & 0xC0) == 0x80) --length;
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+  }
+  return static_cast<long>(text.size());
 }
 
 }  // namespace
@@ -45,19 +59,25 @@ const ToolboxDescriptor* ToolboxDescriptorItem(const ToolboxDescriptor* descript
 long ToolboxDescriptorGetPath(const ToolboxDescriptor* descriptor, char* buffer, size_t size) {
   if (!descriptor) return -1;
   const AEDesc& desc = *FromHost(descriptor);
-  FSRef ref;
-  if (desc.type != kTypeFSRef || desc.data.size() != sizeof ref.hidden) return -1;
-  std::memcpy(ref.hidden.data(), desc.data.data(), sizeof ref.hidden);
   std::string path;
-  if (FSRefMakePath(ref, path) != kNoErr) return -1;
-  if (buffer && size > 0) {
-    size_t length = std::min(path.size(), size - 1);
-    // Cut at a whole character.
-    while (length > 0 && length < path.size() && (path[length] & 0xC0) == 0x80) --length;
-    std::memcpy(buffer, path.data(), length);
-    buffer[length] = '\0';
+  if (desc.type == kTypeFileURL) {
+    const std::optional<std::string> local = PathFromFileURL(AEGetDescText(desc));
+    if (!local) return -1;
+    path = *local;
+  } else {
+    FSRef ref;
+    if (desc.type != kTypeFSRef || desc.data.size() != sizeof ref.hidden) return -1;
+    std::memcpy(ref.hidden.data(), desc.data.data(), sizeof ref.hidden);
+    if (FSRefMakePath(ref, path) != kNoErr) return -1;
   }
-  return static_cast<long>(path.size());
+  return CopyOut(path, buffer, size);
+}
+
+long ToolboxDescriptorGetURL(const ToolboxDescriptor* descriptor, char* buffer, size_t size) {
+  if (!descriptor) return -1;
+  const AEDesc& desc = *FromHost(descriptor);
+  if (desc.type != kTypeFileURL) return -1;
+  return CopyOut(AEGetDescText(desc), buffer, size);
 }
 
 int ToolboxGetDialogItemValue(void* window, int16_t item) {

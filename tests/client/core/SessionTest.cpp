@@ -11,6 +11,7 @@
 #include "platform/system/Finder.h"
 #include "support/TemporaryHome.h"
 #include "support/client/StandInCore.h"
+#include "tessaryui/standins.h"
 
 namespace ostrel::q {
 namespace {
@@ -56,6 +57,14 @@ TEST_F(SessionTest, SettingsOutliveTheSessionThatStoredThem) {
   EXPECT_EQ(Setting(other, "ui", "it's"), "größe'); --");
   EXPECT_EQ(Setting(other, "ui", "cleared"), "");
   EXPECT_EQ(Setting(other, "network", "it's"), "default");
+}
+
+TEST_F(SessionTest, AHostStoresTheClientsSettingsAsTheFrameworkReadsThem) {
+  EXPECT_EQ(StandInSetSetting(core.session(), "ui", "showSystemDialog", "false"), 1);
+  EXPECT_EQ(Setting(session, "ui", "showSystemDialog"), "false");
+  EXPECT_EQ(StandInSetSetting(core.session(), "ui", "showSystemDialog", nullptr), 0);
+  EXPECT_EQ(StandInSetSetting(nullptr, "ui", "showSystemDialog", "true"), 0);
+  EXPECT_EQ(Setting(session, "ui", "showSystemDialog"), "false");
 }
 
 TEST_F(SessionTest, StoringAnUnchangedSettingWritesNothing) {

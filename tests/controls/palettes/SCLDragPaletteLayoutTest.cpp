@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/application/ApplicationFixtures.h"
+#include "app/application/SCLBundleResources.h"
+#include "controls/menus/SCLWindowMenu.h"
 #include "controls/palettes/PaletteTest.h"
 #include "foundation/streams/SCLStream.h"
 #include "foundation/system/SCLScrap.h"
@@ -63,10 +66,10 @@ class PaletteLayoutTest : public test::PaletteTest {
   // A version 4 record of one window with one group.
   static void WriteWindow(SCLStream& stream, const SCLRect& frame,
                           const std::vector<std::pair<const char*, SCLSize>>& palettes,
-                          int32_t current, int32_t version = 4) {
+                          int32_t current, int32_t version = 4, bool visible = true) {
     stream.WriteByte(0);
     stream.WriteRect(frame);
-    stream.WriteBool(true);
+    stream.WriteBool(visible);
     stream.WriteLong(1);
     stream.WriteRect({0, 0, frame.width, frame.height});
     stream.WriteBool(false);
@@ -281,6 +284,54 @@ TEST_F(PaletteLayoutTest, RealigningMovesPaletteWindowsToTheRightEdge) {
   EXPECT_EQ(left->GetFrame().x + left->GetFrame().width, right + 5);
   EXPECT_EQ(beyond->GetFrame().x + beyond->GetFrame().width, right);
   EXPECT_EQ(hidden->GetFrame().x, 200) << "a hidden window left of the edge stays";
+}
+
+// The application ships a layout; a group that one of its windows describes gets a window of its
+// own at the right edge as well.
+TEST_F(PaletteLayoutTest, ResetBringsTheShippedLayoutToTheRightEdge) {
+  ShowPalettes({100, 100}, {u"One"});
+  ShowPalettes({150, 500}, {u"Two"});
+  SCLWindow described;
+  described.Create({400, 300, 240, 76}, SCLString("Extras"), false, kWindowKindStandard,
+                   SCLWindowLayer::kFloating);
+  auto extras = SCLNewView<SCLDragPaletteContainer>({0, 0, 240, 76});
+  extras->AddPaletteView(NewPalette(u"Three"));
+  described.GetRootView()->AddSubview(std::move(extras));
+  const std::unique_ptr<SCLStream> shipped = Layout([](SCLStream& stream) {
+    stream.WriteLong(0);
+    stream.WriteLong(4);
+    stream.WriteLong(2);
+    WriteWindow(stream, {300, 200, 240, 76}, {{"One", {240, 60}}}, 0);
+    WriteWindow(stream, {200, 400, 240, 76}, {{"Two", {240, 60}}}, 0, 4, false);
+  });
+  SCLBundleResources resources(
+      test::MakeBundle("Shipped", {{FourCC("DRGp"), 128, std::string(shipped->GetBytes())}}));
+  const SCLBundleResources::Scope in_use(resources);
+  // Palettes that Control-Tab hid come back with it.
+  const SCLWindow* one_before = WindowOf(u"One");
+  SCLWindowMenu& menu = *SCLCast<SCLWindowMenu>(SCLMenu::GetWindowMenu());
+  menu.AddPalette(Find(u"One"), 0, SCLWindowMenu::kOwnID);
+  menu.ToggleFloatingWindows();
+  ASSERT_TRUE(SCLWindowMenu::HasHiddenWindow(one_before));
+
+  SCLDragPaletteContainer::ResetLayout();
+  Settle();
+  const SCLRect screen = app().GetMainScreenBounds();
+  const float edge = screen.x + screen.width;
+  const SCLRect one = WindowOf(u"One")->GetFrame();
+  EXPECT_TRUE(WindowOf(u"One")->IsVisible());
+  EXPECT_EQ(one.x + one.width, edge) << "shown, it moves to the edge";
+  EXPECT_EQ(one.y, 200);
+  EXPECT_FALSE(WindowOf(u"Two")->IsVisible());
+  EXPECT_EQ(WindowOf(u"Two")->GetFrame().x, 200) << "hidden, it stays";
+  SCLWindow* three = WindowOf(u"Three");
+  ASSERT_TRUE(SCLDragPaletteContainer::IsPaletteWindow(three));
+  EXPECT_EQ(three->GetFrame().x + three->GetFrame().width, edge - 5);
+  EXPECT_EQ(three->GetFrame().y, 300);
+  EXPECT_EQ(three->GetTitle().ToUTF8(), "Extras");
+  menu.ToggleFloatingWindows();
+  EXPECT_FALSE(WindowOf(u"One")->IsVisible()) << "the next Control-Tab hides again";
+  SCLMenu::DisposeSharedMenus();
 }
 
 TEST_F(PaletteLayoutTest, ControlShiftCapsLockClickCopiesTheLayoutAsText) {

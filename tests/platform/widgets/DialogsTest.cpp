@@ -121,6 +121,10 @@ TEST_F(DialogsTest, AppendsHidesAndMovesItems) {
   HideDialogItem(dialog, 7);
   EXPECT_EQ(FindDialogItem(dialog, MakePoint(20, 20)), 3);
   EXPECT_EQ(GetDialogItem(dialog, 7)->box.left, 15 + 16384);
+  ShowDialogItem(dialog, 7);
+  ShowDialogItem(dialog, 7);
+  EXPECT_EQ(GetDialogItem(dialog, 7)->box, MakeRect(15, 15, 115, 35));
+  EXPECT_EQ(FindDialogItem(dialog, MakePoint(20, 20)), 7);
 }
 
 TEST_F(DialogsTest, StandardAlertAnswersItsButtons) {

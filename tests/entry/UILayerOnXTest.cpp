@@ -1,0 +1,179 @@
+// What the core asks of the framework's UI layer, answered by a user on a real desktop.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "UILayerFixture.h"
+#include "support/XDesktop.h"
+#include "tessaryui/tessaryui.h"
+
+namespace {
+
+using namespace ostrel::q;
+using test::ChildProcess;
+using test::XDesktop;
+
+// Waits for a new window, named as $1 or, for an empty $1, the one that takes the focus from $3;
+// saves the screen as $2 once it is drawn, and then has xdotool do the rest, in which WINDOW stands
+// for it. A step "picture NAME" saves the screen again, beside the first picture.
+constexpr const char* kUser = R"sh(
+name=$1 picture=$2 former=$3
+shift 3
+for attempt in $(seq 400); do
+  if [ -n "$name" ]; then
+    window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
+  else
+    window=$(xdotool getwindowfocus 2>/dev/null)
+  fi
+  if [ -n "$window" ] && [ "$window" != "$former" ]; then
+    sleep 0.5
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$picture"
+    for step in "$@"; do
+      case "$step" in
+        picture\ *)
+          sleep 0.3
+          xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$(dirname "$picture")/${step#picture }.png"
+          ;;
+        *) eval "xdotool $(echo "$step" | sed "s/WINDOW/$window/g")" || exit 1 ;;
+      esac
+      sleep 0.2
+    done
+    exit 0
+  fi
+  sleep 0.05
+done
+exit 1
+)sh";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class UILayerOnXTest : public testing::Test {
+ protected:
+  UILayerOnXTest() {
+    EXPECT_EQ(TYUI_Initialize(StandInLookUp, nullptr, core.session()), 1);
+    EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
+    EXPECT_EQ(StandInAddUser(core.session(), test::kStudio, "ann", "secret", "Ann"), 1);
+    EXPECT_TRUE(standins::LogInForTests(core.session(), test::kStudio, "ann", "secret"));
+  }
+  ~UILayerOnXTest() override { TYUI_Terminate(); }
+
+  QUILayerInterface& layer() const { return *standins::GetUILayer(core.session()); }
+
+  // A user who waits for the window and then acts in it, while the test calls the layer.
+  std::unique_ptr<ChildProcess> User(const std::string& window, const std::string& picture,
+                                     std::vector<std::string> steps) {
+    // Asked before the window can be there.
+    std::string focus = desktop.Do("getwindowfocus");
+    if (!focus.empty() && focus.back() == '\n') focus.pop_back();
+    test::CommandLine command{
+        "sh",   "-c",   kUser,
+        "user", window, std::string(TESSARY_ENTRY_PICTURES) + "/ui-layer-" + picture + ".png",
+        focus};
+    command.insert(command.end(), steps.begin(), steps.end());
+    return std::make_unique<ChildProcess>(command);
+  }
+
+  XDesktop desktop{XDesktop::WindowManager::kNone};
+  test::StandInCore core;
+};
+
+TEST_F(UILayerOnXTest, TheUserConfirmsDeletingAProjectAndTheCoreNoLongerHasIt) {
+  const QNode studio = test::SampleStudio();
+  const QProject brand = CoreObjectCast<QProject>(test::ChildNamed(studio, "Brand", {1}));
+  const auto user = User("", "delete-project", {"key Return"});
+  const QStatus status = QStatus::New();
+  EXPECT_TRUE(layer().DeleteProject(brand.GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_THAT(test::NamesOf(test::List(studio, {1})), testing::ElementsAre("Catalogue"));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  EXPECT_EQ(user->GetStatus(), 0);
+}
+
+TEST_F(UILayerOnXTest, Version3OpenedFromTheVersionsDialogReachesTheCoreWithItsPath) {
+  const QFile cover = CoreObjectCast<QFile>(test::SampleNode("cover.jpg"));
+  // Version 3 heads the earlier versions.
+  const auto user = User(
+      "^Versions of cover.jpg$", "versions",
+      {"mousemove --window WINDOW 292 224 click 1", "mousemove --window WINDOW 538 546 click 1"});
+  int32_t action = -1;
+  const QFileSpec chosen = QFileSpec::NewFilePath(QString::NewString(""));
+  EXPECT_TRUE(
+      layer().ShowVersionsDialog(cover.GetHandle(), nullptr, &action, chosen.GetHandle(), 0));
+  EXPECT_EQ(action, kTessaryActionOpen);
+  const QProject project = CoreObjectCast<QAsset>(cover).GetProject();
+  QTypedContainer<QVersion> versions;
+  ASSERT_TRUE(project.ExploreVersions(cover, QFlags::New(), versions).IsSuccess());
+  QString third = QString::New();
+  for (const QVersion& version : versions) {
+    if (version.GetVersion() == 3) project.PreviewVersion2(version, third, QFlags::New());
+  }
+  EXPECT_EQ(ReadFile(test::TextOf(chosen.GetFilePath(false))), ReadFile(test::TextOf(third)));
+  EXPECT_FALSE(ReadFile(test::TextOf(third)).empty());
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  EXPECT_EQ(user->GetStatus(), 0);
+}
+
+TEST_F(UILayerOnXTest, TheCoresTestWindowShowsWhatItDrewAndHearsAClick) {
+  const QFile cover = CoreObjectCast<QFile>(test::SampleNode("cover.jpg"));
+  const auto user =
+      User("^Test Window$", "test-window",
+           {"mousemove --window WINDOW 81 97 click 1", "picture ui-layer-test-window-clicked",
+            "mousemove --window WINDOW 740 580 click 1"});
+  EXPECT_EQ(layer().ShowTestWindow(cover.GetHandle(), nullptr), 1);
+  // The canvas lies inside the scroll view's frame of one pixel.
+  const auto click = standins::TakePresentationClickForTests();
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->x, 80);
+  EXPECT_EQ(click->y, 96);
+  EXPECT_EQ(click->box, 0);
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  EXPECT_EQ(user->GetStatus(), 0);
+}
+
+TEST_F(UILayerOnXTest, TheAlertsAndTheAlternatesDialogAsTheUserSeesThem) {
+  const auto file = [](const std::string& path) {
+    return CoreObjectCast<QFile>(test::SampleNode(path));
+  };
+  {
+    const auto user = User("^Ostrel Tessary - Test Host$", "in-use", {"key Escape"});
+    int32_t check = 1;
+    EXPECT_EQ(layer().InUseAlert(file("Spring/Orchard.jpg").GetHandle(), nullptr, &check),
+              kTessaryAlertCancel);
+    EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  }
+  {
+    const auto user = User("", "revert", {"key Escape"});
+    EXPECT_FALSE(
+        layer().ConfirmRevertToLastVersion(file("Spring/Meadow.jpg").GetHandle(), nullptr));
+    EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  }
+  {
+    const auto user = User("^Ostrel Tessary$", "status", {"key Return"});
+    const QStatus failure = QInternal::StatusNew(
+        kQSeverityError, QString::NewString("Test"), kQStatusCodeLockedElsewhere,
+        kQStatusCodeLockedElsewhere, QString::New(), QString::New());
+    layer().ShowStatusAlert(failure.GetHandle(), nullptr);
+    EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  }
+  {
+    const auto user = User("^Ostrel Tessary$", "enable", {"key Escape"});
+    EXPECT_FALSE(layer().ShowEnableTessaryAlert(core.session(), nullptr));
+    EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  }
+  {
+    const auto user = User("^Alternates of Fog.jpg$", "alternates", {"key Escape"});
+    int32_t action = -1;
+    const QFileSpec chosen = QFileSpec::NewFilePath(QString::NewString(""));
+    EXPECT_TRUE(layer().ShowAlternatesDialog(file("Autumn/Fog.jpg").GetHandle(), nullptr, &action,
+                                             chosen.GetHandle(), 1));
+    EXPECT_EQ(action, kTessaryActionNothing);
+    EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  }
+}
+
+}  // namespace
