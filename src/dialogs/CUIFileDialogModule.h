@@ -237,23 +237,23 @@ class CUIFileDialogModule : public SCLModule {
   // stays null.
   void LocateDialogControls();
   // The layout has the placeholder 'CUST' of the host's area.
-  bool HasCustomArea() const;
+  virtual bool HasCustomArea() const = 0;
   void SetOKButtonTitle(const String& title);
   void SetCancelButtonTitle(const String& title);
-  void EnableOKButton();
-  void DisableOKButton();
+  virtual void EnableOKButton() = 0;
+  virtual void DisableOKButton() = 0;
   // True without an OK button.
-  bool IsOKButtonEnabled() const;
+  virtual bool IsOKButtonEnabled() const = 0;
   // The host's action-button title, or the layout's when the host gave none.
-  void RestoreOKButtonTitle();
-  void SetOKButtonTitleToOpen();
+  virtual void RestoreOKButtonTitle() = 0;
+  virtual void SetOKButtonTitleToOpen() = 0;
   // 0 when the host's validator (or, without one, nothing) lets the dialog end with the current
   // result; 1 when the validator refused. Without a validator the host is sent the accept event.
-  int32_t Accept();
+  virtual int32_t Accept() = 0;
   // The validator that Accept asks, with the reference value that it is given.
   void SetAcceptCallback(TessaryFileValidator callback, void* reference);
   // The file dialog that runs this module, as the host's callbacks know it; null when none.
-  void* GetHostDialogRef() const;
+  virtual void* GetHostDialogRef() const = 0;
   // The page whose browser is current: 0, 1 or 2, as the message handler tells it.
   int32_t GetCurrentPage() const;
   // Brings the current page's selection up to date.
@@ -286,7 +286,7 @@ class CUIFileDialogModule : public SCLModule {
   void FillFormatPopup();
   int32_t GetFormatCount() const;
   String GetFormatName(int32_t index) const;
-  void FormatPopupChanged();
+  virtual void FormatPopupChanged() = 0;
   // Shows the host's message above the browser, when there is one and the layout has a place.
   void AddMessageText();
   // The host's items: IDs from 2 up to this; -1 before they exist.

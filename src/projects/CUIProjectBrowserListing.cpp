@@ -39,10 +39,6 @@ namespace {
 
 constexpr int32_t kChooseFolderDialog = 1;
 
-constexpr char16_t kBadNameAlert[] =
-    u"$$$/generalStrings/Alert/BadName=An item name cannot contain any of the following "
-    u"characters: \\ / * ? #{quot} #{lt} #{gt} | , : ; because they interfere with cross-platform "
-    u"compatibility.";
 constexpr char16_t kFileInUseAlert[] =
     u"$$$/generalStrings/Alert/LockedFileRenameAlert=You cannot rename files that are currently in "
     u"use. Please make sure the selected files are available and try again.";
@@ -495,7 +491,7 @@ bool CUIProjectBrowserHandler::RenameObject(SCLFinderView*, SCLFinderObject* obj
   const std::u16string text(name.View());
   const ostrel::ktl::gen::String<char16_t> candidate(text.c_str());
   if (IsReservedName(name.View()) || !IsValidItemName(candidate)) {
-    ShowCaution(kBadNameAlert);
+    ShowBadItemNameAlert();
     return false;
   }
   CUIQDataObj* data = GetItemData(object);

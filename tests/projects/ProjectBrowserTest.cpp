@@ -64,17 +64,6 @@ class ProjectBrowserListingTest : public ProjectBrowserTest {
         << status.GetStatusCode() << " " << TextOf(status.GetStatusText());
     return folder;
   }
-  // Has the user read the caution alert that is up and press Return.
-  void ReadsAlert(std::u16string start) {
-    user.Does([start] {
-          const platform::DialogRef alert =
-              platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
-          const std::u16string text =
-              platform::GetDialogItemText(alert, platform::kAlertStdAlertMessage);
-          EXPECT_EQ(text.substr(0, start.size()), start);
-        })
-        .Presses(Key::kReturn);
-  }
 
   SCLFinderObject* catalogue = nullptr;
 };
