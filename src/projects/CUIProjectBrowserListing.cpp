@@ -268,9 +268,12 @@ bool CUIProjectBrowserHandler::ReloadChildren(SCLFinderObject* item) {
     item->SetChildrenLoaded(false);
     item->SetExpanded(false);
   }
-  // The merge knows each row that it made or changed, so the others keep their layout.
-  if (changed || !renamed.empty()) view->KeepRowLayouts();
-  if (changed) view->PostRelayout();
+  // The merge knows each row that it made or changed, so the others keep their layout at the
+  // relayout that comes next.
+  if (changed || !renamed.empty()) {
+    view->KeepRowLayouts();
+    view->PostRelayout();
+  }
   return changed;
 }
 
