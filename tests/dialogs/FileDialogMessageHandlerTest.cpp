@@ -10,6 +10,7 @@
 
 #include "app/windows/SCLWindow.h"
 #include "client/core/QClient.h"
+#include "controls/cells/SCLButtonPopup.h"
 #include "controls/cells/SCLPopup.h"
 #include "controls/cells/SCLTextField.h"
 #include "controls/menus/SCLMenu.h"
@@ -17,6 +18,7 @@
 #include "dialogs/CUIBrowseFolderDlgMessageHandler.h"
 #include "dialogs/CUIFileDialogMessageHandler.h"
 #include "dialogs/CUIOpenDialogMessageHandler.h"
+#include "dialogs/ToolCommands.h"
 #include "foundation/object/SCLCommands.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/container-views/SCLSplitView.h"
@@ -111,6 +113,62 @@ TEST_F(OpenHandlerTest, TheViewControlStepsThroughTheModesAndItsItemsChooseOne) 
     EXPECT_TRUE(Send(FourCC("vMod"), sender));
     EXPECT_EQ(dialog->module.GetViewMode(), after) << before;
     EXPECT_EQ(static_cast<int32_t>(dialog->view().GetDisplayMode()), after);
+  }
+}
+
+TEST_F(OpenHandlerTest, AToolsMenuItemRunsTheCommandOfItsRowAndTheFormatPopupTellsTheModule) {
+  const auto menu = SCLNew<SCLMenu>(u"Tools");
+  for (const CUIToolCommands::Row& row : CUIToolCommands::Rows()) {
+    menu->AddItem(SCLNew<SCLMenuItem>(SCLWString::FromUTF8(std::string(row.name).c_str())));
+  }
+  SCLButtonPopup button;
+  // The button itself, a separator and an item that is in no menu choose nothing.
+  SCLMenuItem loose;
+  for (SCLObject* sender : {static_cast<SCLObject*>(&button),
+                            static_cast<SCLObject*>(menu->GetItem(
+                                CUIToolCommands::IndexOf(CUIToolCommands::kSeparator))),
+                            static_cast<SCLObject*>(&loose), static_cast<SCLObject*>(nullptr)}) {
+    EXPECT_TRUE(Send(FourCC("TOOL"), sender));
+  }
+  EXPECT_THAT(dialog->module.notes.ended, IsEmpty());
+  // "show os dialog" hands the dialog over to the system's.
+  EXPECT_TRUE(Send(FourCC("TOOL"),
+                   menu->GetItem(CUIToolCommands::IndexOf(CUIToolCommands::kShowOSDialog))));
+  EXPECT_THAT(dialog->module.notes.ended, ElementsAre(FourCC("BNLC")));
+
+  EXPECT_TRUE(Ask(FourCC("Form")));
+  EXPECT_EQ(dialog->module.notes.format_choices, 1);
+}
+
+// Answers as the host tells it, and counts the questions.
+uint8_t Validate(void* dialog, void* reference) {
+  auto* answers = static_cast<std::vector<bool>*>(reference);
+  EXPECT_EQ(dialog, nullptr);
+  answers->push_back(answers->front());
+  return answers->front();
+}
+
+TEST_F(OpenHandlerTest, TheHostsValidatorIsAskedOnceBeforeFilesAreReturned) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  for (const bool allowed : {false, true}) {
+    std::vector<bool> answers = {allowed};
+    handler.SetAcceptCallback(Validate, &answers);
+    Select({"cover.jpg"});
+    Child(spring, "Lake.jpg")->SetSelected(true, false, true);
+    EXPECT_TRUE(Send(kCommandOK));
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(results.size(), allowed ? 2u : 0u);
+    EXPECT_EQ(dialog->module.notes.ended.size(), allowed ? 1u : 0u);
+    // One file alone is asked about too.
+    results.clear();
+    answers.resize(1);
+    Select({"cover.jpg"});
+    EXPECT_TRUE(Send(kCommandOK));
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(results.size(), allowed ? 1u : 0u);
+    results.clear();
+    dialog->module.notes.ended.clear();
   }
 }
 
