@@ -245,6 +245,7 @@ SCLWString SCLFinderObject::GetExtraText() { return extra_text_ ? *extra_text_ :
 void SCLFinderObject::SetExtraText(const SCLWString& text) {
   if (!extra_text_) extra_text_ = std::make_unique<SCLWString>();
   *extra_text_ = text;
+  InvalidateLayout();
 }
 
 SCLFont* SCLFinderObject::GetFont() {

@@ -146,7 +146,10 @@ class SCLFinderObject : public SCLHierObject {
   virtual void SetChildrenLoaded(bool loaded) { children_loaded_ = loaded; }
   virtual bool AreChildrenLoaded() const { return children_loaded_; }
   virtual bool IsContainer() const { return container_; }
-  virtual void SetContainer(bool container) { container_ = container; }
+  virtual void SetContainer(bool container) {
+    container_ = container;
+    InvalidateLayout();
+  }
   virtual SCLFont* GetFont();
 
   virtual void SetOptions(uint32_t options) { options_ = options; }
@@ -393,7 +396,10 @@ class SCLFinderObject : public SCLHierObject {
   // The view keeps this only on its current root.
   SCLFinderView* GetOwnView() const { return view_; }
   void GetSize(SCLSize& size) const { size = size_; }
-  void SetSize(SCLSize size) { size_ = size; }
+  void SetSize(SCLSize size) {
+    size_ = size;
+    InvalidateLayout();
+  }
   // The name column's width changed: the row and its shown descendants follow.
   void ShiftWidth(float delta);
   // A list's layout leaves the cells of the rows that it places for later: each row measures them

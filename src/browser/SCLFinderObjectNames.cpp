@@ -93,7 +93,9 @@ void SCLFinderObject::SetColumnText(const SCLWString& text, int32_t column) {
     if (column == kNoColumn || text == GetColumnText(column)) return;
     accepted = handler->SetCellText(view, this, text, column);
   }
-  if (accepted) handler->ObjectRenamed(view, this, text, column, AsRow(GetParent()));
+  if (!accepted) return;
+  InvalidateLayout();
+  handler->ObjectRenamed(view, this, text, column, AsRow(GetParent()));
 }
 
 void SCLFinderObject::SetName(const SCLWString& text) {

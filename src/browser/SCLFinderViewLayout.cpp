@@ -256,7 +256,8 @@ void SCLFinderView::PrepareRowLayout() {
   const SCLFont* font = GetFont();
   add(static_cast<int32_t>(GetDisplayMode()), GetListStyle(), GetNameColumn(), cell.width,
       cell.height, list_layout_origin_.x, list_layout_origin_.y, line_height_, GetSize().width,
-      expanded_depth_, CountColumns(), title_bar_ ? title_bar_->GetHiddenCount() : 0, address(font),
+      expanded_depth_, default_item_size_.width, default_item_size_.height, GetShadingHeight(),
+      CountColumns(), title_bar_ ? title_bar_->GetHiddenCount() : 0, address(font),
       font ? font->GetSize() : 0, font ? font->GetFace() : 0, address(handler_),
       address(GetTopmostObject()));
   if (key != row_layout_key_) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "client/gen/FileSpecPlus.h"
@@ -69,10 +70,16 @@ class CUIFileDialogMessageHandler : public SCLMessageHandler {
 
   // ---- Wiring, from the description and from the module's run ----
   CUIFileDialogModule* GetModule() const { return module_; }
+  void SetModule(CUIFileDialogModule* module) { module_ = module; }
+  // The first page's view, which the choose-folder and save dialogs ask about their commands.
   SCLFinderView* GetBrowserView() const { return browser_view_; }
+  void SetBrowserView(SCLFinderView* view) { browser_view_ = view; }
   SCLControl* GetNameField() const { return name_field_; }
+  void SetNameField(SCLControl* field) { name_field_ = field; }
   SCLPopup* GetLookInPopup() const { return look_in_popup_; }
+  void SetLookInPopup(SCLPopup* popup) { look_in_popup_ = popup; }
   SCLSplitView* GetSplitView() const { return split_view_; }
+  void SetSplitView(SCLSplitView* view) { split_view_ = view; }
   // The list that a confirm fills; borrowed, null for none.
   void SetResultList(ResultList* list) { result_list_ = list; }
   ResultList* GetResultList() const { return result_list_; }
@@ -98,6 +105,15 @@ class CUIFileDialogMessageHandler : public SCLMessageHandler {
   void SetSplitPosition(int32_t position);
 
  protected:
+  // Which of the shared commands the dialog may offer, whatever the browser answers.
+  struct CommandLimits {
+    bool synchronize = true;
+    bool show_deleted_items = true;
+  };
+
+  // Asks the browser, by queries, which of the shared commands it would carry out, and enables or
+  // disables the module's items and controls for them.
+  void UpdateBrowserCommands(SCLObject* browser, CommandLimits limits);
   // The text of the file name field as the user typed it; empty without a field.
   SCLWString GetTypedName() const;
   // Confirms with what is selected, or with the typed name: fills the result list and ends the
@@ -113,6 +129,8 @@ class CUIFileDialogMessageHandler : public SCLMessageHandler {
   bool ConfirmItem(SCLFinderObject* item);
   bool ConfirmSelection(int32_t count);
   void OpenInBrowser(SCLFinderObject* item);
+  // What the item's row shows as its name.
+  std::u16string RowName(SCLFinderObject* item);
 
   SCLFinderView* browser_view_ = nullptr;
   SCLControl* name_field_ = nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/application/SCLModule.h"
@@ -209,6 +210,8 @@ class CUIFileDialogModule : public SCLModule {
 
   // The tools menu's item of that name, or null.
   virtual SCLMenuItem* FindCommandItem(const SCLString& name) = 0;
+  // Whether the host has a filter, which FilterItem asks; without one every item is listed.
+  virtual bool HasItemFilter() { return host_filter_ != nullptr; }
   // Whether the host's filter lets a file of this complete URL be listed.
   virtual bool FilterItem(const ostrel::q::QString& url) = 0;
 
@@ -230,6 +233,14 @@ class CUIFileDialogModule : public SCLModule {
   static constexpr int32_t kResultCancel = 0;
   static constexpr int32_t kResultOK = 1;
   static constexpr int32_t kResultSystemDialog = FourCC("BNLC");
+  // What the location and selection operations answer besides 0: no (further) selected item or
+  // no such item, an item that is no file, no project for the path, a failed lookup in the core
+  // (the last error holds its status), and no folder to save in.
+  static constexpr int32_t kStatusNoMoreItems = 2;
+  static constexpr int32_t kStatusNotAFile = 4;
+  static constexpr int32_t kStatusNoProject = -1;
+  static constexpr int32_t kStatusCoreFailed = 16001;
+  static constexpr int32_t kStatusNoTargetFolder = 16003;
 
   void Finalize() override;
 
@@ -237,23 +248,23 @@ class CUIFileDialogModule : public SCLModule {
   // stays null.
   void LocateDialogControls();
   // The layout has the placeholder 'CUST' of the host's area.
-  bool HasCustomArea() const;
+  virtual bool HasCustomArea() const = 0;
   void SetOKButtonTitle(const String& title);
   void SetCancelButtonTitle(const String& title);
-  void EnableOKButton();
-  void DisableOKButton();
+  virtual void EnableOKButton() = 0;
+  virtual void DisableOKButton() = 0;
   // True without an OK button.
-  bool IsOKButtonEnabled() const;
+  virtual bool IsOKButtonEnabled() const = 0;
   // The host's action-button title, or the layout's when the host gave none.
-  void RestoreOKButtonTitle();
-  void SetOKButtonTitleToOpen();
+  virtual void RestoreOKButtonTitle() = 0;
+  virtual void SetOKButtonTitleToOpen() = 0;
   // 0 when the host's validator (or, without one, nothing) lets the dialog end with the current
   // result; 1 when the validator refused. Without a validator the host is sent the accept event.
-  int32_t Accept();
+  virtual int32_t Accept() = 0;
   // The validator that Accept asks, with the reference value that it is given.
   void SetAcceptCallback(TessaryFileValidator callback, void* reference);
   // The file dialog that runs this module, as the host's callbacks know it; null when none.
-  void* GetHostDialogRef() const;
+  virtual void* GetHostDialogRef() const = 0;
   // The page whose browser is current: 0, 1 or 2, as the message handler tells it.
   int32_t GetCurrentPage() const;
   // Brings the current page's selection up to date.
@@ -286,7 +297,7 @@ class CUIFileDialogModule : public SCLModule {
   void FillFormatPopup();
   int32_t GetFormatCount() const;
   String GetFormatName(int32_t index) const;
-  void FormatPopupChanged();
+  virtual void FormatPopupChanged() = 0;
   // Shows the host's message above the browser, when there is one and the layout has a place.
   void AddMessageText();
   // The host's items: IDs from 2 up to this; -1 before they exist.

@@ -1,6 +1,6 @@
 #include "dialogs/CUIFileInfoHandler.h"
 
-#include <algorithm>
+#include <exception>
 #include <span>
 
 #include "browser/SCLFinderObject.h"
@@ -48,6 +48,8 @@ constexpr int32_t kPropertyCreated = 14;
 constexpr int32_t kFlagPriorityInterest = 1002;
 
 constexpr OSType kRootType = FourCC("root");
+// Where the column header waits, out of sight.
+constexpr float kHiddenHeaderTop = -2000;
 constexpr int32_t kLabelColumn = 0;
 constexpr int32_t kValueColumn = 1;
 
@@ -157,9 +159,9 @@ void CUIFileInfoHandler::SetBrowserView(SCLFinderView* view) {
   SCLView* header = view->GetTitleBar();
   SCLView* scroller = view->GetParent();
   SCLView* container = scroller ? scroller->GetParent() : nullptr;
-  if (!header || !container) return;
+  if (!header || !container || header->GetFrame().y == kHiddenHeaderTop) return;
   const float height = header->GetSize().height;
-  header->MoveTo({0, -2000});
+  header->MoveTo({0, kHiddenHeaderTop});
   // The list's top edge comes up to where the header's began, and its bottom stays.
   container->MoveBy({0, 1 - height});
   const SCLSize size = container->GetSize();
@@ -289,6 +291,8 @@ void CUIFileInfoHandler::LoadXMP(const QNode& node) {
     packet_parsed_ = true;
   } catch (const XMP_Error&) {
     ClearXMP();
+  } catch (const std::exception&) {
+    ClearXMP();
   }
 }
 
@@ -298,6 +302,8 @@ bool CUIFileInfoHandler::GetXMPProperty(const char* schema, const char* path,
   try {
     return packet_->GetProperty(schema, path, &value);
   } catch (const XMP_Error&) {
+    return false;
+  } catch (const std::exception&) {
     return false;
   }
 }

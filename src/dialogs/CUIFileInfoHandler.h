@@ -1,6 +1,10 @@
 // The file-information pane: a list of label and value rows that describes the one node selected in
 // a browser (a Workspace, a project, a folder or a file), with the main metadata of a file whose
 // packet can be read, and a title above it that names the node or counts the selection.
+//
+// A layout gives it a browser view in a finder scroll view, with a header bar of two columns (the
+// labels and the values) just above the scroll view, and a static text for the title. The header
+// goes out of sight and the list moves up into its place; the label column widens to its labels.
 #pragma once
 
 #include <array>

@@ -29,14 +29,16 @@ class CUISaveDialogMessageHandler : public CUIFileDialogMessageHandler {
   // Where a confirm puts its results; borrowed, and each may be null for not wanted.
   void SetSaveResults(FileSpec* folder, String* name, String* comment, bool* replacing);
   SCLControl* GetCommentField() const { return comment_field_; }
+  void SetCommentField(SCLControl* field) { comment_field_ = field; }
 
   // The typed name without the quotation marks that may surround it.
   static std::u16string StripQuotes(std::u16string_view text);
 
  private:
   void Confirm();
-  // Fills the save folder from the location, or from the one folder selected in a list.
-  void FindSaveFolder();
+  // Fills the save folder from the location, or from the one folder selected in a list. False when
+  // neither gives one.
+  bool FindSaveFolder();
   // Answers whether to go on, and whether an item of the name is in the folder.
   bool CheckSaveOverExisting(const std::u16string& name, bool& existed);
   bool AskToReplaceInWorkspace(const std::u16string& name, const std::u16string& path);

@@ -3,9 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "app/windows/SCLAlertWindow.h"
+#include "foundation/localisation/Localize.h"
+
 namespace {
 
 constexpr char16_t kReplacement = u'-';
+
+constexpr char16_t kBadNameAlert[] =
+    u"$$$/generalStrings/Alert/BadName=An item name cannot contain any of the following "
+    u"characters: \\ / * ? #{quot} #{lt} #{gt} | , : ; because they interfere with cross-platform "
+    u"compatibility.";
 
 bool IsForbidden(char16_t character) {
   if (character < 0x20) return true;
@@ -47,4 +55,9 @@ bool MakeValidItemName(ostrel::ktl::gen::String<char16_t>& name) {
   }
   if (is_changed) name.Assign(repaired.c_str());
   return is_changed;
+}
+
+void ShowBadItemNameAlert() {
+  SCLAlertWindow::ShowAlert(SCLAlertButtons::kOK, SCLAlertType::kCaution,
+                            LocalizeZString(SCLWString(kBadNameAlert)));
 }

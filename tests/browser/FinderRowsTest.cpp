@@ -215,6 +215,13 @@ TEST_F(FinderRowsTest, ARelayoutThatKeepsRowLayoutsMeasuresOnlyTheMarkedAndNewRo
   view->Relayout();
   EXPECT_EQ(places(), kept);
 
+  // A row renamed through the view is measured again, or waits to be.
+  handler.asked.clear();
+  rows[25]->SetName(SCLWString(u"row 24, renamed"));
+  view->KeepRowLayouts();
+  view->Relayout();
+  EXPECT_TRUE(rows[25]->AreCellsPending() || handler.asked.count(u"row 24, renamed") > 0);
+
   // Once the columns change no row keeps its layout, whatever the caller knows: each is measured
   // anew, or waits to be.
   bar->TitleAt(0)->SetWidth(200, false);

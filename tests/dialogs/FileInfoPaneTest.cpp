@@ -224,6 +224,17 @@ TEST_F(FileInfoPaneTest, ThePaneFollowsTheFileItShowsAndWaitsWhileHidden) {
   EXPECT_EQ(Title(), "Properties for \"Spring\"");
 }
 
+TEST_F(FileInfoPaneTest, TheListTakesTheHeadersPlaceOnce) {
+  SCLView* scroll = list->GetParent()->GetParent();
+  // The header stood above the list, which now begins a pixel below where the header began.
+  EXPECT_EQ(scroll->GetFrame().y, 1);
+  EXPECT_LT(header->GetFrame().y, -1000);
+  const SCLRect placed = scroll->GetFrame();
+  pane_handler.SetBrowserView(list);
+  EXPECT_EQ(scroll->GetFrame().y, placed.y);
+  EXPECT_EQ(scroll->GetFrame().height, placed.height);
+}
+
 TEST(FileInfoSplitTest, TheSecondPaneStartsHiddenAndComesBackAtSeventyPercent) {
   CUISplitView split;
   split.InitWithFrame({0, 0, 400, 300});

@@ -72,9 +72,9 @@ class DemoVersionsTest : public testing::Test {
   }
   // What the screen shows, into the build folder, to be looked at.
   void Picture(const std::string& name) {
-    desktop_.Run({"sh", "-c",
-                  std::string("xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '") +
-                      DEMO_PICTURES + "/demo-" + name + ".png'"});
+    std::string command = "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '";
+    command.append(DEMO_PICTURES).append("/demo-").append(name).append(".png'");
+    desktop_.Run({"sh", "-c", command});
   }
   // The path that the demo printed after "action: 2".
   std::string OpenedPath() const {

@@ -10,6 +10,9 @@
 #include "browser/SCLFinderView.h"
 #include "client/core/QClient.h"
 #include "entry/ResourceScope.h"
+#include "platform/widgets/Alerts.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/windows/Windows.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQDataObj.h"
 #include "support/client/CoreNodes.h"
@@ -60,6 +63,17 @@ class ProjectBrowserTest : public FrameworkTest {
   }
   static CUIQDataObj* Data(SCLFinderObject* row) {
     return CUIProjectBrowserHandler::GetItemData(row);
+  }
+  // Has the user read the standard alert that is up, and press the key.
+  void ReadsAlert(std::u16string start, Key key = Key::kReturn) {
+    user.Does([start] {
+          const platform::DialogRef alert =
+              platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
+          const std::u16string text =
+              platform::GetDialogItemText(alert, platform::kAlertStdAlertMessage);
+          EXPECT_EQ(text.substr(0, start.size()), start);
+        })
+        .Presses(key);
   }
 
   const ResourceScope resources{nullptr};

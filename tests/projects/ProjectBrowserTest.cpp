@@ -64,17 +64,6 @@ class ProjectBrowserListingTest : public ProjectBrowserTest {
         << status.GetStatusCode() << " " << TextOf(status.GetStatusText());
     return folder;
   }
-  // Has the user read the caution alert that is up and press Return.
-  void ReadsAlert(std::u16string start) {
-    user.Does([start] {
-          const platform::DialogRef alert =
-              platform::GetDialogFromWindow(platform::FrontNonFloatingWindow());
-          const std::u16string text =
-              platform::GetDialogItemText(alert, platform::kAlertStdAlertMessage);
-          EXPECT_EQ(text.substr(0, start.size()), start);
-        })
-        .Presses(Key::kReturn);
-  }
 
   SCLFinderObject* catalogue = nullptr;
 };
@@ -323,6 +312,26 @@ TEST_F(ProjectBrowserListingTest, DeletedItemsShowOnlyWhenAskedForAndThenDimmed)
   dialog->module.SetShowDeletedItems(false);
   browser.ReloadTree(catalogue);
   EXPECT_EQ(Names(spring), shown);
+}
+
+// A host without a filter has no question to be asked: a folder's files are listed without a URL
+// made for each, which a large folder would keep.
+TEST_F(ProjectBrowserListingTest, WithoutAHostFilterNoFileIsAskedForItsURL) {
+  const auto urls_asked = [&] {
+    SCLFinderObject* spring = Child(catalogue, "Spring");
+    browser.CollapseAndClear(spring);
+    standins::StartCallLog();
+    spring->Expand();
+    browser.ReloadChildren(spring);
+    const std::vector<std::string> calls = standins::TakeCallLog();
+    EXPECT_THAT(Names(spring), Contains("Lake.jpg"));
+    return std::count(calls.begin(), calls.end(), "QNodeInterface.GetURL");
+  };
+  const auto without = urls_asked();
+  dialog->module.filter = [](const std::u16string&) { return true; };
+  const auto with = urls_asked();
+  EXPECT_GE(with, without + 5) << "each of the five files is asked for with a filter";
+  EXPECT_LT(without, 5);
 }
 
 TEST_F(ProjectBrowserListingTest, FilesThatTheHostRefusesAreNotListedOrGoAtTheNextMerge) {

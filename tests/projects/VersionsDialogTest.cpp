@@ -3,6 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/application/ApplicationFixtures.h"
+#include "app/application/SCLLibrary.h"
+#include "app/application/SCLModule.h"
+#include "entry/ResourceScope.h"
+#include "platform/system/Resources.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIVersionInfoView.h"
 #include "support/client/StandInCore.h"
@@ -217,6 +222,51 @@ TEST_F(VersionsTest, AFailedPreviewIsShownAndTheDialogStays) {
 TEST_F(VersionsTest, AFileThatTheCoreCannotSupplyGetsNoWindow) {
   EXPECT_EQ(ShowVersions("http://studio.example:3703/Catalogue/none.jpg"), kTessaryVersionsRan);
   EXPECT_EQ(action, kTessaryActionNothing);
+}
+
+// Another bundle's modules of the two names, found before the framework's: a "VersionsDlg" whose
+// main object is a plain window, and an "AlternatesDlg" whose description is missing.
+TEST_F(VersionsTest, ADialogModuleThatIsNotWhatItShouldBeIsShownAsALogicError) {
+  const auto window = test::MakeWindow();
+  std::vector<test::Resource> resources;
+  for (const auto& [name, id] : {std::pair{"VersionsDlg", 1000}, {"AlternatesDlg", 1001}}) {
+    const auto module = SCLNew<SCLModule>();
+    module->SetInfo({.name = name});
+    module->SetMainObject(window.get());
+    SCLStream descriptor;
+    descriptor.OpenNew();
+    module->WriteDescriptor(descriptor, static_cast<int16_t>(id));
+    resources.push_back(
+        {kModuleDescriptorType, static_cast<int16_t>(id), std::string(descriptor.GetBytes())});
+    if (id == 1000) {
+      resources.push_back(
+          {kObjectDescriptionType, 1000, test::Describe(module.get(), {window.get()})});
+    }
+  }
+  SCLBundleResources* other = SCLInitApplication(test::MakeBundle("Other", resources), u"", u"");
+  ASSERT_TRUE(other);
+  {
+    const ResourceFileScope framework;
+    SCLModule::RemoveDescriptorsOfFile(framework.GetFile());
+    const platform::CurResFileScope keep_current_file;
+    platform::UseResFile(framework.GetFile());
+    SCLModule::ScanCurrentResourceFile();
+  }
+
+  const std::pair<std::function<int32_t()>, const char*> cases[] = {
+      {[this] { return ShowVersions(); },
+       "CUIVersionsDialogHandler unable to be fetched from module."},
+      {[this] { return ShowAlternates(WorkingCopy("Autumn/Fog.jpg")); },
+       "An internal error has occurred."},
+  };
+  for (const auto& [show, text] : cases) {
+    user.Does(
+        [text = text] { EXPECT_THAT(test::ModalText(FourCC("PRIM")), testing::HasSubstr(text)); });
+    user.Clicks(OnLabel(u"OK"));
+    EXPECT_EQ(show(), kTessaryVersionsLogicError) << text;
+    EXPECT_EQ(action, kTessaryActionNothing);
+  }
+  SCLShutdownApplication(other);
 }
 
 TEST_F(VersionsTest, MissingArgumentsAreRefused) {

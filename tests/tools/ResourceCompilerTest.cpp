@@ -125,6 +125,36 @@ TEST_F(ResourceCompilerTest, ABrowserViewCompilesWithItsSettingsAndFailsOnAStyle
   EXPECT_EQ(bad.errors.rfind(place, 0), 0u) << bad.errors;
 }
 
+// The comment window's pane is answered by a handler of the module's own, and the project dialog's
+// grid has rows of their own heights.
+TEST_F(ResourceCompilerTest, AModulesOwnHandlersAnswerBrowsersAndGridRowsTakeHeights) {
+  const std::string comments = test::ContentOf(LAYOUTS_PATH "/framework/comments.yaml");
+  const std::string edit = test::ContentOf(LAYOUTS_PATH "/framework/project-edit.yaml");
+  for (const std::string* layout : {&comments, &edit}) {
+    const Outcome good = Compile(test::MakeFile("layout.yaml", *layout));
+    EXPECT_EQ(good.status, 0) << good.errors;
+  }
+  const struct {
+    const std::string* layout;
+    std::string from, to;
+    const char* error;
+  } cases[] = {
+      {&comments, "handler: info", "handler: ok", "that object is of the wrong class"},
+      {&edit, "heights: [32, 32, 26, 32, 26, 100, 32, 34, 20]",
+       "heights: [32, 32, 26, 32, 26, 100, 32, 34, 20, 9]", "the grid has no more rows"},
+  };
+  for (const auto& mistake : cases) {
+    SCOPED_TRACE(mistake.to);
+    const std::string text = Replaced(*mistake.layout, mistake.from, mistake.to);
+    const std::string file = test::MakeFile("mistaken/layout.yaml", text);
+    const Outcome outcome = Compile(file);
+    EXPECT_EQ(outcome.status, 1);
+    const std::string place = file + ":" + std::to_string(LineOf(text, mistake.to)) + ":";
+    EXPECT_EQ(outcome.errors.rfind(place, 0), 0u) << outcome.errors;
+    EXPECT_NE(outcome.errors.find(mistake.error), std::string::npos) << outcome.errors;
+  }
+}
+
 // The special menus and a table of shortcuts, as the gallery has them.
 constexpr const char* kSpecialLayout = R"(module: Special
 menus:

@@ -8,8 +8,10 @@
 #include "client/core/QSession.h"
 #include "client/core/QString.h"
 #include "client/core/QURL.h"
+#include "dialogs/CUIFileDialogMessageHandler.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/text/SCLString.h"
+#include "graphics/basic-controls/SCLControl.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/container-views/SCLSplitView.h"
 #include "projects/CUIProjectBrowserHandler.h"
@@ -111,6 +113,32 @@ void BrowserModule::SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q:
   notes.file_info_nodes.clear();
   for (const ostrel::q::QNode& node : nodes) notes.file_info_nodes.push_back(node);
   ++notes.file_info_updates;
+}
+
+void BrowserModule::EnableOKButton() {
+  if (fields.ok_button) fields.ok_button->SetEnabled(true);
+}
+
+void BrowserModule::DisableOKButton() {
+  if (fields.ok_button) fields.ok_button->SetEnabled(false);
+}
+
+bool BrowserModule::IsOKButtonEnabled() const {
+  return !fields.ok_button || fields.ok_button->IsEnabled();
+}
+
+void BrowserModule::RestoreOKButtonTitle() {
+  if (fields.ok_button) fields.ok_button->SetText(fields.action_title);
+}
+
+void BrowserModule::SetOKButtonTitleToOpen() {
+  if (fields.ok_button) fields.ok_button->SetText(u"Open");
+}
+
+int32_t BrowserModule::Accept() {
+  auto* handler = SCLCast<CUIFileDialogMessageHandler>(fields.message_handler);
+  const TessaryFileValidator validator = handler ? handler->GetAcceptCallback() : nullptr;
+  return validator && !validator(fields.dialog_data, handler->GetAcceptReference()) ? 1 : 0;
 }
 
 void BrowserModule::EnableCommand(const SCLString& name) {

@@ -27,6 +27,10 @@ class BrowserModule : public CUIFileDialogModule {
     SCLFinderView* places_view = nullptr;
     bool has_file_info = false;
     bool file_info_visible = false;
+    bool has_custom_area = true;
+    // What the OK button reads when it does not read "Open".
+    std::u16string action_title = u"Choose";
+    void* dialog_data = nullptr;
   };
 
   // What the browsers told the dialog.
@@ -50,6 +54,7 @@ class BrowserModule : public CUIFileDialogModule {
     std::map<std::string, bool> enabled;
     int navigation_redraws = 0;
     int file_name_updates = 0;
+    int format_choices = 0;
   };
 
   Fields fields;
@@ -117,6 +122,16 @@ class BrowserModule : public CUIFileDialogModule {
   void EnableCommand(const SCLString& name) override;
   void DisableCommand(const SCLString& name) override;
   void RedrawNavigationControls() override { ++notes.navigation_redraws; }
+  bool HasCustomArea() const override { return fields.has_custom_area; }
+  void EnableOKButton() override;
+  void DisableOKButton() override;
+  bool IsOKButtonEnabled() const override;
+  void RestoreOKButtonTitle() override;
+  void SetOKButtonTitleToOpen() override;
+  // The message handler's validator, when it is one of the dialog's handlers.
+  int32_t Accept() override;
+  void* GetHostDialogRef() const override { return fields.dialog_data; }
+  void FormatPopupChanged() override { ++notes.format_choices; }
   void UpdateFileNameFromSelection() override { ++notes.file_name_updates; }
   // The first row below the current view's root that shows the name.
   SCLFinderObject* FindItemByName(const SCLWString& name) override;
@@ -136,6 +151,7 @@ class BrowserModule : public CUIFileDialogModule {
   int32_t GetCurrentPage();
 
   SCLMenuItem* FindCommandItem(const SCLString&) override { return nullptr; }
+  bool HasItemFilter() override { return static_cast<bool>(filter); }
   bool FilterItem(const ostrel::q::QString& url) override;
 
   SCLFinderView* GetPlacesBarView() override { return fields.places_view; }
