@@ -70,10 +70,9 @@ class UILayerOnXTest : public testing::Test {
     // Asked before the window can be there.
     std::string focus = desktop.Do("getwindowfocus");
     if (!focus.empty() && focus.back() == '\n') focus.pop_back();
-    test::CommandLine command{
-        "sh",   "-c",   kUser,
-        "user", window, std::string(TESSARY_ENTRY_PICTURES) + "/ui-layer-" + picture + ".png",
-        focus};
+    std::string path = TESSARY_ENTRY_PICTURES;
+    path.append("/ui-layer-").append(picture).append(".png");
+    test::CommandLine command{"sh", "-c", kUser, "user", window, path, focus};
     command.insert(command.end(), steps.begin(), steps.end());
     return std::make_unique<ChildProcess>(command);
   }
