@@ -202,6 +202,11 @@ void AddWorkspaceProcs(QSessionInterface& procs) {
     Session* session = SessionOf(handle);
     if (!session) return nullptr;
     const std::u16string text = TextOf(path);
+    // A working copy is known by its Workspace URL, also one that the Workspace has yet to get.
+    if (text.starts_with(u'/')) {
+      const Ref<ProjectNode> project(ProjectForReplicaPath(*session, text));
+      if (project && !project->IsDesktopProject()) return HandleOf(URLForReplica(*session, text));
+    }
     Ref<URL> url(URLOfText(text));
     Ref<Node> node(url ? FindKnownNode(*session, url) : nullptr);
     Ref<URL> known(node ? node->GetURL() : nullptr);
