@@ -125,11 +125,7 @@ QProjectInterface ProjectProcs() {
   };
   procs.GetAssetForURL = [](QCProject* handle, QCURL* url, QCAsset** asset, QCFlags*) {
     ProjectNode* project = As<ProjectNode>(handle);
-    Asset* found = project ? project->FindAsset(As<URL>(url)) : nullptr;
-    if (auto* workspace = dynamic_cast<WorkspaceProject*>(project); workspace && !found) {
-      found = workspace->AdoptWorkingCopy(As<URL>(url));
-    }
-    return Answer(found, asset);
+    return Answer(project ? project->FindAsset(As<URL>(url)) : nullptr, asset);
   };
   procs.AssetExists = [](QCProject* handle, QCURL* url, bool* exists, bool* is_local) {
     ProjectNode* project = As<ProjectNode>(handle);

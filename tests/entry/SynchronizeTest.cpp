@@ -50,6 +50,9 @@ class SynchronizeTest : public VersionsDialogTest {
     ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Lake.jpg").c_str(),
                                                  1, false));
     std::ofstream(new_file_) << "new picture";
+    // The core learns of it as of any new file of the working copies.
+    ASSERT_TRUE(q::GlobalSession().GetKnownURL(
+        q::QString::NewUniString(SCLWString::FromUTF8(new_file_.c_str()).View().data())));
     ASSERT_TRUE(
         standins::SetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(), "ann"));
     ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(),
