@@ -16,6 +16,8 @@ namespace ostrel::q {
 class QAsset;
 class QContainer;
 class QDocument;
+class QProject;
+class QServer;
 class QString;
 }  // namespace ostrel::q
 
@@ -90,6 +92,39 @@ class AlertDataInternal {
   // there. Answers a kTessaryCollision result; the choice and the flag are written only when the
   // dialog ran, the flag only when the dialog has its check box. Every failure has been shown.
   int32_t DoFileCollisionDialog(const SCLWString& url, int32_t* choice, bool* apply_to_all);
+
+  // ---- Projects and Workspaces ----
+  // What the project and Workspace dialogs answer besides the last error's codes.
+  static constexpr int32_t kProjectDialogDone = 0;
+  static constexpr int32_t kProjectDialogCancelled = 1;
+  // No Workspace is online to hold a new project.
+  static constexpr int32_t kProjectDialogNoWorkspace = 3;
+  // The project, or the Workspace popup, is missing.
+  static constexpr int32_t kProjectDialogMissing = -1;
+  // The core refused to connect, visit or forget, or no Workspace was chosen.
+  static constexpr int32_t kProjectDialogCoreRefused = 16003;
+  // The dialog's module or handler is damaged; the user has been told.
+  static constexpr int32_t kProjectDialogNotShown = 16004;
+
+  // Runs "ProjectEdit" in the mode, and answers the last error's code. `kind` is read for project
+  // properties. `text` is the Workspace's name for project properties; for connecting it is the
+  // address that a reconnect shows, and receives the typed one on OK.
+  int32_t RunProjectEditDialog(int32_t mode, const int32_t* kind,
+                               const ostrel::q::QProject& project,
+                               ostrel::ktl::gen::String<char16_t>& text, bool reconnect);
+  // A new project on one of the Workspaces that are online; `preferred` may hold none. `chosen`
+  // and `project` are written only on OK.
+  int32_t NewProject(const ostrel::q::QServer& preferred, ostrel::q::QServer& chosen,
+                     ostrel::q::QProject& project);
+  // Connects to and visits the Workspace at a typed address, which `server` receives. A reconnect
+  // shows `address`, which may be null.
+  int32_t ConnectToServer(ostrel::q::QServer& server, bool reconnect,
+                          const ostrel::ktl::gen::String<char16_t>* address);
+  // A Workspace whose address is changed here is forgotten; the dialog visits the new one.
+  int32_t EditServerProperties(const ostrel::q::QServer& server);
+  int32_t EditProjectProperties(const ostrel::q::QProject& project);
+  // Local Workspaces first, then by their upper-cased names in the order of the user's language.
+  static void InsertServerSorted(ostrel::q::QContainer& servers, const ostrel::q::QServer& server);
 
   // Runs the module of that name, with the texts for its placeholders, and answers its modal
   // result: 0 when it cannot be shown. The codes are those of the error alerts; for
