@@ -1,4 +1,6 @@
-// For benchmarks: a Workspace folder of many files, made in one transaction.
+// For benchmarks: a Workspace folder of many files, and many favourites, each made in one
+// transaction.
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -6,6 +8,7 @@
 #include "standins/TestAids.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Pictures.h"
+#include "standins/core/Places.h"
 #include "standins/core/Session.h"
 #include "standins/core/Store.h"
 #include "standins/core/Tree.h"
@@ -119,6 +122,21 @@ bool AddFileForTests(ostrel::q::QCSession* session, const char* folder_url, cons
       transaction.Commit();
   if (done) NoteChildrenChanged(folder);
   return done;
+}
+
+int32_t AddBenchFavoritesForTests(ostrel::q::QCSession* handle, const char* folder, int32_t count) {
+  Session* session = As<Session>(handle);
+  if (!session || !folder || count < 0) return 0;
+  session->LoadFavoritesOnce();
+  for (int32_t i = 1; i <= count; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/Folder %06d", i);
+    Ref<Favorite> favorite(new Favorite);
+    favorite->uri_type = u"fs";
+    favorite->trail.emplace_back(URL::ForLocalPath(std::string(folder) + name, true));
+    session->favorites.push_back(favorite);
+  }
+  return SaveFavorites(*session, session->favorites) ? count : 0;
 }
 
 }  // namespace standins
