@@ -1,8 +1,10 @@
 // For benchmarks: a Workspace folder of many files, and many favourites, each made in one
 // transaction.
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/system/Files.h"
 #include "standins/TestAids.h"
@@ -128,12 +130,13 @@ int32_t AddBenchFavoritesForTests(ostrel::q::QCSession* handle, const char* fold
   Session* session = As<Session>(handle);
   if (!session || !folder || count < 0) return 0;
   session->LoadFavoritesOnce();
+  const std::u16string kDiskURIType = u"fs";
+  std::vector<char> path(std::strlen(folder) + 32);
   for (int32_t i = 1; i <= count; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/Folder %06d", i);
+    std::snprintf(path.data(), path.size(), "%s/Folder %06d", folder, i);
     Ref<Favorite> favorite(new Favorite);
-    favorite->uri_type = u"fs";
-    favorite->trail.emplace_back(URL::ForLocalPath(std::string(folder) + name, true));
+    favorite->uri_type = kDiskURIType;
+    favorite->trail.emplace_back(URL::ForLocalPath(path.data(), true));
     session->favorites.push_back(favorite);
   }
   return SaveFavorites(*session, session->favorites) ? count : 0;
