@@ -83,6 +83,22 @@ int32_t AddBenchFavoritesForTests(ostrel::q::QCSession* session, const char* fol
 int32_t AddBenchVersionsForTests(ostrel::q::QCSession* session, const char* parent_url,
                                  const char* name, int32_t count);
 
+// A Workspace as a test wants it. Without a GUID it gets a new one, or keeps the one it has; two of
+// one GUID are one Workspace that has moved.
+struct WorkspaceForTests {
+  std::string address;
+  std::string name;
+  std::string guid;
+  std::string provider = "TY20";
+  int32_t origin = 0;
+  bool is_local = false;
+  bool broadcasts = false;
+  bool online = true;
+  bool visited = true;
+};
+// Adds it to the store, or changes the one at its address. False if that fails.
+bool AddWorkspaceForTests(ostrel::q::QCSession* session, const WorkspaceForTests& workspace);
+
 // A new JPEG file of one version in a Workspace folder named by its URL, as another user adds it.
 bool AddFileForTests(ostrel::q::QCSession* session, const char* folder_url, const char* name);
 

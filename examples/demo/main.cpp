@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "alerts.h"
+#include "comments.h"
 #include "files.h"
 #include "versions.h"
 
@@ -211,6 +212,34 @@ int main(int argc, char** argv) {
                      "With --alternates: the Open button reads Relink");
   versions->add_flag("--disable-open", versions_options.disable_open,
                      "Never offer to open a version");
+  CLI::App* comment = app.add_subcommand("comment", "Ask for a check-in comment.");
+  comment->footer(
+      "It prints the comment, and exits with 0, with 1 when the user cancels, and with 2 on an "
+      "error.");
+  CommentOptions comment_options;
+  comment->add_option("FILE", comment_options.file,
+                      "A working copy of the sample Workspace; its cover.jpg unless given");
+  CLI::Option* batch =
+      comment->add_option("--batch", comment_options.batch, "One comment for N files instead")
+          ->type_name("N")
+          ->check(CLI::Range(2, 1000000).description(""));
+  CLI::Option* monitor = comment->add_flag("--monitor", comment_options.monitor,
+                                           "Ask as for a working copy that the host watches");
+  comment
+      ->add_flag("--document", comment_options.document,
+                 "Ask as for a working copy that the host has open")
+      ->excludes(monitor)
+      ->excludes(batch);
+  batch->excludes(monitor);
+  CLI::App* collision =
+      app.add_subcommand("collision", "Ask which copy of a file that changed on both sides wins.");
+  collision->footer(
+      "Another user first checks in a new version of the file. It prints \"choice: N\" (0 skip, 1 "
+      "keep mine, 2 save as new) and \"apply to all: 0\" or 1, and exits with 0 for a choice, with "
+      "1 for skip, and with 2 on an error.");
+  std::string collision_file;
+  collision->add_option("FILE", collision_file,
+                        "A working copy of the sample Workspace; its cover.jpg unless given");
   FileDialogOptions options;
   AddFileDialog(app, kFileDialogs[0], options);
   const CLI::App* folder = AddFileDialog(app, kFileDialogs[1], options);
@@ -232,12 +261,16 @@ int main(int argc, char** argv) {
     for (const std::string& known : GetAlertNames()) std::cout << known << '\n';
     return kChosen;
   }
-  if (*alert || *login || *errors || *versions) {
-    if (!versions_options.file.empty()) versions_options.file = fs::absolute(versions_options.file);
+  if (*alert || *login || *errors || *versions || *comment || *collision) {
+    for (std::string* file : {&versions_options.file, &comment_options.file, &collision_file}) {
+      if (!file->empty()) *file = fs::absolute(*file);
+    }
     return RunWithFramework(locale, [&](void* session) {
       if (*alert) return ShowAlert(name, FileNameOf(locale) == "de_de");
       if (*login) return LogIn(session);
       if (*versions) return ShowVersions(session, versions_options);
+      if (*comment) return ShowComment(session, comment_options);
+      if (*collision) return ShowCollision(session, collision_file);
       return ShowErrorList();
     });
   }

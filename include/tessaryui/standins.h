@@ -76,6 +76,9 @@ int StandInEnterWorkspace(void* session, void* parent_window, const char* worksp
  * A line that is no step, and a step that names nothing there, are reported to standard error and
  * left out. Answers the number of steps. */
 int StandInPlayScript(void* session, const char* text);
+/* Pumps the session, as the framework does while a window of the core is open: the steps of the
+ * script that are due happen. Answers 1 when one of them needs the user. */
+int StandInPump(void* session);
 
 /* The string and file handles that the framework's functions take and fill. Give each back with
  * StandInDeleteText. */
@@ -86,6 +89,10 @@ void* StandInNewFileSpec(const char* path);
  * null when it does not know the file. */
 void* StandInNewWorkingCopyPath(void* session, const char* url);
 void* StandInNewURLOfWorkingCopy(void* session, const char* path);
+/* A text of the core itself, as an open document's comment is. Give it back with StandInRelease.
+ * Its text, in UTF-8, is valid until the next call. */
+void* StandInNewCoreString(const char* text);
+const char* StandInGetCoreText(void* core_string);
 /* The string's text or the file's path, valid until the handle is next used. */
 const char* StandInGetText(void* string_or_file);
 void StandInDeleteText(void* string_or_file);

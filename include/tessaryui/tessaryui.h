@@ -194,6 +194,65 @@ int32_t KTL_CUI_GetAlternateFile_Internal(TessaryAlert* alert, void* monitor, un
 int32_t KTL_CUI_GetAlternateDocument_Internal(TessaryAlert* alert, void* document,
                                               unsigned char relink, int32_t* action, void* file);
 
+/* ---- Check-in comments and collisions ----
+ *
+ * These run a dialog over the alert's parent window. Every handle stays the caller's; the string
+ * handles receive what the user answered. Each answers 4, showing nothing and writing nothing, when
+ * a required argument is null, and -1 after an unexpected failure.
+ *
+ * The comment dialogs ask for the comment of a check-in, of at most 2048 UTF-16 units (a longer
+ * text is cut, never inside a character). They answer one of these, which is also the last error,
+ * with the component-specific error beside it (KTL_CUI_ComponentSpecificErr). `comment` becomes
+ * empty at once, and receives the text only when it is taken. */
+
+enum {
+  kTessaryCommentTaken = 0,           /* The user confirmed; `comment` holds the text. */
+  kTessaryCommentCancelled = 1,       /* The user cancelled, or refused to promote a temporary
+                                       * version. */
+  kTessaryCommentNoField = -1,        /* The user confirmed a dialog that has no comment field. */
+  kTessaryCommentUnknownFile = 16001, /* The core does not know the file; the error was shown. */
+  kTessaryCommentNotShown = 16004     /* The dialog could not be shown. */
+};
+
+/* The comment for a check-in of the working copy `file` (a file-specification handle); the dialog
+ * names the file and the version that the check-in makes. */
+int32_t KTL_CUI_GetVersionComments_Internal(TessaryAlert* alert, void* file, void* comment);
+
+/* The same for the working copy that a replica monitor watches, and for an open document of the
+ * core, whose `comment` is a core string. A temporary version is first offered for promotion, and
+ * the dialog runs only if the user agrees. The document's `comment` is also written, empty, when
+ * the user cancels. Both numbers of the last error are then the answer. */
+int32_t KTL_CUI_GetMonitorVersionComments_Internal(TessaryAlert* alert, void* monitor,
+                                                   void* comment);
+int32_t KTL_CUI_GetDocumentVersionComments_Internal(TessaryAlert* alert, void* document,
+                                                    void* comment);
+
+/* One comment for a check-in of `count` files, at least 2 (fewer answer 4). */
+int32_t KTL_CUI_GetBatchVersionComments_Internal(TessaryAlert* alert, int32_t count, void* comment);
+
+/* The collision dialog, for a Workspace file that has changed both in its working copy and in the
+ * project: it names the file, its folder and its project, and describes both copies. It answers one
+ * of these; any failure has been shown to the user first. */
+
+enum {
+  kTessaryCollisionRan = 0,           /* The dialog ran, or there was none to show. */
+  kTessaryCollisionCoreError = 16003, /* The core does not know the file, or failed. */
+  kTessaryCollisionDamaged = 16004,   /* A module of the framework is damaged. */
+  kTessaryCollisionOtherError = 16000 /* Any other failure. */
+};
+
+enum {
+  kTessaryCollisionSkip = 0,     /* Leave both copies as they are. */
+  kTessaryCollisionKeepMine = 1, /* The working copy wins. */
+  kTessaryCollisionSaveAsNew = 2 /* Save the working copy as a new file. */
+};
+
+/* `url` is a string handle. `choice` receives a kTessaryCollision choice and `apply_to_all` whether
+ * the user ticked "Apply to all", nonzero or 0, both only when the dialog ran, and the box only
+ * when the dialog has it; neither may be null. */
+int32_t KTL_CUI_DoFileCollisionDialog_Internal(TessaryAlert* alert, void* url, int32_t* choice,
+                                               unsigned char* apply_to_all);
+
 /* ---- File dialogs ----
  *
  * A file dialog lets the user open files, choose folders or save a file. The host makes one with a

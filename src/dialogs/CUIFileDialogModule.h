@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/application/SCLModule.h"
@@ -213,6 +214,8 @@ class CUIFileDialogModule : public SCLModule {
 
   // The tools menu's item of that name, or null.
   virtual SCLMenuItem* FindCommandItem(const SCLString& name) = 0;
+  // Whether the host has a filter, which FilterItem asks; without one every item is listed.
+  virtual bool HasItemFilter() { return host_filter_ != nullptr; }
   // Whether the host's filter lets a file of this complete URL be listed.
   virtual bool FilterItem(const ostrel::q::QString& url) = 0;
 
@@ -234,6 +237,14 @@ class CUIFileDialogModule : public SCLModule {
   static constexpr int32_t kResultCancel = 0;
   static constexpr int32_t kResultOK = 1;
   static constexpr int32_t kResultSystemDialog = FourCC("BNLC");
+  // What the location and selection operations answer besides 0: no (further) selected item or
+  // no such item, an item that is no file, no project for the path, a failed lookup in the core
+  // (the last error holds its status), and no folder to save in.
+  static constexpr int32_t kStatusNoMoreItems = 2;
+  static constexpr int32_t kStatusNotAFile = 4;
+  static constexpr int32_t kStatusNoProject = -1;
+  static constexpr int32_t kStatusCoreFailed = 16001;
+  static constexpr int32_t kStatusNoTargetFolder = 16003;
 
   void Finalize() override;
 

@@ -282,6 +282,13 @@ SCLIcon* GetPlaceIcon(const ostrel::q::QNode& node, SCLFinderObject* item,
   return asset && module ? module->GetIconForAsset(asset, 16) : nullptr;
 }
 
+std::unique_ptr<SCLIcon> NewIconForCode(int32_t code) {
+  const int16_t id = IDOfCode(k16, code);
+  if (id == 0) return nullptr;
+  const ResourceFileScope resources;
+  return LoadFrameworkIcon(resources.GetFile(), id);
+}
+
 std::unique_ptr<SCLIcon> GetNodeMenuIcon(const ostrel::q::QNode& node) {
   int32_t code = 0;
   if (!node) return nullptr;
@@ -289,8 +296,5 @@ std::unique_ptr<SCLIcon> GetNodeMenuIcon(const ostrel::q::QNode& node) {
       code == kIconCodeFolder) {
     return SystemIconOf(node, 16);
   }
-  const int16_t id = IDOfCode(k16, code);
-  if (id == 0) return nullptr;
-  const ResourceFileScope resources;
-  return LoadFrameworkIcon(resources.GetFile(), id);
+  return NewIconForCode(code);
 }

@@ -48,6 +48,10 @@ SCLIcon* GetNodeIcon(const ostrel::q::QNode& node, SCLFinderObject* item, int32_
 SCLIcon* GetPlaceIcon(const ostrel::q::QNode& node, SCLFinderObject* item,
                       CUIFileDialogModule* module);
 
+// A new 16-pixel icon of the framework's artwork of the code, which the caller keeps; null when
+// the code has none. The cache need not be loaded.
+std::unique_ptr<SCLIcon> NewIconForCode(int32_t code);
+
 // A new 16-pixel icon of the node for a menu, which the caller keeps: the framework's artwork of
 // its code, or for a file, a folder and a node without a code the system's icon of it. The cache
 // need not be loaded. Null when there is none.

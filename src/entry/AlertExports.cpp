@@ -4,14 +4,10 @@
 #include "client/core/QClient.h"
 #include "client/core/QDocument.h"
 #include "client/gen/CARM.h"
-#include "entry/AlertDataInternal.h"
+#include "entry/AlertHandle.h"
 #include "entry/CatchAll.h"
 #include "entry/HostObjects.h"
 #include "tessaryui/tessaryui.h"
-
-struct TessaryAlert : AlertDataInternal {
-  using AlertDataInternal::AlertDataInternal;
-};
 
 namespace {
 

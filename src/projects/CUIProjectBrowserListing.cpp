@@ -62,12 +62,14 @@ bool IsCancelled(const QStatus& status) {
 
 // What the host's filter is asked about a node: a null string when the node passes without
 // asking, else the complete URL of the file that it shows; nothing when it is refused outright.
-std::optional<QString> FilterQuestion(const QNode& node, const QNode& alias_target,
-                                      bool is_container) {
+// Without a filter of the host's no URL is made: a large folder would keep one for each file.
+std::optional<QString> FilterQuestion(CUIFileDialogModule& module, const QNode& node,
+                                      const QNode& alias_target, bool is_container) {
   if (is_container || !CoreObjectCast<ostrel::q::QFile>(node)) return QString();
-  if (!node.IsAlias()) return node.GetURL().GetCompleteURL();
+  const bool asks = module.HasItemFilter();
+  if (!node.IsAlias()) return asks ? node.GetURL().GetCompleteURL() : QString();
   if (!alias_target) return std::nullopt;
-  if (alias_target.IsContainer()) return QString();
+  if (alias_target.IsContainer() || !asks) return QString();
   return alias_target.GetURL().GetCompleteURL();
 }
 
@@ -80,7 +82,7 @@ bool KeepsRow(CUIFileDialogModule* module, CUIQDataObj& data) {
     bool is_container = false;
     const bool resolves_now = node.IsAlias() && !target;
     if (resolves_now) node.ResolveContainerAlias(target, is_container, QFlags::New());
-    const std::optional<QString> question = FilterQuestion(node, target, is_container);
+    const std::optional<QString> question = FilterQuestion(*module, node, target, is_container);
     if (!question) return false;
     // A target found only now is not the row's, so its question is not kept either.
     if (resolves_now) return !*question || module->FilterItem(*question);
@@ -123,7 +125,8 @@ bool CUIProjectBrowserHandler::FilterURL(const QString& url) {
 bool CUIProjectBrowserHandler::PassesFilter(const QNode& node, const QNode& alias_target,
                                             bool is_container) {
   if (!module_) return true;
-  const std::optional<QString> question = FilterQuestion(node, alias_target, is_container);
+  const std::optional<QString> question =
+      FilterQuestion(*module_, node, alias_target, is_container);
   return question && (!*question || module_->FilterItem(*question));
 }
 
@@ -155,7 +158,7 @@ SCLFinderObject* CUIProjectBrowserHandler::CreateChildRow(SCLFinderObject* paren
     resolved = node.ResolveContainerAlias(target, is_container, QFlags::New()).IsSuccess();
   }
   const std::optional<QString> question =
-      module_ ? FilterQuestion(node, target, is_container) : QString();
+      module_ ? FilterQuestion(*module_, node, target, is_container) : QString();
   if (!question || (module_ && *question && !module_->FilterItem(*question))) return nullptr;
   if (!resolved) target.Reset();
 

@@ -216,3 +216,10 @@ int StandInPlayScript(void* session, const char* text) {
   return standins::PlayScriptForTests(static_cast<ostrel::q::QCSession*>(session),
                                       standins::ReadScript(text));
 }
+
+int StandInPump(void* handle) {
+  const standins::Ref<standins::Session> session(standins::As<standins::Session>(handle));
+  if (!session) return 0;
+  ++session->pumps;
+  return standins::OtherUserOf(*session).Pump(*session, platform::GetCurrentEventTime()) ? 1 : 0;
+}

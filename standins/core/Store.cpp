@@ -122,7 +122,12 @@ CREATE TABLE IF NOT EXISTS favourites (
 
 // What brings a store of version i to version i + 1. A change to the tables is a new step at the
 // end: a step that is out is never changed, since files of its version are out there.
-constexpr const char* kUpgrades[] = {kFirstTables};
+// Each Workspace names the kind of server that it is.
+constexpr const char* kWorkspaceProviders = R"sql(
+ALTER TABLE workspaces ADD COLUMN provider TEXT NOT NULL DEFAULT 'TY20';
+)sql";
+
+constexpr const char* kUpgrades[] = {kFirstTables, kWorkspaceProviders};
 static_assert(std::size(kUpgrades) == static_cast<size_t>(Store::kVersion));
 
 }  // namespace

@@ -87,7 +87,7 @@ class Store {
   };
 
   // The version of the tables that this core writes, kept in the file's user_version.
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
 
   explicit Store(std::filesystem::path file) : file_(std::move(file)) {}
   Store(const Store&) = delete;

@@ -138,7 +138,7 @@ Store& ServerNode::store() const { return session_->store; }
 bool ServerNode::Refresh() {
   Store::Query row = store()(
       "SELECT address, name, nickname, location, version, guid, origin, is_local, broadcasts,"
-      " asks_login, online, visited FROM workspaces WHERE id = ?");
+      " asks_login, online, visited, provider FROM workspaces WHERE id = ?");
   row.Bind(id_);
   if (!row.Step()) return false;
   record_ = {.address = row.Text(0),
@@ -152,7 +152,8 @@ bool ServerNode::Refresh() {
              .broadcasts = row.Int(8) != 0,
              .asks_login = row.Int(9) != 0,
              .online = row.Int(10) != 0,
-             .visited = row.Int(11) != 0};
+             .visited = row.Int(11) != 0,
+             .provider = row.Text(12)};
   if (!url_) url_ = URL::Parse(record_.address);
   return url_ != nullptr;
 }

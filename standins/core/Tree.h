@@ -35,6 +35,8 @@ class ServerNode : public Node {
     bool asks_login = false;
     bool online = true;
     bool visited = false;
+    // The kind of server that it is.
+    std::u16string provider;
   };
 
   // Null if the store has no such Workspace.

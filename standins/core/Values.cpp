@@ -8,6 +8,7 @@
 #include "standins/TestAids.h"
 #include "standins/core/Node.h"
 #include "tessaryui/core/value_interfaces.h"
+#include "tessaryui/standins.h"
 
 namespace standins {
 namespace {
@@ -222,3 +223,16 @@ void OfferValues() {
 }
 
 }  // namespace standins
+
+void* StandInNewCoreString(const char* text) {
+  ostrel::q::QCString* string = standins::NewString(standins::Widen(text ? text : ""));
+  // With the host's reference.
+  standins::As<standins::Object>(string)->AddRef();
+  return string;
+}
+
+const char* StandInGetCoreText(void* string) {
+  static std::string text;
+  text = platform::PathFromText(standins::TextOf(static_cast<ostrel::q::QCString*>(string)));
+  return text.c_str();
+}

@@ -83,9 +83,7 @@ QServerInterface ServerProcs() {
     const ServerNode::Record& record = server->record();
     return NewString(record.nickname.empty() ? record.name : record.nickname);
   };
-  procs.GetProviderName = [](QCServer* handle) {
-    return As<ServerNode>(handle) ? NewString(u"TY20") : nullptr;
-  };
+  procs.GetProviderName = ServerText<&ServerNode::Record::provider>;
   procs.GetOnline = [](QCServer* handle) {
     const ServerNode* server = As<ServerNode>(handle);
     return server && server->record().online;

@@ -198,8 +198,10 @@ TEST_F(SaveFlavourTest, ANewFileInAProjectIsSavedWithItsComment) {
 TEST_F(SaveFlavourTest, SavingOverAProjectsFileAsksFirst) {
   Types(u"cover.jpg");
   handler.UpdateCommandStatus();
-  user.Does(
-      [] { EXPECT_EQ(ModalText(FourCC("TEXT")).find("“cover.jpg”") != std::string::npos, true); });
+  user.Does([this] {
+    EXPECT_NE(ModalText(FourCC("TEXT")).find("“cover.jpg”"), std::string::npos);
+    user.SavesPNG(fs::current_path() / "save-over-existing.png", ModalWindow().GetWindowRef());
+  });
   Confirms(u"Cancel");
   EXPECT_THAT(dialog->module.notes.ended, IsEmpty());
   // A refusal leaves the flag up, until a confirm sets it again.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UILayerFixture.h"
+#include "app/application/SCLApplication.h"
 #include "support/TemporaryHome.h"
 
 namespace {
@@ -292,6 +293,17 @@ TEST_F(UILayerStatusTest, AFileOnTheDiskHasNoWorkspaceLines) {
     expected += "\nLocation: " + location;
   }
   EXPECT_EQ(ToolTipOf(file), expected);
+}
+
+TEST_F(UILayerStatusTest, TheTextsNeitherStartTheClassLibraryNorShowAnything) {
+  LogIn();
+  ASSERT_EQ(SCLApplication::Get(), nullptr);
+  standins::StartCallLog();
+  EXPECT_EQ(StatusOf("Spring/Orchard.jpg", kColumnOpen), "In Use by Ben Okafor");
+  EXPECT_NE(ToolTipOf(Node("Spring/Orchard.jpg")), "");
+  EXPECT_THAT(standins::TakeCallLog(),
+              testing::Not(testing::Contains("QSessionInterface.SetLocalizationStrings")));
+  EXPECT_EQ(SCLApplication::Get(), nullptr);
 }
 
 TEST_F(UILayerStatusTest, OtherNodesHaveNoToolTip) {

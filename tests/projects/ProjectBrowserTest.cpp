@@ -314,6 +314,26 @@ TEST_F(ProjectBrowserListingTest, DeletedItemsShowOnlyWhenAskedForAndThenDimmed)
   EXPECT_EQ(Names(spring), shown);
 }
 
+// A host without a filter has no question to be asked: a folder's files are listed without a URL
+// made for each, which a large folder would keep.
+TEST_F(ProjectBrowserListingTest, WithoutAHostFilterNoFileIsAskedForItsURL) {
+  const auto urls_asked = [&] {
+    SCLFinderObject* spring = Child(catalogue, "Spring");
+    browser.CollapseAndClear(spring);
+    standins::StartCallLog();
+    spring->Expand();
+    browser.ReloadChildren(spring);
+    const std::vector<std::string> calls = standins::TakeCallLog();
+    EXPECT_THAT(Names(spring), Contains("Lake.jpg"));
+    return std::count(calls.begin(), calls.end(), "QNodeInterface.GetURL");
+  };
+  const auto without = urls_asked();
+  dialog->module.filter = [](const std::u16string&) { return true; };
+  const auto with = urls_asked();
+  EXPECT_GE(with, without + 5) << "each of the five files is asked for with a filter";
+  EXPECT_LT(without, 5);
+}
+
 TEST_F(ProjectBrowserListingTest, FilesThatTheHostRefusesAreNotListedOrGoAtTheNextMerge) {
   dialog->module.filter = [](const std::u16string& url) {
     return url.find(u"Lake") != std::u16string::npos;

@@ -22,7 +22,8 @@ TEST(SharedLibraryTest, ItExportsTheCInterfaceAndNothingElse) {
     const std::string_view name = line;
     EXPECT_TRUE(name.starts_with("KTL_CUI_") || name.starts_with("TYUI_")) << name;
   }
-  EXPECT_GT(count, 0);
+  // Every function of tessaryui.h.
+  EXPECT_EQ(count, 85);
 }
 
 TEST(SharedLibraryTest, AHostCanUnloadItAndLoadItAgain) {

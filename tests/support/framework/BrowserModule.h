@@ -156,6 +156,7 @@ class BrowserModule : public CUIFileDialogModule {
   int32_t GetCurrentPage();
 
   SCLMenuItem* FindCommandItem(const SCLString&) override { return nullptr; }
+  bool HasItemFilter() override { return static_cast<bool>(filter); }
   bool FilterItem(const ostrel::q::QString& url) override;
 
   SCLFinderView* GetPlacesBarView() override { return fields.places_view; }

@@ -1,0 +1,334 @@
+// The check-in comment and collision dialogs, as a host asks for them.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/application/ApplicationFixtures.h"
+#include "app/application/SCLLibrary.h"
+#include "app/application/SCLModule.h"
+#include "client/core/QClient.h"
+#include "controls/cells/SCLButton.h"
+#include "entry/AlertDataInternal.h"
+#include "entry/ResourceScope.h"
+#include "graphics/basic-controls/SCLTextView.h"
+#include "platform/system/Resources.h"
+#include "projects/CUIQAssets.h"
+#include "tessaryui/core/status_codes.h"
+#include "tests/projects/VersionsDialogFixture.h"
+
+namespace {
+
+using test::Key;
+using test::ModalText;
+using test::OnLabel;
+using testing::HasSubstr;
+
+constexpr OSType kCommentField = FourCC("TXFL");
+constexpr OSType kCommentText = FourCC("COMM");
+constexpr OSType kErrorText = FourCC("PRIM");
+constexpr const char* kMeadowURL = "http://studio.example:3703/Catalogue/Spring/Meadow.jpg";
+
+std::string Title() { return test::ModalWindow().GetTitle().ToUTF8(); }
+
+SCLTextView& CommentField() {
+  return *test::ModalWindow().GetRootView()->FindViewByID<SCLTextView>(kCommentField);
+}
+
+class CommentDialogTest : public test::VersionsDialogTest {
+ protected:
+  ~CommentDialogTest() override {
+    for (void* text : texts_) StandInDeleteText(text);
+  }
+
+  void* Text(const std::string& text) {
+    return texts_.emplace_back(StandInNewString(text.c_str()));
+  }
+  void* Spec(const std::string& path) {
+    return texts_.emplace_back(StandInNewFileSpec(path.c_str()));
+  }
+  int32_t AskComment(const std::string& path) {
+    return KTL_CUI_GetVersionComments_Internal(alert, Spec(path), comment);
+  }
+  std::string Comment() const { return StandInGetText(comment); }
+  int32_t Collide(const char* url) {
+    return KTL_CUI_DoFileCollisionDialog_Internal(alert, Text(url), &choice, &apply_to_all);
+  }
+
+  std::vector<void*> texts_;  // Before the texts that it holds.
+  void* comment = Text("left over");
+  int32_t choice = -7;
+  unsigned char apply_to_all = 7;
+};
+
+TEST_F(CommentDialogTest, TheDialogNamesTheFileAndTheNextVersionAndHandsBackTheText) {
+  user.Does([] {
+    EXPECT_EQ(Title(), "Check In \u201Ccover.jpg\u201D");
+    EXPECT_EQ(ModalText(kCommentText), "This check-in makes version 5.");
+  });
+  user.Types(u"Gr\u00FCner Himmel \U0001F337").Presses(Key::kReturn);
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentTaken);
+  EXPECT_EQ(Comment(), "Gr\u00FCner Himmel \U0001F337");
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), 0);
+
+  user.Types(u"Not this").Presses(Key::kEscape);
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentCancelled);
+  EXPECT_EQ(Comment(), "");
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryCommentCancelled);
+}
+
+TEST_F(CommentDialogTest, AFileThatTheWorkspaceDoesNotKnowBecomesVersionOne) {
+  const std::filesystem::path cover = WorkingCopy("cover.jpg");
+  const std::string fresh = (cover.parent_path() / "Back cover.jpg").string();
+  std::ofstream(fresh) << "new";
+  user.Does([] {
+    EXPECT_EQ(Title(), "Check In \u201CBack cover.jpg\u201D");
+    EXPECT_EQ(ModalText(kCommentText), "This check-in makes version 1.");
+  });
+  user.Types(u"First").Presses(Key::kReturn);
+  EXPECT_EQ(AskComment(fresh), kTessaryCommentTaken);
+  EXPECT_EQ(Comment(), "First");
+}
+
+TEST_F(CommentDialogTest, AKnownFileWithoutItsProjectShowsTheErrorInsteadOfTheDialog) {
+  standins::FailNthCallOf("QSessionInterface.FindProjectForReplicaPath", 1, 0, 0);
+  user.Does([] { EXPECT_THAT(Title(), testing::Not(HasSubstr("Check In"))); });
+  user.Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentUnknownFile);
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), 16);
+  EXPECT_EQ(Comment(), "");
+}
+
+// The dialog keeps the first 2048 units, and never the first half of a character.
+TEST_F(CommentDialogTest, ALongCommentIsCutAt2048Units) {
+  const std::u16string pasted(2100, u'x');
+  std::u16string split(2047, u'y');
+  split += u"\U0001F337 and more";
+  for (const auto& [text, kept] :
+       {std::pair{pasted, pasted.substr(0, 2048)}, {split, split.substr(0, 2047)}}) {
+    user.Does([&text = text] { CommentField().SetText(SCLWString(text)); });
+    user.Presses(Key::kReturn);
+    EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentTaken);
+    EXPECT_EQ(SCLWString::FromUTF8(Comment()).View(), kept);
+  }
+}
+
+TEST(CutCommentTest, KeepsWholeCharactersUpToTheLimit) {
+  const std::u16string exact(2048, u'a');
+  std::u16string pair_at_end(2046, u'a');
+  pair_at_end += u"\U0001F337";
+  EXPECT_EQ(CutComment(u""), u"");
+  EXPECT_EQ(CutComment(exact), exact);
+  EXPECT_EQ(CutComment(exact + u"b"), exact);
+  EXPECT_EQ(CutComment(pair_at_end + u"b"), pair_at_end);
+  EXPECT_EQ(CutComment(pair_at_end.substr(1) + u"\U0001F337"), pair_at_end.substr(1));
+}
+
+TEST_F(CommentDialogTest, TheBatchDialogCountsTheFiles) {
+  user.Does([] {
+    EXPECT_EQ(Title(), "Check In 3 Files");
+    EXPECT_EQ(ModalText(kCommentText), "One comment for all 3 files.");
+  });
+  user.Types(u"All of them").Presses(Key::kReturn);
+  EXPECT_EQ(KTL_CUI_GetBatchVersionComments_Internal(alert, 3, comment), kTessaryCommentTaken);
+  EXPECT_EQ(Comment(), "All of them");
+
+  // Fewer than two are refused before anything is shown.
+  EXPECT_EQ(KTL_CUI_GetBatchVersionComments_Internal(alert, 1, comment), kTessaryNullArgument);
+  EXPECT_EQ(Comment(), "All of them");
+}
+
+TEST_F(CommentDialogTest, ATemporaryVersionIsPromotedOnlyWhenTheUserAgrees) {
+  const std::string cover = WorkingCopy("cover.jpg");
+  void* monitor = StandInNewReplicaMonitor(cover.c_str(), 1);
+  // The warning comes first; refused, no comment dialog follows.
+  user.Does([] { EXPECT_THAT(Title(), testing::Not(HasSubstr("Check In"))); });
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(KTL_CUI_GetMonitorVersionComments_Internal(alert, monitor, comment),
+            kTessaryCommentCancelled);
+
+  user.Clicks(OnLabel(u"Promote")).Does([] {
+    EXPECT_EQ(Title(), "Check In \u201Ccover.jpg\u201D");
+  });
+  user.Types(u"Promoted").Presses(Key::kReturn);
+  EXPECT_EQ(KTL_CUI_GetMonitorVersionComments_Internal(alert, monitor, comment),
+            kTessaryCommentTaken);
+  EXPECT_EQ(Comment(), "Promoted");
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryCommentTaken);
+  StandInRelease(monitor);
+}
+
+TEST_F(CommentDialogTest, ADocumentsCommentIsWrittenAlsoWhenTheUserCancels) {
+  void* document = StandInNewDocument(WorkingCopy("cover.jpg").c_str(), 0);
+  const ostrel::q::QString text = ostrel::q::QString::NewString("left over");
+  user.Types(u"Dropped").Presses(Key::kEscape);
+  EXPECT_EQ(KTL_CUI_GetDocumentVersionComments_Internal(alert, document, text.GetHandle()),
+            kTessaryCommentCancelled);
+  EXPECT_STREQ(text.GetString(), "");
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryCommentCancelled);
+
+  user.Types(u"Kept").Presses(Key::kReturn);
+  EXPECT_EQ(KTL_CUI_GetDocumentVersionComments_Internal(alert, document, text.GetHandle()),
+            kTessaryCommentTaken);
+  EXPECT_STREQ(text.GetString(), "Kept");
+  StandInRelease(document);
+}
+
+TEST_F(CommentDialogTest, OneAssetAsksForItsOwnCommentAndAnyOtherCountForOneForAll) {
+  const ostrel::q::QString path = ostrel::q::QString::NewString(WorkingCopy("cover.jpg").c_str());
+  ostrel::q::QContainer assets;
+  const ostrel::q::QURL url = ostrel::q::GlobalSession().GetKnownURLForReplica(path);
+  ostrel::q::QProject project;
+  ostrel::q::QAsset cover;
+  ASSERT_TRUE(CUIQUtilities::FindProjectForURL(url, project).IsSuccess());
+  ASSERT_TRUE(project.GetAssetForURL(url, cover, ostrel::q::QFlags::New()).IsSuccess());
+  ostrel::q::QString answer = ostrel::q::QString::NewString("before");
+
+  const ResourceScope resources(nullptr);
+  user.Does([] { EXPECT_EQ(Title(), "Check In 0 Files"); });
+  user.Presses(Key::kEscape);
+  EXPECT_FALSE(AskBatchVersionComment(answer, assets, nullptr));
+  EXPECT_STREQ(answer.GetString(), "before");
+
+  assets.Add(cover);
+  user.Does([] { EXPECT_EQ(Title(), "Check In \u201Ccover.jpg\u201D"); });
+  user.Types(u"Just this").Presses(Key::kReturn);
+  EXPECT_TRUE(AskBatchVersionComment(answer, assets, nullptr));
+  EXPECT_STREQ(answer.GetString(), "Just this");
+}
+
+// A step of the user that throws, as a failure deep inside the dialog would.
+TEST_F(CommentDialogTest, AFailureInsideTheDialogLeavesNothingBehind) {
+  const int callbacks = standins::GetNotifyCallbackCount(core.session());
+  user.Does([] { throw std::runtime_error("lost"); });
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryFailed);
+  EXPECT_EQ(standins::GetNotifyCallbackCount(core.session()), callbacks);
+  EXPECT_EQ(SCLApplication::Get()->GetModalWindow(), nullptr);
+}
+
+TEST_F(CommentDialogTest, MissingArgumentsAreRefused) {
+  void* file = Spec(WorkingCopy("cover.jpg"));
+  EXPECT_EQ(KTL_CUI_GetVersionComments_Internal(nullptr, file, comment), kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetVersionComments_Internal(alert, nullptr, comment), kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetVersionComments_Internal(alert, file, nullptr), kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetMonitorVersionComments_Internal(alert, nullptr, comment),
+            kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetDocumentVersionComments_Internal(alert, nullptr, comment),
+            kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_GetBatchVersionComments_Internal(alert, 2, nullptr), kTessaryNullArgument);
+  EXPECT_EQ(Comment(), "left over");
+  void* url = Text(kMeadowURL);
+  EXPECT_EQ(KTL_CUI_DoFileCollisionDialog_Internal(alert, url, nullptr, &apply_to_all),
+            kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_DoFileCollisionDialog_Internal(alert, url, &choice, nullptr),
+            kTessaryNullArgument);
+  EXPECT_EQ(KTL_CUI_DoFileCollisionDialog_Internal(alert, nullptr, &choice, &apply_to_all),
+            kTessaryNullArgument);
+  EXPECT_EQ(choice, -7);
+}
+
+// Meadow.jpg has changed on this computer; another user checks in version 2.
+TEST_F(CommentDialogTest, TheCollisionDialogDescribesBothCopiesAndAnswersTheChoice) {
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), kMeadowURL, "ben", "new bytes", "Lighter"),
+            2);
+  user.Does([] {
+    const std::string message = ModalText(FourCC("TEXT"));
+    EXPECT_THAT(message, HasSubstr("\u201CMeadow.jpg\u201D in the folder \u201CSpring\u201D"));
+    EXPECT_THAT(message, HasSubstr("the project \u201C"
+                                   "Catalogue\u201D"));
+    EXPECT_EQ(ModalText(FourCC("FOLD")), "Folder: Spring");
+    EXPECT_EQ(ModalText(FourCC("PROJ")), "Project: Catalogue");
+    EXPECT_THAT(ModalText(FourCC("DSC1")), testing::StartsWith("Meadow.jpg\nVersion: 1\n"));
+    EXPECT_THAT(ModalText(FourCC("DSC2")), testing::StartsWith("Meadow.jpg\nVersion: 2\n9 Bytes\n"
+                                                               "Last Modified "));
+  });
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(Collide(kMeadowURL), kTessaryCollisionRan);
+  EXPECT_EQ(choice, kTessaryCollisionSkip);
+  EXPECT_EQ(apply_to_all, 0);
+
+  user.Clicks(OnLabel(u"Apply to all")).Clicks(OnLabel(u"Save As New"));
+  EXPECT_EQ(Collide(kMeadowURL), kTessaryCollisionRan);
+  EXPECT_EQ(choice, kTessaryCollisionSaveAsNew);
+  EXPECT_EQ(apply_to_all, 1);
+
+  user.Clicks(OnLabel(u"Keep Mine"));
+  EXPECT_EQ(Collide(kMeadowURL), kTessaryCollisionRan);
+  EXPECT_EQ(choice, kTessaryCollisionKeepMine);
+  EXPECT_EQ(apply_to_all, 0);
+}
+
+TEST_F(CommentDialogTest, ACollisionTheCoreCannotPlaceShowsOneErrorAndWritesNothing) {
+  const std::function<void()> faults[] = {
+      [] {},  // A folder is no file.
+      [] { standins::FailNthCallOf("QProjectInterface.GetAssetForURL", 1, 52, 0); },
+  };
+  const char* urls[] = {"http://studio.example:3703/Catalogue/Spring", kMeadowURL};
+  for (size_t i = 0; i < std::size(faults); ++i) {
+    faults[i]();
+    user.Does([] { EXPECT_NE(Title(), "Both Copies Have Changed"); });
+    user.Clicks(OnLabel(u"OK"));
+    EXPECT_EQ(Collide(urls[i]), kTessaryCollisionCoreError) << urls[i];
+    EXPECT_EQ(choice, -7);
+    EXPECT_EQ(apply_to_all, 7);
+  }
+}
+
+TEST(FolderNameTest, IsWhatStandsBetweenTheLastTwoSlashes) {
+  for (const auto& [path, folder] : {std::pair{u"/Site/Images/logo.png", u"Images"},
+                                     {u"/Catalogue/cover.jpg", u"Catalogue"},
+                                     {u"/logo.png", u""},
+                                     {u"logo.png", u""},
+                                     {u"a/logo.png", u""},
+                                     {u"", u""}}) {
+    EXPECT_EQ(FolderNameOf(path), folder) << SCLWString(path);
+  }
+}
+
+// Another bundle's modules of these names, found before the framework's, whose main object is a
+// plain window.
+class DamagedModulesTest : public CommentDialogTest {
+ protected:
+  DamagedModulesTest() {
+    const auto window = test::MakeWindow();
+    std::vector<test::Resource> resources;
+    int16_t id = 1000;
+    for (const char* name : {"SaveVersion", "BatchSaveVersion", "FileCollision"}) {
+      const auto module = SCLNew<SCLModule>();
+      module->SetInfo({.name = name});
+      module->SetMainObject(window.get());
+      SCLStream descriptor;
+      descriptor.OpenNew();
+      module->WriteDescriptor(descriptor, id);
+      resources.push_back({kModuleDescriptorType, id, std::string(descriptor.GetBytes())});
+      resources.push_back(
+          {kObjectDescriptionType, id, test::Describe(module.get(), {window.get()})});
+      ++id;
+    }
+    other_ = SCLInitApplication(test::MakeBundle("Other", resources), u"", u"");
+    EXPECT_TRUE(other_);
+    const ResourceFileScope framework;
+    SCLModule::RemoveDescriptorsOfFile(framework.GetFile());
+    const platform::CurResFileScope keep_current_file;
+    platform::UseResFile(framework.GetFile());
+    SCLModule::ScanCurrentResourceFile();
+  }
+  ~DamagedModulesTest() override { SCLShutdownApplication(other_); }
+
+  SCLBundleResources* other_ = nullptr;
+};
+
+TEST_F(DamagedModulesTest, ACommentDialogThatCannotBeShownIsNoComment) {
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentNotShown);
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryFailed);
+  EXPECT_EQ(KTL_CUI_GetBatchVersionComments_Internal(alert, 2, comment), kTessaryCommentNotShown);
+  EXPECT_EQ(Comment(), "");
+}
+
+TEST_F(DamagedModulesTest, ACollisionDialogWithoutItsHandlerIsPassedOverSilently) {
+  EXPECT_EQ(Collide(kMeadowURL), kTessaryCollisionRan);
+  EXPECT_EQ(choice, -7);
+  EXPECT_EQ(apply_to_all, 7);
+}
+
+}  // namespace

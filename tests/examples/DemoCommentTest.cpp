@@ -1,0 +1,103 @@
+// The demo's check-in comment and collision dialogs, worked by a user on a real desktop.
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+
+#include "support/TemporaryHome.h"
+#include "support/XDesktop.h"
+
+namespace {
+
+using test::ChildProcess;
+using test::XDesktop;
+
+// Where the collision layout puts its check box and its Save As New, in the window.
+constexpr platform::Point kApplyToAll = {.v = 250, .h = 30};
+constexpr platform::Point kSaveAsNew = {.v = 284, .h = 378};
+
+class DemoCommentTest : public testing::Test {
+ protected:
+  DemoCommentTest() : desktop_(XDesktop::WindowManager::kOpenbox) {
+    desktop_.Run({"setxkbmap", "us"});
+  }
+
+  std::string Start(std::vector<std::string> arguments, const std::string& title) {
+    arguments.insert(arguments.begin(), DEMO_PATH);
+    demo_ = std::make_unique<ChildProcess>(arguments);
+    window_ = desktop_.FindWindow(title);
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window_ + "\n"; }))
+        << title << " never gets the keyboard";
+    return window_;
+  }
+  int Finish() {
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    return demo_->GetStatus().value_or(-1);
+  }
+  void Click(platform::Point in_window) {
+    const platform::Rect bounds = desktop_.GetBounds(window_);
+    desktop_.Do("mousemove " + std::to_string(bounds.left + in_window.h) + " " +
+                std::to_string(bounds.top + in_window.v) + " click 1");
+  }
+  void Picture(const std::string& name) {
+    std::string command = "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '";
+    command.append(DEMO_PICTURES).append("/demo-").append(name).append(".png'");
+    desktop_.Run({"sh", "-c", command});
+  }
+  static std::string WorkingCopy(const std::string& path) {
+    return (test::TemporaryHome() / ".local/share/tessary/Workspaces/Design Studio/Catalogue" /
+            path)
+        .string();
+  }
+
+  XDesktop desktop_;
+  std::unique_ptr<ChildProcess> demo_;
+  std::string window_;
+};
+
+TEST_F(DemoCommentTest, TheCommentNamesTheFileAndComesBackAsTyped) {
+  // cover.jpg is at version 4.
+  Start({"comment"}, "^Check In \u201Ccover.jpg\u201D$");
+  // xdotool reads its text by the locale, and the tests' own may not be installed.
+  desktop_.Run({"env", "LC_ALL=C.UTF-8", "xdotool", "type", "Gr\u00FCner Himmel \U0001F337"});
+  Picture("comment");
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), "Gr\u00FCner Himmel \U0001F337\n");
+}
+
+TEST_F(DemoCommentTest, ALongPasteComesBackAsItsFirst2048Units) {
+  desktop_.Run({"sh", "-c",
+                "head -c 2100 /dev/zero | tr '\\0' x | xclip -selection clipboard >/dev/null "
+                "2>&1"});
+  Start({"comment", "--batch", "3"}, "^Check In 3 Files$");
+  desktop_.Do("key ctrl+v");
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), std::string(2048, 'x') + "\n");
+}
+
+TEST_F(DemoCommentTest, ACancelledDocumentCommentIsNone) {
+  Start({"comment", "--document"}, "^Check In \u201Ccover.jpg\u201D$");
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(demo_->GetOutput(), "cancelled\n");
+}
+
+// Meadow.jpg has changed on this computer, and the demo has another user check in a new version.
+TEST_F(DemoCommentTest, TheCollisionNamesTheFileAndAnswersTheChoice) {
+  const std::string meadow = WorkingCopy("Spring/Meadow.jpg");
+  Start({"collision", meadow}, "^Both Copies Have Changed$");
+  Picture("collision");
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(demo_->GetOutput(), "choice: 0\napply to all: 0\n");
+
+  Start({"collision", meadow}, "^Both Copies Have Changed$");
+  Click(kApplyToAll);
+  Click(kSaveAsNew);
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), "choice: 2\napply to all: 1\n");
+}
+
+}  // namespace
