@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "client/core/QClient.h"
-#include "dialogs/CUIProjectDialogMessageHandler.h"
 #include "entry/AlertDataInternal.h"
 #include "standins/TestAids.h"
 #include "support/XDesktop.h"
@@ -190,13 +189,13 @@ TEST_F(ProjectDialogsOnXTest, FiveFilesAreSynchronisedWithOneCommentAndOneCollis
                            "Spring/Blossom.jpg", "Autumn/Harvest.jpg"}) {
     urls.Add(QURL::NewURL8(GlobalSession(), URLOf(path).c_str()));
   }
-  // Keep Mine is the first button; the file's own comment follows.
+  // Keep Mine, where the placement centres the window; the file's own comment follows.
   const auto commenting = User("^Check In 2 Files$", "sync-comment",
                                {"type --delay 20 'Spring round'",
                                 "picture project-dialogs-sync-comment-typed", "key Return"});
-  const auto colliding = User("^Both Copies Have Changed$", "sync-collision",
-                              {"mousemove --window WINDOW 75 284 click 1"});
-  const auto keeping = User("^Check In .Harvest.jpg.$", "sync-keep-comment",
+  const auto colliding =
+      User("^Both Copies Have Changed$", "sync-collision", {"mousemove --sync 434 381 click 1"});
+  const auto keeping = User("^Check In .*Harvest.jpg", "sync-keep-comment",
                             {"type --delay 20 'Mine'", "key Return"});
   standins::StartCallLog();
   QContainer handed_back;
