@@ -35,6 +35,8 @@ class CUISupportUILayer final : public q::QUILayerInterface {
   bool ShowEnableTessaryAlert(q::QCSession* session, platform::WindowRef parent) override;
   bool DeleteVersions(q::QCContainer* versions, platform::WindowRef parent,
                       q::QCStatus* status) override;
+  bool PromoteVersion(q::QCVersion* version, platform::WindowRef parent,
+                      q::QCStatus* status) override;
   bool ConfirmDeleteLocalFile(q::QCContainer* assets, platform::WindowRef parent,
                               q::QCStatus* status) override;
   bool ShowVersionsDialog(q::QCFile* file, platform::WindowRef parent, int32_t* action,

@@ -2,12 +2,15 @@
 // versions and assets that the layer carries out once the user agrees. The caller's status
 // receives every status that the core answers on the way.
 #include "client/core/QClient.h"
+#include "client/gen/String.h"
 #include "client/strings/UIStrings.h"
+#include "entry/AlertDataInternal.h"
 #include "entry/CUISupportUILayer.h"
 #include "entry/CatchAll.h"
 #include "entry/NotifyCallbackScope.h"
 #include "entry/ResourceScope.h"
 #include "graphics/draw/SCLCursor.h"
+#include "tessaryui/tessaryui.h"
 
 namespace ostrel::ktl {
 namespace {
@@ -17,6 +20,10 @@ using namespace ui_strings;
 // The core's options for its operations.
 constexpr int32_t kFlagRemoveWorkingCopies = 1105;
 constexpr int32_t kFlagVersionsAsTheyAre = 0;
+constexpr int32_t kFlagAssetByIdentifier = 1;
+constexpr int32_t kFlagCancelCheckOut = 19;
+
+constexpr int32_t kNotLocked = 0;
 
 constexpr int32_t kPropertyName = 13;
 
@@ -124,6 +131,54 @@ bool CUISupportUILayer::DeleteVersions(q::QCContainer* versions_handle, platform
     {
       const WatchCursorScope busy;
       status.Assign(project.DeleteVersions(versions, q::QFlags::New1(kFlagVersionsAsTheyAre)));
+    }
+    return status.IsSuccess();
+  });
+}
+
+bool CUISupportUILayer::PromoteVersion(q::QCVersion* version_handle, platform::WindowRef parent,
+                                       q::QCStatus* status_handle) {
+  return CatchAll(false, [&] {
+    const CoreWorkScope work(parent);
+    const q::QVersion version(version_handle);
+    q::QStatus status(status_handle);
+    const q::QAsset asset = q::CoreObjectCast<q::QAsset>(version);
+    const q::QProject project = asset.GetProject();
+    const auto find_current = [&] {
+      q::QAsset current;
+      status.Assign(project.GetAssetForID(asset.GetAssetID(0), current,
+                                          q::QFlags::New1(kFlagAssetByIdentifier)));
+      return current;
+    };
+
+    const q::QFile current_file = q::CoreObjectCast<q::QFile>(find_current());
+    const bool over_lock = current_file && current_file.GetLockState() != kNotLocked;
+    if (over_lock &&
+        !ShowConfirmation(ReplacePlaceholders(kVersionsDialogVerifyPromoteOverLocked.GetText(),
+                                              ToDecimalString(version.GetVersion())))) {
+      return false;
+    }
+    // Any answer of the comment dialog but a comment, one that could not be shown included, means
+    // that the user declined.
+    ostrel::ktl::gen::String<char16_t> comment;
+    q::QString path = q::QString::New();
+    if (asset.GetURL().GetReplicaPath(path, false)) {
+      AlertDataInternal alert(parent);
+      if (alert.GetVersionComments(path, comment) != kTessaryCommentTaken) return false;
+    }
+    if (over_lock) {
+      const q::QAsset current = find_current();
+      if (status.IsSuccess() && current) {
+        q::QContainer in_use;
+        in_use.Add(current);
+        status.Assign(project.CancelCheckOut(in_use, q::QFlags::New1(kFlagCancelCheckOut)));
+        if (!status.IsSuccess()) return false;
+      }
+    }
+    {
+      const WatchCursorScope busy;
+      status.Assign(project.RollForward(version, q::QString::NewUniString(comment.CStr()),
+                                        q::QFlags::New1(kFlagVersionsAsTheyAre)));
     }
     return status.IsSuccess();
   });

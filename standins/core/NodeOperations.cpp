@@ -463,7 +463,19 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.RevokeUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, RevokeLogin);
   };
-  procs.PromoteUI = [](QCNode* handle, platform::WindowRef, QCFlags*) {
+  procs.PromoteUI = [](QCNode* handle, platform::WindowRef parent, QCFlags*) {
+    const std::vector<Ref<Node>> all = NodesOf(handle, nullptr);
+    auto* version = all.empty() ? nullptr : dynamic_cast<VersionNode*>(static_cast<Node*>(all[0]));
+    if (ostrel::q::QUILayerInterface* layer = version ? DialogsFor(all) : nullptr) {
+      Ref<Status> status(new Status);
+      // A user who declined has nothing to be told.
+      if (!layer->PromoteVersion(HandleOf(version), parent,
+                                 HandleOf(static_cast<Status*>(status))) &&
+          status->IsSuccess()) {
+        return FailureOf(kQStatusCodeCancelled);
+      }
+      return HandleOf(std::move(status).Lend());
+    }
     return ForEachNode(handle, nullptr, [](Node& node) {
       auto* version = dynamic_cast<VersionNode*>(&node);
       return version ? PromoteVersion(*version, u"") : kQStatusCodeBadParameterPassed;

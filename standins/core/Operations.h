@@ -105,6 +105,8 @@ int32_t TrashDiskItem(DiskNode& item);
 int32_t RestoreAsset(WorkspaceAsset& asset);
 int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment,
                     Transfer* transfer = nullptr);
+// Takes the file out of use, whoever has it in use.
+int32_t BreakLock(WorkspaceAsset& file);
 int32_t CancelFileCheckOut(WorkspaceAsset& file);
 // Deletes a version other than the head for good.
 int32_t DeleteVersion(VersionNode& version);

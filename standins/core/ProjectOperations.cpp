@@ -254,9 +254,14 @@ QCStatus* CheckIn(QCProject* handle, QCContainer* assets, QCString* comment, QCF
   return outcome.Status();
 }
 
-QCStatus* CancelCheckOut(QCProject* handle, QCContainer* assets, QCFlags*) {
-  return ForEachAsset(handle, assets,
-                      [](WorkspaceAsset& file) { return CancelFileCheckOut(file); });
+// With kBreakAnyLock, a file that another user has in use is taken out of use too, as promoting an
+// older version over it does once the user agrees.
+QCStatus* CancelCheckOut(QCProject* handle, QCContainer* assets, QCFlags* flags) {
+  constexpr int32_t kBreakAnyLock = 19;
+  const bool any_lock = HasFlag(flags, kBreakAnyLock);
+  return ForEachAsset(handle, assets, [any_lock](WorkspaceAsset& file) {
+    return any_lock ? BreakLock(file) : CancelFileCheckOut(file);
+  });
 }
 
 QCStatus* ExploreVersions(QCProject* handle, QCFile* file_handle, QCFlags* flags,
@@ -410,7 +415,9 @@ QCStatus* GetAssetForID(QCProject* handle, QCString* id, QCAsset** asset, QCFlag
   WorkspaceProject* project = WorkspaceProjectOf(handle);
   if (!project || !asset) return NewFailure(kQStatusCodeBadParameterPassed);
   *asset = nullptr;
-  const std::string digits = PathFromText(TextOf(id));
+  // A version's identifier is its file's, followed by "." and its number: it names the file.
+  std::string digits = PathFromText(TextOf(id));
+  digits = digits.substr(0, digits.find('.'));
   if (digits.empty() || digits.size() > 18 ||
       digits.find_first_not_of("0123456789") != std::string::npos) {
     return NewFailure(kQStatusCodeNoSuchResource);
@@ -527,6 +534,19 @@ int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment, Transfer*
                     store("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run() &&
                     transaction.Commit();
   if (!done) return kQStatusCodeNoSuchResource;
+  file.Refresh();
+  NoteStateChanged(&file);
+  return kQStatusCodeSuccess;
+}
+
+int32_t BreakLock(WorkspaceAsset& file) {
+  WorkspaceProject& project = file.project();
+  if (const int32_t code = CheckReachable(project)) return code;
+  file.Refresh();
+  if (file.LockState() == 0) return kQStatusCodeSuccess;
+  if (!StoreOf(project)("DELETE FROM locks WHERE asset = ?").Bind(file.id()).Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
   file.Refresh();
   NoteStateChanged(&file);
   return kQStatusCodeSuccess;

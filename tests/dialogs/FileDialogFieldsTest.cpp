@@ -147,6 +147,15 @@ TEST_F(FileDialogFieldsTest, ATextFieldKeepsItsCopyAndPaste) {
   EXPECT_EQ(dialog.module.GetViewMode(), CUIProjectBrowserHandler::kModeList);
 }
 
+// The field leaves Return to the window, whose default button it clicks.
+TEST_F(FileDialogFieldsTest, ReturnInATextFieldConfirmsTheDialog) {
+  field->SetModule(&dialog.module);
+  window->SetKeyOptions(SCLWindow::kReturnClicksDefault);
+  user.Clicks(In(ref(), 100, 55)).Types(u"Note").Presses(Key::kReturn);
+  EXPECT_EQ(Run(), kModalResultOK);
+  EXPECT_EQ(field->GetTitle(), u"Note");
+}
+
 TEST_F(FileDialogFieldsTest, ATextFieldWithoutAModuleEditsWithItsCommandKeys) {
   user.Clicks(In(ref(), 100, 55)).Types(u"Spring").Presses(u'a', kCmdKey).Types(u"X");
   RunThrough();

@@ -7,6 +7,7 @@
 #include "UILayerFixture.h"
 #include "platform/widgets/Alerts.h"
 #include "platform/windows/Windows.h"
+#include "support/framework/ModalWindow.h"
 
 namespace {
 
@@ -37,6 +38,18 @@ class UILayerAssetsTest : public test::UILayerFixture {
   static QStatus NetworkFailure() {
     return QInternal::StatusNew(kQSeverityError, QString::NewString("Test"), kNetworkFailure,
                                 kNetworkFailure, QString::New(), QString::New());
+  }
+  // The version of a file of Catalogue with that number.
+  QVersion VersionOf(const std::string& path, int32_t number) const {
+    QTypedContainer<QVersion> all;
+    EXPECT_TRUE(CoreObjectCast<QProject>(Node(""))
+                    .ExploreVersions(As<QFile>(path), QFlags::New(), all)
+                    .IsSuccess());
+    for (const QVersion& version : all) {
+      if (version.GetVersion() == number) return version;
+    }
+    ADD_FAILURE() << path << " has no version " << number;
+    return {};
   }
   // The versions of cover.jpg, with these numbers.
   QTypedContainer<QVersion> CoverVersions(std::initializer_list<int32_t> numbers) const {
@@ -233,6 +246,55 @@ TEST_F(UILayerAssetsTest, TheCoresOwnOperationsAskFirst) {
   EXPECT_TRUE(lake.GetAt(0).RemoveUI(lake, nullptr, QFlags::New()).IsSuccess());
   EXPECT_FALSE(std::filesystem::exists(lake_copy));
   EXPECT_EQ(test::PropertyOf(Node("Spring/Lake.jpg"), 17), "No Working Copy");
+}
+
+// The comment of the file's newest version.
+std::string HeadComment(const QFile& file) {
+  return test::TextOf(CoreObjectCast<QVersion>(file).GetComment());
+}
+
+TEST_F(UILayerAssetsTest, AVersionOfAFileThatBenHasInUseIsPromotedAfterTheCautionAndTheComment) {
+  const std::string blossom = URLOf("Spring/Blossom.jpg");
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), blossom.c_str(), "ben"));
+  const QNode first = CoreObjectCast<QNode>(VersionOf("Spring/Blossom.jpg", 1));
+
+  // Declined at the caution, and then at the comment: nothing changes.
+  Answers(
+      u"Are you sure you want to promote version 1 to be the current version? Any changes "
+      u"made since the last version was saved will be discarded.",
+      Key::kEscape);
+  EXPECT_EQ(first.PromoteUI(nullptr, QFlags::New()).GetStatusCode(), kQStatusCodeCancelled);
+  user.Presses(Key::kReturn);
+  user.Does([] { EXPECT_EQ(test::ModalText(FourCC("COMM")), "This check-in makes version 3."); });
+  user.Types(u"Not this").Presses(Key::kEscape);
+  EXPECT_EQ(first.PromoteUI(nullptr, QFlags::New()).GetStatusCode(), kQStatusCodeCancelled);
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), blossom.c_str()), ElementsAre(1, 2));
+  EXPECT_EQ(standins::GetLockForTests(core.session(), blossom.c_str()), "ben");
+
+  user.Presses(Key::kReturn);
+  user.Types(u"Back to the first scan").Presses(Key::kReturn);
+  EXPECT_TRUE(first.PromoteUI(nullptr, QFlags::New()).IsSuccess());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), blossom.c_str()), ElementsAre(1, 2, 3));
+  EXPECT_EQ(HeadComment(As<QFile>("Spring/Blossom.jpg")), "Back to the first scan");
+  EXPECT_EQ(standins::GetLockForTests(core.session(), blossom.c_str()), "");
+}
+
+// Brand has no working copies.
+TEST_F(UILayerAssetsTest, AFileWithoutWorkingCopyOrUserIsPromotedWithoutAQuestion) {
+  const std::string logo = std::string(test::kStudio) + "Brand/Logo.jpg";
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), logo.c_str(), "ben", "bolder", "Bolder"),
+            2);
+  const QFile file = CoreObjectCast<QFile>(test::ChildNamed(Project("Brand"), "Logo.jpg", {1}));
+  QTypedContainer<QVersion> versions;
+  ASSERT_TRUE(CoreObjectCast<QProject>(Project("Brand"))
+                  .ExploreVersions(file, QFlags::New(), versions)
+                  .IsSuccess());
+  ASSERT_EQ(versions.GetAt(1).GetVersion(), 1);
+  const QStatus status = QStatus::New();
+  EXPECT_TRUE(layer().PromoteVersion(versions.GetAt(1).GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), logo.c_str()), ElementsAre(1, 2, 3));
+  EXPECT_EQ(HeadComment(file), "");
 }
 
 }  // namespace

@@ -117,6 +117,32 @@ TEST_F(UILayerOnXTest, Version3OpenedFromTheVersionsDialogReachesTheCoreWithItsP
   EXPECT_EQ(user->GetStatus(), 0);
 }
 
+TEST_F(UILayerOnXTest, AnOlderVersionOfAFileInBensUseIsPromotedAfterTheCautionAndTheComment) {
+  const std::string blossom = std::string(test::kStudio) + "Catalogue/Spring/Blossom.jpg";
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), blossom.c_str(), "ben"));
+  const QFile file = CoreObjectCast<QFile>(test::SampleNode("Spring/Blossom.jpg"));
+  QTypedContainer<QVersion> versions;
+  ASSERT_TRUE(CoreObjectCast<QAsset>(file)
+                  .GetProject()
+                  .ExploreVersions(file, QFlags::New(), versions)
+                  .IsSuccess());
+  ASSERT_EQ(versions.GetAt(1).GetVersion(), 1);
+  const auto cautious = User("", "promote-caution", {"key Return"});
+  const auto commenting = User("^Check In", "promote-comment",
+                               {"type --delay 20 'Back to the first scan'",
+                                "picture ui-layer-promote-comment-typed", "key Return"});
+  EXPECT_TRUE(
+      CoreObjectCast<QNode>(versions.GetAt(1)).PromoteUI(nullptr, QFlags::New()).IsSuccess());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), blossom.c_str()),
+              testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(test::TextOf(CoreObjectCast<QVersion>(file).GetComment()), "Back to the first scan");
+  EXPECT_EQ(standins::GetLockForTests(core.session(), blossom.c_str()), "");
+  EXPECT_TRUE(desktop.WaitUntil(
+      [&] { return cautious->GetStatus().has_value() && commenting->GetStatus().has_value(); }));
+  EXPECT_EQ(cautious->GetStatus(), 0);
+  EXPECT_EQ(commenting->GetStatus(), 0);
+}
+
 TEST_F(UILayerOnXTest, TheCoresTestWindowShowsWhatItDrewAndHearsAClick) {
   const QFile cover = CoreObjectCast<QFile>(test::SampleNode("cover.jpg"));
   const auto user =

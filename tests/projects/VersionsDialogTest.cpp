@@ -137,12 +137,14 @@ TEST_F(VersionsTest, ClicksAndArrowsChooseRows) {
 
 TEST_F(VersionsTest, PromoteMakesThatVersionTheNewest) {
   user.Clicks(OnEarlier(2)).Clicks(OnLabel(u"Promote"));
+  // The core asks for the new version's comment.
+  user.Types(u"Back to the first layout").Presses(Key::kReturn);
   EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
   EXPECT_EQ(action, kTessaryActionPromoted);
   EXPECT_EQ(ChosenPath(), "");
   user.Does([] {
     // The core copies it as a version of Ann's.
-    EXPECT_THAT(RowsOf(Current()), ElementsAre("5*|Ann Lindqvist|"));
+    EXPECT_THAT(RowsOf(Current()), ElementsAre("5*|Ann Lindqvist|Back to the first layout"));
     EXPECT_EQ(RowsOf(Earlier()).size(), 4u);
   });
   user.Clicks(OnLabel(u"Close"));

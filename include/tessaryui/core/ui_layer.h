@@ -68,6 +68,10 @@ class QUILayerInterface {
   // succeeded; false, asking nothing, for no versions.
   virtual bool DeleteVersions(QCContainer* versions, platform::WindowRef parent,
                               QCStatus* status) = 0;
+  // Makes an older version its file's current one. A file that someone has in use is first
+  // confirmed, and taken out of use; a file with a working copy asks for a check-in comment.
+  // Answers whether the version became current; false when the user declined either.
+  virtual bool PromoteVersion(QCVersion* version, platform::WindowRef parent, QCStatus* status) = 0;
   // Asks before the working copies of the assets go to the trash, and writes no status. False,
   // asking nothing, for no assets.
   virtual bool ConfirmDeleteLocalFile(QCContainer* assets, platform::WindowRef parent,
