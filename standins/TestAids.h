@@ -73,6 +73,10 @@ int PlayScriptForTests(ostrel::q::QCSession* session, std::vector<OtherUserStep>
 int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent_url,
                                const char* name, int32_t count);
 
+// Adds `count` favourites of folders on the disk, "Folder 000001" and on under `folder`, which
+// need not exist, after the session's own, in one transaction. Answers the count, or 0.
+int32_t AddBenchFavoritesForTests(ostrel::q::QCSession* session, const char* folder, int32_t count);
+
 // Makes a JPEG file of `count` versions, each with a thumbnail of 8 x 8 pixels, in a Workspace
 // folder or project named by its URL, in one transaction. Answers the count, or 0 if nothing was
 // made.

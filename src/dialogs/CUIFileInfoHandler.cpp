@@ -15,6 +15,7 @@
 #include "client/core/QString.h"
 #include "client/strings/LocalizedString.h"
 #include "client/xmp/TXMPMeta.h"
+#include "dialogs/ListWithoutHeader.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/streams/SCLReferences.h"
@@ -48,8 +49,6 @@ constexpr int32_t kPropertyCreated = 14;
 constexpr int32_t kFlagPriorityInterest = 1002;
 
 constexpr OSType kRootType = FourCC("root");
-// Where the column header waits, out of sight.
-constexpr float kHiddenHeaderTop = -2000;
 constexpr int32_t kLabelColumn = 0;
 constexpr int32_t kValueColumn = 1;
 
@@ -154,18 +153,7 @@ void CUIFileInfoHandler::AfterRead() {
 
 void CUIFileInfoHandler::SetBrowserView(SCLFinderView* view) {
   browser_view_ = view;
-  if (!view) return;
-  // The list has no column titles: its header goes out of sight, and the list takes its place.
-  SCLView* header = view->GetTitleBar();
-  SCLView* scroller = view->GetParent();
-  SCLView* container = scroller ? scroller->GetParent() : nullptr;
-  if (!header || !container || header->GetFrame().y == kHiddenHeaderTop) return;
-  const float height = header->GetSize().height;
-  header->MoveTo({0, kHiddenHeaderTop});
-  // The list's top edge comes up to where the header's began, and its bottom stays.
-  container->MoveBy({0, 1 - height});
-  const SCLSize size = container->GetSize();
-  container->ResizeTo({size.width, size.height + height - 2});
+  if (view) HideColumnHeader(*view);
 }
 
 bool CUIFileInfoHandler::IsPaneVisible() { return browser_view_ && browser_view_->IsVisible(); }

@@ -11,12 +11,14 @@ namespace {
 
 using String = gen::String<char16_t>;
 
-// For an item of a Workspace: its name, and the working-copy folder of its parent (empty when the
-// parent has none). False when the core does not know it so.
+// For an item of a Workspace or the disk, named by its URL or its path: its name, and the
+// working-copy folder of its parent (empty when the parent has none), which for the disk is the
+// folder that holds it. False when the core does not know it so.
 bool SplitByURL(const String& path, std::u16string& folder, std::u16string& name) {
   const q::QURL url = q::GlobalSession().GetKnownURL(q::QString::NewUniString(path.CStr()));
-  // An item of the disk is split by its path.
-  if (!url || !url.IsRemote(0)) return false;
+  if (!url) return false;
+  // An item of the disk whose place the core cannot tell is split by its path.
+  const bool remote = url.IsRemote(0);
   q::QString replica_path = q::QString::New();
   q::QURL parent;
   if (!url.GetReplicaPath(replica_path, /*create=*/false) || !url.GetParentURL(parent) || !parent) {
@@ -25,9 +27,17 @@ bool SplitByURL(const String& path, std::u16string& folder, std::u16string& name
   q::QString parent_path = q::QString::New();
   // Without a string to read it into, whether the parent has a path is not known.
   if (!parent_path) return false;
-  if (!parent.GetReplicaPath(parent_path, /*create=*/false)) parent_path = q::QString::New();
-  name = url.GetFileName().GetUniString();
-  folder = parent_path.GetUniString();
+  if (!parent.GetReplicaPath(parent_path, /*create=*/false)) {
+    if (!remote) return false;
+    parent_path = q::QString::New();
+  }
+  const q::QString file_name = url.GetFileName();
+  const char16_t* file_text = file_name ? file_name.GetUniString() : nullptr;
+  if (!remote && (!file_text || !*file_text)) return false;
+  const char16_t* folder_text = parent_path.GetUniString();
+  if (!remote && (!folder_text || !*folder_text)) return false;
+  name = file_text ? file_text : u"";
+  folder = folder_text ? folder_text : u"";
   return true;
 }
 

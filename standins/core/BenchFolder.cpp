@@ -1,11 +1,16 @@
-// For benchmarks: a Workspace folder of many files, made in one transaction.
+// For benchmarks: a Workspace folder of many files, and many favourites, each made in one
+// transaction.
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/system/Files.h"
 #include "standins/TestAids.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Pictures.h"
+#include "standins/core/Places.h"
 #include "standins/core/Session.h"
 #include "standins/core/Store.h"
 #include "standins/core/Tree.h"
@@ -119,6 +124,22 @@ bool AddFileForTests(ostrel::q::QCSession* session, const char* folder_url, cons
       transaction.Commit();
   if (done) NoteChildrenChanged(folder);
   return done;
+}
+
+int32_t AddBenchFavoritesForTests(ostrel::q::QCSession* handle, const char* folder, int32_t count) {
+  Session* session = As<Session>(handle);
+  if (!session || !folder || count < 0) return 0;
+  session->LoadFavoritesOnce();
+  const std::u16string kDiskURIType = u"fs";
+  std::vector<char> path(std::strlen(folder) + 32);
+  for (int32_t i = 1; i <= count; ++i) {
+    std::snprintf(path.data(), path.size(), "%s/Folder %06d", folder, i);
+    Ref<Favorite> favorite(new Favorite);
+    favorite->uri_type = kDiskURIType;
+    favorite->trail.emplace_back(URL::ForLocalPath(path.data(), true));
+    session->favorites.push_back(favorite);
+  }
+  return SaveFavorites(*session, session->favorites) ? count : 0;
 }
 
 }  // namespace standins

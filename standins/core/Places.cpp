@@ -175,6 +175,12 @@ std::optional<int32_t> Favorite::GetPropertyIcon(int32_t property) {
   return IconOfFavorite(node);
 }
 
+std::string Favorite::GetIconData() {
+  if (icon_code) return {};
+  const Ref<Node> node(PreflightTargetNode());
+  return node ? node->GetIconData() : std::string();
+}
+
 bool Favorite::ExploreCanonicalPathURLs(QCContainer* urls) {
   const Ref<Node> node(PreflightTargetNode());
   return node ? node->ExploreCanonicalPathURLs(urls) : Fill(urls, trail);

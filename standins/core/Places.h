@@ -43,6 +43,8 @@ struct Favorite : Node {
   int32_t Explore(const ListingFlags& flags, std::vector<Ref<Node>>& children) override;
   std::optional<std::u16string> GetProperty(int32_t property, Node* context) override;
   std::optional<int32_t> GetPropertyIcon(int32_t property) override;
+  // Its node's picture, unless it has an icon of its own.
+  std::string GetIconData() override;
   // Those of its node, or else its trail.
   bool ExploreCanonicalPathURLs(QCContainer* urls) override;
   bool ExploreBrowsedPathURLs(QCContainer* urls) override;

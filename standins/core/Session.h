@@ -57,6 +57,7 @@ struct Session : Node {
   QCContainer* GetFavorites();
   bool AddFavorite(QCFavorite* favorite);
   bool RemoveFavorite(QCFavorite* favorite);
+  void LoadFavoritesOnce();
 
   std::u16string application_name;
   std::u16string locale;
@@ -83,9 +84,6 @@ struct Session : Node {
   OtherUser other_user;
   // How often the client has pumped it.
   int pumps = 0;
-
- private:
-  void LoadFavoritesOnce();
 };
 
 }  // namespace standins

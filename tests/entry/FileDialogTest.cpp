@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <span>
@@ -9,10 +10,13 @@
 
 #include "client/core/QLib.h"
 #include "client/core/QSession.h"
+#include "client/core/QString.h"
+#include "client/core/QURL.h"
 #include "entry/UIDataInternal.h"
 #include "platform/system/AEDescriptors.h"
 #include "platform/system/Files.h"
 #include "projects/CUIQSettings.h"
+#include "support/TemporaryHome.h"
 #include "support/framework/FrameworkTest.h"
 #include "tessaryui/standins.h"
 #include "tessaryui/tessaryui.h"
@@ -286,6 +290,24 @@ TEST_F(FileDialogTest, OpenResultsAreHandedOutOnceAndARunReplacesThem) {
   dialog.run_status = 0;
   dialog.chosen.clear();
   EXPECT_EQ(KTL_CUI_ExecuteDialog_Internal(dialog.Handle()), -1);
+}
+
+// The managed dialog names the files that it hands over by their URLs, also those of the disk.
+TEST_F(FileDialogTest, ADiskFileNamedByItsURLIsReadAsItsFolderAndName) {
+  const std::string folder = test::TemporaryHome() / "Letters";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/to ann.txt") << "Dear Ann";
+  const ostrel::q::QURL url = ostrel::q::GlobalSession().GetURL(
+      ostrel::q::QString::NewString((folder + "/to ann.txt").c_str()));
+  ASSERT_TRUE(url);
+  const std::string text = url.GetCompleteURL().GetString();
+  ASSERT_NE(text, folder + "/to ann.txt") << "a URL, not a path";
+  ScriptedDialog dialog;
+  dialog.CreateOpenDialog(true);
+  dialog.run_status = 0;
+  dialog.chosen = {text};
+  ASSERT_EQ(KTL_CUI_ExecuteDialog_Internal(dialog.Handle()), 0);
+  EXPECT_THAT(Results(dialog.Handle()), ElementsAre(folder + "|to ann.txt"));
 }
 
 TEST_F(FileDialogTest, SaveResultsAfterARunKeepTheNameForTheNext) {

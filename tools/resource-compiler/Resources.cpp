@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "controls/menus/SCLAppCommand.h"
+#include "controls/palettes/SCLDragPaletteContainer.h"
 #include "foundation/streams/SCLStream.h"
 #include "platform/draw/ImageResources.h"
 #include "platform/draw/Images.h"
@@ -153,43 +154,35 @@ Bytes EncodeShortcuts(const Item& shortcuts) {
 }
 
 constexpr OSType kPaletteLayoutType = FourCC("DRGp");
-constexpr int32_t kPaletteLayoutVersion = 4;
 
 // A palette arrangement in the form that the palettes keep it in: windows of stacked groups of
 // named palettes.
 Bytes EncodePaletteLayout(const Item& item) {
-  SCLStream stream;
-  stream.OpenNew();
-  const std::vector<Item> windows = item.List("windows");
-  stream.WriteLong(0);
-  stream.WriteLong(kPaletteLayoutVersion);
-  stream.WriteLong(static_cast<int32_t>(windows.size()));
-  for (const Item& window : windows) {
-    stream.WriteByte(0);
-    stream.WriteRect(window["frame"].AsRect());
-    stream.WriteBool(window.Flag("visible", true));
+  SCLPaletteLayout layout;
+  for (const Item& window : item.List("windows")) {
+    SCLPaletteLayout::Window& stored = layout.windows.emplace_back();
+    stored.frame = window["frame"].AsRect();
+    stored.visible = window.Flag("visible", true);
     const std::vector<Item> groups = window.List("groups");
     if (groups.empty()) window.Fail("a window holds at least one group");
-    stream.WriteLong(static_cast<int32_t>(groups.size()));
     for (const Item& group : groups) {
-      stream.WriteRect(group["frame"].AsRect());
-      stream.WriteBool(group.Flag("collapsed"));
-      stream.WriteShort(0);
-      stream.WriteByte(0);
-      stream.WriteRect({0, 0, 0, 0});
+      SCLPaletteLayout::Group& stored_group = stored.groups.emplace_back();
+      stored_group.frame = group["frame"].AsRect();
+      stored_group.collapsed = group.Flag("collapsed");
       const std::optional<Item> current = group.Find("current");
-      stream.WriteLong(current ? current->AsID() : 0);
+      stored_group.current = current ? current->AsID() : 0;
       const std::optional<Item> side = group.Find("docked");
-      stream.WriteBool(side.has_value());
-      stream.WriteBool(!side || side->AsOneOf<bool>({{"right", true}, {"left", false}}));
-      const std::vector<Item> palettes = group.List("palettes");
-      stream.WriteLong(static_cast<int32_t>(palettes.size()));
-      for (const Item& palette : palettes) {
-        stream.WriteCString(palette["name"].AsString());
-        stream.WriteSize(palette["size"].AsSize());
+      stored_group.docked = side.has_value();
+      stored_group.right_side = !side || side->AsOneOf<bool>({{"right", true}, {"left", false}});
+      for (const Item& palette : group.List("palettes")) {
+        stored_group.palettes.push_back({palette["name"].AsString(), palette["size"].AsSize()});
       }
     }
   }
+  layout.window_count = static_cast<int32_t>(layout.windows.size());
+  SCLStream stream;
+  stream.OpenNew();
+  SCLDragPaletteContainer::WriteLayout(stream, layout);
   const std::string_view written = stream.GetBytes();
   return {written.begin(), written.end()};
 }

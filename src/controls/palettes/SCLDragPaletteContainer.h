@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/containers/SCLList.h"
@@ -16,6 +17,30 @@ class SCLMenu;
 class SCLPaletteLayoutReader;
 class SCLStream;
 class SCLWindow;
+
+// An arrangement of palettes as it is stored: windows of stacked groups of named palettes.
+struct SCLPaletteLayout {
+  struct Palette {
+    std::string name;
+    SCLSize size;
+  };
+  struct Group {
+    SCLRect frame;  // In its window.
+    bool collapsed = false;
+    int32_t current = 0;
+    bool docked = false;
+    bool right_side = true;
+    std::vector<Palette> palettes;
+  };
+  struct Window {
+    SCLRect frame;
+    bool visible = true;
+    std::vector<Group> groups;
+  };
+  // May count more windows than are stored.
+  int32_t window_count = 0;
+  std::vector<Window> windows;
+};
 
 // One group of floating palettes: a tab bar on top, or a strip at the side when the group is docked
 // at a screen edge, and below it the palette whose tab is current. The user drags tabs to reorder
@@ -75,6 +100,8 @@ class SCLDragPaletteContainer : public SCLView {
   static void RestoreLayout();
   static void ResetLayout();
   static void WriteLayout(SCLStream& stream);
+  // The stored form of any arrangement, in the current version.
+  static void WriteLayout(SCLStream& stream, const SCLPaletteLayout& layout);
   static void ReadLayout(SCLStream& stream);
   static void ReadLayoutGroups(SCLStream& stream, int32_t count, int32_t version);
   // As bytes of text, for whoever ships an arrangement.

@@ -219,30 +219,53 @@ void SCLDragPaletteContainer::WriteLayout(SCLStream& stream) {
     stream.WriteLong(0);
     return;
   }
-  stream.WriteLong(0);
-  stream.WriteLong(kCurrentVersion);
+  SCLPaletteLayout layout;
   // The count includes the windows that are left out below.
-  stream.WriteLong(static_cast<int32_t>(windows.size()));
+  layout.window_count = static_cast<int32_t>(windows.size());
   for (const SCLWindow* window : windows) {
     if (!IsFreePaletteWindow(window)) continue;
+    SCLPaletteLayout::Window& stored = layout.windows.emplace_back();
+    stored.frame = window->GetFrame();
+    stored.visible = window->IsVisible() || SCLWindowMenu::HasHiddenWindow(window);
+    for (const SCLDragPaletteContainer* group : GetWindowContainers(window)) {
+      SCLPaletteLayout::Group& stored_group = stored.groups.emplace_back();
+      stored_group.frame = group->GetFrame();
+      stored_group.collapsed = group->collapsed_;
+      stored_group.current = group->current_;
+      stored_group.docked = group->docked_;
+      stored_group.right_side = group->side_ == Side::kRight;
+      for (const SCLDragPaletteView* palette : group->palettes_) {
+        stored_group.palettes.push_back(
+            {std::string(SCLString(palette->GetName()).View()), palette->GetSize()});
+      }
+    }
+  }
+  WriteLayout(stream, layout);
+}
+
+void SCLDragPaletteContainer::WriteLayout(SCLStream& stream, const SCLPaletteLayout& layout) {
+  stream.WriteLong(0);
+  stream.WriteLong(kCurrentVersion);
+  stream.WriteLong(layout.window_count);
+  for (const SCLPaletteLayout::Window& window : layout.windows) {
     stream.WriteByte(0);
-    stream.WriteRect(window->GetFrame());
-    stream.WriteBool(window->IsVisible() || SCLWindowMenu::HasHiddenWindow(window));
-    const std::vector<SCLDragPaletteContainer*> groups = GetWindowContainers(window);
-    stream.WriteLong(static_cast<int32_t>(groups.size()));
-    for (const SCLDragPaletteContainer* group : groups) {
-      stream.WriteRect(group->GetFrame());
-      stream.WriteBool(group->collapsed_);
+    stream.WriteRect(window.frame);
+    stream.WriteBool(window.visible);
+    stream.WriteLong(static_cast<int32_t>(window.groups.size()));
+    for (const SCLPaletteLayout::Group& group : window.groups) {
+      stream.WriteRect(group.frame);
+      stream.WriteBool(group.collapsed);
+      // The reserved fields.
       stream.WriteShort(0);
       stream.WriteByte(0);
       stream.WriteRect({0, 0, 0, 0});
-      stream.WriteLong(group->current_);
-      stream.WriteBool(group->docked_);
-      stream.WriteBool(group->side_ == Side::kRight);
-      stream.WriteLong(group->palettes_.GetCount());
-      for (const SCLDragPaletteView* palette : group->palettes_) {
-        stream.WriteCString(SCLString(palette->GetName()).View());
-        stream.WriteSize(palette->GetSize());
+      stream.WriteLong(group.current);
+      stream.WriteBool(group.docked);
+      stream.WriteBool(group.right_side);
+      stream.WriteLong(static_cast<int32_t>(group.palettes.size()));
+      for (const SCLPaletteLayout::Palette& palette : group.palettes) {
+        stream.WriteCString(palette.name);
+        stream.WriteSize(palette.size);
       }
     }
   }

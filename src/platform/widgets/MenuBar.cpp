@@ -90,19 +90,11 @@ OSStatus HandleMenuBarKey(EventHandlerCallRef, EventRef event) {
   return kNoErr;
 }
 
-// The top of the main screen, below any panel of the desktop. The desktop leaves the bar's own
-// strip out of that room too: a bar that ends where the room starts keeps its place. Hiding it
-// to measure would change the room again, and so on without end.
+// The top of the main screen, below any panel of the desktop.
 Rect FindRoomForBar() {
-  const MenuList& list = TheList();
-  const bool is_placed = list.window && IsWindowVisible(list.window.get());
-  const Rect room = GetMainScreen().available;
-  const int height = GetThemeMetric(ThemeMetric::kMenuBarHeight);
-  int top = room.top;
-  if (is_placed && list.bounds.bottom == room.top && list.bounds.top >= room.top - height) {
-    top = list.bounds.top;
-  }
-  return MakeRect(room.left, top, room.right, top + height);
+  const Rect room = GetRoomForMenuBar();
+  return MakeRect(room.left, room.top, room.right,
+                  room.top + GetThemeMetric(ThemeMetric::kMenuBarHeight));
 }
 
 void PlaceWindow() {

@@ -23,9 +23,8 @@ Rect GetMenuBarBounds() {
   return {};
 }
 
-}  // namespace
-
-std::vector<Screen> GetScreens() {
+// What the desktop leaves, as if our menu bar were not there.
+std::vector<Screen> GetScreensWithoutMenuBar() {
   display::Display* display = GetDisplay();
   std::vector<Screen> screens;
   if (display) {
@@ -35,11 +34,20 @@ std::vector<Screen> GetScreens() {
   } else {
     screens.push_back({kNominalScreen, kNominalScreen});
   }
+  screens.front().is_main = true;
+  return screens;
+}
+
+}  // namespace
+
+std::vector<Screen> GetScreens() {
+  std::vector<Screen> screens = GetScreensWithoutMenuBar();
   Screen& main = screens.front();
-  main.is_main = true;
   main.available.top = std::max(main.available.top, GetMenuBarBounds().bottom);
   return screens;
 }
+
+Rect GetRoomForMenuBar() { return GetScreensWithoutMenuBar().front().available; }
 
 Screen GetMainScreen() { return GetScreens().front(); }
 

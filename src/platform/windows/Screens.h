@@ -21,6 +21,9 @@ std::optional<Screen> GetScreenAt(Point global);
 // The screen that shows most of the rectangle, else the nearest one.
 Screen GetScreenFor(const Rect& global);
 
+// The main screen's room as if our menu bar were not there: where the bar itself belongs.
+Rect GetRoomForMenuBar();
+
 // All the screens, without the menu bar. The region is not the caller's.
 RgnHandle GetGrayRgn();
 // The height of the menu bar's window; 0 while none is shown.

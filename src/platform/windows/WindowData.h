@@ -108,9 +108,6 @@ inline bool IsDialog(const Window& window) {
   return TraitsOf(window).group == WindowGroupRef::kModal;
 }
 
-// Null for anything but a valid window.
-std::shared_ptr<Window> LockWindow(WindowRef ref);
-std::shared_ptr<Window> FindWindowById(display::WindowId id);
 // The owner, else the window that a dialog or a floating window was shown over. May be null.
 std::shared_ptr<Window> GetEffectiveOwner(const Window& window);
 
@@ -124,8 +121,17 @@ OSStatus SendWindowEvent(Window& window, EventKind kind);
 // ---- WindowOrder.cpp ----
 
 // All windows, hidden ones too, from front to back.
-std::vector<std::shared_ptr<Window>>& GetWindowOrder();
+const std::vector<std::shared_ptr<Window>>& GetWindowOrder();
+// A new window goes in front of the others of its group.
+void AddToWindowOrder(std::shared_ptr<Window> window);
+void RemoveFromWindowOrder(const Window& window);
+// Null for anything but a valid window.
+std::shared_ptr<Window> LockWindow(WindowRef ref);
+std::shared_ptr<Window> FindWindowById(display::WindowId id);
+// Sorts again after a window's level has changed.
 void SortWindowsByGroup();
+// The clicked window that the desktop named is forgotten when the order changes.
+void NoteWindowOrderChanged();
 // The desktop has the last word on the order: FindWindow answers this window for this point.
 void NoteWindowUnderMouse(display::WindowId id, Point global);
 uint64_t NextMoment();

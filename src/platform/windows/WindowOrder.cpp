@@ -1,5 +1,6 @@
 // Which windows are shown, and in what order.
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/windows/Support.h"
 #include "platform/windows/WindowData.h"
@@ -10,6 +11,9 @@ namespace {
 
 struct Order {
   std::vector<std::shared_ptr<Window>> windows;
+  // The same windows, to be found without a walk through them.
+  std::unordered_map<const Window*, Window*> by_address;
+  std::unordered_map<display::WindowId, Window*> by_id;
   uint64_t moment = 0;
   display::WindowId clicked_window = display::kNoWindow;
   Point clicked_point;
@@ -54,14 +58,48 @@ void Hide(Window& window) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<Window>>& GetWindowOrder() {
+const std::vector<std::shared_ptr<Window>>& GetWindowOrder() {
   return Global<Order, kKeptForEver>().windows;
 }
 
-void SortWindowsByGroup() {
-  Global<Order, kKeptForEver>().clicked_window = display::kNoWindow;
-  std::ranges::stable_sort(GetWindowOrder(), std::greater(), LevelOf);
+void AddToWindowOrder(std::shared_ptr<Window> window) {
+  Order& order = Global<Order, kKeptForEver>();
+  order.clicked_window = display::kNoWindow;
+  order.by_address.emplace(window.get(), window.get());
+  order.by_id.emplace(window->id, window.get());
+  // In front of the others of its level, where sorting would put a window added at the front.
+  const WindowGroupRef level = LevelOf(window);
+  const auto place = std::ranges::partition_point(
+      order.windows, [level](const auto& other) { return LevelOf(other) > level; });
+  order.windows.insert(place, std::move(window));
 }
+
+void RemoveFromWindowOrder(const Window& window) {
+  Order& order = Global<Order, kKeptForEver>();
+  order.by_address.erase(&window);
+  order.by_id.erase(window.id);
+  std::erase_if(order.windows, [&window](const auto& other) { return other.get() == &window; });
+}
+
+std::shared_ptr<Window> LockWindow(WindowRef ref) {
+  const auto& by_address = Global<Order, kKeptForEver>().by_address;
+  const auto found = by_address.find(ref);
+  return found == by_address.end() ? nullptr : found->second->shared_from_this();
+}
+
+std::shared_ptr<Window> FindWindowById(display::WindowId id) {
+  const auto& by_id = Global<Order, kKeptForEver>().by_id;
+  const auto found = by_id.find(id);
+  return found == by_id.end() ? nullptr : found->second->shared_from_this();
+}
+
+void SortWindowsByGroup() {
+  Order& order = Global<Order, kKeptForEver>();
+  order.clicked_window = display::kNoWindow;
+  std::ranges::stable_sort(order.windows, std::greater(), LevelOf);
+}
+
+void NoteWindowOrderChanged() { Global<Order, kKeptForEver>().clicked_window = display::kNoWindow; }
 
 void NoteWindowUnderMouse(display::WindowId id, Point global) {
   Global<Order, kKeptForEver>().clicked_window = id;
@@ -78,8 +116,14 @@ using internal::LockWindow;
 void ShowHide(WindowRef ref, bool show) {
   const auto window = LockWindow(ref);
   if (!window || window->visible == show || window->foreign_id != 0) return;
+  const WindowGroupRef level = internal::LevelOf(window);
   show ? internal::Show(*window) : internal::Hide(*window);
-  internal::SortWindowsByGroup();
+  // The others are in order already; only a window that changes its level moves.
+  if (internal::LevelOf(window) != level) {
+    internal::SortWindowsByGroup();
+  } else {
+    internal::NoteWindowOrderChanged();
+  }
   if (show) internal::RefreshSizeLimits(*window);
   internal::SendWindowEvent(*window, show ? kEventWindowShown : kEventWindowHidden);
   internal::NoteVisibilityChanged(*window);
@@ -111,7 +155,8 @@ void SetWindowGroup(WindowRef window, WindowGroupRef group) {
 }
 
 void BringToFront(WindowRef ref) {
-  std::stable_partition(GetWindowOrder().begin(), GetWindowOrder().end(),
+  auto& windows = Global<internal::Order, kKeptForEver>().windows;
+  std::stable_partition(windows.begin(), windows.end(),
                         [ref](const auto& window) { return window.get() == ref; });
   internal::SortWindowsByGroup();
 }

@@ -55,8 +55,7 @@ Window& AddWindow(WindowClass window_class, WindowAttributes attributes, const R
   window->target = std::make_unique<EventTarget>(GetApplicationEventTarget());
   MakePort(*window);
   InstallStandardWindowHandler(*window);
-  GetWindowOrder().insert(GetWindowOrder().begin(), window);
-  SortWindowsByGroup();
+  AddToWindowOrder(window);
   return *window;
 }
 
@@ -82,16 +81,6 @@ WindowTraits TraitsOf(const Window& window) {
     traits.frame = FrameStyle::kCustom;
   }
   return traits;
-}
-
-std::shared_ptr<Window> LockWindow(WindowRef ref) {
-  const auto found = std::ranges::find(GetWindowOrder(), ref, &std::shared_ptr<Window>::get);
-  return found == GetWindowOrder().end() ? nullptr : *found;
-}
-
-std::shared_ptr<Window> FindWindowById(display::WindowId id) {
-  const auto found = std::ranges::find(GetWindowOrder(), id, &Window::id);
-  return found == GetWindowOrder().end() ? nullptr : *found;
 }
 
 std::shared_ptr<Window> GetEffectiveOwner(const Window& window) {
@@ -167,7 +156,7 @@ void DisposeWindow(WindowRef ref) {
   window->target.reset();
   window->port->window = nullptr;
   if (GetPort() == window->port.get()) SetPort(nullptr);
-  std::erase(internal::GetWindowOrder(), window);
+  internal::RemoveFromWindowOrder(*window);
   internal::WithdrawWindow(*window, /*may_defer=*/false);
   internal::NoteVisibilityChanged(*window);
 }

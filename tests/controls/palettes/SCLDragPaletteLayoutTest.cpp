@@ -119,6 +119,32 @@ TEST_F(PaletteLayoutTest, WindowsGroupsTabsSizesAndCollapsingComeBackAsTheyWere)
   EXPECT_EQ(Written()->GetBytes(), saved->GetBytes());
 }
 
+// An arrangement that an application describes, as the resource compiler stores it.
+TEST_F(PaletteLayoutTest, ADescribedArrangementIsReadAsTheirOwn) {
+  ShowPalettes({100, 100}, {u"One", u"Two", u"Three", u"Four"});
+  Settle();
+  SCLPaletteLayout layout;
+  layout.windows.push_back(
+      {{200, 150, 240, 76},
+       true,
+       {{{0, 0, 240, 76}, false, 1, false, true, {{"One", {240, 60}}, {"Two", {240, 60}}}}}});
+  layout.windows.push_back({{600, 150, 240, 100},
+                            true,
+                            {{{0, 0, 240, 16}, true, 0, false, true, {{"Three", {240, 60}}}},
+                             {{0, 16, 240, 76}, false, 0, false, true, {{"Four", {240, 60}}}}}});
+  layout.window_count = 2;
+  const std::unique_ptr<SCLStream> stored = Layout(
+      [&layout](SCLStream& stream) { SCLDragPaletteContainer::WriteLayout(stream, layout); });
+
+  SCLDragPaletteContainer::ReadLayout(*stored);
+  Settle();
+  EXPECT_EQ(Groups(WindowOf(u"One")), "One Two /1");
+  EXPECT_EQ(WindowOf(u"One")->GetFrame(), (SCLRect{200, 150, 240, 76}));
+  EXPECT_EQ(Groups(WindowOf(u"Three")), "Three /0(c) | Four /0");
+  EXPECT_EQ(WindowOf(u"Three")->GetFrame().Origin(), (SCLPoint{600, 150}));
+  EXPECT_EQ(SCLDragPaletteContainer::GetPaletteWindows().size(), 2U);
+}
+
 // Read back twice, as at two starts, so that a change that the reading makes shows.
 TEST_F(PaletteLayoutTest, ACollapsedTopGroupAndDockedGroupsComeBackAsTheyWereStartAfterStart) {
   SCLDragPaletteContainer* stack = ShowPalettes({300, 400}, {u"Layers"}, {240, 96});

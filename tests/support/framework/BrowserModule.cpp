@@ -9,6 +9,7 @@
 #include "client/core/QString.h"
 #include "client/core/QURL.h"
 #include "dialogs/CUIFileDialogMessageHandler.h"
+#include "dialogs/CUIPlacesBarHandler.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/text/SCLString.h"
 #include "graphics/basic-controls/SCLControl.h"
@@ -40,13 +41,15 @@ void BrowserModule::SetLocation(SCLFinderObject* item) {
   location_project_.Reset();
   UpdateLocationInfo(item, true);
   if (item) notes.locations.push_back(item);
+  if (fields.places_bar) fields.places_bar->LocationChanged();
 }
 
-void BrowserModule::UpdateLocationInfo(SCLFinderObject* item, bool) {
+void BrowserModule::UpdateLocationInfo(SCLFinderObject* item, bool location) {
   const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(item);
   if (!data) return;
   const ostrel::q::QAsset asset = data->GetAsset();
   location_project_ = asset ? asset.GetProject() : data->GetNode().GetProject();
+  from_location_ = location;
 }
 
 bool BrowserModule::IsProjectLocation() {

@@ -10,6 +10,8 @@
 #include "client/core/QProject.h"
 #include "dialogs/CUIFileDialogModule.h"
 
+class CUIPlacesBarHandler;
+
 namespace test {
 
 // What a managed dialog answers its page browsers, over views and handlers that a test gives it.
@@ -25,6 +27,8 @@ class BrowserModule : public CUIFileDialogModule {
     SCLControl* ok_button = nullptr;
     SCLMessageHandler* message_handler = nullptr;
     SCLFinderView* places_view = nullptr;
+    // Told of each location, as the dialog tells its places bar.
+    CUIPlacesBarHandler* places_bar = nullptr;
     bool has_file_info = false;
     bool file_info_visible = false;
     bool has_custom_area = true;
@@ -81,6 +85,7 @@ class BrowserModule : public CUIFileDialogModule {
   void NotifySelectionChanged() override { ++notes.selection_changes; }
   bool IsProjectLocation() override;
   ostrel::q::QProject GetLocationProject() override { return location_project_; }
+  bool IsProjectFromLocationChange() override { return location_project_ && from_location_; }
   void EndDialog(int32_t result) override;
 
   void UpdateCommandStatus() override { ++notes.command_status_updates; }
@@ -175,6 +180,8 @@ class BrowserModule : public CUIFileDialogModule {
   int32_t view_mode_ = 0;
   bool show_deleted_ = false;
   ostrel::q::QProject location_project_;
+  // The location project came with a change of location.
+  bool from_location_ = false;
 };
 
 }  // namespace test

@@ -31,6 +31,7 @@ namespace platform::display::x11 {
   ATOM(kStrut, "_NET_WM_STRUT")                          \
   ATOM(kStrutPartial, "_NET_WM_STRUT_PARTIAL")           \
   ATOM(kActiveWindow, "_NET_ACTIVE_WINDOW")              \
+  ATOM(kClientList, "_NET_CLIENT_LIST")                  \
   ATOM(kClientStack, "_NET_CLIENT_LIST_STACKING")        \
   ATOM(kWorkArea, "_NET_WORKAREA")                       \
   ATOM(kCurrentDesktop, "_NET_CURRENT_DESKTOP")          \

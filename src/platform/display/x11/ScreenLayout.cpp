@@ -2,6 +2,8 @@
 
 #include <xcb/randr.h>
 
+#include <algorithm>
+
 #include "platform/draw/Rects.h"
 
 namespace platform::display::x11 {
@@ -25,10 +27,11 @@ std::vector<Rect> QueryMonitors(const Connection& connection) {
   return monitors;
 }
 
-// The window manager lists four numbers for each of its desktops.
-Rect PickWorkArea(const std::vector<uint32_t>& areas, const std::vector<uint32_t>& desktop) {
+// The window manager lists four numbers for each of its desktops. Nothing without one.
+std::optional<Rect> PickWorkArea(const std::vector<uint32_t>& areas,
+                                 const std::vector<uint32_t>& desktop) {
   const size_t first = desktop.empty() ? 0 : size_t{desktop[0]} * 4;
-  if (first + 4 > areas.size()) return kWideOpenRect;
+  if (first + 4 > areas.size()) return std::nullopt;
   const auto at = [&](size_t index) { return ToCoordinate(areas[first + index]); };
   return RectAt(at(0), at(1), at(2), at(3));
 }
@@ -65,18 +68,44 @@ bool ScreenLayout::IsAffectedBy(const RawEvent& event) const {
   if (TypeOf(event) == XCB_PROPERTY_NOTIFY) {
     const xcb_atom_t name = As<xcb_property_notify_event_t>(event).atom;
     return name == connection_.atom(Atom::kWorkArea) ||
-           name == connection_.atom(Atom::kCurrentDesktop);
+           name == connection_.atom(Atom::kCurrentDesktop) ||
+           name == connection_.atom(Atom::kClientList);
   }
   return randr_ && TypeOf(event) == randr_->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY;
 }
 
-bool ScreenLayout::Refresh() {
+int ScreenLayout::FindTopOfOthers(std::span<const xcb_window_t> own_strips) const {
+  std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> requests;
+  for (const uint32_t client : connection_.GetWords(connection_.root(), Atom::kClientList)) {
+    if (std::ranges::find(own_strips, client) != own_strips.end()) continue;
+    requests.emplace_back(
+        connection_.RequestProperty(client, connection_.atom(Atom::kStrutPartial)),
+        connection_.RequestProperty(client, connection_.atom(Atom::kStrut)));
+  }
+  int top = 0;
+  for (const auto& [partial, plain] : requests) {
+    std::vector<uint32_t> strut = connection_.AwaitProperty(partial).Words();
+    const std::vector<uint32_t> plain_strut = connection_.AwaitProperty(plain).Words();
+    // The partial form holds over the plain one.
+    if (strut.size() < 4) strut = plain_strut;
+    if (strut.size() >= 4) top = std::max<int>(top, ToCoordinate(strut[2]));
+  }
+  return top;
+}
+
+bool ScreenLayout::Refresh(std::span<const xcb_window_t> own_strips) {
   const xcb_window_t root = connection_.root();
   const auto areas = connection_.RequestProperty(root, connection_.atom(Atom::kWorkArea));
   const auto desktop = connection_.RequestProperty(root, connection_.atom(Atom::kCurrentDesktop));
   std::vector<Rect> found = randr_ ? QueryMonitors(connection_) : std::vector<Rect>{};
-  const Rect work_area = PickWorkArea(connection_.AwaitProperty(areas).Words(),
-                                      connection_.AwaitProperty(desktop).Words());
+  const std::optional<Rect> published = PickWorkArea(connection_.AwaitProperty(areas).Words(),
+                                                     connection_.AwaitProperty(desktop).Words());
+  Rect work_area = published.value_or(kWideOpenRect);
+  // The desktop counts our menu bar's strip too; were that kept, the bar could never go back up
+  // once a panel above it has gone. The desktop's own answer still holds where it is higher.
+  if (published && !own_strips.empty()) {
+    work_area.top = ToCoordinate(std::min<int>(work_area.top, FindTopOfOthers(own_strips)));
+  }
   if (found.empty()) {
     const xcb_screen_t& screen = connection_.screen();
     found.push_back(MakeRect(0, 0, screen.width_in_pixels, screen.height_in_pixels));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/display/Display.h"
@@ -19,11 +20,15 @@ class ScreenLayout {
   std::optional<Rect> QueryBounds(xcb_window_t window) const;
 
   bool IsAffectedBy(const RawEvent& event) const;
-  // Reads the layout anew, and answers whether it has changed.
-  bool Refresh();
+  // Reads the layout anew, and answers whether it has changed. The room that the desktop leaves
+  // is taken without the strips at the top that our own windows hold, `own_strips`.
+  bool Refresh(std::span<const xcb_window_t> own_strips = {});
 
  private:
   Connection& connection_;
+  // The lowest edge of the strips at the top that other programs' windows hold.
+  int FindTopOfOthers(std::span<const xcb_window_t> own_strips) const;
+
   const xcb_query_extension_reply_t* randr_;
   Point origin_;
   std::vector<Monitor> monitors_;

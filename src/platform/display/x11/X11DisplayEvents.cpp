@@ -160,7 +160,11 @@ void X11Display::HandleMessage(const xcb_client_message_event_t& message) {
 
 // Global coordinates move with the main monitor.
 void X11Display::RefreshLayout() {
-  if (!layout_.Refresh()) return;
+  std::vector<xcb_window_t> own_strips;
+  for (const X11Window* window : windows_) {
+    if (window->role() == WindowRole::kMenuBar) own_strips.push_back(window->xid());
+  }
+  if (!layout_.Refresh(own_strips)) return;
   for (X11Window* window : windows_) window->NoteBoundsUnknown();
   Settle();
   Report(ScreensChanged{});

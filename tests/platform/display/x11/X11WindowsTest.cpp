@@ -197,8 +197,8 @@ class TopPanel {
   xcb_window_t window_ = 0;
 };
 
-// The room that the desktop leaves changes as the bar takes its strip, and again as a panel comes:
-// the bar goes to the top of that room and stays there, without creeping down.
+// The room that the desktop leaves changes as the bar takes its strip, and again as a panel comes
+// and goes: the bar goes to the top of that room and stays there, without creeping down.
 TEST_P(X11Test, TheMenuBarStaysBelowTheDesktopsPanelsAndDoesNotWander) {
   const OwnedMenu menu(CreateNewMenu(300));
   SetMenuTitle(menu.get(), u"Edit");
@@ -224,9 +224,14 @@ TEST_P(X11Test, TheMenuBarStaysBelowTheDesktopsPanelsAndDoesNotWander) {
   if (!desktop.HasWindowManager()) return;
 
   constexpr int kPanelHeight = 30;
-  const TopPanel panel(kPanelHeight);
+  std::optional<TopPanel> panel(std::in_place, kPanelHeight);
   EXPECT_SOON(bar_at(kPanelHeight), true);
   stays_at(kPanelHeight);
+
+  // The bar's own strip, which the desktop still counts, does not hold it down.
+  panel.reset();
+  EXPECT_SOON(bar_at(0), true);
+  stays_at(0);
 }
 
 TEST_P(X11Test, AResizableWindowOffersToBeMaximisedAndMinimised) {
