@@ -203,11 +203,9 @@ class CUIFileDialogModule : public SCLModule {
   virtual void UpdateLocationInfo(SCLFinderObject* item, bool location);
   virtual void NotifySelectionChanged();
   virtual bool IsProjectLocation();
-  // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2; and
-  // the location's project came with a change of location.
+  // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2.
   bool IsNodeRootOnFirstPage();
   bool IsLocationKind2OnFirstPage();
-  bool IsProjectFromLocationChange();
   // The project of the current location or selection; null when there is none.
   virtual ostrel::q::QProject GetLocationProject() { return location_project_; }
   // Ends the modal run with the result.
