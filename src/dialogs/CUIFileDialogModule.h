@@ -59,6 +59,10 @@ class CUIFileDialogModule : public SCLModule {
   // 0 open, 1 choose folder, 2 save. The file dialog sets it before the run.
   int32_t GetDialogKind() const { return dialog_kind_; }
   void SetDialogKind(int32_t kind) { dialog_kind_ = kind; }
+  // A location project is known, and a change of location set it rather than a selection.
+  virtual bool IsProjectFromLocationChange() {
+    return location_project_ && project_from_location_change_;
+  }
 
   // The area that the host's own items take in the managed dialog.
   const platform::Rect& GetCustomRect() const { return custom_rect_; }
@@ -199,11 +203,9 @@ class CUIFileDialogModule : public SCLModule {
   virtual void UpdateLocationInfo(SCLFinderObject* item, bool location);
   virtual void NotifySelectionChanged();
   virtual bool IsProjectLocation();
-  // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2; and
-  // the location's project came with a change of location.
+  // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2.
   bool IsNodeRootOnFirstPage();
   bool IsLocationKind2OnFirstPage();
-  virtual bool IsProjectFromLocationChange();
   // The project of the current location or selection; null when there is none.
   virtual ostrel::q::QProject GetLocationProject() { return location_project_; }
   // Ends the modal run with the result.
