@@ -26,7 +26,6 @@ using testing::HasSubstr;
 
 constexpr OSType kCommentField = FourCC("TXFL");
 constexpr OSType kCommentText = FourCC("COMM");
-constexpr OSType kErrorText = FourCC("PRIM");
 constexpr const char* kMeadowURL = "http://studio.example:3703/Catalogue/Spring/Meadow.jpg";
 
 std::string Title() { return test::ModalWindow().GetTitle().ToUTF8(); }
