@@ -179,4 +179,31 @@ TEST_F(UILayerProjectsTest, OneCommentIsAskedForAllTheAssetsOrForTheOneFile) {
   EXPECT_TRUE(status.IsSuccess());
 }
 
+TEST_F(UILayerProjectsTest, TheCoreChecksInWithTheCommentThatTheUserGives) {
+  const QNode blossom = Node("Spring/Blossom.jpg");
+  const auto files = [&](std::initializer_list<std::string> paths) {
+    QTypedContainer<QNode> nodes;
+    for (const std::string& path : paths) nodes.Add(Node(path));
+    return nodes;
+  };
+  ASSERT_TRUE(
+      blossom.MarkInUseUI(files({"Spring/Blossom.jpg"}), nullptr, QFlags::New()).IsSuccess());
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(),
+                                               2, true));
+  // Declined, nothing is checked in.
+  user.Presses(Key::kEscape);
+  const QStatus declined = blossom.CheckInUI(files({"Spring/Blossom.jpg"}), nullptr, QFlags::New());
+  EXPECT_EQ(declined.GetStatusCode(), kQStatusCodeCancelled);
+  EXPECT_EQ(As<QFile>("Spring/Blossom.jpg").GetVersionNumber(3), 2);
+
+  std::string title;
+  user.Does([&] { title = Title(); });
+  user.Types(u"Pinker blossom").Presses(Key::kReturn);
+  EXPECT_TRUE(blossom.CheckInUI(files({"Spring/Blossom.jpg"}), nullptr, QFlags::New()).IsSuccess());
+  EXPECT_EQ(title, "Check In \u201cBlossom.jpg\u201d");
+  const QFile file = As<QFile>("Spring/Blossom.jpg");
+  EXPECT_EQ(file.GetVersionNumber(3), 3);
+  EXPECT_EQ(test::TextOf(CoreObjectCast<QVersion>(file).GetComment()), "Pinker blossom");
+}
+
 }  // namespace
