@@ -84,12 +84,12 @@ class CUIFileDialogModule : public SCLModule {
   // The host's requests while the managed dialog is up. Statuses are those of the file dialog.
   virtual int32_t GetSelectionCount() = 0;
   // 0, or 2 when there is no further item.
-  virtual int32_t GetFirstSelectedFile(FileSpec& folder, String& name) = 0;
-  virtual int32_t GetNextSelectedFile(FileSpec& folder, String& name) = 0;
-  virtual int32_t SetLocationAndSelectFile(const FileSpec& folder, const String& name) = 0;
-  virtual int32_t GetTargetFileSpec(FileSpec& folder) = 0;
-  virtual int32_t SetLocationFromPath(const FileSpec& folder) = 0;
-  virtual void PostRefresh() = 0;
+  virtual int32_t GetFirstSelectedFile(FileSpec& folder, String& name);
+  virtual int32_t GetNextSelectedFile(FileSpec& folder, String& name);
+  virtual int32_t SetLocationAndSelectFile(const FileSpec& folder, const String& name);
+  virtual int32_t GetTargetFileSpec(FileSpec& folder);
+  virtual int32_t SetLocationFromPath(const FileSpec& folder);
+  virtual void PostRefresh();
   // A file type of the host's type menu; '****' for all documents.
   virtual int32_t SetFormatIndex(OSType file_type) = 0;
   virtual OSType GetFormatIndex() = 0;
@@ -103,7 +103,7 @@ class CUIFileDialogModule : public SCLModule {
   virtual void CancelDialog() = 0;
 
   // Hands the chosen type, the location and the file name to the system dialog.
-  virtual void CopyStateToPlatformDialog() = 0;
+  virtual void CopyStateToPlatformDialog();
   // Closes the dialog's window; the file dialog then deletes the module.
   virtual void Close() = 0;
 
@@ -136,76 +136,90 @@ class CUIFileDialogModule : public SCLModule {
   virtual void AcceptFile(const FileSpec& file) = 0;
 
   // The tools menu's restore and delete commands, and whatever else stands for them.
-  virtual void EnableRestoreCommand() = 0;
-  virtual void DisableRestoreCommand() = 0;
-  virtual void EnableDeleteCommand() = 0;
-  virtual void DisableDeleteCommand() = 0;
+  virtual void EnableRestoreCommand();
+  virtual void DisableRestoreCommand();
+  virtual void EnableDeleteCommand();
+  virtual void DisableDeleteCommand();
 
   // ---- What the message handler keeps up to date ----
   // Each pair enables or disables a control, or the tools menu's item of a command, or both; what
   // is missing is skipped.
-  virtual void EnableLookInControl() = 0;
-  virtual void DisableLookInControl() = 0;
-  virtual void EnableUpControl() = 0;
-  virtual void DisableUpControl() = 0;
-  virtual void EnableNewProjectCommand() = 0;
-  virtual void DisableNewProjectCommand() = 0;
-  virtual void EnableConnectToCommand() = 0;
-  virtual void DisableConnectToCommand() = 0;
-  virtual void EnableNewFolderCommand() = 0;
-  virtual void DisableNewFolderCommand() = 0;
-  virtual void EnableShowInExplorerCommand() = 0;
-  virtual void DisableShowInExplorerCommand() = 0;
-  virtual void EnableAddToFavoritesCommand() = 0;
-  virtual void DisableAddToFavoritesCommand() = 0;
-  virtual void EnableShowVersionsCommand() = 0;
-  virtual void DisableShowVersionsCommand() = 0;
-  virtual void EnableEditPropertiesCommand() = 0;
-  virtual void DisableEditPropertiesCommand() = 0;
-  virtual void EnableShowDeletedItemsCommand() = 0;
-  virtual void DisableShowDeletedItemsCommand() = 0;
+  virtual void EnableLookInControl();
+  virtual void DisableLookInControl();
+  virtual void EnableUpControl();
+  virtual void DisableUpControl();
+  virtual void EnableNewProjectCommand();
+  virtual void DisableNewProjectCommand();
+  virtual void EnableConnectToCommand();
+  virtual void DisableConnectToCommand();
+  virtual void EnableNewFolderCommand();
+  virtual void DisableNewFolderCommand();
+  virtual void EnableShowInExplorerCommand();
+  virtual void DisableShowInExplorerCommand();
+  virtual void EnableAddToFavoritesCommand();
+  virtual void DisableAddToFavoritesCommand();
+  virtual void EnableShowVersionsCommand();
+  virtual void DisableShowVersionsCommand();
+  virtual void EnableEditPropertiesCommand();
+  virtual void DisableEditPropertiesCommand();
+  virtual void EnableShowDeletedItemsCommand();
+  virtual void DisableShowDeletedItemsCommand();
   // Share and unshare are one item, titled for what it would do.
-  virtual void EnableShareProjectCommand() = 0;
-  virtual void DisableShareProjectCommand() = 0;
-  virtual void EnableUnshareProjectCommand() = 0;
-  virtual void EnableRemoveFromListCommand() = 0;
-  virtual void DisableRemoveFromListCommand() = 0;
-  virtual void EnableRefreshCommand() = 0;
-  virtual void DisableRefreshCommand() = 0;
-  virtual void EnableSynchronizeCommand() = 0;
-  virtual void DisableSynchronizeCommand() = 0;
+  virtual void EnableShareProjectCommand();
+  virtual void DisableShareProjectCommand();
+  virtual void EnableUnshareProjectCommand();
+  virtual void EnableRemoveFromListCommand();
+  virtual void DisableRemoveFromListCommand();
+  virtual void EnableRefreshCommand();
+  virtual void DisableRefreshCommand();
+  virtual void EnableSynchronizeCommand();
+  virtual void DisableSynchronizeCommand();
+  // The view menu's control, and the menu's item at an index; null when either is missing.
+  virtual void EnableViewMenu();
+  virtual void DisableViewMenu();
+  SCLMenuItem* GetViewMenuItem(int32_t index);
+  // The view menu marks the item of the mode in use.
+  void UpdateViewMenuMarks();
+  // The tools menu has no row for this command, so these change nothing.
+  virtual void EnableShowAlternatesCommand();
+  virtual void DisableShowAlternatesCommand();
   // The tools menu's item of the command, by its name.
-  virtual void EnableCommand(const SCLString& name) = 0;
-  virtual void DisableCommand(const SCLString& name) = 0;
+  virtual void EnableCommand(const SCLString& name);
+  virtual void DisableCommand(const SCLString& name);
   // Draws the look-in, up, new-folder and radio controls anew.
-  virtual void RedrawNavigationControls() = 0;
+  virtual void RedrawNavigationControls();
   // Puts the one selected file's name into the name field, or empties it for several items.
-  virtual void UpdateFileNameFromSelection() = 0;
+  virtual void UpdateFileNameFromSelection();
   // The first item of the current page's view that is named exactly so; null when none is.
-  virtual SCLFinderObject* FindItemByName(const SCLWString& name) = 0;
+  virtual SCLFinderObject* FindItemByName(const SCLWString& name);
   // The folder that a URL names, or holds, on the disk: 0 with `folder` set to its path, or 16003
   // with `folder` left as it was.
-  virtual int32_t URLTextToFileSpec(const std::string& url, FileSpec& folder) = 0;
+  virtual int32_t URLTextToFileSpec(const std::string& url, FileSpec& folder);
 
   // Location. The browsers' root-node setters store kind 1.
-  virtual void SetLocationKind(int32_t kind) = 0;
-  virtual int32_t GetLocationKind() = 0;
-  virtual void SetLocation(SCLFinderObject* item) = 0;
-  virtual void UpdateLocationInfo(SCLFinderObject* item, bool location) = 0;
-  virtual void NotifySelectionChanged() = 0;
-  virtual bool IsProjectLocation() = 0;
+  virtual void SetLocationKind(int32_t kind) { location_kind_ = kind; }
+  virtual int32_t GetLocationKind() { return location_kind_; }
+  virtual void SetLocation(SCLFinderObject* item);
+  virtual void UpdateLocationInfo(SCLFinderObject* item, bool location);
+  virtual void NotifySelectionChanged();
+  virtual bool IsProjectLocation();
+  // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2; and
+  // the location's project came with a change of location.
+  bool IsNodeRootOnFirstPage();
+  bool IsLocationKind2OnFirstPage();
+  bool IsProjectFromLocationChange();
   // The project of the current location or selection; null when there is none.
-  virtual ostrel::q::QProject GetLocationProject() = 0;
+  virtual ostrel::q::QProject GetLocationProject() { return location_project_; }
   // Ends the modal run with the result.
   virtual void EndDialog(int32_t result) = 0;
 
   // 0 list, 1 thumbnails, 2 icons, 3 tiles.
-  virtual int32_t GetViewMode() = 0;
-  virtual void SetViewMode(int32_t mode) = 0;
+  virtual int32_t GetViewMode() { return view_mode_; }
+  virtual void SetViewMode(int32_t mode);
   // '1' to '4'; true when the key chose a mode.
-  virtual bool HandleViewModeKey(char16_t key) = 0;
-  virtual bool GetShowDeletedItems() = 0;
-  virtual void SetShowDeletedItems(bool show) = 0;
+  virtual bool HandleViewModeKey(char16_t key);
+  virtual bool GetShowDeletedItems() { return show_deleted_items_; }
+  virtual void SetShowDeletedItems(bool show) { show_deleted_items_ = show; }
 
   // The selection of the current page's view, and that page's browser.
   virtual SCLFinderObject* GetSelectedItem(int32_t index) = 0;
@@ -213,7 +227,7 @@ class CUIFileDialogModule : public SCLModule {
   virtual SCLFinderView* GetCurrentBrowserView() = 0;
 
   // The tools menu's item of that name, or null.
-  virtual SCLMenuItem* FindCommandItem(const SCLString& name) = 0;
+  virtual SCLMenuItem* FindCommandItem(const SCLString& name);
   // Whether the host has a filter, which FilterItem asks; without one every item is listed.
   virtual bool HasItemFilter() { return host_filter_ != nullptr; }
   // Whether the host's filter lets a file of this complete URL be listed.
@@ -247,6 +261,18 @@ class CUIFileDialogModule : public SCLModule {
   static constexpr int32_t kStatusNoTargetFolder = 16003;
 
   void Finalize() override;
+  // The idle pass: the core does its pending work, the busy indicator turns, and the rows follow
+  // what the core reports as changed. Nothing happens while another modal window is in front, nor
+  // while the first page's view edits a name or tracks the mouse.
+  bool HandleIdle(SCLMessage& message) override;
+  // Rows of the view over nodes that changed under the cookie look as their nodes are now; false
+  // when none changed.
+  bool RefreshAffectedItems(SCLFinderView* view, int32_t cookie);
+  // True when the idle pass is done with the second page's changes.
+  bool RefreshSecondPageItems();
+  // The indicator turns while the core is busy and 1.5 s after, a frame every 0.1 s at most.
+  void UpdateBusyIndicator();
+  void AnimateBusyIndicator();
 
   // Finds the dialog's controls in the current root view by their view IDs; each that is missing
   // stays null.
@@ -314,6 +340,14 @@ class CUIFileDialogModule : public SCLModule {
   };
 
   void LoadGenericIcons();
+  // The first page's root changed: its rows are listed again.
+  void RefreshAffectedRoot(const ostrel::q::QNode& root);
+  // The file of a row as a URL, and the selected file at an index as the host takes it.
+  static int32_t FinderItemToFileSpec(SCLFinderObject* item, FileSpec& spec);
+  int32_t ReadSelectedFile(int32_t index, FileSpec& folder, String& name);
+  void SetCommandEnabled(std::string_view name, bool enabled);
+  void SetDeleteCommandEnabled(bool enabled);
+  void SetShareItem(const char16_t* title, bool enabled);
   SCLIcon* GetGenericIcon(bool folder, int32_t size) const;
 
   std::vector<ExtensionIcon> extension_icons_;
