@@ -61,7 +61,9 @@ class CUIFileDialogModule : public SCLModule {
   int32_t GetDialogKind() const { return dialog_kind_; }
   void SetDialogKind(int32_t kind) { dialog_kind_ = kind; }
   // A location project is known, and a change of location set it rather than a selection.
-  virtual bool IsProjectFromLocationChange();
+  virtual bool IsProjectFromLocationChange() {
+    return location_project_ && project_from_location_change_;
+  }
 
   // The area that the host's own items take in the managed dialog.
   const platform::Rect& GetCustomRect() const { return custom_rect_; }
@@ -202,8 +204,7 @@ class CUIFileDialogModule : public SCLModule {
   virtual void UpdateLocationInfo(SCLFinderObject* item, bool location);
   virtual void NotifySelectionChanged();
   virtual bool IsProjectLocation();
-  // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2; and
-  // the location's project came with a change of location.
+  // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2.
   bool IsNodeRootOnFirstPage();
   bool IsLocationKind2OnFirstPage();
   // The project of the current location or selection; null when there is none.

@@ -129,10 +129,6 @@ bool CUIFileDialogModule::IsProjectLocation() {
   return static_cast<bool>(location_project_);
 }
 
-bool CUIFileDialogModule::IsProjectFromLocationChange() {
-  return location_project_ && project_from_location_change_;
-}
-
 // Going to a path.
 
 int32_t CUIFileDialogModule::SetLocationFromPath(const FileSpec& folder) {

@@ -126,6 +126,14 @@ class AlertDataInternal {
   // Local Workspaces first, then by their upper-cased names in the order of the user's language.
   static void InsertServerSorted(ostrel::q::QContainer& servers, const ostrel::q::QServer& server);
 
+  // Brings the Workspace files at the URLs and their working copies into step, asking for one
+  // comment and settling each file that changed on both sides with the user. Files being edited,
+  // and those that the core leaves to the caller, go into `handed_back`, which may be null.
+  // Answers 1 when the user declined the comment, else the last error's own error: 0 when all
+  // went well. Every failure has been shown.
+  int32_t SynchronizeAssets(const ostrel::q::QContainer& urls, ostrel::q::QContainer* handed_back,
+                            bool preflight_further);
+
   // Runs the module of that name, with the texts for its placeholders, and answers its modal
   // result: 0 when it cannot be shown. The codes are those of the error alerts; for
   // "SaveOrUpdateLinkAlert" a first code of 1 keeps the local version.

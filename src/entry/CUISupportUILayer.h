@@ -27,11 +27,18 @@ class CUISupportUILayer final : public q::QUILayerInterface {
   void GetToolTipText(q::QCString* text, q::QCNode* node) override;
   void ShowStatusAlert(q::QCStatus* status, platform::WindowRef parent) override;
   void GetStatusCodeText(q::QCStatus* status, q::QCString* text) override;
+  bool EditServerProperties(q::QCServer* server, platform::WindowRef parent) override;
+  bool EditProjectProperties(q::QCProject* project, platform::WindowRef parent) override;
+  bool ConnectToServer(q::QCServer** connected, q::QCServer* server,
+                       platform::WindowRef parent) override;
+  bool NewProject(q::QCProject** created, q::QCServer* server, platform::WindowRef parent) override;
 
   int32_t UnmountProject(q::QCProject* project, platform::WindowRef parent, q::QCFlags* flags,
                          q::QCStatus* status) override;
   bool DeleteProject(q::QCProject* project, platform::WindowRef parent,
                      q::QCStatus* status) override;
+  bool GetBatchVersionComments(q::QCString* comment, q::QCContainer* assets,
+                               platform::WindowRef parent, q::QCStatus* status) override;
   bool ShowEnableTessaryAlert(q::QCSession* session, platform::WindowRef parent) override;
   bool DeleteVersions(q::QCContainer* versions, platform::WindowRef parent,
                       q::QCStatus* status) override;

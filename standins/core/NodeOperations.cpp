@@ -397,20 +397,36 @@ void AddNodeOperations(QNodeInterface& procs) {
   procs.MarkInUseUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
     return ForEachNode(handle, nodes, MarkInUse);
   };
-  // Until the framework asks for a comment, a check-in has none.
-  procs.CheckInUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+  // The client asks for one comment for all the files; without a client they have none.
+  procs.CheckInUI = [](QCNode* handle, QCContainer* nodes, platform::WindowRef parent, QCFlags*) {
     std::vector<Ref<WorkspaceAsset>> files;
+    std::vector<Ref<Node>> asked;
     for (Node* node : NodesOf(handle, nodes)) {
-      if (WorkspaceAsset* file = WorkspaceAssetOf(*node)) files.emplace_back(file);
+      if (WorkspaceAsset* file = WorkspaceAssetOf(*node)) {
+        files.emplace_back(file);
+        asked.emplace_back(node);
+      }
+    }
+    std::u16string comment;
+    if (ostrel::q::QUILayerInterface* layer = DialogsFor(asked)) {
+      const LayerContainer container(asked);
+      const Ref<Object> text(As<Object>(NewString(u"")));
+      Ref<Status> unused(new Status);
+      QCString* text_handle = HandleAs<QCString*>(static_cast<Object*>(text));
+      if (!layer->GetBatchVersionComments(text_handle, container.handle(), parent,
+                                          HandleOf(static_cast<Status*>(unused)))) {
+        return FailureOf(kQStatusCodeCancelled);
+      }
+      comment = TextOf(text_handle);
     }
     std::optional<Transfer> transfer;
     if (!files.empty()) {
       transfer.emplace(files.front()->project().GetServer()->session(), u"Checking In",
                        WorkingCopyBytes(files));
     }
-    return ForEachNode(handle, nodes, [&transfer](Node& node) {
+    return ForEachNode(handle, nodes, [&transfer, &comment](Node& node) {
       WorkspaceAsset* file = WorkspaceAssetOf(node);
-      return file ? CheckInFile(*file, u"", transfer ? &*transfer : nullptr)
+      return file ? CheckInFile(*file, comment, transfer ? &*transfer : nullptr)
                   : kQStatusCodeBadParameterPassed;
     });
   };

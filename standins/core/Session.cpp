@@ -202,6 +202,18 @@ void AddWorkspaceProcs(QSessionInterface& procs) {
     Session* session = SessionOf(handle);
     if (!session) return nullptr;
     const std::u16string text = TextOf(path);
+    // A working copy is known by its Workspace URL; one that the Workspace has yet to get becomes
+    // known as a new file.
+    if (text.starts_with(u'/')) {
+      const Ref<ProjectNode> project(ProjectForReplicaPath(*session, text));
+      if (auto* workspace = dynamic_cast<WorkspaceProject*>(static_cast<ProjectNode*>(project))) {
+        Ref<URL> known(URLForReplica(*session, text));
+        if (known && !Ref<Asset>(workspace->FindAsset(known))) {
+          const Ref<Asset> adopted(workspace->AdoptWorkingCopy(known));
+        }
+        return HandleOf(std::move(known).Lend());
+      }
+    }
     Ref<URL> url(URLOfText(text));
     Ref<Node> node(url ? FindKnownNode(*session, url) : nullptr);
     Ref<URL> known(node ? node->GetURL() : nullptr);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <tuple>
 
@@ -12,8 +14,10 @@
 #include "standins/core/Accounts.h"
 #include "standins/core/ClientUI.h"
 #include "standins/core/Disk.h"
+#include "standins/core/Interests.h"
 #include "standins/core/Session.h"
 #include "standins/core/Store.h"
+#include "standins/core/Wording.h"
 
 namespace standins {
 namespace {
@@ -358,6 +362,29 @@ Asset* WorkspaceProject::FindAsset(URL* url) {
     asset = row.Step() ? WorkspaceAsset::Get(*this, row.Int(0)) : nullptr;
   }
   return asset ? std::move(asset).Lend() : nullptr;
+}
+
+Asset* WorkspaceProject::AdoptWorkingCopy(URL* url) {
+  if (!url || !url->IsFile()) return nullptr;
+  const std::string path = PathFromText(ReplicaPathOf(url));
+  std::error_code ignored;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ignored)) return nullptr;
+  const std::u16string complete = url->GetCompleteURL();
+  const Ref<URL> parent_url(URL::Parse(complete.substr(0, complete.rfind(u'/') + 1)));
+  const Ref<Asset> parent(parent_url ? FindAsset(parent_url) : nullptr);
+  auto* folder = dynamic_cast<WorkspaceAsset*>(static_cast<Asset*>(parent));
+  if (!folder || !folder->IsFolder() || folder->IsDeleted()) return nullptr;
+  Store& store = server_->store();
+  if (!store("INSERT INTO assets (project, parent, name, is_folder, mime_type, created)"
+             " VALUES (?, ?, ?, 0, ?, ?)")
+           .Bind(id_, folder->id(), url->GetFileName(), MimeTypeOf(url->GetFileName()),
+                 static_cast<int64_t>(std::time(nullptr)))
+           .Run()) {
+    return nullptr;
+  }
+  Ref<Asset> adopted(WorkspaceAsset::Get(*this, store.LastInsertID()));
+  NoteChildrenChanged(folder);
+  return adopted ? std::move(adopted).Lend() : nullptr;
 }
 
 std::u16string WorkspaceProject::ReplicaPathOf(URL* url) {

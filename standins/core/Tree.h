@@ -107,6 +107,9 @@ class WorkspaceProject : public ProjectNode {
   Node* GetSpecialNode(int32_t number) override;
   Asset* FindAsset(URL* url) override;
   std::u16string ReplicaPathOf(URL* url) override;
+  // A file of the working copies that the Workspace does not have yet, in a folder that it has,
+  // becomes an asset without versions; an upload gives it its first. Null for anything else.
+  Asset* AdoptWorkingCopy(URL* url);
 
   int64_t id() const { return id_; }
   const Record& record() const { return record_; }

@@ -26,7 +26,6 @@ using testing::HasSubstr;
 
 constexpr OSType kCommentField = FourCC("TXFL");
 constexpr OSType kCommentText = FourCC("COMM");
-constexpr OSType kErrorText = FourCC("PRIM");
 constexpr const char* kMeadowURL = "http://studio.example:3703/Catalogue/Spring/Meadow.jpg";
 
 std::string Title() { return test::ModalWindow().GetTitle().ToUTF8(); }
@@ -272,6 +271,30 @@ TEST_F(CommentDialogTest, ACollisionTheCoreCannotPlaceShowsOneErrorAndWritesNoth
     EXPECT_EQ(choice, -7);
     EXPECT_EQ(apply_to_all, 7);
   }
+}
+
+// A name that takes more lines than the layout has.
+TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutTheMessage) {
+  const char* folder = "http://studio.example:3703/Catalogue/Spring";
+  const std::string name =
+      "Blossoming cherry trees along the river in the early morning light of a long and quiet "
+      "Sunday in May, taken from the old stone bridge.jpg";
+  ASSERT_TRUE(standins::AddFileForTests(core.session(), folder, name.c_str()));
+  const std::string url = std::string(folder) + "/" + name;
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), url.c_str(), 1, true));
+  float heights[2] = {};
+  for (const auto& [file, height] :
+       {std::pair{std::string(kMeadowURL), &heights[0]}, std::pair{url, &heights[1]}}) {
+    user.Does([height = height] {
+      *height = test::ModalWindow().GetRootView()->GetSize().height;
+      const auto* message = test::ModalWindow().GetRootView()->FindViewByID(FourCC("TEXT"));
+      const auto* folder_line = test::ModalWindow().GetRootView()->FindViewByID(FourCC("FOLD"));
+      EXPECT_LE(message->GetFrame().Bottom(), folder_line->GetFrame().y);
+    });
+    user.Presses(Key::kEscape);
+    EXPECT_EQ(Collide(file.c_str()), kTessaryCollisionRan);
+  }
+  EXPECT_GT(heights[1], heights[0]);
 }
 
 TEST(FolderNameTest, IsWhatStandsBetweenTheLastTwoSlashes) {

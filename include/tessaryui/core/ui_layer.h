@@ -50,6 +50,23 @@ class QUILayerInterface {
   // The text for the status's code; empty for a code without one.
   virtual void GetStatusCodeText(QCStatus* status, QCString* text) = 0;
 
+  // The Workspace and project dialogs. They answer true when the user confirmed and the change was
+  // made, false when the user cancelled or it failed, which has then been shown.
+
+  // Shows a Workspace's properties, where the user may change its address.
+  virtual bool EditServerProperties(QCServer* server, platform::WindowRef parent) = 0;
+  // Shows a project's properties, where the user may change its description and sharing.
+  virtual bool EditProjectProperties(QCProject* project, platform::WindowRef parent) = 0;
+  // Connects to a Workspace whose address the user types; with a Workspace given, its address is
+  // shown to reconnect to. `connected` is set to null, and on true receives the Workspace, with a
+  // reference for the caller.
+  virtual bool ConnectToServer(QCServer** connected, QCServer* server,
+                               platform::WindowRef parent) = 0;
+  // Creates a project on one of the Workspaces that are online, `server` chosen first if it is one
+  // of them. On true `created` receives the project, with a reference for the caller; otherwise it
+  // stays as it was.
+  virtual bool NewProject(QCProject** created, QCServer* server, platform::WindowRef parent) = 0;
+
   // Changes that the layer makes through the core. The status receives every status that the core
   // answers on the way, so after a failure it holds that failure; they show no error themselves.
   // Flags are the core's own; a 32-bit integer that stands for a yes or no counts by its low byte.
@@ -62,6 +79,12 @@ class QUILayerInterface {
   // whether the user agreed, and false after a failure before that; the status tells how it went,
   // and holds a failure for a project without a Workspace.
   virtual bool DeleteProject(QCProject* project, platform::WindowRef parent, QCStatus* status) = 0;
+  // One check-in comment for all the assets: the comment dialog of the file for one asset, the
+  // dialog that counts the files for any other number. On true the string holds the comment; on
+  // false, when the user cancelled or no dialog could be shown, it is not written. The status is
+  // not written.
+  virtual bool GetBatchVersionComments(QCString* comment, QCContainer* assets,
+                                       platform::WindowRef parent, QCStatus* status) = 0;
   // Asks whether to turn versioning on; true when the user agrees. The session is not read.
   virtual bool ShowEnableTessaryAlert(QCSession* session, platform::WindowRef parent) = 0;
   // Asks, then deletes versions of one file. Answers true when the user agreed and the core

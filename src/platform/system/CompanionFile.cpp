@@ -125,6 +125,13 @@ OSErr RemoveCompanion(const std::string& item_path) {
   return ErrorFromErrno();
 }
 
+OSErr CopyCompanion(const std::string& from_item_path, const Item& to_item) {
+  Companion companion;
+  if (const OSErr error = ReadCompanion(from_item_path, companion)) return error;
+  if (companion == Companion()) return RemoveCompanion(to_item.path);
+  return ChangeCompanion(to_item, [&](Companion& stored) { stored = companion; });
+}
+
 OSErr MoveCompanion(const std::string& old_item_path, const std::string& new_item_path) {
   const std::string from = CompanionPath(old_item_path);
   const std::string to = CompanionPath(new_item_path);

@@ -46,6 +46,8 @@ OSErr ReadCompanion(const std::string& item_path, Companion& companion);
 OSErr ChangeCompanion(const Item& item, const std::function<void(Companion&)>& change);
 
 OSErr RemoveCompanion(const std::string& item_path);
+// Gives the item the other item's companion, or none when that has none.
+OSErr CopyCompanion(const std::string& from_item_path, const Item& to_item);
 // Whatever companion the new path had is gone afterwards.
 OSErr MoveCompanion(const std::string& old_item_path, const std::string& new_item_path);
 

@@ -28,12 +28,7 @@ constexpr bool IsRawByte(char32_t code_point) {
 }
 
 OSErr RenameWithoutReplacing(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kNoErr;
-  if (errno != EINVAL && errno != ENOSYS) return ErrorFromErrno();
-  // Some network file systems cannot do it in one step.
-  struct stat status;
-  if (lstat(to.c_str(), &status) == 0) return kDuplicateNameErr;
-  return Check(rename(from.c_str(), to.c_str()));
+  return RenameInto(from, to, /*replace=*/false);
 }
 
 // Another program may have left companions behind when it deleted their items. A folder that holds

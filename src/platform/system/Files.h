@@ -168,6 +168,16 @@ OSErr FSCreateDirectoryUnicode(const FSRef& parent, std::u16string_view name,
                                FSRef* new_ref = nullptr);
 OSErr FSRenameUnicode(const FSRef& ref, std::u16string_view name);
 
+// Copies a file into a folder under the name, with its resource fork, Finder information and
+// comment. The copy is written under a hidden name and named at the end, so that nobody sees half
+// of it, and a failure leaves nothing. A name that is taken gives kDuplicateNameErr, unless the
+// options say kFSFileOperationOverwrite and it names another file; a folder, as either, gives
+// kNotAFileErr.
+inline constexpr uint32_t kFSFileOperationDefaultOptions = 0;
+inline constexpr uint32_t kFSFileOperationOverwrite = 0x01;
+OSErr FSCopyObject(const FSRef& source, const FSRef& destination, std::u16string_view name,
+                   uint32_t options, FSRef* new_ref = nullptr);
+
 // A locked item gives kFileLockedErr, and a folder that holds items kFileBusyErr.
 OSErr FSDeleteObject(const FSRef& ref);
 

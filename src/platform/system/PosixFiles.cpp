@@ -8,11 +8,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/system/Global.h"
 
 namespace platform::internal {
 namespace {
+
+constexpr size_t kCopyBlockSize = 1 << 20;
 
 constexpr std::pair<int, OSErr> kErrors[] = {
     {ENOENT, kFileNotFoundErr},      {ENOTDIR, kFileNotFoundErr},
@@ -138,6 +141,39 @@ OSErr WriteAtomically(const std::string& path, std::span<const uint8_t> bytes,
   if (!error) error = Check(rename(temporary.c_str(), path.c_str()));
   if (error && !temporary.empty()) unlink(temporary.c_str());
   return error;
+}
+
+OSErr CopyToTemporaryFile(const Descriptor& from, const std::string& folder,
+                          const struct stat& model, std::string& temporary) {
+  Descriptor file;
+  OSErr error = CreateTemporaryFile(folder, S_IRUSR | S_IWUSR, temporary, file);
+  if (error) return error;
+  Imitate(file, model);
+  std::vector<uint8_t> buffer(kCopyBlockSize);
+  for (int64_t offset = 0; !error;) {
+    size_t count = 0;
+    const OSErr read_error = ReadAt(from, offset, buffer, count);
+    if (read_error && read_error != kEndOfFileErr) error = read_error;
+    if (!error) error = WriteAt(file, offset, std::span(buffer).first(count));
+    offset += static_cast<int64_t>(count);
+    if (read_error == kEndOfFileErr) break;
+  }
+  if (!error) error = Check(fdatasync(file.Get()));
+  if (!error) error = NameTemporaryFile(folder, file, temporary);
+  if (!error) error = file.Close();
+  if (error && !temporary.empty()) unlink(temporary.c_str());
+  if (error) temporary.clear();
+  return error;
+}
+
+OSErr RenameInto(const std::string& from, const std::string& to, bool replace) {
+  if (replace) return Check(rename(from.c_str(), to.c_str()));
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kNoErr;
+  if (errno != EINVAL && errno != ENOSYS) return ErrorFromErrno();
+  // Some network file systems cannot do it in one step.
+  struct stat status;
+  if (lstat(to.c_str(), &status) == 0) return kDuplicateNameErr;
+  return Check(rename(from.c_str(), to.c_str()));
 }
 
 OSErr RealPath(const std::string& path, std::string& real_path) {

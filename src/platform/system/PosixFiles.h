@@ -53,6 +53,14 @@ OSErr WriteAt(const Descriptor& file, int64_t offset, std::span<const uint8_t> b
 OSErr WriteAtomically(const std::string& path, std::span<const uint8_t> bytes,
                       const struct stat* model);
 
+// Copies the open file's bytes into a new hidden file of the folder, which `temporary` then names,
+// with the permissions of `model`. The caller gives it its name, or removes it.
+OSErr CopyToTemporaryFile(const Descriptor& from, const std::string& folder,
+                          const struct stat& model, std::string& temporary);
+
+// Gives `from` the name `to`, and replaces what has that name only when told.
+OSErr RenameInto(const std::string& from, const std::string& to, bool replace);
+
 inline bool IsLocked(mode_t mode) { return !(mode & S_IWUSR); }
 
 // The absolute path without aliases, "." or "..".

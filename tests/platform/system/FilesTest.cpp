@@ -114,6 +114,48 @@ TEST(FilesTest, AMoveKeepsTheNameAndTheCompanionAndNeverOverwrites) {
   EXPECT_EQ(PathOf(child), PathTo("to/inner/note")) << "what a moved folder holds goes along";
 }
 
+TEST(FilesTest, ACopyCarriesEverythingAndReplacesOnlyWhenTold) {
+  const FSRef file = RefTo(MakeFile("from/report", "new bytes"));
+  ASSERT_EQ(FSSetCatalogInfo(file, kFSCatInfoFinderInfo, {.finder_info = kTextInfo}), kNoErr);
+  ASSERT_EQ(FSReplaceFork(file, Fork::kResource, ByteSpan("second")), kNoErr);
+  ASSERT_EQ(FSSetComment(file, "note"), kNoErr);
+  const FSRef plain = RefTo(MakeFile("from/plain", "plain"));
+  MakeFile("to/taken", "old");
+  const FSRef old_taken = RefTo(PathTo("to/taken"));
+  ASSERT_EQ(FSSetComment(old_taken, "old note"), kNoErr);
+  const FSRef to = RefTo(PathTo("to"));
+
+  FSRef copy;
+  ASSERT_EQ(FSCopyObject(file, to, u"Report copy", kFSFileOperationDefaultOptions, &copy), kNoErr);
+  EXPECT_EQ(PathOf(copy), PathTo("to/Report copy"));
+  std::string comment;
+  EXPECT_EQ(FSGetComment(copy, comment), kNoErr);
+  EXPECT_EQ(comment, "note");
+  EXPECT_EQ(InfoOf(copy).finder_info, kTextInfo);
+  EXPECT_EQ(ForkOf(copy, Fork::kResource), "second");
+  EXPECT_EQ(ForkOf(copy, Fork::kData), "new bytes");
+  EXPECT_EQ(ForkOf(file, Fork::kData), "new bytes");
+
+  // A name that is taken stays as it is unless the copy is to replace it.
+  EXPECT_EQ(FSCopyObject(file, to, u"taken", kFSFileOperationDefaultOptions), kDuplicateNameErr);
+  EXPECT_EQ(ContentOf(PathTo("to/taken")), "old");
+  // What replaces a file with a companion takes its own, or none.
+  ASSERT_EQ(FSCopyObject(plain, to, u"taken", kFSFileOperationOverwrite), kNoErr);
+  EXPECT_EQ(ContentOf(PathTo("to/taken")), "plain");
+  EXPECT_EQ(FSGetComment(RefTo(PathTo("to/taken")), comment), kItemNotFoundErr);
+
+  EXPECT_EQ(FSCopyObject(file, RefTo(PathTo("from")), u"report", kFSFileOperationOverwrite),
+            kDuplicateNameErr);
+  EXPECT_EQ(ForkOf(file, Fork::kData), "new bytes");
+  EXPECT_EQ(FSCopyObject(file, to, u"..", kFSFileOperationOverwrite), kBadNameErr);
+  EXPECT_EQ(FSCopyObject(to, RefTo(PathTo("from")), u"to", kFSFileOperationDefaultOptions),
+            kNotAFileErr);
+  EXPECT_EQ(FSCopyObject(file, RefTo(PathTo()), u"from", kFSFileOperationOverwrite), kNotAFileErr);
+  // Nothing half-made is left: the hidden files are the companions of the copies.
+  EXPECT_THAT(NamesIn(PathTo("to")),
+              UnorderedElementsAre("Report copy", "taken", testing::StartsWith(".~tessary.of.R")));
+}
+
 TEST(FilesTest, TheWalkUpEndsBeyondTheVolume) {
   FSCatalogInfo info;
   std::u16string name;

@@ -1,0 +1,309 @@
+// Synchronising Workspace files with their working copies, as the core asks for it: one comment,
+// the batch transfers, and each conflict settled through the collision dialog.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/application/ApplicationFixtures.h"
+#include "app/application/SCLLibrary.h"
+#include "app/application/SCLModule.h"
+#include "client/core/QClient.h"
+#include "entry/AlertDataInternal.h"
+#include "entry/LastError.h"
+#include "entry/ResourceScope.h"
+#include "graphics/basic-controls/SCLTextView.h"
+#include "platform/system/Resources.h"
+#include "projects/CUIQSettings.h"
+#include "standins/TestAids.h"
+#include "support/client/CoreNodes.h"
+#include "tessaryui/core/status_codes.h"
+#include "tests/projects/VersionsDialogFixture.h"
+
+namespace test {
+namespace {
+
+namespace q = ostrel::q;
+using testing::ElementsAre;
+
+constexpr OSType kCommentText = FourCC("COMM");
+
+std::string URLOf(const std::string& path) { return std::string(kStudioURL) + "Catalogue/" + path; }
+
+std::string ContentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class SynchronizeTest : public VersionsDialogTest {
+ protected:
+  ~SynchronizeTest() override {
+    standins::ForgetOpenFilesForTests();
+    standins::ResetTestAids();
+  }
+
+  // Files of Catalogue whose synchronisation does 1 to 5: download, upload, check in, cancel the
+  // check-out, and settle a conflict.
+  void MakeOneOfEach() {
+    ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Lake.jpg").c_str(),
+                                                 1, false));
+    std::ofstream(new_file_) << "new picture";
+    // The core learns of it as of any new file of the working copies.
+    ASSERT_TRUE(q::GlobalSession().GetKnownURL(
+        q::QString::NewUniString(SCLWString::FromUTF8(new_file_.c_str()).View().data())));
+    ASSERT_TRUE(
+        standins::SetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+    ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(),
+                                                 URLOf("Autumn/Harvest.jpg").c_str(), 1, true));
+    ASSERT_EQ(standins::AddVersionForTests(core.session(), URLOf("Autumn/Harvest.jpg").c_str(),
+                                           "ben", "ben's harvest", "Brighter"),
+              2);
+  }
+
+  int32_t Synchronize(const std::vector<std::string>& paths, bool further = false) {
+    q::QContainer urls;
+    for (const std::string& path : paths) {
+      urls.Add(q::QURL::NewURL(q::GlobalSession(), Text(URLOf(path))));
+    }
+    return alerts.SynchronizeAssets(urls, &handed_back, further);
+  }
+  std::vector<std::string> HandedBack() const {
+    std::vector<std::string> names;
+    for (const q::QFile& file : q::QTypedContainer<q::QFile>(handed_back.GetHandle())) {
+      names.push_back(TextOf(q::CoreObjectCast<q::QAsset>(file).GetURL().GetFileName()));
+    }
+    return names;
+  }
+  std::vector<int32_t> VersionsOf(const std::string& path) const {
+    return standins::GetVersionsForTests(core.session(), URLOf(path).c_str());
+  }
+  // The transfers that the core was asked for, in their order.
+  static std::vector<std::string> Transfers() {
+    std::vector<std::string> transfers;
+    for (const std::string& call : standins::TakeCallLog()) {
+      for (const char* name : {"Preflight", "CheckIn", "Upload", "Download", "CancelCheckOut"}) {
+        if (call.starts_with(std::string("QProjectInterface.") + name)) {
+          transfers.push_back(call.substr(call.find('.') + 1));
+        }
+      }
+    }
+    return transfers;
+  }
+
+  AlertDataInternal alerts{nullptr};
+  q::QContainer handed_back;
+  const std::string new_file_ =
+      (std::filesystem::path(WorkingCopy("Spring/Meadow.jpg")).parent_path() / "Sketch.jpg")
+          .string();
+};
+
+TEST_F(SynchronizeTest, OneCommentThenTheBatchesThenEachConflictWithItsOwnComment) {
+  MakeOneOfEach();
+  std::vector<std::string> asked;
+  user.Does([&] { asked.push_back(ModalText(kCommentText)); })
+      .Types(u"Spring round")
+      .Presses(Key::kReturn);
+  user.Clicks(OnLabel(u"Keep Mine"));
+  user.Does([&] { asked.push_back(ModalText(kCommentText)); })
+      .Types(u"Mine is better")
+      .Presses(Key::kReturn);
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Lake.jpg", "Spring/Sketch.jpg", "Spring/Meadow.jpg",
+                         "Spring/Blossom.jpg", "Autumn/Harvest.jpg", "Spring/Lake.jpg"}),
+            0);
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight", "CheckIn", "Upload", "Download",
+                                       "CancelCheckOut", "Upload"));
+  EXPECT_THAT(asked, ElementsAre("One comment for all 2 files.", "This check-in makes version 3."));
+  EXPECT_EQ(ContentOf(WorkingCopy("Spring/Lake.jpg")).size() > 0, true);
+  EXPECT_THAT(VersionsOf("Spring/Sketch.jpg"), ElementsAre(1));
+  EXPECT_THAT(VersionsOf("Spring/Meadow.jpg"), ElementsAre(1, 2));
+  EXPECT_EQ(standins::GetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str()), "");
+  EXPECT_THAT(VersionsOf("Autumn/Harvest.jpg"), ElementsAre(1, 2, 3));
+  EXPECT_THAT(HandedBack(), ElementsAre());
+}
+
+TEST_F(SynchronizeTest, FilesBeingEditedAndThoseLeftToTheCallerAreHandedBack) {
+  // Locked by ben and changed here: the core leaves it to the caller.
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Orchard.jpg").c_str(),
+                                               1, true));
+  ASSERT_TRUE(
+      standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Lake.jpg").c_str(), 1, false));
+  standins::DeclareOpenFileForTests(WorkingCopy("Spring/Lake.jpg").c_str(), "com.example.paint",
+                                    "Paint", false);
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Orchard.jpg", "Spring/Lake.jpg"}), 0);
+  EXPECT_THAT(HandedBack(), testing::UnorderedElementsAre("Orchard.jpg", "Lake.jpg"));
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
+}
+
+TEST_F(SynchronizeTest, NothingToDoAsksTheCoreNothing) {
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({}), 0);
+  EXPECT_THAT(Transfers(), ElementsAre());
+}
+
+TEST_F(SynchronizeTest, ACancelledCommentTransfersNothing) {
+  MakeOneOfEach();
+  user.Presses(Key::kEscape);
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Meadow.jpg", "Spring/Lake.jpg", "Autumn/Harvest.jpg"}), 1);
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
+  EXPECT_THAT(VersionsOf("Spring/Meadow.jpg"), ElementsAre(1));
+}
+
+TEST_F(SynchronizeTest, AFailedPreflightIsShownAndNothingElseIsAsked) {
+  MakeOneOfEach();
+  standins::FailNthCallOf("QProjectInterface.Preflight", 1, q::kQStatusCodePermissionDenied, 0);
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Meadow.jpg", "Autumn/Harvest.jpg"}),
+            q::kQStatusCodePermissionDenied);
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
+  EXPECT_NE(shown, "");
+}
+
+// Three conflicts: Harvest, Leaves and Hills changed here and by ben.
+class ConflictsTest : public SynchronizeTest {
+ protected:
+  ConflictsTest() {
+    for (const char* path : kConflicts) {
+      before.push_back(VersionsOf(path).size());
+      EXPECT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf(path).c_str(),
+                                                   VersionsOf(path).back(), true));
+      EXPECT_GT(standins::AddVersionForTests(core.session(), URLOf(path).c_str(), "ben", "ben's",
+                                             "Ben's"),
+                0);
+    }
+  }
+  int32_t SynchronizeConflicts() {
+    standins::StartCallLog();
+    return Synchronize({kConflicts[0], kConflicts[1], kConflicts[2]});
+  }
+  size_t Uploads() const {
+    std::vector<std::string> log = Transfers();
+    return std::count(log.begin(), log.end(), "Upload");
+  }
+
+  std::vector<size_t> before;
+  static constexpr const char* kConflicts[] = {"Autumn/Harvest.jpg", "Autumn/Leaves.jpg",
+                                               "Autumn/Hills.jpg"};
+};
+
+TEST_F(ConflictsTest, KeepMineForAllAsksOnceForOneCommentForAll) {
+  std::string asked;
+  user.Does([] {
+        ModalWindow().GetRootView()->FindViewByID<SCLControl>(FourCC("AAAA"))->SetSelected(true);
+      })
+      .Clicks(OnLabel(u"Keep Mine"));
+  user.Does([&] { asked = ModalText(kCommentText); }).Types(u"All mine").Presses(Key::kReturn);
+  EXPECT_EQ(SynchronizeConflicts(), 0);
+  EXPECT_EQ(asked, "One comment for all 3 files.");
+  EXPECT_EQ(Uploads(), 3u);
+}
+
+TEST_F(ConflictsTest, KeepMineOneByOneAsksThreeTimesAndACancelSkipsOnlyThatFile) {
+  for (int i = 0; i < 3; ++i) {
+    user.Clicks(OnLabel(u"Keep Mine"));
+    if (i == 1) {
+      user.Presses(Key::kEscape);
+    } else {
+      user.Types(u"Mine").Presses(Key::kReturn);
+    }
+  }
+  EXPECT_EQ(SynchronizeConflicts(), 0);
+  EXPECT_EQ(Uploads(), 2u);
+}
+
+TEST_F(ConflictsTest, ACancelledCommentForAllEndsTheConflicts) {
+  user.Does([] {
+        ModalWindow().GetRootView()->FindViewByID<SCLControl>(FourCC("AAAA"))->SetSelected(true);
+      })
+      .Clicks(OnLabel(u"Keep Mine"));
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(SynchronizeConflicts(), 1);
+  EXPECT_EQ(Uploads(), 0u);
+}
+
+TEST_F(ConflictsTest, TheFirstCoreFailureIsKeptOverLaterConflictsAndShownAtTheEnd) {
+  standins::FailNthCallOf("QProjectInterface.Upload", 1, q::kQStatusCodePermissionDenied, 0);
+  for (int i = 0; i < 3; ++i)
+    user.Clicks(OnLabel(u"Keep Mine")).Types(u"Mine").Presses(Key::kReturn);
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(SynchronizeConflicts(), q::kQStatusCodePermissionDenied);
+  EXPECT_NE(shown, "");
+  EXPECT_EQ(Uploads(), 3u);
+  // Ben's version is the last of the first file, and the second and third have one of Ann's.
+  EXPECT_EQ(VersionsOf(kConflicts[0]).size(), before[0] + 1);
+  EXPECT_EQ(VersionsOf(kConflicts[2]).size(), before[2] + 2);
+}
+
+// Another bundle's "FileCollision", found before the framework's from then on, whose main object
+// is a plain window: its dialog answers at once and writes no choice.
+SCLBundleResources* DamageCollisionDialog(SCLWindow* window) {
+  const auto module = SCLNew<SCLModule>();
+  module->SetInfo({.name = "FileCollision"});
+  module->SetMainObject(window);
+  SCLStream descriptor;
+  descriptor.OpenNew();
+  module->WriteDescriptor(descriptor, 1000);
+  SCLBundleResources* other = SCLInitApplication(
+      MakeBundle("Other", {{kModuleDescriptorType, 1000, std::string(descriptor.GetBytes())},
+                           {kObjectDescriptionType, 1000, Describe(module.get(), {window})}}),
+      u"", u"");
+  const ResourceFileScope framework;
+  SCLModule::RemoveDescriptorsOfFile(framework.GetFile());
+  const platform::CurResFileScope keep_current_file;
+  platform::UseResFile(framework.GetFile());
+  SCLModule::ScanCurrentResourceFile();
+  return other;
+}
+
+TEST_F(ConflictsTest, ACollisionDialogThatAsksNothingCarriesOutNoEarlierChoice) {
+  const auto window = MakeWindow();
+  SCLBundleResources* other = nullptr;
+  user.Clicks(OnLabel(u"Keep Mine"));
+  user.Does([&] { other = DamageCollisionDialog(window.get()); })
+      .Types(u"Mine")
+      .Presses(Key::kReturn);
+  EXPECT_EQ(SynchronizeConflicts(), 0);
+  EXPECT_EQ(Uploads(), 1u);
+  ASSERT_TRUE(other);
+  SCLShutdownApplication(other);
+}
+
+// The system's save dialog: the copy is made, but only the framework's own dialog knows that it
+// is a project's, so nothing goes up.
+TEST_F(ConflictsTest, SaveAsNewCopiesMineBesideItAndASystemSaveUploadsNothing) {
+  const std::string mine = ContentOf(WorkingCopy(kConflicts[0]));
+  user.Clicks(OnLabel(u"Save As New"));
+  user.Presses(u'a', platform::kCmdKey).Types(u"Harvest mine.jpg").Presses(Key::kReturn);
+  // The other two are skipped.
+  user.Presses(Key::kEscape).Presses(Key::kEscape);
+  EXPECT_EQ(SynchronizeConflicts(), 0);
+  const std::string copy =
+      (std::filesystem::path(WorkingCopy(kConflicts[0])).parent_path() / "Harvest mine.jpg")
+          .string();
+  EXPECT_EQ(ContentOf(copy), mine);
+  EXPECT_EQ(ContentOf(WorkingCopy(kConflicts[0])), mine);
+  EXPECT_EQ(Uploads(), 0u);
+}
+
+TEST_F(ConflictsTest, ACopyThatFailsIsShownAndAnswered) {
+  user.Clicks(OnLabel(u"Save As New"));
+  user.Does([this] { std::filesystem::remove(WorkingCopy(kConflicts[0])); })
+      .Presses(u'a', platform::kCmdKey)
+      .Types(u"Harvest mine.jpg")
+      .Presses(Key::kReturn);
+  user.Presses(Key::kEscape).Presses(Key::kEscape);
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(SynchronizeConflicts(), platform::kFileNotFoundErr);
+  EXPECT_NE(shown, "");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,209 @@
+// The Workspace and project dialogs and the check-in comment, as the core asks for them.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "UILayerFixture.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLPopup.h"
+#include "dialogs/CUIProjectDialogMessageHandler.h"
+#include "graphics/basic-controls/SCLControl.h"
+#include "graphics/basic-controls/SCLTextView.h"
+#include "standins/TestAids.h"
+#include "support/framework/ModalWindow.h"
+
+namespace {
+
+using namespace ostrel::q;
+using test::Key;
+using Handler = CUIProjectDialogMessageHandler;
+
+constexpr OSType kCommentText = FourCC("COMM");
+
+class UILayerProjectsTest : public test::UILayerFixture {
+ protected:
+  UILayerProjectsTest() { LogIn(); }
+
+  static QServer StudioServer() { return CoreObjectCast<QServer>(Studio()); }
+  static QProject ProjectOf(const std::string& name) {
+    return CoreObjectCast<QProject>(Project(name));
+  }
+  static std::string Title() { return test::ModalWindow().GetTitle().ToUTF8(); }
+  // The address field of the project dialog that is up.
+  static std::string AddressField() {
+    for (SCLButton* button : test::ModalViews<SCLButton>()) {
+      if (button->GetCommand() != kCommandOK) continue;
+      if (auto* handler = SCLCast<Handler>(button->GetTarget())) {
+        return handler->GetAddressField()->GetTitle().ToUTF8();
+      }
+    }
+    return "(no project dialog)";
+  }
+};
+
+TEST_F(UILayerProjectsTest, ANewProjectIsHandedToTheCoreWhichHoldsIt) {
+  std::string title;
+  user.Does([&] { title = Title(); });
+  user.Types(u"Flyer").Presses(Key::kReturn);
+  standins::StartCallLog();
+  QProject created;
+  EXPECT_TRUE(layer().NewProject(created.Receive(), StudioServer().GetHandle(), nullptr));
+  const std::vector<std::string> calls = standins::TakeCallLog();
+  EXPECT_EQ(title, "New Project");
+  ASSERT_TRUE(created);
+  EXPECT_EQ(test::TextOf(created.GetName()), "Flyer");
+  EXPECT_EQ(CoreObjectCast<QProject>(Project("Flyer")), created);
+  EXPECT_THAT(calls, testing::Contains("QServerInterface.CreateProject"));
+
+  // Cancelled, the caller's variable keeps what it held.
+  const QProject catalogue = ProjectOf("Catalogue");
+  QCProject* held = catalogue.GetHandle();
+  user.Presses(Key::kEscape);
+  EXPECT_FALSE(layer().NewProject(&held, nullptr, nullptr));
+  EXPECT_EQ(held, catalogue.GetHandle());
+}
+
+TEST_F(UILayerProjectsTest, ConnectingNamesTheWorkspaceAndAGivenOneIsReconnectedAtItsAddress) {
+  ASSERT_TRUE(GlobalSession().UnvisitServer(StudioServer()).IsSuccess());
+  std::string title, address;
+  user.Does([&] {
+    title = Title();
+    address = AddressField();
+  });
+  user.Types(u"studio.example").Presses(Key::kReturn);
+  QServer connected;
+  EXPECT_TRUE(layer().ConnectToServer(connected.Receive(), nullptr, nullptr));
+  EXPECT_EQ(title, "Connect To");
+  EXPECT_EQ(address, "");
+  ASSERT_TRUE(connected);
+  EXPECT_EQ(test::TextOf(connected.GetServerURL()), test::kStudio);
+
+  user.Does([&] {
+    title = Title();
+    address = AddressField();
+  });
+  user.Presses(Key::kReturn);
+  QServer again;
+  EXPECT_TRUE(layer().ConnectToServer(again.Receive(), connected.GetHandle(), nullptr));
+  EXPECT_EQ(title, "Reconnect To");
+  EXPECT_EQ(address, "studio.example:3703/");
+  EXPECT_EQ(again, connected);
+
+  // Cancelled, the variable is null.
+  QCServer* held = connected.GetHandle();
+  user.Presses(Key::kEscape);
+  EXPECT_FALSE(layer().ConnectToServer(&held, connected.GetHandle(), nullptr));
+  EXPECT_EQ(held, nullptr);
+}
+
+TEST_F(UILayerProjectsTest, PropertiesAreTrueWhenSavedAndFalseWhenCancelled) {
+  QProject catalogue = ProjectOf("Catalogue");
+  std::string shown;
+  user.Does([&] { shown = Title(); }).Presses(Key::kReturn);
+  EXPECT_TRUE(layer().EditProjectProperties(catalogue.GetHandle(), nullptr));
+  EXPECT_EQ(shown, "Edit Properties of Project \u201cCatalogue\u201d");
+  user.Presses(Key::kEscape);
+  EXPECT_FALSE(layer().EditProjectProperties(catalogue.GetHandle(), nullptr));
+
+  user.Does([&] { shown = Title(); }).Presses(Key::kReturn);
+  EXPECT_TRUE(layer().EditServerProperties(StudioServer().GetHandle(), nullptr));
+  EXPECT_EQ(shown, "Edit Properties of Workspace \u201cDesign Studio\u201d");
+  user.Presses(Key::kEscape);
+  EXPECT_FALSE(layer().EditServerProperties(StudioServer().GetHandle(), nullptr));
+
+  // Without a project there is nothing to show.
+  EXPECT_FALSE(layer().EditProjectProperties(nullptr, nullptr));
+}
+
+TEST_F(UILayerProjectsTest, ADialogThatAnExceptionInterruptsAnswersFalse) {
+  const QServer studio = StudioServer();
+  const QProject catalogue = ProjectOf("Catalogue");
+  const std::pair<std::function<bool()>, const char*> cases[] = {
+      {[&] { return layer().EditServerProperties(studio.GetHandle(), nullptr); }, "Workspace"},
+      {[&] { return layer().EditProjectProperties(catalogue.GetHandle(), nullptr); }, "project"},
+      {[&] {
+         QCServer* connected = studio.GetHandle();
+         const bool answer = layer().ConnectToServer(&connected, nullptr, nullptr);
+         EXPECT_EQ(connected, nullptr);
+         return answer;
+       },
+       "connect"},
+      {[&] {
+         QCProject* created = catalogue.GetHandle();
+         const bool answer = layer().NewProject(&created, studio.GetHandle(), nullptr);
+         EXPECT_EQ(created, catalogue.GetHandle());
+         return answer;
+       },
+       "new project"},
+  };
+  for (const auto& [run, what] : cases) {
+    user.Does([] { throw std::runtime_error("stopped"); });
+    EXPECT_FALSE(run()) << what;
+    EXPECT_EQ(platform::FrontNonFloatingWindow(), nullptr) << what;
+  }
+}
+
+TEST_F(UILayerProjectsTest, OneCommentIsAskedForAllTheAssetsOrForTheOneFile) {
+  const QStatus status = QStatus::New();
+  const QString comment = QString::NewString("before");
+  const auto ask = [&](const QContainer& assets) {
+    return layer().GetBatchVersionComments(comment.GetHandle(), assets.GetHandle(), nullptr,
+                                           status.GetHandle());
+  };
+  std::string title, text;
+  user.Does([&] {
+    title = Title();
+    text = test::ModalText(kCommentText);
+  });
+  user.Types(u"New colours").Presses(Key::kReturn);
+  EXPECT_TRUE(ask(AssetsOf({"Spring/Meadow.jpg", "Spring/Lake.jpg", "Spring/Blossom.jpg"})));
+  EXPECT_EQ(title, "Check In 3 Files");
+  EXPECT_EQ(text, "One comment for all 3 files.");
+  EXPECT_STREQ(comment.GetString(), "New colours");
+
+  user.Does([&] { title = Title(); });
+  user.Types(u"Just the lake").Presses(Key::kReturn);
+  EXPECT_TRUE(ask(AssetsOf({"Spring/Lake.jpg"})));
+  EXPECT_EQ(title, "Check In \u201cLake.jpg\u201d");
+  EXPECT_STREQ(comment.GetString(), "Just the lake");
+
+  // Cancelled, and for no assets, the string stays as it was.
+  user.Does([&] { title = Title(); }).Presses(Key::kEscape);
+  EXPECT_FALSE(ask(QContainer()));
+  EXPECT_EQ(title, "Check In 0 Files");
+  user.Types(u"Not this").Presses(Key::kEscape);
+  EXPECT_FALSE(ask(AssetsOf({"Spring/Lake.jpg", "Spring/Meadow.jpg"})));
+  EXPECT_STREQ(comment.GetString(), "Just the lake");
+  EXPECT_TRUE(status.IsSuccess());
+}
+
+TEST_F(UILayerProjectsTest, TheCoreChecksInWithTheCommentThatTheUserGives) {
+  const QNode blossom = Node("Spring/Blossom.jpg");
+  const auto files = [&](std::initializer_list<std::string> paths) {
+    QTypedContainer<QNode> nodes;
+    for (const std::string& path : paths) nodes.Add(Node(path));
+    return nodes;
+  };
+  ASSERT_TRUE(
+      blossom.MarkInUseUI(files({"Spring/Blossom.jpg"}), nullptr, QFlags::New()).IsSuccess());
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(),
+                                               2, true));
+  // Declined, nothing is checked in.
+  user.Presses(Key::kEscape);
+  const QStatus declined = blossom.CheckInUI(files({"Spring/Blossom.jpg"}), nullptr, QFlags::New());
+  EXPECT_EQ(declined.GetStatusCode(), kQStatusCodeCancelled);
+  EXPECT_EQ(As<QFile>("Spring/Blossom.jpg").GetVersionNumber(3), 2);
+
+  std::string title;
+  user.Does([&] { title = Title(); });
+  user.Types(u"Pinker blossom").Presses(Key::kReturn);
+  EXPECT_TRUE(blossom.CheckInUI(files({"Spring/Blossom.jpg"}), nullptr, QFlags::New()).IsSuccess());
+  EXPECT_EQ(title, "Check In \u201cBlossom.jpg\u201d");
+  const QFile file = As<QFile>("Spring/Blossom.jpg");
+  EXPECT_EQ(file.GetVersionNumber(3), 3);
+  EXPECT_EQ(test::TextOf(CoreObjectCast<QVersion>(file).GetComment()), "Pinker blossom");
+}
+
+}  // namespace
