@@ -23,6 +23,8 @@ void WithholdProc(std::string_view interface_name, std::string_view proc_name);
 void ChangeUnregisterCount();
 // How often the lookup callback has been asked.
 int LookupCount();
+// How many statements the core has put to its stores.
+int CountStoreQueriesForTests();
 
 // Records the calls into the core, the replica manager and the generic objects from now on.
 void StartCallLog();

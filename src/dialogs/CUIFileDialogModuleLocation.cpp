@@ -15,6 +15,7 @@
 #include "client/core/QURL.h"
 #include "dialogs/CUIFileDialogMessageHandler.h"
 #include "dialogs/CUIFileDialogModule.h"
+#include "dialogs/CUIPlacesBarHandler.h"
 #include "entry/LastError.h"
 #include "entry/UIDataInternal.h"
 #include "graphics/draw/SCLCursor.h"
@@ -84,6 +85,7 @@ void CUIFileDialogModule::SetLocation(SCLFinderObject* item) {
   UpdateLocationInfo(item, true);
   if (!item) return;
   if (message_handler_) message_handler_->LocationChanged(item);
+  if (auto* bar = SCLCast<CUIPlacesBarHandler>(places_bar_handler_)) bar->LocationChanged();
 }
 
 void CUIFileDialogModule::UpdateLocationInfo(SCLFinderObject* item, bool location) {

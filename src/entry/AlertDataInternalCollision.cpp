@@ -12,6 +12,7 @@
 #include "entry/LoadModule.h"
 #include "entry/NotifyCallbackScope.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "graphics/basic-controls/SCLStaticText.h"
 #include "projects/CUIQUtilities.h"
 #include "tessaryui/tessaryui.h"
 
@@ -97,6 +98,11 @@ void AlertDataInternal::FillCollision(CUIFileCollisionHandler& handler, const SC
   if (SCLControl* message = handler.GetMessageText()) {
     message->SetText(
         ReplacePlaceholders(message->GetText().View(), folder, project_name, file_name));
+    // Long names and translations take more lines than the layout has.
+    auto* wrapped = SCLCast<SCLStaticText>(message);
+    if (wrapped && handler.GetWindow()) {
+      CUIQUtilities::GrowWindowForText(*handler.GetWindow(), *wrapped, nullptr);
+    }
   }
   Fill(handler.GetFolderText(), folder);
   Fill(handler.GetProjectText(), project_name);

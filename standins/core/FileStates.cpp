@@ -153,7 +153,7 @@ void AddFileStates(QNodeInterface& procs) {
     if (server && !server->IsLoggedIn()) return kHintNotLoggedIn;
     auto* project = dynamic_cast<WorkspaceProject*>(node);
     if (!project) return kHintNone;
-    if (!project->Refresh()) return kHintDeleted;
+    if (!project->RefreshIfChanged()) return kHintDeleted;
     return project->IsShared() ? kHintReachable : kHintUnshared;
   };
 }

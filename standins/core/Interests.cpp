@@ -8,6 +8,7 @@
 #include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
 #include "standins/core/Node.h"
+#include "standins/core/Store.h"
 #include "standins/core/Values.h"
 
 namespace standins {
@@ -158,9 +159,14 @@ bool GetIndexedListener(Node* node, int32_t interest, int32_t index, void** list
   return false;
 }
 
-void NoteChildrenChanged(Node* container) { Mark(container, kChangeChildren); }
+// What was kept of earlier reads of the store is read again after any change.
+void NoteChildrenChanged(Node* container) {
+  Store::NoteChange();
+  Mark(container, kChangeChildren);
+}
 
 void NoteStateChanged(Node* thing) {
+  Store::NoteChange();
   if (!thing) return;
   Mark(thing, kChangeState);
   Mark(thing->GetParent(), kChangeChildState);

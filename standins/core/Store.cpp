@@ -6,11 +6,20 @@
 #include <string>
 
 #include "platform/system/Files.h"
+#include "platform/system/Global.h"
+#include "standins/TestAids.h"
 
 namespace standins {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 5000;
+
+// The statements put to any store, for tests.
+int& QueryCount() { return platform::Global<int, platform::kKeptForEver, struct StoreQueries>(); }
+
+uint64_t& ChangeCount() {
+  return platform::Global<uint64_t, platform::kKeptForEver, struct StoreChanges>();
+}
 
 // Set on every connection; they change nothing that is stored but the journal's kind.
 constexpr const char* kConnectionSettings = R"sql(
@@ -153,11 +162,17 @@ std::filesystem::path CoreDataFolder() {
   return folder / "tessary";
 }
 
+Store::Query::Query(sqlite3_stmt* statement)
+    : statement_(statement), writes_(statement && !sqlite3_stmt_readonly(statement)) {
+  if (writes_) NoteChange();
+}
+
 Store::Query::~Query() { sqlite3_finalize(statement_); }
 
 bool Store::Query::Step() {
   if (!statement_ || failed_) return false;
   const int outcome = sqlite3_step(statement_);
+  if (writes_) NoteChange();
   failed_ = outcome != SQLITE_ROW;
   return outcome == SQLITE_ROW;
 }
@@ -167,6 +182,7 @@ bool Store::Query::Run() {
   int outcome;
   while ((outcome = sqlite3_step(statement_)) == SQLITE_ROW) {
   }
+  if (writes_) NoteChange();
   failed_ = true;
   return outcome == SQLITE_DONE;
 }
@@ -237,6 +253,7 @@ bool Store::Transaction::Commit() {
 void Store::Closer::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
 Store::Query Store::operator()(const char* sql) {
+  ++QueryCount();
   sqlite3_stmt* statement = nullptr;
   if (Open() && sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
     statement = nullptr;
@@ -294,7 +311,15 @@ bool Store::Upgrade() {
 }
 
 bool Store::Execute(const char* sql) {
+  // Beginning, ending and undoing transactions, and the tables themselves.
+  NoteChange();
   return Open() && sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+
+uint64_t Store::Generation() { return ChangeCount(); }
+
+void Store::NoteChange() { ++ChangeCount(); }
+
+int CountStoreQueriesForTests() { return QueryCount(); }
 
 }  // namespace standins

@@ -28,8 +28,9 @@ class Store {
   // A prepared statement with its parameters bound. Step it for each row.
   class Query {
    public:
-    explicit Query(sqlite3_stmt* statement) : statement_(statement) {}
-    Query(Query&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
+    explicit Query(sqlite3_stmt* statement);
+    Query(Query&& other) noexcept
+        : statement_(std::exchange(other.statement_, nullptr)), writes_(other.writes_) {}
     Query& operator=(Query&&) = delete;
     ~Query();
 
@@ -66,6 +67,7 @@ class Store {
     }
 
     sqlite3_stmt* statement_;
+    bool writes_ = false;
     bool failed_ = false;
   };
 
@@ -90,6 +92,7 @@ class Store {
   static constexpr int kVersion = 2;
 
   explicit Store(std::filesystem::path file) : file_(std::move(file)) {}
+  ~Store() { NoteChange(); }
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
@@ -102,6 +105,12 @@ class Store {
   const std::filesystem::path& file() const { return file_; }
   // Why the file is refused, or nothing.
   const std::string& error() const { return error_; }
+
+  // Moves on whenever this process writes to a store, or notes a change for the client's
+  // listeners: what was read before may be out of date then. What is kept of a read stays
+  // good while this stays the same.
+  static uint64_t Generation();
+  static void NoteChange();
 
  private:
   struct Closer {

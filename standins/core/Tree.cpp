@@ -113,6 +113,46 @@ NodeTable<const URL*, GatheringNode>& Gatherings() {
   return platform::Global<NodeTable<const URL*, GatheringNode>, platform::kKeptForEver>();
 }
 
+// The ids that addresses and project names had when they were last looked up, 0 for none, kept
+// while the stores have not changed: a URL is looked up for every file that the client shows.
+struct KnownIds {
+  uint64_t generation = 0;
+  std::map<std::pair<const Store*, std::u16string>, int64_t> workspaces;
+  std::map<std::tuple<const Store*, int64_t, std::u16string>, int64_t> projects;
+};
+
+KnownIds& CurrentIds() {
+  KnownIds& known = platform::Global<KnownIds, platform::kKeptForEver>();
+  if (known.generation != Store::Generation()) {
+    known = {};
+    known.generation = Store::Generation();
+  }
+  return known;
+}
+
+int64_t WorkspaceIdOf(Session& session, std::u16string_view address) {
+  auto& known = CurrentIds().workspaces;
+  const auto key = std::pair<const Store*, std::u16string>(&session.store, address);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  Store::Query row = session.store("SELECT id FROM workspaces WHERE address = ?");
+  row.Bind(address);
+  const int64_t id = row.Step() ? row.Int(0) : 0;
+  known[key] = id;
+  return id;
+}
+
+int64_t ProjectIdOf(Session& session, int64_t workspace, std::u16string_view name) {
+  auto& known = CurrentIds().projects;
+  const auto key =
+      std::tuple<const Store*, int64_t, std::u16string>(&session.store, workspace, name);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  Store::Query row = session.store("SELECT id FROM projects WHERE workspace = ? AND name = ?");
+  row.Bind(workspace, name);
+  const int64_t id = row.Step() ? row.Int(0) : 0;
+  known[key] = id;
+  return id;
+}
+
 }  // namespace
 
 // Workspaces
@@ -130,9 +170,8 @@ ServerNode* ServerNode::Get(Session& session, int64_t id) {
 }
 
 ServerNode* ServerNode::ForAddress(Session& session, std::u16string_view address) {
-  Store::Query row = session.store("SELECT id FROM workspaces WHERE address = ?");
-  row.Bind(address);
-  return row.Step() ? Get(session, row.Int(0)) : nullptr;
+  const int64_t id = WorkspaceIdOf(session, address);
+  return id != 0 ? Get(session, id) : nullptr;
 }
 
 ServerNode::~ServerNode() { Servers().Forget({session_, id_}, this); }
@@ -258,7 +297,9 @@ bool WorkspaceProject::Refresh() {
       "SELECT name, user_info, shared, mounted, mount_path, icon IS NOT NULL, created"
       " FROM projects WHERE id = ? AND workspace = ?");
   row.Bind(id_, server_->id());
-  if (!row.Step()) return false;
+  read_in_ = Store::Generation();
+  was_found_ = row.Step();
+  if (!was_found_) return false;
   record_ = {.name = row.Text(0),
              .user_info = row.Text(1),
              .shared = row.Int(2) != 0,
@@ -268,6 +309,10 @@ bool WorkspaceProject::Refresh() {
              .created = row.Int(6)};
   url_ = server_->GetURL()->Child(record_.name, true);
   return true;
+}
+
+bool WorkspaceProject::RefreshIfChanged() {
+  return read_in_ == Store::Generation() ? was_found_ : Refresh();
 }
 
 Asset* WorkspaceProject::GetRootFolder() {
@@ -809,9 +854,9 @@ Node* FindKnownNode(Session& session, URL* url) {
   if (!server) return nullptr;
   const auto [project_name, rest] = url->SplitFirst();
   if (project_name.empty()) return std::move(server).Lend();
-  Store::Query row = session.store("SELECT id FROM projects WHERE workspace = ? AND name = ?");
-  row.Bind(server->id(), project_name);
-  Ref<WorkspaceProject> project(row.Step() ? WorkspaceProject::Get(*server, row.Int(0)) : nullptr);
+  const int64_t project_id = ProjectIdOf(session, server->id(), project_name);
+  Ref<WorkspaceProject> project(project_id != 0 ? WorkspaceProject::Get(*server, project_id)
+                                                : nullptr);
   if (!project) return nullptr;
   if (rest.empty()) return std::move(project).Lend();
   return project->FindAsset(url);
@@ -826,9 +871,8 @@ ProjectNode* FindProjectOf(Session& session, URL* url) {
   const Ref<ServerNode> server(ServerNode::ForAddress(session, url->GetRoot()));
   const std::u16string project_name = url->SplitFirst().first;
   if (!server || project_name.empty()) return nullptr;
-  Store::Query row = session.store("SELECT id FROM projects WHERE workspace = ? AND name = ?");
-  row.Bind(server->id(), project_name);
-  return row.Step() ? WorkspaceProject::Get(*server, row.Int(0)) : nullptr;
+  const int64_t project_id = ProjectIdOf(session, server->id(), project_name);
+  return project_id != 0 ? WorkspaceProject::Get(*server, project_id) : nullptr;
 }
 
 bool FindProjectAsset(Session& session, URL* url, ProjectNode*& project, Asset*& asset) {

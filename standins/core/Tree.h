@@ -114,6 +114,8 @@ class WorkspaceProject : public ProjectNode {
   int64_t id() const { return id_; }
   const Record& record() const { return record_; }
   bool Refresh();
+  // The same, but answered from the last read while the stores have not changed since.
+  bool RefreshIfChanged();
   // Where the working copies are, ending in "/"; empty while the project is not mounted.
   std::string ReplicaFolder() const;
 
@@ -124,6 +126,9 @@ class WorkspaceProject : public ProjectNode {
   int64_t id_;
   Record record_;
   Ref<URL> url_;
+  // When the record was last read, and whether it was found then.
+  uint64_t read_in_ = ~uint64_t{0};
+  bool was_found_ = false;
 };
 
 // A folder or a file of a Workspace project.

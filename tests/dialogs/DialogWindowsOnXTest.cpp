@@ -22,6 +22,7 @@
 #include "support/XDesktop.h"
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
+#include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
 
 namespace {
@@ -81,7 +82,7 @@ class DialogWindowsOnXTest : public testing::Test {
         test::CommandLine{"sh", "-c", kUser, "user", title, typed, path, keys});
   }
 
-  XDesktop desktop{XDesktop::WindowManager::kOpenbox};
+  test::ApplicationDesktop desktop{XDesktop::WindowManager::kOpenbox};
   test::StandInCore core;
   std::unique_ptr<ResourceScope> resources;
   std::unique_ptr<SCLModule> module;

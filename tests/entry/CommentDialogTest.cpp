@@ -273,6 +273,30 @@ TEST_F(CommentDialogTest, ACollisionTheCoreCannotPlaceShowsOneErrorAndWritesNoth
   }
 }
 
+// A name that takes more lines than the layout has.
+TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutTheMessage) {
+  const char* folder = "http://studio.example:3703/Catalogue/Spring";
+  const std::string name =
+      "Blossoming cherry trees along the river in the early morning light of a long and quiet "
+      "Sunday in May, taken from the old stone bridge.jpg";
+  ASSERT_TRUE(standins::AddFileForTests(core.session(), folder, name.c_str()));
+  const std::string url = std::string(folder) + "/" + name;
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), url.c_str(), 1, true));
+  float heights[2] = {};
+  for (const auto& [file, height] :
+       {std::pair{std::string(kMeadowURL), &heights[0]}, std::pair{url, &heights[1]}}) {
+    user.Does([height = height] {
+      *height = test::ModalWindow().GetRootView()->GetSize().height;
+      const auto* message = test::ModalWindow().GetRootView()->FindViewByID(FourCC("TEXT"));
+      const auto* folder_line = test::ModalWindow().GetRootView()->FindViewByID(FourCC("FOLD"));
+      EXPECT_LE(message->GetFrame().Bottom(), folder_line->GetFrame().y);
+    });
+    user.Presses(Key::kEscape);
+    EXPECT_EQ(Collide(file.c_str()), kTessaryCollisionRan);
+  }
+  EXPECT_GT(heights[1], heights[0]);
+}
+
 TEST(FolderNameTest, IsWhatStandsBetweenTheLastTwoSlashes) {
   for (const auto& [path, folder] : {std::pair{u"/Site/Images/logo.png", u"Images"},
                                      {u"/Catalogue/cover.jpg", u"Catalogue"},

@@ -7,6 +7,7 @@
 
 #include "UILayerFixture.h"
 #include "support/XDesktop.h"
+#include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
 
 namespace {
@@ -77,7 +78,7 @@ class UILayerOnXTest : public testing::Test {
     return std::make_unique<ChildProcess>(command);
   }
 
-  XDesktop desktop{XDesktop::WindowManager::kNone};
+  test::ApplicationDesktop desktop{XDesktop::WindowManager::kNone};
   test::StandInCore core;
 };
 

@@ -13,8 +13,8 @@ using test::ChildProcess;
 using test::XDesktop;
 
 // Where the collision layout puts its check box and its Save As New, in the window.
-constexpr platform::Point kApplyToAll = {.v = 250, .h = 30};
-constexpr platform::Point kSaveAsNew = {.v = 284, .h = 378};
+constexpr platform::Point kApplyToAll = {.v = 266, .h = 30};
+constexpr platform::Point kSaveAsNew = {.v = 300, .h = 378};
 
 class DemoCommentTest : public testing::Test {
  protected:
@@ -22,9 +22,10 @@ class DemoCommentTest : public testing::Test {
     desktop_.Run({"setxkbmap", "us"});
   }
 
-  std::string Start(std::vector<std::string> arguments, const std::string& title) {
-    arguments.insert(arguments.begin(), DEMO_PATH);
-    demo_ = std::make_unique<ChildProcess>(arguments);
+  std::string Start(const std::vector<std::string>& arguments, const std::string& title) {
+    std::vector<std::string> line = {DEMO_PATH};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    demo_ = std::make_unique<ChildProcess>(line);
     window_ = desktop_.FindWindow(title);
     EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window_ + "\n"; }))
         << title << " never gets the keyboard";
@@ -74,7 +75,9 @@ TEST_F(DemoCommentTest, ALongPasteComesBackAsItsFirst2048Units) {
   desktop_.Do("key ctrl+v");
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), std::string(2048, 'x') + "\n");
+  std::string expected(2048, 'x');
+  expected += '\n';
+  EXPECT_EQ(demo_->GetOutput(), expected);
 }
 
 TEST_F(DemoCommentTest, ACancelledDocumentCommentIsNone) {

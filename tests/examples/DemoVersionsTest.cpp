@@ -114,6 +114,9 @@ TEST_F(DemoVersionsTest, APromotedVersionIsTheNewestNextTime) {
   Start({}, "^Versions of cover.jpg$");
   Click(Row(kEarlierFirstRowMiddle, 2));
   Click(kPromoteButton);
+  // The promoted version is checked in as a new one, with a comment.
+  AwaitFocus("^Check In \u201Ccover.jpg\u201D$");
+  desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(), "action: 1\n");
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/windows/SCLWindow.h"
 #include "client/core/QClient.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "platform/widgets/Alerts.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace ostrel::q;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
@@ -173,6 +175,30 @@ TEST_F(ProjectBrowserListingTest, AnotherUsersChangesAreMergedIntoTheRowsThatThe
   EXPECT_EQ(dialog->view().CountSelected(), 1);
   EXPECT_EQ(dialog->view().GetSelectedObject(0), lake);
   EXPECT_FALSE(dialog->RefreshAffected());
+}
+
+// The rows show what the listing read; the next refresh brings another user's changes.
+TEST_F(ProjectBrowserListingTest, APaintAsksTheStoreNothing) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  while (dialog->RefreshAffected()) {
+  }
+  const auto queries_of_a_paint = [&] {
+    const int before = standins::CountStoreQueriesForTests();
+    dialog->window->Draw();
+    return standins::CountStoreQueriesForTests() - before;
+  };
+  EXPECT_EQ(queries_of_a_paint(), 0);
+  EXPECT_EQ(queries_of_a_paint(), 0);
+
+  // Another user takes a file: the refresh reads it, and the paint after it reads nothing more.
+  const std::string lake = std::string(kStudioAddress) + "Catalogue/Spring/Lake.jpg";
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), lake.c_str(), "ben"));
+  while (dialog->RefreshAffected()) {
+  }
+  EXPECT_THAT(PropertyOf(CUIProjectBrowserHandler::GetItemNode(Child(spring, "Lake.jpg")), 17),
+              HasSubstr("Ben"));
+  EXPECT_EQ(queries_of_a_paint(), 0);
 }
 
 TEST_F(ProjectBrowserListingTest, RefreshingTheRootMergesEveryExpandedFolder) {
