@@ -54,6 +54,7 @@ class Handle {
 struct Custom {
   TessaryFileDialog* dialog = nullptr;
   bool is_save = false;
+  bool in_german = false;
   bool favourite = false;
   std::string type;                    // The type that the user chose, if any.
   ToolboxType shown = kTypes[0].type;  // The type listed, 0 for all; the menu starts at the first.
@@ -76,6 +77,38 @@ void ChangeExtension(TessaryFileDialog* dialog, ToolboxType type) {
   }
 }
 
+// The system dialog names the item that was clicked; TessaryUI's own gives where the click was.
+int16_t ClickedItem(const NavCBRec& record) {
+  if (record.itemHit > 0) return record.itemHit;
+  const ToolboxEventRecord* event = record.event;
+  constexpr uint16_t kMouseDown = 1;
+  if (!event || event->what != kMouseDown) return -1;
+  return ToolboxFindDialogItem(record.window, event->where);
+}
+
+std::string TypeName(ToolboxType type, bool in_german) {
+  for (const FileType& each : kTypes) {
+    if (each.type == type) return in_german ? each.german_name : each.name;
+  }
+  return "";
+}
+
+// The name of a listed file: the end of its path, or of its URL for a file of a Workspace.
+std::string ListedName(const ToolboxDescriptor* item) {
+  const bool by_url = ToolboxDescriptorType(item) == Code("furl");
+  const long length = by_url ? ToolboxDescriptorGetURL(item, nullptr, 0)
+                             : ToolboxDescriptorGetPath(item, nullptr, 0);
+  if (length < 0) return "";
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  if (by_url) {
+    ToolboxDescriptorGetURL(item, text.data(), text.size());
+  } else {
+    ToolboxDescriptorGetPath(item, text.data(), text.size());
+  }
+  text.pop_back();
+  return text.substr(text.rfind('/') + 1);
+}
+
 void OnEvent(int32_t selector, NavCBRec* record, void* reference) {
   Custom& custom = *static_cast<Custom*>(reference);
   switch (selector) {
@@ -89,13 +122,15 @@ void OnEvent(int32_t selector, NavCBRec* record, void* reference) {
       break;
     case kNavCBEvent:
       // The dialog leaves the host's check boxes to the host.
-      if (record->itemHit == FavouriteItem(custom.dialog)) {
-        const int ticked = ToolboxGetDialogItemValue(record->window, record->itemHit);
-        ToolboxSetDialogItemValue(record->window, record->itemHit, !ticked);
+      if (ClickedItem(*record) == FavouriteItem(custom.dialog)) {
+        const int16_t item = FavouriteItem(custom.dialog);
+        const int ticked = ToolboxGetDialogItemValue(record->window, item);
+        ToolboxSetDialogItemValue(record->window, item, !ticked);
       }
       break;
     case kNavCBPopupMenuSelect:
-      custom.type = record->menuItem->menuItemName;
+      // The managed dialog gives the chosen type without its name.
+      custom.type = TypeName(record->menuItem->menuType, custom.in_german);
       custom.shown = record->menuItem->menuType;  // The dialog lists its folder again after this.
       if (custom.is_save) ChangeExtension(custom.dialog, record->menuItem->menuType);
       break;
@@ -114,13 +149,7 @@ uint8_t IsListed(const ToolboxDescriptor* item, const NavFileOrFolderInfo* info,
   const Custom& custom = *static_cast<const Custom*>(reference);
   if (info->isFolder) return 1;
   for (const FileType& each : kTypes) {
-    if (each.type != custom.shown) continue;
-    const long length = ToolboxDescriptorGetPath(item, nullptr, 0);
-    if (length < 0) return 0;
-    std::string path(static_cast<size_t>(length) + 1, '\0');
-    ToolboxDescriptorGetPath(item, path.data(), path.size());
-    path.pop_back();
-    return path.ends_with(each.extension) ? 1 : 0;
+    if (each.type == custom.shown) return ListedName(item).ends_with(each.extension) ? 1 : 0;
   }
   return 1;
 }
@@ -181,7 +210,8 @@ int ShowFileDialog(FileDialogKind kind, const FileDialogOptions& options) {
     return kError;
   }
 
-  Custom custom{.dialog = dialog, .is_save = kind == FileDialogKind::kSave};
+  Custom custom{
+      .dialog = dialog, .is_save = kind == FileDialogKind::kSave, .in_german = options.in_german};
   if (options.custom) Customise(custom, kind != FileDialogKind::kFolder, options.in_german);
   if (!options.at.empty() && KTL_CUI_SetLocation_Internal(dialog, Handle::File(options.at).get())) {
     std::cerr << "tessary-demo: cannot open the folder " << options.at << '\n';

@@ -95,6 +95,10 @@ int ToolboxGetDialogItemValue(void* window, int16_t item);
 /* Ticks (1) or clears (0) a check box or radio button. Answers 0, or -1 when there is no such item.
  */
 int ToolboxSetDialogItemValue(void* window, int16_t item, int value);
+/* The item of that window's dialog that shows at a point of the screen, such as where a click of a
+ * callback's event record happened; -1 when there is none. TessaryUI's own dialog names no item in
+ * its event records, so that its host finds the item this way. */
+int16_t ToolboxFindDialogItem(void* window, ToolboxPoint where);
 
 /* ---- File dialogs: what the host gives them ---- */
 

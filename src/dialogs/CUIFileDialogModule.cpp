@@ -2,6 +2,7 @@
 
 #include "client/core/QAsset.h"
 #include "client/core/QClient.h"
+#include "dialogs/MySCLDialog.h"
 #include "foundation/text/SCLWString.h"
 #include "graphics/draw/SCLIcon.h"
 #include "platform/draw/Icons.h"
@@ -26,12 +27,6 @@ std::unique_ptr<SCLIcon> MakeIcon(platform::IconRef icon_ref, int32_t size) {
 }
 
 }  // namespace
-
-void CUIFileDialogModule::Finalize() {
-  extension_icons_.clear();
-  generic_icons_ = {};
-  Inherited::Finalize();
-}
 
 void CUIFileDialogModule::LoadGenericIcons() {
   generic_icons_loaded_ = true;

@@ -14,6 +14,7 @@
 #include "app/application/SCLModule.h"
 #include "client/core/QProject.h"
 #include "client/gen/FileSpecPlus.h"
+#include "dialogs/MySCLDialog.h"
 #include "foundation/text/SCLWString.h"
 #include "graphics/draw/SCLIcon.h"
 #include "platform/Types.h"
@@ -22,8 +23,8 @@
 #include "tessaryui/toolbox.h"
 
 class CUIFileDialogMessageHandler;
+class CUIFileInfoHandler;
 class CUIProjectBrowserHandler;
-class MySCLDialog;
 class SCLCarbonEvent;
 class SCLControl;
 class SCLFinderObject;
@@ -79,10 +80,10 @@ class CUIFileDialogModule : public SCLModule {
   // and the file name are cleared, back-to-system set, and CopyStateToPlatformDialog is called.
   // Cancelled: results, file name and both flags are cleared.
   virtual int32_t RunDialog(SCLWindow* window, const platform::Rect& frame,
-                            ostrel::ktl::UIDataInternal* dialog) = 0;
+                            ostrel::ktl::UIDataInternal* dialog);
 
   // The host's requests while the managed dialog is up. Statuses are those of the file dialog.
-  virtual int32_t GetSelectionCount() = 0;
+  virtual int32_t GetSelectionCount();
   // 0, or 2 when there is no further item.
   virtual int32_t GetFirstSelectedFile(FileSpec& folder, String& name);
   virtual int32_t GetNextSelectedFile(FileSpec& folder, String& name);
@@ -91,21 +92,21 @@ class CUIFileDialogModule : public SCLModule {
   virtual int32_t SetLocationFromPath(const FileSpec& folder);
   virtual void PostRefresh();
   // A file type of the host's type menu; '****' for all documents.
-  virtual int32_t SetFormatIndex(OSType file_type) = 0;
-  virtual OSType GetFormatIndex() = 0;
-  virtual void GetFileName(String& name) = 0;
-  virtual void SetFileName(const String& name) = 0;
+  virtual int32_t SetFormatIndex(OSType file_type);
+  virtual OSType GetFormatIndex();
+  virtual void GetFileName(String& name);
+  virtual void SetFileName(const String& name);
   // The managed dialog's name field keeps its own selection.
   virtual void SelectFileNameRange(int16_t /*start*/, int16_t /*end*/) {}
-  // The managed dialog has no window of the toolbox's own to hand out.
-  virtual platform::WindowRef GetDialogWindowRef() { return nullptr; }
+  // The toolbox's window of the managed dialog; null before it exists.
+  virtual platform::WindowRef GetDialogWindowRef() { return window_ref_; }
   // Ends the managed dialog as cancelled.
-  virtual void CancelDialog() = 0;
+  virtual void CancelDialog();
 
   // Hands the chosen type, the location and the file name to the system dialog.
   virtual void CopyStateToPlatformDialog();
   // Closes the dialog's window; the file dialog then deletes the module.
-  virtual void Close() = 0;
+  virtual void Close();
 
   // The icon of a file of this name at `size` points square, for files of a Workspace that have no
   // local copy: the system's icon for a file with its extension, looked up once per extension and
@@ -117,23 +118,23 @@ class CUIFileDialogModule : public SCLModule {
 
   // ---- What the page browsers ask of the dialog ----
   // Pages 1 and 2 exist only while the other pages are usable; each answer may be null.
-  virtual CUIProjectBrowserHandler* GetPage0Handler() = 0;
-  virtual CUIProjectBrowserHandler* GetPage1Handler() = 0;
-  virtual CUIProjectBrowserHandler* GetPage2Handler() = 0;
-  virtual bool AreOtherPagesUsable() = 0;
+  virtual CUIProjectBrowserHandler* GetPage0Handler();
+  virtual CUIProjectBrowserHandler* GetPage1Handler();
+  virtual CUIProjectBrowserHandler* GetPage2Handler();
+  virtual bool AreOtherPagesUsable();
   // The tab view of the pages and the split view beside the file information; null when absent.
-  virtual SCLRiderView* GetRiderView() = 0;
-  virtual SCLSplitView* GetSplitView() = 0;
+  virtual SCLRiderView* GetRiderView();
+  virtual SCLSplitView* GetSplitView();
   // The divider's percentage times ten, 1111 without a split view; other values set nothing.
-  virtual int32_t GetSplitPosition() = 0;
-  virtual void SetSplitPosition(int32_t position) = 0;
-  virtual SCLWindow* GetDialogWindow() = 0;
-  virtual SCLControl* GetOKButton() = 0;
-  virtual SCLMessageHandler* GetMessageHandler() = 0;
+  virtual int32_t GetSplitPosition();
+  virtual void SetSplitPosition(int32_t position);
+  virtual SCLWindow* GetDialogWindow();
+  virtual SCLControl* GetOKButton();
+  virtual SCLMessageHandler* GetMessageHandler();
   // What the dialog's message handler does for the pages: brings the commands and the OK button up
   // to date, and takes one file as the dialog's only result and confirms the dialog.
-  virtual void UpdateCommandStatus() = 0;
-  virtual void AcceptFile(const FileSpec& file) = 0;
+  virtual void UpdateCommandStatus();
+  virtual void AcceptFile(const FileSpec& file);
 
   // The tools menu's restore and delete commands, and whatever else stands for them.
   virtual void EnableRestoreCommand();
@@ -209,7 +210,7 @@ class CUIFileDialogModule : public SCLModule {
   // The project of the current location or selection; null when there is none.
   virtual ostrel::q::QProject GetLocationProject() { return location_project_; }
   // Ends the modal run with the result.
-  virtual void EndDialog(int32_t result) = 0;
+  virtual void EndDialog(int32_t result);
 
   // 0 list, 1 thumbnails, 2 icons, 3 tiles.
   virtual int32_t GetViewMode() { return view_mode_; }
@@ -220,24 +221,24 @@ class CUIFileDialogModule : public SCLModule {
   virtual void SetShowDeletedItems(bool show) { show_deleted_items_ = show; }
 
   // The selection of the current page's view, and that page's browser.
-  virtual SCLFinderObject* GetSelectedItem(int32_t index) = 0;
-  virtual CUIProjectBrowserHandler* GetCurrentBrowserHandler() = 0;
-  virtual SCLFinderView* GetCurrentBrowserView() = 0;
+  virtual SCLFinderObject* GetSelectedItem(int32_t index);
+  virtual CUIProjectBrowserHandler* GetCurrentBrowserHandler();
+  virtual SCLFinderView* GetCurrentBrowserView();
 
   // The tools menu's item of that name, or null.
   virtual SCLMenuItem* FindCommandItem(const SCLString& name);
   // Whether the host has a filter, which FilterItem asks; without one every item is listed.
   virtual bool HasItemFilter() { return host_filter_ != nullptr; }
   // Whether the host's filter lets a file of this complete URL be listed.
-  virtual bool FilterItem(const ostrel::q::QString& url) = 0;
+  virtual bool FilterItem(const ostrel::q::QString& url);
 
   // The places bar: its view, null without one, and the rebuild that shows new favourites.
-  virtual SCLFinderView* GetPlacesBarView() = 0;
-  virtual void RebuildPlacesBar() = 0;
+  virtual SCLFinderView* GetPlacesBarView();
+  virtual void RebuildPlacesBar();
   // The file-information pane: false without one. It takes the nodes of the selection.
-  virtual bool HasFileInfoPane() = 0;
-  virtual void SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q::QNode>& nodes) = 0;
-  virtual bool IsFileInfoPaneVisible() = 0;
+  virtual bool HasFileInfoPane();
+  virtual void SetFileInfoNodes(const ostrel::q::QTypedContainer<ostrel::q::QNode>& nodes);
+  virtual bool IsFileInfoPaneVisible();
 
   // ---- The module object and its run ----
   // The kinds of SetDialogKind.
@@ -259,6 +260,10 @@ class CUIFileDialogModule : public SCLModule {
   static constexpr int32_t kStatusNoTargetFolder = 16003;
 
   void Finalize() override;
+  void Write(SCLObjStream& stream) override;
+  void Read(SCLObjStream& stream) override;
+  void AfterRead() override;
+  bool HandleCommand(SCLControlMsg& message) override;
   // The idle pass: the core does its pending work, the busy indicator turns, and the rows follow
   // what the core reports as changed. Nothing happens while another modal window is in front, nor
   // while the first page's view edits a name or tracks the mouse.
@@ -276,23 +281,23 @@ class CUIFileDialogModule : public SCLModule {
   // stays null.
   void LocateDialogControls();
   // The layout has the placeholder 'CUST' of the host's area.
-  virtual bool HasCustomArea() const = 0;
+  virtual bool HasCustomArea() const;
   void SetOKButtonTitle(const String& title);
   void SetCancelButtonTitle(const String& title);
-  virtual void EnableOKButton() = 0;
-  virtual void DisableOKButton() = 0;
+  virtual void EnableOKButton();
+  virtual void DisableOKButton();
   // True without an OK button.
-  virtual bool IsOKButtonEnabled() const = 0;
+  virtual bool IsOKButtonEnabled() const;
   // The host's action-button title, or the layout's when the host gave none.
-  virtual void RestoreOKButtonTitle() = 0;
-  virtual void SetOKButtonTitleToOpen() = 0;
+  virtual void RestoreOKButtonTitle();
+  virtual void SetOKButtonTitleToOpen();
   // 0 when the host's validator (or, without one, nothing) lets the dialog end with the current
   // result; 1 when the validator refused. Without a validator the host is sent the accept event.
-  virtual int32_t Accept() = 0;
+  virtual int32_t Accept();
   // The validator that Accept asks, with the reference value that it is given.
   void SetAcceptCallback(TessaryFileValidator callback, void* reference);
   // The file dialog that runs this module, as the host's callbacks know it; null when none.
-  virtual void* GetHostDialogRef() const = 0;
+  virtual void* GetHostDialogRef() const;
   // The page whose browser is current: 0, 1 or 2, as the message handler tells it.
   int32_t GetCurrentPage() const;
   // Brings the current page's selection up to date.
@@ -325,8 +330,9 @@ class CUIFileDialogModule : public SCLModule {
   void FillFormatPopup();
   int32_t GetFormatCount() const;
   String GetFormatName(int32_t index) const;
-  virtual void FormatPopupChanged() = 0;
-  // Shows the host's message above the browser, when there is one and the layout has a place.
+  virtual void FormatPopupChanged();
+  // Shows the host's message at the top of the window, when there is one and the layout has the
+  // browser's split view 'MSPL': what stands above that moves down to make room.
   void AddMessageText();
   // The host's items: IDs from 2 up to this; -1 before they exist.
   int16_t GetLastCustomItemID() const { return last_custom_item_; }
@@ -348,15 +354,37 @@ class CUIFileDialogModule : public SCLModule {
   void SetShareItem(const char16_t* title, bool enabled);
   SCLIcon* GetGenericIcon(bool folder, int32_t size) const;
 
+  // The parts of a run.
+  void TakeHostSettings(ostrel::ktl::UIDataInternal& dialog);
+  void ConnectResults(ostrel::ktl::UIDataInternal& dialog);
+  // A title that is wider than "Open" widens the OK button to the left.
+  void WidenOKButtonForTitle();
+  void SetPageOptions();
+  void GoToStartLocation();
+  // Hands the result over to the file dialog, and answers what RunDialog answers.
+  int32_t TakeOutcome(ostrel::ktl::UIDataInternal& dialog, int32_t result);
+  // The parts of building the host's area.
+  void TakeCustomSettings();
+  // The size of the area that the host asked for; empty without items of the host's.
+  platform::Rect GetRequestedCustomSize() const;
+  // Null, and the described window stays, when no dialog can be made.
+  MySCLDialog* ReplaceDescribedWindow(SCLRect frame, SCLSize& minimum);
+  void GrowForCustomArea(SCLSize custom);
+  void AppendHostItems(platform::DialogRef dialog, SCLPoint origin);
+  void SetUpFormatPopup();
+  // The entries before the host's formats in the popup.
+  int32_t LeadingFormatEntries() const;
+
   std::vector<ExtensionIcon> extension_icons_;
   CUIProjectBrowserHandler* page0_handler_ = nullptr;
   CUIProjectBrowserHandler* page2_handler_ = nullptr;
   CUIProjectBrowserHandler* page1_handler_ = nullptr;
   SCLMessageHandler* places_bar_handler_ = nullptr;
-  SCLMessageHandler* file_info_handler_ = nullptr;
+  CUIFileInfoHandler* file_info_handler_ = nullptr;
   CUIFileDialogMessageHandler* message_handler_ = nullptr;
   // The described window, and the dialog that takes its place once the host's area is built.
   SCLWindow* dialog_window_ = nullptr;
+  std::unique_ptr<MySCLDialog> built_dialog_;
   SCLRiderView* rider_view_ = nullptr;
   SCLView* custom_placeholder_ = nullptr;
   SCLControl* ok_button_ = nullptr;
@@ -384,6 +412,8 @@ class CUIFileDialogModule : public SCLModule {
   int16_t last_custom_item_ = -1;
   platform::Rect last_port_bounds_ = {};
   std::vector<std::u16string> format_names_;
+  // The menu type of each of the host's formats, which is its format index.
+  std::vector<OSType> format_types_;
   bool all_documents_entry_ = false;
   bool format_popup_wanted_ = false;
   int32_t native_format_index_ = 0;

@@ -106,6 +106,7 @@ std::unique_ptr<SCLMenuItem> BuildMenuItem(const Item& item, Layout& layout) {
     built->SetCommandKey(key->AsString()[0]);
   }
   if (item.Flag("selected")) built->SetMark(platform::kCheckMark);
+  if (!item.Flag("enabled", true)) built->SetEnabled(false);
   ConnectCommand(item, layout, *built);
   layout.Later([item, &layout, &parent = *built] {
     if (const auto name = item.Find("submenu")) parent.SetSubmenu(layout.Resolve<SCLMenu>(*name));

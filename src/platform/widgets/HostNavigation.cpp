@@ -92,6 +92,14 @@ int ToolboxSetDialogItemValue(void* window, int16_t item, int value) {
   return 0;
 }
 
+int16_t ToolboxFindDialogItem(void* window, ToolboxPoint where) {
+  const auto ref = static_cast<WindowRef>(window);
+  DialogRef dialog = GetDialogFromWindow(ref);
+  if (!dialog) return kNoDialogItem;
+  const Point local = GlobalToWindow(ref, {.v = where.v, .h = where.h});
+  return FindDialogItem(dialog, local);
+}
+
 NavMenuItemArray* NavMenuItemArrayCreate() { return new (std::nothrow) NavMenuItemArray; }
 
 int NavMenuItemArrayAppend(NavMenuItemArray* array, ToolboxType creator, ToolboxType type,

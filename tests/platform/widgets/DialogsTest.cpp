@@ -9,6 +9,7 @@
 #include "platform/widgets/Menus.h"
 #include "support/ScriptedUser.h"
 #include "support/TestFiles.h"
+#include "tessaryui/toolbox.h"
 
 namespace platform {
 namespace {
@@ -125,6 +126,13 @@ TEST_F(DialogsTest, AppendsHidesAndMovesItems) {
   ShowDialogItem(dialog, 7);
   EXPECT_EQ(GetDialogItem(dialog, 7)->box, MakeRect(15, 15, 115, 35));
   EXPECT_EQ(FindDialogItem(dialog, MakePoint(20, 20)), 7);
+
+  // A host finds the item under a click of the screen.
+  const WindowRef window = GetDialogWindow(dialog);
+  const Point on_item = WindowToGlobal(window, MakePoint(20, 20));
+  EXPECT_EQ(ToolboxFindDialogItem(window, {.v = on_item.v, .h = on_item.h}), 7);
+  EXPECT_EQ(ToolboxFindDialogItem(window, {.v = 0, .h = 0}), -1);
+  EXPECT_EQ(ToolboxFindDialogItem(nullptr, {.v = on_item.v, .h = on_item.h}), -1);
 }
 
 TEST_F(DialogsTest, StandardAlertAnswersItsButtons) {

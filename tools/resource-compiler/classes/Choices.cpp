@@ -4,6 +4,7 @@
 
 #include "controls/cells/SCLAutoScrollSlider.h"
 #include "controls/cells/SCLButtonPopup.h"
+#include "controls/cells/SCLButtonTypes.h"
 #include "controls/cells/SCLColorSlider.h"
 #include "controls/cells/SCLPopup.h"
 #include "controls/cells/SCLRadioButtonBar.h"
@@ -73,6 +74,12 @@ std::unique_ptr<SCLView> BuildPopup(const Item& item, Layout& layout) {
 
 std::unique_ptr<SCLView> BuildButtonPopup(const Item& item, Layout& layout) {
   auto button = layout.MakeView<SCLButtonPopup>(item);
+  if (const auto icon = item.Find("icon")) {
+    for (const SCLIconPlace place : {SCLIconPlace::kNormal, SCLIconPlace::kPressed,
+                                     SCLIconPlace::kSelected, SCLIconPlace::kDisabled}) {
+      button->SetIcon(static_cast<int16_t>(icon->AsID()), place);
+    }
+  }
   layout.Later([item, &layout, &built = *button] {
     if (const auto name = item.Find("menu")) built.SetMenu(layout.Resolve<SCLMenu>(*name));
   });

@@ -1,0 +1,485 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "browser/SCLTitleBar.h"
+#include "controls/cells/SCLButtonPopup.h"
+#include "controls/cells/SCLButtonTypes.h"
+#include "controls/cells/SCLPopup.h"
+#include "controls/menus/SCLMenu.h"
+#include "controls/menus/SCLMenuItem.h"
+#include "dialogs/CUIFileDialogModule.h"
+#include "entry/LoadModule.h"
+#include "entry/ResourceScope.h"
+#include "graphics/basic-controls/SCLControl.h"
+#include "graphics/basic-controls/SCLStaticText.h"
+#include "graphics/container-views/SCLRiderView.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/HostValues.h"
+#include "platform/windows/Windows.h"
+#include "projects/CUIProjectBrowserHandler.h"
+#include "tests/entry/SystemDialogFixture.h"
+
+namespace test {
+namespace {
+
+using platform::DialogItemKind;
+using platform::MakeRect;
+using platform::Rect;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr int16_t kHostItems = 500;
+constexpr int16_t kItemsWidth = 300;
+constexpr int16_t kItemsHeight = 36;
+
+// The host's check box and a text of its own.
+const platform::DialogItemList kItems = {
+    {.kind = DialogItemKind::kCheckBox,
+     .box = {.top = 4, .left = 0, .bottom = 24, .right = 180},
+     .text = u"Add to favourites"},
+    {.kind = DialogItemKind::kStaticText,
+     .box = {.top = 4, .left = 200, .bottom = 24, .right = 290},
+     .text = u"Hidden"}};
+
+Rect RectOf(const ToolboxRect& rect) {
+  return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
+}
+
+// A host that runs the managed dialog from the start.
+class ManagedDialogTest : public SystemDialogTest {
+ protected:
+  ManagedDialogTest() { AllowManagedDialog(/*start_there=*/true); }
+
+  CUIFileDialogModule& Module() { return *dialog->GetFileDialogModule(); }
+  SCLWindow& Window() { return *Module().GetDialogWindow(); }
+  template <typename View = SCLView>
+  View* Find(const char (&id)[5]) {
+    return Window().GetRootView()->FindViewByID<View>(FourCC(id));
+  }
+  platform::DialogRef Items() { return platform::GetDialogFromWindow(Window().GetWindowRef()); }
+
+  // Asks for the area of the host's items when it is first offered, as the system dialog's hosts
+  // do, and notes every record.
+  void HostWithItems(UIDataInternal& host) {
+    EXPECT_EQ(host.AppendDialogItems(kHostItems), 0);
+    on_event = [&host, this](int32_t selector, NavCBRec& record) {
+      records.push_back(record);
+      if (selector == kNavCBEvent && record.event) events.push_back(*record.event);
+      if (selector != kNavCBCustomize || record.customRect.right || record.customRect.bottom) {
+        return;
+      }
+      ToolboxRect area = record.customRect;
+      area.right = static_cast<int16_t>(area.left + kItemsWidth);
+      area.bottom = static_cast<int16_t>(area.top + kItemsHeight);
+      const Rect asked = RectOf(area);
+      host.MakeCustomRectRequest(asked);
+    };
+  }
+
+  // Ends the run from the dialog, as its buttons would.
+  void Ends(int32_t result) {
+    user.Does([this, result] { Module().EndDialog(result); });
+  }
+
+  std::vector<NavCBRec> records;
+  std::vector<ToolboxEventRecord> events;
+};
+
+TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
+  const ResourceScope scope(nullptr);
+  const char* const kTools[] = {"Show in File Manager",
+                                "Add to Favorites",
+                                "-",
+                                "New Project...",
+                                "Connect To...",
+                                "-",
+                                "Edit Properties...",
+                                "Share Project",
+                                "-",
+                                "Show Versions...",
+                                "-",
+                                "New Folder",
+                                "-",
+                                "Show Deleted Items",
+                                "Delete",
+                                "Restore",
+                                "Remove from List",
+                                "-",
+                                "Show File Info Area",
+                                "-",
+                                "Refresh",
+                                "Synchronize",
+                                "-",
+                                "Show System Dialog"};
+  for (const char* name : {"ManagedOpen", "ManagedFolder", "ManagedSave"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule(name);
+    ASSERT_TRUE(module && SCLIsKindOf(module.get(), "CUIFileDialogModule"));
+    auto* window = SCLCast<SCLWindow>(module->GetMainObject());
+    ASSERT_NE(window, nullptr);
+    SCLView& root = *window->GetRootView();
+    const bool save = std::string(name) == "ManagedSave";
+    for (const OSType id :
+         {FourCC("CUST"), FourCC("OKBT"), FourCC("Canc"), FourCC("UPDR"), FourCC("NWFD"),
+          FourCC("REFR"), FourCC("MVIE"), FourCC("LKIN"), FourCC("TOOL"), FourCC("VIMN"),
+          FourCC("Fmat"), FourCC("Name"), FourCC("FmLb"), FourCC("MSPL")}) {
+      EXPECT_NE(root.FindViewByID(id), nullptr) << id;
+    }
+    EXPECT_EQ(root.FindViewByID(FourCC("Comm")) != nullptr, save);
+    auto& managed = static_cast<CUIFileDialogModule&>(*module);
+    EXPECT_EQ(managed.GetRiderView() == nullptr, save);
+    ASSERT_NE(managed.GetPage0Handler(), nullptr);
+    EXPECT_EQ(managed.GetPage0Handler()->GetColumnHeaderBar()->GetTitleCount(), 8);
+
+    auto* tools = root.FindViewByID<SCLButtonPopup>(FourCC("TOOL"));
+    ASSERT_TRUE(tools && tools->GetMenu());
+    std::vector<std::string> rows;
+    for (int32_t i = 0; i < tools->GetMenu()->CountItems(); ++i) {
+      const SCLMenuItem* item = tools->GetMenu()->GetItem(i);
+      rows.push_back(item->GetText().ToUTF8());
+      if (rows.back() == "-") continue;
+      EXPECT_EQ(item->GetCommand(), FourCC("TOOL")) << rows.back();
+      const bool later = i == 3 || i == 4 || i == 6 || i == 7 || i == 16;
+      EXPECT_EQ(item->IsEnabled(), !later) << rows.back();
+    }
+    EXPECT_THAT(rows, ElementsAreArray(kTools));
+    auto* views = root.FindViewByID<SCLButtonPopup>(FourCC("VIMN"));
+    ASSERT_TRUE(views && views->GetMenu());
+    // Each menu button shows its own picture.
+    EXPECT_NE(views->GetIconID(SCLIconPlace::kNormal), tools->GetIconID(SCLIconPlace::kNormal));
+    EXPECT_EQ(views->GetIconID(SCLIconPlace::kPressed), views->GetIconID(SCLIconPlace::kNormal));
+    std::vector<OSType> commands;
+    for (int32_t i = 0; i < views->GetMenu()->CountItems(); ++i) {
+      commands.push_back(views->GetMenu()->GetItem(i)->GetCommand());
+    }
+    EXPECT_THAT(commands,
+                ElementsAre(FourCC("SWVD"), FourCC("SWVI"), FourCC("SWVT"), FourCC("SWVS")));
+  }
+}
+
+TEST_F(ManagedDialogTest, TheOutcomeReachesTheFileDialog) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([&] {
+    EXPECT_TRUE(open.IsManagedFileMode());
+    open.OpenResults().emplace_back(PathTo("a.txt").c_str());
+  });
+  Ends(CUIFileDialogModule::kResultOK);
+  EXPECT_EQ(open.ExecuteDialog(), 0);
+  EXPECT_TRUE(open.ResultFromManagedDialog());
+  EXPECT_THAT(Results(), ElementsAre("a.txt"));
+  EXPECT_EQ(open.GetUserAction(), kNavUserActionOpen);
+
+  UIDataInternal& again = Make(Kind::kOpen);
+  user.Does([&] { again.OpenResults().emplace_back(PathTo("a.txt").c_str()); });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(again.ExecuteDialog(), 1);
+  EXPECT_FALSE(again.ResultFromManagedDialog());
+  EXPECT_EQ(again.GetResultCount(), 0);
+}
+
+// The stand-in core knows the disk's project for any path, but no URL for one that goes up with
+// "..": the dialog then shows the Workspaces rather than nothing.
+TEST_F(ManagedDialogTest, AStartFolderWithoutAURLOpensAtTheWorkspaces) {
+  ASSERT_TRUE(StandInUseSampleWorkspace(core.session()));
+  UIDataInternal& open = Make(Kind::kOpen);
+  EXPECT_EQ(open.SetLocation(FileSpec((PathTo("Work") + "/../").c_str())), 0);
+  user.Does([&] {
+    const SCLFinderView& view = *Module().GetPage0Handler()->GetFinderView();
+    ASSERT_NE(view.GetRootObject(), nullptr);
+    EXPECT_EQ(view.GetRootObject()->CountChildren(), 2);
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+TEST_F(ManagedDialogTest, TheSystemDialogTakesOverWithTheTypedName) {
+  UIDataInternal& save = Make(Kind::kSave);
+  user.Does([&] {
+    Module().SetFileName(Text(u"Report.txt"));
+    Module().EndDialog(CUIFileDialogModule::kResultSystemDialog);
+  });
+  user.Does([&] {
+    ASSERT_NE(DialogWindow(), nullptr);
+    EXPECT_FALSE(save.IsManagedFileMode());
+    Text name;
+    save.GetFileName(name);
+    EXPECT_EQ(UTF8(name), "Report.txt");
+  });
+  user.Presses(Key::kReturn);
+  EXPECT_EQ(save.ExecuteDialog(), 0);
+  EXPECT_FALSE(save.ResultFromManagedDialog());
+  FileSpec folder;
+  Text name;
+  ASSERT_EQ(save.GetSaveResult(folder, name, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(UTF8(name), "Report.txt");
+}
+
+TEST_F(ManagedDialogTest, ALongerVerbWidensTheOKButtonToTheLeft) {
+  // The frames of OK and Cancel with each verb.
+  const auto frames = [&](const char16_t* verb) {
+    UIDataInternal& open = Make(Kind::kOpen);
+    open.SetActionButtonTitle(Text(verb));
+    std::pair<SCLRect, SCLRect> seen;
+    user.Does([&] {
+      EXPECT_EQ(Find<SCLControl>("OKBT")->GetText(), SCLWString(verb));
+      seen = {Find("OKBT")->GetFrame(), Find("Canc")->GetFrame()};
+      Module().CancelDialog();
+    });
+    EXPECT_EQ(open.ExecuteDialog(), 1);
+    return seen;
+  };
+  const auto [ok, cancel] = frames(u"Open");
+  const auto [short_ok, short_cancel] = frames(u"Go");
+  EXPECT_EQ(short_ok, ok);
+  EXPECT_EQ(short_cancel, cancel);
+  const auto [long_ok, long_cancel] = frames(u"Place in the Catalogue");
+  const float wider = long_ok.width - ok.width;
+  EXPECT_GT(wider, 40);
+  EXPECT_EQ(long_ok.Right(), ok.Right());
+  EXPECT_EQ(long_cancel.x, cancel.x - wider);
+  EXPECT_EQ(long_cancel.width, cancel.width);
+}
+
+TEST_F(ManagedDialogTest, TheHostsItemsStandInTheWindowAndHearOfClicksAndResizes) {
+  const HostResources host({{kHostItems, kItems}});
+  UIDataInternal& open = Make(Kind::kOpen);
+  HostWithItems(open);
+  Rect before;
+  int before_height = 0;
+  user.Does([&] {
+    EXPECT_EQ(Module().GetLastCustomItemID(), 3);
+    const auto check_box = platform::GetDialogItem(Items(), 2);
+    ASSERT_TRUE(check_box);
+    EXPECT_EQ(platform::GetDialogItemText(Items(), 2), u"Add to favourites");
+    // Where the placeholder was, at the left margin above the buttons, which moved down for it.
+    Rect area;
+    open.GetCustomRect(area);
+    EXPECT_EQ(area.left, 12);
+    EXPECT_EQ(area.Width(), kItemsWidth);
+    EXPECT_EQ(area.Height(), kItemsHeight);
+    EXPECT_EQ(check_box->box.left, area.left);
+    EXPECT_EQ(check_box->box.top, area.top + 4);
+    EXPECT_GE(Find("OKBT")->GetFrame().y, area.bottom);
+    EXPECT_GE(area.top, Find("Name")->GetFrame().Bottom());
+    EXPECT_EQ(open.GetFirstControlID(), 1);
+    before = check_box->box;
+    before_height = platform::GetWindowPortBounds(Window().GetWindowRef()).Height();
+    // The host has hidden its second item, as hosts do, by moving it far to the right.
+    platform::HideDialogItem(Items(), 3);
+  });
+  user.Clicks([&] {
+    const auto box = platform::GetDialogItem(Items(), 2)->box;
+    return platform::WindowToGlobal(Window().GetWindowRef(), box.Center());
+  });
+  user.ResizesWindow(nullptr, 900, 700).Does([&] {
+    const auto moved = platform::GetDialogItem(Items(), 2)->box;
+    EXPECT_EQ(moved.left, before.left);
+    EXPECT_EQ(moved.top, before.top + 700 - before_height);
+    Rect area;
+    open.GetCustomRect(area);
+    EXPECT_EQ(moved.top, area.top + 4);
+    // The far one stays hidden.
+    EXPECT_GE(platform::GetDialogItem(Items(), 3)->box.left, 8192);
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+
+  const std::vector<int32_t> kinds = selectors;
+  ASSERT_GE(kinds.size(), 4U);
+  EXPECT_EQ(kinds[0], kNavCBCustomize);
+  EXPECT_EQ(kinds[1], kNavCBStart);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kNavCBCustomize), 1);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kNavCBStart), 1);
+  EXPECT_EQ(kinds.back(), kNavCBTerminate);
+  // The click reached the host as an event of its own, with no item named.
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front().what, platform::kMouseDown);
+  for (size_t i = 2; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].customRect.left, 10) << "record " << i;
+    EXPECT_EQ(records[i].itemHit, -1) << "record " << i;
+  }
+}
+
+// The host's three formats, of its own creator.
+const NavMenuItemArray kFormats = {
+    {{.menu_creator = FourCC("TDMO"), .menu_type = FourCC("TEXT"), .menu_item_name = u"Plain text"},
+     {.menu_creator = FourCC("TDMO"), .menu_type = FourCC("MDWN"), .menu_item_name = u"Markdown"},
+     {.menu_creator = FourCC("TDMO"), .menu_type = FourCC("HTML"), .menu_item_name = u"Web page"}}};
+
+std::vector<std::string> Entries(SCLPopup& popup) {
+  std::vector<std::string> entries;
+  for (int32_t i = 0; i < popup.CountItems(); ++i) entries.push_back(popup.GetItemText(i).ToUTF8());
+  return entries;
+}
+
+TEST_F(ManagedDialogTest, AnOpenDialogsTypePopupEndsWithAllDocuments) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  open.SetTypeMenu(true, &kFormats, FourCC("TEXT"), FourCC("TDMO"), /*all_files_in_popup=*/true);
+  std::vector<NavMenuItemSpec> chosen;
+  on_event = [&](int32_t selector, NavCBRec& record) {
+    if (selector == kNavCBPopupMenuSelect) chosen.push_back(*record.menuItem);
+  };
+  user.Does([&] {
+    SCLPopup& popup = *Find<SCLPopup>("Fmat");
+    EXPECT_TRUE(popup.IsVisible());
+    EXPECT_THAT(Entries(popup),
+                ElementsAre("Plain text", "Markdown", "Web page", "-", "All Documents"));
+    EXPECT_EQ(open.GetTypeMenuResult(), FourCC("TEXT"));
+    EXPECT_EQ(open.SelectTypeMenu(FourCC("HTML")), 0);
+    EXPECT_EQ(popup.GetSelectedIndex(), 2);
+    EXPECT_EQ(open.SelectTypeMenu(UIDataInternal::kAllDocuments), 0);
+    EXPECT_EQ(popup.GetSelectedIndex(), 4);
+    Module().FormatPopupChanged();
+    popup.SetSelectedIndex(1);
+    Module().FormatPopupChanged();
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+  ASSERT_EQ(chosen.size(), 2U);
+  EXPECT_EQ(chosen[0].menuType, UIDataInternal::kAllDocuments);
+  EXPECT_EQ(chosen[0].menuCreator, FourCC("extn"));
+  EXPECT_STREQ(chosen[0].menuItemName, "");
+  EXPECT_EQ(chosen[1].menuType, FourCC("MDWN"));
+  EXPECT_EQ(chosen[1].menuCreator, FourCC("extn"));
+}
+
+TEST_F(ManagedDialogTest, ASaveDialogsPopupLeadsWithTheHostsOwnDocument) {
+  struct Case {
+    OSType creator;
+    std::vector<std::string> entries;
+    int32_t entry_of_markdown;
+  };
+  const Case cases[] = {
+      {FourCC("TDMO"), {"document", "-", "Plain text", "Markdown", "Web page"}, 3},
+      {FourCC("****"), {"Plain text", "Markdown", "Web page"}, 1},
+  };
+  for (const Case& c : cases) {
+    UIDataInternal& save = Make(Kind::kSave);
+    save.SetTypeMenu(true, &kFormats, FourCC("TEXT"), c.creator, false);
+    std::vector<NavMenuItemSpec> chosen;
+    on_event = [&](int32_t selector, NavCBRec& record) {
+      if (selector == kNavCBPopupMenuSelect) chosen.push_back(*record.menuItem);
+    };
+    user.Does([&] {
+      SCLPopup& popup = *Find<SCLPopup>("Fmat");
+      EXPECT_EQ(Entries(popup), c.entries);
+      EXPECT_EQ(save.SelectTypeMenu(FourCC("MDWN")), 0);
+      EXPECT_EQ(popup.GetSelectedIndex(), c.entry_of_markdown);
+      EXPECT_EQ(save.GetTypeMenuResult(), FourCC("MDWN"));
+      popup.SetSelectedIndex(0);
+      Module().FormatPopupChanged();
+    });
+    Ends(CUIFileDialogModule::kResultCancel);
+    EXPECT_EQ(save.ExecuteDialog(), 1);
+    ASSERT_EQ(chosen.size(), 1U);
+    // The leading entry is the host's own document, with its creator.
+    EXPECT_EQ(chosen[0].menuType, FourCC("TEXT"));
+    EXPECT_EQ(chosen[0].menuCreator, c.creator == FourCC("TDMO") ? FourCC("TDMO") : FourCC("extn"));
+  }
+}
+
+TEST_F(ManagedDialogTest, WithoutATypeMenuThePopupAndItsLabelAreHidden) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([&] {
+    EXPECT_FALSE(Find("Fmat")->IsVisible());
+    EXPECT_FALSE(Find("FmLb")->IsVisible());
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+struct Filtered {
+  std::vector<std::string> urls;
+  std::vector<bool> had_info;
+};
+Filtered seen_by_filter;
+
+// The host's two callbacks share one reference value, the fixture's.
+uint8_t KeepTexts(const ToolboxDescriptor* item, const NavFileOrFolderInfo* info, void*, int16_t) {
+  Filtered& seen = seen_by_filter;
+  char url[256] = {};
+  EXPECT_EQ(ToolboxDescriptorType(item), FourCC("furl"));
+  ToolboxDescriptorGetURL(item, url, sizeof url);
+  seen.urls.emplace_back(url);
+  // A filter written for the system dialog reads the record, and a file has the folder flag clear.
+  seen.had_info.push_back(info != nullptr && info->isFolder == 0);
+  return std::string_view(url).ends_with(".txt") ? 1 : 0;
+}
+
+TEST_F(ManagedDialogTest, TheHostsFilterSeesEachFileByItsURL) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  seen_by_filter = {};
+  Filtered& seen = seen_by_filter;
+  open.SetObjectFilter(nullptr, &KeepTexts, this);
+  user.Does([&] {
+    const auto url = [](const char* text) { return ostrel::q::QString::NewString(text); };
+    EXPECT_TRUE(Module().FilterItem(url("http://studio.example:3703/Catalogue/Spring/a,b.txt")));
+    EXPECT_FALSE(Module().FilterItem(url("file:///home/ann/cover.jpg")));
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+  EXPECT_THAT(seen.urls,
+              testing::IsSupersetOf({"http://studio.example:3703/Catalogue/Spring/a,b.txt",
+                                     "file:///home/ann/cover.jpg"}));
+  EXPECT_THAT(seen.had_info, testing::Each(true));
+}
+
+TEST_F(ManagedDialogTest, TheHostsMessageStandsAtTheTop) {
+  const auto browser_top = [&](const char16_t* message) {
+    UIDataInternal& open = Make(Kind::kOpen);
+    if (message) open.SetPromptMessage(Text(message));
+    float top = 0;
+    user.Does([&] {
+      top = Find("MSPL")->GetFrame().y;
+      if (message) {
+        SCLView* text = Window().GetRootView()->GetSubviews().Snapshot().back();
+        EXPECT_EQ(SCLCast<SCLStaticText>(text)->GetText(), SCLWString(message));
+        // At the top, with the top bar moved down below it.
+        EXPECT_EQ(text->GetFrame().y, 14);
+        EXPECT_LE(text->GetFrame().Bottom(), Find("UPDR")->GetFrame().y);
+      }
+      Module().CancelDialog();
+    });
+    EXPECT_EQ(open.ExecuteDialog(), 1);
+    return top;
+  };
+  EXPECT_EQ(browser_top(u"Choose the pictures for the spring catalogue"),
+            browser_top(nullptr) + 28);
+}
+
+TEST_F(ManagedDialogTest, TheHostsValidatorDecidesOtherwiseTheHostHearsOfTheAccept) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([&] { EXPECT_EQ(Module().Accept(), 0); });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+  EXPECT_THAT(selectors, testing::Contains(kNavCBAccept));
+
+  UIDataInternal& refusing = Make(Kind::kOpen);
+  struct Asked {
+    void* dialog = nullptr;
+    int times = 0;
+  } asked;
+  refusing.SetValidator(
+      [](void* dialog, void* reference) -> uint8_t {
+        auto& note = *static_cast<Asked*>(reference);
+        note.dialog = dialog;
+        ++note.times;
+        return 0;
+      },
+      &asked);
+  user.Does([&] { EXPECT_EQ(Module().Accept(), 1); });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(refusing.ExecuteDialog(), 1);
+  EXPECT_EQ(asked.times, 1);
+  EXPECT_EQ(asked.dialog, &refusing);
+  EXPECT_THAT(selectors, testing::Not(testing::Contains(kNavCBAccept)));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,200 @@
+// The demo's managed file dialogs, which browse the sample Workspace as well as the disk, worked by
+// a user on a real desktop.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/TemporaryHome.h"
+#include "support/XDesktop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChildProcess;
+using test::XDesktop;
+using testing::HasSubstr;
+
+// The browser's rows, in the window's coordinates; a save dialog has no tabs above its list.
+constexpr int kNameLeft = 111;
+constexpr int kFirstRowMiddle = 104;
+constexpr int kFirstRowMiddleOfSave = 78;
+constexpr int kRowHeight = 18;
+// The host's check box and the type popup, from the window's bottom; the menu's next item.
+constexpr int kCheckBoxFromBottom = 66;
+constexpr int kCheckBoxLeft = 20;
+constexpr int kTypeMenuFromBottom = 104;
+constexpr int kMenuItemHeight = 24;
+
+class DemoManagedDialogTest : public testing::Test {
+ protected:
+  DemoManagedDialogTest() : desktop_(XDesktop::WindowManager::kOpenbox) {
+    fs::create_directories(folder_);
+    for (const char* name : {"a,b.txt", "alpha.txt", "beta.md", "gamma.txt"})
+      std::ofstream(folder_ / name) << name;
+    desktop_.Run({"setxkbmap", "us"});
+  }
+
+  // Starts the demo in its managed dialog, and answers the id of the window once it has the keys.
+  std::string Start(const std::string& command, std::vector<std::string> options = {}) {
+    std::vector<std::string> line = {DEMO_PATH, command, "--managed"};
+    line.insert(line.end(), options.begin(), options.end());
+    demo_ = std::make_unique<ChildProcess>(line);
+    title_ = command == "save" ? "^Save$" : command == "folder" ? "^Choose a Folder$" : "^Open$";
+    first_row_ = command == "save" ? kFirstRowMiddleOfSave : kFirstRowMiddle;
+    return AwaitFocus(title_);
+  }
+
+  std::string AwaitFocus(const std::string& title) {
+    const std::string window = desktop_.FindWindow(title);
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window + "\n"; }))
+        << title << " never gets the keyboard";
+    return window;
+  }
+
+  int Finish() {
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    return demo_->GetStatus().value_or(-1);
+  }
+
+  // Lets the program catch up with what it was told.
+  void Pause(double seconds = 0.6) {
+    const auto later = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return std::chrono::steady_clock::now() > later; }));
+  }
+
+  platform::Point Row(const std::string& window, int row) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return {.v = static_cast<int16_t>(bounds.top + first_row_ + row * kRowHeight),
+            .h = static_cast<int16_t>(bounds.left + kNameLeft)};
+  }
+
+  void Click(platform::Point where, const std::string& modifiers = "") {
+    const std::string move =
+        "mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) + " ";
+    desktop_.Do(modifiers.empty() ? move + "click 1"
+                                  : move + "keydown " + modifiers + " click 1 keyup " + modifiers);
+    Pause(0.3);
+  }
+
+  // Enters the row's folder, project or Workspace.
+  void Open(const std::string& window, int row) {
+    const platform::Point where = Row(window, row);
+    desktop_.Do("mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) +
+                " click --repeat 2 --delay 80 1");
+    Pause();
+  }
+
+  // Design Studio, the first row, asks ann for her password on the way in.
+  void EnterStudio(const std::string& window) {
+    Open(window, 0);
+    AwaitFocus("^Workspace Login$");
+    desktop_.Do("type --delay 20 secret");
+    desktop_.Do("key Return");
+    AwaitFocus(title_);
+    Pause();
+  }
+
+  std::string WorkingCopy(const std::string& path) const {
+    return (test::TemporaryHome() / ".local/share/tessary/Workspaces/Design Studio" / path)
+        .string();
+  }
+
+  XDesktop desktop_;
+  const fs::path folder_ = test::TemporaryHome() / "files";
+  std::unique_ptr<ChildProcess> demo_;
+  std::string title_;
+  int first_row_ = kFirstRowMiddle;
+};
+
+// Rows of Design Studio: Brand, Catalogue; of Catalogue: Autumn, cover.jpg, Spring; of Spring:
+// Blossom.jpg, Lake.jpg, Meadow.jpg, Morning.jpg, Orchard.jpg.
+TEST_F(DemoManagedDialogTest, TheHostGetsTwoPicturesOfAWorkspaceProject) {
+  const std::string window = Start("open", {"--multiple"});
+  EnterStudio(window);
+  Open(window, 1);
+  Open(window, 2);
+  Click(Row(window, 0));
+  Click(Row(window, 2), "ctrl");
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Blossom.jpg") + "\n" +
+                                    WorkingCopy("Catalogue/Spring/Meadow.jpg") + "\n");
+}
+
+TEST_F(DemoManagedDialogTest, TheHostGetsTheFolderThatTheUserChooses) {
+  const std::string window = Start("folder");
+  EnterStudio(window);
+  Open(window, 1);
+  Click(Row(window, 0));
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Autumn") + "\n");
+}
+
+TEST_F(DemoManagedDialogTest, SavingOverAFileOnTheDiskAsksFirst) {
+  const std::string window = Start("save", {"--at", folder_});
+  desktop_.Do("key ctrl+a");
+  desktop_.Do("type --delay 20 gamma.txt");
+  desktop_.Do("key Return");
+  Pause();
+  EXPECT_FALSE(demo_->GetStatus().has_value());
+  desktop_.Do("key Return");  // Yes
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "gamma.txt").string() + "\n");
+}
+
+// A comma is one of the characters that a file name may not have on the host's system, which the
+// dialog still finds as typed.
+TEST_F(DemoManagedDialogTest, AFileIsOpenedByTypingItsName) {
+  Start("open", {"--at", folder_});
+  desktop_.Do("type --delay 20 a,b.txt");
+  Pause(0.3);
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "a,b.txt").string() + "\n");
+}
+
+// Rows of the folder: a,b.txt, alpha.txt, beta.md, gamma.txt; with Markdown chosen only beta.md.
+TEST_F(DemoManagedDialogTest, TheHostsItemsWorkTheTypeFiltersAndTheItemsFollowTheWindow) {
+  const std::string window = Start("open", {"--at", folder_, "--custom"});
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  // The check box stands at the left margin, above Cancel and Open.
+  const platform::Point box = {.v = static_cast<int16_t>(bounds.bottom - kCheckBoxFromBottom),
+                               .h = static_cast<int16_t>(bounds.left + kCheckBoxLeft)};
+  const uint32_t unticked = desktop_.GetPixel(box);
+  Click(box);
+  EXPECT_NE(desktop_.GetPixel(box), unticked);
+
+  const platform::Point menu = {.v = static_cast<int16_t>(bounds.bottom - kTypeMenuFromBottom),
+                                .h = static_cast<int16_t>(bounds.left + 200)};
+  Click(menu);
+  Click({.v = static_cast<int16_t>(menu.v + kMenuItemHeight), .h = menu.h});  // Markdown
+  Pause();
+  // Taller and wider: the box stays at the same distance from the bottom.
+  desktop_.Do("windowsize " + window + " " + std::to_string(bounds.Width() + 120) + " " +
+              std::to_string(bounds.Height() + 80));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetBounds(window) != bounds; }));
+  Pause();
+  const platform::Rect larger = desktop_.GetBounds(window);
+  const platform::Point moved = {.v = static_cast<int16_t>(larger.bottom - kCheckBoxFromBottom),
+                                 .h = box.h};
+  EXPECT_NE(desktop_.GetPixel(moved), unticked);
+  Click(Row(window, 0));
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(),
+            (folder_ / "beta.md").string() + "\ntype: Markdown\nfavourite: yes\n");
+}
+
+}  // namespace
