@@ -25,16 +25,20 @@ QContainer BenchURLs(int32_t count) {
       !standins::LogInForTests(session, kStudio, "ann", "secret")) {
     return urls;
   }
-  const std::string catalogue = std::string(kStudio) + "Catalogue";
-  const std::string name = "Sync " + std::to_string(count);
-  const std::string folder = catalogue + "/" + name + "/";
+  std::string catalogue = kStudio;
+  catalogue.append("Catalogue");
+  std::string name = "Sync ";
+  name.append(std::to_string(count));
+  std::string folder = catalogue;
+  folder.append("/").append(name).append("/");
   if (GlobalSession().GetKnownNode(QURL::NewURL8(GlobalSession(), folder.c_str())) == QNode()) {
     standins::AddBenchFolderForTests(session, catalogue.c_str(), name.c_str(), count);
   }
   for (int32_t number = 1; number <= count; ++number) {
     std::string digits = std::to_string(number);
     digits.insert(0, 6 - digits.size(), '0');
-    const std::string url = folder + "Picture " + digits + ".jpg";
+    std::string url = folder;
+    url.append("Picture ").append(digits).append(".jpg");
     urls.Add(QURL::NewURL8(GlobalSession(), url.c_str()));
   }
   return urls;
