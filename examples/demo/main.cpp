@@ -17,6 +17,7 @@
 #include "alerts.h"
 #include "comments.h"
 #include "files.h"
+#include "projects.h"
 #include "versions.h"
 
 namespace {
@@ -240,6 +241,12 @@ int main(int argc, char** argv) {
   std::string collision_file;
   collision->add_option("FILE", collision_file,
                         "A working copy of the sample Workspace; its cover.jpg unless given");
+  CLI::App* project =
+      app.add_subcommand("project", "Have the stand-in core ask for a new project.");
+  project->footer(
+      "It first logs in to Design Studio, as ann with the password secret. It prints the project "
+      "and its Workspace, as \"Flyer on Design Studio\", and exits with 0, with 1 when the user "
+      "cancels, and with 2 on an error.");
   FileDialogOptions options;
   AddFileDialog(app, kFileDialogs[0], options);
   const CLI::App* folder = AddFileDialog(app, kFileDialogs[1], options);
@@ -261,7 +268,7 @@ int main(int argc, char** argv) {
     for (const std::string& known : GetAlertNames()) std::cout << known << '\n';
     return kChosen;
   }
-  if (*alert || *login || *errors || *versions || *comment || *collision) {
+  if (*alert || *login || *errors || *versions || *comment || *collision || *project) {
     for (std::string* file : {&versions_options.file, &comment_options.file, &collision_file}) {
       if (!file->empty()) *file = fs::absolute(*file);
     }
@@ -271,6 +278,7 @@ int main(int argc, char** argv) {
       if (*versions) return ShowVersions(session, versions_options);
       if (*comment) return ShowComment(session, comment_options);
       if (*collision) return ShowCollision(session, collision_file);
+      if (*project) return AskNewProject(session);
       return ShowErrorList();
     });
   }

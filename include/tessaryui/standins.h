@@ -3,6 +3,8 @@
 #ifndef TESSARYUI_STANDINS_H_
 #define TESSARYUI_STANDINS_H_
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -51,6 +53,12 @@ int StandInLogIn(void* session, void* parent_window, const char* workspace, cons
  * the framework's login dialog, unless it is logged in already. Answers 1 when it is, 0 if the user
  * cancels, the Workspace is offline or there is no such Workspace. */
 int StandInEnterWorkspace(void* session, void* parent_window, const char* workspace);
+
+/* Asks the framework for a new project, as a core does for its own user: the user picks a
+ * Workspace and names the project, which the session then holds. Answers 1 then, with a line such
+ * as "Flyer on Design Studio" in `report`, 0 if the user cancelled and -1 on a failure; the report
+ * is cut short to fit its size, and is empty but for 1. */
+int StandInAskNewProject(void* session, void* parent_window, char* report, size_t size);
 
 /* Plays a script in which another user of the Workspaces changes them, as tests and demos want. Its
  * steps happen while the framework pumps the session (whose Pump answers true when a step needs

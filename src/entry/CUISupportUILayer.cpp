@@ -22,6 +22,11 @@ bool AskInCautionAlert(SCLAlertButtons buttons, const SCLWString& question) {
 
 }  // namespace
 
+q::QStatus NewFailure(int32_t code) {
+  return q::QInternal::StatusNew(q::kQSeverityError, q::QString::NewString("CUI"), code, code,
+                                 q::QString::New(), q::QString::New());
+}
+
 bool CUISupportUILayer::DecodeJpegImage(void*, q::QCImage* handle) {
   return CatchAll(false, [handle] {
     const q::QImage image(handle);

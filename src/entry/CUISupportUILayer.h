@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/core/QStatus.h"
 #include "tessaryui/core/ui_layer.h"
 
 class SCLWString;
@@ -37,6 +38,8 @@ class CUISupportUILayer final : public q::QUILayerInterface {
                          q::QCStatus* status) override;
   bool DeleteProject(q::QCProject* project, platform::WindowRef parent,
                      q::QCStatus* status) override;
+  bool SynchronizeAssets(q::QCContainer* urls, q::QCContainer* handed_back,
+                         platform::WindowRef parent, q::QCStatus* status) override;
   bool GetBatchVersionComments(q::QCString* comment, q::QCContainer* assets,
                                platform::WindowRef parent, q::QCStatus* status) override;
   bool ShowEnableTessaryAlert(q::QCSession* session, platform::WindowRef parent) override;
@@ -68,6 +71,9 @@ class CUISupportUILayer final : public q::QUILayerInterface {
   int32_t ServerVersionDeletedAlert(q::QCFile* file, platform::WindowRef parent) override;
   int32_t ServerVersionMovedAlert(q::QCFile* file, platform::WindowRef parent) override;
 };
+
+// The failure that the layer reports itself, when the core gave it none.
+q::QStatus NewFailure(int32_t code);
 
 // A yes or no from the core, which counts only the low byte.
 inline bool IsTrue(int32_t flag) { return (flag & 0xFF) != 0; }

@@ -27,12 +27,6 @@ constexpr int32_t kNotLocked = 0;
 
 constexpr int32_t kPropertyName = 13;
 
-// The failure that the layer reports itself, when it has nothing to ask the core.
-q::QStatus NewFailure(int32_t code) {
-  return q::QInternal::StatusNew(q::kQSeverityError, q::QString::NewString("CUI"), code, code,
-                                 q::QString::New(), q::QString::New());
-}
-
 std::u16string FileNameOf(const q::QAsset& asset) {
   return asset.GetURL().GetFileName().GetUniString();
 }

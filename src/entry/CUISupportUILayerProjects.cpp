@@ -1,10 +1,13 @@
-// The Workspace and project dialogs that the core shows through the layer, and the check-in
-// comment that it asks for several files at once.
+// The Workspace and project dialogs that the core shows through the layer, the synchronisation
+// of files, and the check-in comment that it asks for several files at once.
+#include <optional>
+
 #include "client/core/QClient.h"
 #include "client/gen/String.h"
 #include "entry/AlertDataInternal.h"
 #include "entry/CUISupportUILayer.h"
 #include "entry/CatchAll.h"
+#include "entry/LastError.h"
 #include "entry/NotifyCallbackScope.h"
 #include "entry/ResourceScope.h"
 
@@ -60,6 +63,39 @@ bool CUISupportUILayer::NewProject(q::QCProject** created, q::QCServer* server,
     const int32_t result = alert.NewProject(q::QServer(server), chosen, project);
     if (result == AlertDataInternal::kProjectDialogDone && created) *created = project.AddRef();
     return result;
+  });
+}
+
+bool CUISupportUILayer::SynchronizeAssets(q::QCContainer* urls, q::QCContainer* handed_back,
+                                          platform::WindowRef parent, q::QCStatus* status) {
+  constexpr int32_t kInterrupted = -1;
+  return CatchAll(false, [&] {
+    const ResourceScope resources(parent);
+    const NotifyCallbackScope progress;
+    const q::QContainer files(urls);
+    q::QContainer returned(handed_back);
+    q::QStatus answer(status);
+    // Showing a failure may use up the status that it came with.
+    const TakenStatusRecorder shown;
+    int32_t ended = kInterrupted;
+    {
+      AlertDataInternal alert(parent);
+      try {
+        ended = alert.SynchronizeAssets(files, &returned, /*preflight_further=*/true);
+      } catch (...) {
+        ended = kInterrupted;
+      }
+    }
+    if (ended == kErrorNone) return true;
+    std::optional<q::QStatus> failure = TakeLastErrorStatus();
+    const int32_t code = IsLastErrorClear() ? ended : GetComponentSpecificError();
+    if (!failure && shown.GetTaken() && shown.GetTaken()->GetStatusCode() == code) {
+      failure = shown.GetTaken();
+    }
+    // A declined comment is the user's own answer, and no failure.
+    if (!failure && ended != kErrorCancelled) failure = NewFailure(code);
+    if (failure) answer.Assign(*failure);
+    return ended != kErrorCancelled;
   });
 }
 

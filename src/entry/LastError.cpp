@@ -31,7 +31,17 @@ int32_t GetLastErrorCode() { return Last().code; }
 
 int32_t GetComponentSpecificError() { return Last().component_error; }
 
-std::optional<QStatus> TakeLastErrorStatus() { return std::exchange(Last().status, std::nullopt); }
+static TakenStatusRecorder*& Recorder() { return platform::Global<TakenStatusRecorder*>(); }
+
+std::optional<QStatus> TakeLastErrorStatus() {
+  std::optional<QStatus> taken = std::exchange(Last().status, std::nullopt);
+  if (taken && Recorder()) Recorder()->taken_ = taken;
+  return taken;
+}
+
+TakenStatusRecorder::TakenStatusRecorder() : outer_(Recorder()) { Recorder() = this; }
+
+TakenStatusRecorder::~TakenStatusRecorder() { Recorder() = outer_; }
 
 int32_t GoToURL(const char* url) {
   const int32_t error = WebAccessUtilsGoToURL(url);

@@ -23,5 +23,22 @@ inline bool IsLastErrorClear() { return GetLastErrorCode() == 0; }
 // Hands over the status that was kept, once. The two numbers stay.
 std::optional<ostrel::q::QStatus> TakeLastErrorStatus();
 
+// While one exists, the last status that TakeLastErrorStatus hands over is also kept here, so
+// that a failure that was shown, and taken on the way, can still be reported.
+class TakenStatusRecorder {
+ public:
+  TakenStatusRecorder();
+  TakenStatusRecorder(const TakenStatusRecorder&) = delete;
+  TakenStatusRecorder& operator=(const TakenStatusRecorder&) = delete;
+  ~TakenStatusRecorder();
+
+  const std::optional<ostrel::q::QStatus>& GetTaken() const { return taken_; }
+
+ private:
+  friend std::optional<ostrel::q::QStatus> TakeLastErrorStatus();
+  TakenStatusRecorder* const outer_;
+  std::optional<ostrel::q::QStatus> taken_;
+};
+
 // Answers 0, or kErrorOpeningURL, which is then the last error too.
 int32_t GoToURL(const char* url);

@@ -202,4 +202,25 @@ TEST_F(UILayerOnXTest, TheAlertsAndTheAlternatesDialogAsTheUserSeesThem) {
   }
 }
 
+TEST_F(UILayerOnXTest, TheCoreAsksForANewProjectAndHoldsIt) {
+  const auto user = User("^New Project$", "new-project", {"type Flyer", "key Return"});
+  char report[64] = "old";
+  EXPECT_EQ(StandInAskNewProject(core.session(), nullptr, report, sizeof report), 1);
+  EXPECT_STREQ(report, "Flyer on Design Studio\n");
+  EXPECT_TRUE(test::ChildNamed(test::SampleStudio(), "Flyer", {1}));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
+  EXPECT_EQ(user->GetStatus(), 0);
+
+  // Cancelled, nothing is reported; a report too small is cut short.
+  const auto cancel = User("^New Project$", "new-project-cancelled", {"key Escape"});
+  EXPECT_EQ(StandInAskNewProject(core.session(), nullptr, report, sizeof report), 0);
+  EXPECT_STREQ(report, "");
+  EXPECT_TRUE(desktop.WaitUntil([&] { return cancel->GetStatus().has_value(); }));
+  const auto short_one = User("^New Project$", "new-project-short", {"type Poster", "key Return"});
+  EXPECT_EQ(StandInAskNewProject(core.session(), nullptr, report, 7), 1);
+  EXPECT_STREQ(report, "Poster");
+  EXPECT_TRUE(desktop.WaitUntil([&] { return short_one->GetStatus().has_value(); }));
+  EXPECT_EQ(StandInAskNewProject(nullptr, nullptr, report, sizeof report), -1);
+}
+
 }  // namespace

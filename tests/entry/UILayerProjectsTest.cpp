@@ -9,8 +9,11 @@
 #include "controls/cells/SCLButton.h"
 #include "controls/cells/SCLPopup.h"
 #include "dialogs/CUIProjectDialogMessageHandler.h"
+#include "entry/LastError.h"
+#include "entry/ResourceScope.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/basic-controls/SCLTextView.h"
+#include "projects/CUIQErrors.h"
 #include "standins/TestAids.h"
 #include "support/framework/ModalWindow.h"
 
@@ -204,6 +207,62 @@ TEST_F(UILayerProjectsTest, TheCoreChecksInWithTheCommentThatTheUserGives) {
   const QFile file = As<QFile>("Spring/Blossom.jpg");
   EXPECT_EQ(file.GetVersionNumber(3), 3);
   EXPECT_EQ(test::TextOf(CoreObjectCast<QVersion>(file).GetComment()), "Pinker blossom");
+}
+
+// Lake.jpg is older here than in the project, and Blossom.jpg is Ann's, changed here.
+TEST_F(UILayerProjectsTest, SynchronisingAnswersFalseOnlyForADeclinedCommentAndReportsFailures) {
+  ASSERT_TRUE(
+      standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Lake.jpg").c_str(), 1, false));
+  ASSERT_TRUE(
+      standins::SetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(),
+                                               2, true));
+  const auto sync = [&](std::initializer_list<std::string> paths, const QStatus& status) {
+    QContainer urls;
+    for (const std::string& path : paths) {
+      urls.Add(QURL::NewURL(GlobalSession(), QString::NewString(URLOf(path).c_str())));
+    }
+    return layer().SynchronizeAssets(urls.GetHandle(), nullptr, nullptr, status.GetHandle());
+  };
+  const QStatus downloaded = QStatus::New();
+  EXPECT_TRUE(sync({"Spring/Lake.jpg"}, downloaded));
+  EXPECT_TRUE(downloaded.IsSuccess());
+
+  const QStatus declined = QStatus::New();
+  user.Presses(Key::kEscape);
+  EXPECT_FALSE(sync({"Spring/Blossom.jpg"}, declined));
+  EXPECT_TRUE(declined.IsSuccess());
+
+  // A failure of the core is shown, and then reported in the status.
+  standins::FailNthCallOf("QProjectInterface.Preflight", 1, kQStatusCodePermissionDenied, 0);
+  user.Clicks(test::OnLabel(u"OK"));
+  const QStatus refused = QStatus::New();
+  EXPECT_TRUE(sync({"Spring/Blossom.jpg"}, refused));
+  EXPECT_EQ(refused.GetStatusCode(), kQStatusCodePermissionDenied);
+
+  // One that breaks off inside the run has a failure of its own.
+  user.Does([] { throw std::runtime_error("stopped"); });
+  const QStatus interrupted = QStatus::New();
+  EXPECT_TRUE(sync({"Spring/Blossom.jpg"}, interrupted));
+  EXPECT_TRUE(interrupted.IsError());
+  EXPECT_EQ(platform::FrontNonFloatingWindow(), nullptr);
+}
+
+TEST_F(UILayerProjectsTest, AStatusThatShowingUsesUpIsStillRecorded) {
+  QStatus multi = QStatus::New();
+  const QStatus item =
+      QInternal::StatusNew(kQSeverityError, QString::NewString("Test"),
+                           kQStatusCodePermissionDenied, 0, QString::New(), QString::New());
+  QInternal::StatusAddSubStatus(multi, item);
+  ASSERT_TRUE(multi.IsMultiStatus());
+  const ResourceScope resources(nullptr);
+  const TakenStatusRecorder recorder;
+  SetLastErrorFromStatus(multi);
+  user.Clicks(test::OnLabel(u"OK"));
+  CUIQUtilities::ShowLastError(u"", u"", nullptr);
+  EXPECT_FALSE(TakeLastErrorStatus());
+  ASSERT_TRUE(recorder.GetTaken());
+  EXPECT_TRUE(recorder.GetTaken()->IsMultiStatus());
 }
 
 }  // namespace

@@ -79,6 +79,12 @@ class QUILayerInterface {
   // whether the user agreed, and false after a failure before that; the status tells how it went,
   // and holds a failure for a project without a Workspace.
   virtual bool DeleteProject(QCProject* project, platform::WindowRef parent, QCStatus* status) = 0;
+  // Brings the Workspace files at the URLs and their working copies into step, with one check-in
+  // comment and the user's choice for each file that changed on both sides; what went wrong has
+  // been shown. Files being edited, and those left to the caller, go into `handed_back`. Answers
+  // false only when the user declined the comment; after any other failure the status holds it.
+  virtual bool SynchronizeAssets(QCContainer* urls, QCContainer* handed_back,
+                                 platform::WindowRef parent, QCStatus* status) = 0;
   // One check-in comment for all the assets: the comment dialog of the file for one asset, the
   // dialog that counts the files for any other number. On true the string holds the comment; on
   // false, when the user cancelled or no dialog could be shown, it is not written. The status is
