@@ -84,6 +84,7 @@ void CUIFileDialogModule::SetLocation(SCLFinderObject* item) {
   project_from_location_change_ = false;
   UpdateLocationInfo(item, true);
   if (!item) return;
+  SendNavEvent(kNavCBNewLocation, nullptr);
   if (message_handler_) message_handler_->LocationChanged(item);
   if (auto* bar = SCLCast<CUIPlacesBarHandler>(places_bar_handler_)) bar->LocationChanged();
 }
@@ -116,6 +117,7 @@ void CUIFileDialogModule::NotifySelectionChanged() {
   SCLFinderObject* item = GetSelectionCount() == 1 ? GetSelectedItem(0) : nullptr;
   UpdateLocationInfo(item, false);
   if (message_handler_) message_handler_->SelectionChanged();
+  if (IsNavStarted()) SendNavEvent(kNavCBSelectEntry, nullptr);
 }
 
 bool CUIFileDialogModule::IsNodeRootOnFirstPage() {

@@ -139,6 +139,21 @@ TEST_F(DemoManagedDialogTest, TheHostGetsTheFolderThatTheUserChooses) {
   EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Autumn") + "\n");
 }
 
+TEST_F(DemoManagedDialogTest, SavingOverAFileOfAProjectAsksFirst) {
+  const std::string window = Start("save");
+  EnterStudio(window);
+  Open(window, 1);
+  Open(window, 2);
+  Click(Row(window, 1));  // Lake.jpg, whose name goes into the name field
+  desktop_.Do("key Return");
+  Pause();
+  EXPECT_FALSE(demo_->GetStatus().has_value());
+  desktop_.Do("key Tab space");  // Replace, beside Cancel, which Return presses
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Lake.jpg") + "\n");
+}
+
 TEST_F(DemoManagedDialogTest, SavingOverAFileOnTheDiskAsksFirst) {
   const std::string window = Start("save", {"--at", folder_});
   desktop_.Do("key ctrl+a");

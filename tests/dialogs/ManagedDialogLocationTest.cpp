@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "client/core/QClient.h"
+#include "dialogs/CUIFileDialogModule.h"
+#include "graphics/basic-controls/SCLControl.h"
+#include "projects/CUIProjectBrowserHandler.h"
+#include "standins/TestAids.h"
+#include "tests/entry/SystemDialogFixture.h"
+
+namespace test {
+namespace {
+
+using ostrel::q::CoreObjectCast;
+using ostrel::q::QAsset;
+using ostrel::q::QNode;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr const char* kStudio = "http://studio.example:3703/";
+
+// A host whose file dialogs start in the managed dialog, at the test's folder.
+class ManagedLocationTest : public SystemDialogTest {
+ protected:
+  ManagedLocationTest() { AllowManagedDialog(/*start_there=*/true); }
+
+  CUIFileDialogModule& Module() { return *dialog->GetFileDialogModule(); }
+  SCLFinderView& View() { return *Module().GetCurrentBrowserView(); }
+  SCLControl* Find(const char (&id)[5]) {
+    return Module().GetDialogWindow()->GetRootView()->FindViewByID<SCLControl>(FourCC(id));
+  }
+
+  // The names of the rows that the first page shows.
+  std::vector<std::string> Rows() {
+    std::vector<std::string> names;
+    SCLFinderObject* root = View().GetRootObject();
+    for (int32_t i = 0; root && i < root->CountChildren(); ++i) {
+      names.push_back(SCLCast<SCLFinderObject>(root->GetChild(i))->GetName().ToUTF8());
+    }
+    return names;
+  }
+  SCLFinderObject* Row(const char16_t* name) { return Module().FindItemByName(SCLWString(name)); }
+  void Select(std::initializer_list<const char16_t*> names) {
+    View().DeselectAll(false, true);
+    for (const char16_t* name : names) Row(name)->SetSelected(true, true, true);
+  }
+
+  // The selected files as the host reads them, each as folder (relative to the test's) and name.
+  std::vector<std::string> Selected() {
+    std::vector<std::string> files;
+    FileSpec folder;
+    Text name;
+    for (int32_t status = Module().GetFirstSelectedFile(folder, name); status == 0;
+         status = Module().GetNextSelectedFile(folder, name)) {
+      files.push_back(Relative(folder) + "|" + UTF8(name));
+    }
+    return files;
+  }
+
+  // Runs an open dialog in which `work` is done, then cancels it.
+  void InOpenDialog(const std::function<void()>& work) {
+    UIDataInternal& open = Make(Kind::kOpen);
+    user.Does(work).Does([this] { Module().CancelDialog(); });
+    EXPECT_EQ(open.ExecuteDialog(), 1);
+  }
+};
+
+TEST_F(ManagedLocationTest, TheSelectedFilesAreReadAsFolderAndNameUntilTheEnd) {
+  InOpenDialog([&] {
+    ASSERT_THAT(Rows(), Contains("b.txt"));
+    Select({u"a.txt", u"b.txt"});
+    EXPECT_THAT(Selected(), ElementsAre(".|a.txt", ".|b.txt"));
+    FileSpec folder;
+    Text name;
+    // After the end the iteration stays there until it starts again.
+    EXPECT_EQ(Module().GetNextSelectedFile(folder, name), CUIFileDialogModule::kStatusNoMoreItems);
+    EXPECT_EQ(Module().GetNextSelectedFile(folder, name), CUIFileDialogModule::kStatusNoMoreItems);
+    EXPECT_EQ(Module().GetFirstSelectedFile(folder, name), 0);
+    EXPECT_EQ(UTF8(name), "a.txt");
+
+    // The name field follows one selected file, and empties for two.
+    Module().UpdateFileNameFromSelection();
+    Text shown;
+    Module().GetFileName(shown);
+    EXPECT_EQ(UTF8(shown), "");
+    Select({u"b.txt"});
+    Module().UpdateFileNameFromSelection();
+    Module().GetFileName(shown);
+    EXPECT_EQ(UTF8(shown), "b.txt");
+
+    // A folder is no file.
+    Select({u"Work"});
+    EXPECT_EQ(Module().GetFirstSelectedFile(folder, name), CUIFileDialogModule::kStatusNotAFile);
+    View().DeselectAll(false, true);
+    EXPECT_EQ(Module().GetFirstSelectedFile(folder, name), CUIFileDialogModule::kStatusNoMoreItems);
+  });
+}
+
+TEST_F(ManagedLocationTest, AFolderAndANameChooseTheLocationAndTheFile) {
+  InOpenDialog([&] {
+    for (const std::string& path : {PathTo("Work"), PathTo("Work") + "/"}) {
+      SCOPED_TRACE(path);
+      EXPECT_EQ(Module().SetLocationAndSelectFile(FileSpec(path.c_str()), Text(u"plan.txt")), 0);
+      EXPECT_THAT(Rows(), ElementsAre("plan.txt"));
+      EXPECT_THAT(Selected(), ElementsAre("Work|plan.txt"));
+    }
+    EXPECT_EQ(Module().SetLocationAndSelectFile(FileSpec(PathTo().c_str()), Text(u"A.TXT")),
+              CUIFileDialogModule::kStatusNoMoreItems)
+        << "names are matched exactly";
+    EXPECT_EQ(View().CountSelected(), 0);
+    EXPECT_THAT(Rows(), Contains("a.txt"));
+  });
+}
+
+TEST_F(ManagedLocationTest, TheFolderToSaveInIsTheLocationOnTheDisk) {
+  UIDataInternal& save = Make(Kind::kSave);
+  user.Does([&] {
+    FileSpec folder;
+    EXPECT_EQ(Module().GetTargetFileSpec(folder), 0);
+    EXPECT_EQ(Relative(folder), ".");
+    ASSERT_EQ(Module().SetLocationFromPath(FileSpec(PathTo("Work").c_str())), 0);
+    EXPECT_EQ(Module().GetTargetFileSpec(folder), 0);
+    EXPECT_EQ(Relative(folder), "Work");
+    FileSpec untouched(PathTo("a.txt").c_str());
+    EXPECT_EQ(Module().URLTextToFileSpec("", untouched),
+              CUIFileDialogModule::kStatusNoTargetFolder);
+    EXPECT_EQ(Relative(untouched), "a.txt");
+    Module().CancelDialog();
+  });
+  EXPECT_EQ(save.ExecuteDialog(), 1);
+}
+
+// The sample Workspace's Spring folder, with another user at work in it.
+class ManagedRefreshTest : public ManagedLocationTest {
+ protected:
+  ManagedRefreshTest() {
+    EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
+    EXPECT_EQ(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann Lindqvist"), 1);
+    EXPECT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret"));
+  }
+
+  static QNode ChildNamed(const QNode& parent, const std::string& name) {
+    ostrel::q::QTypedContainer<QNode> children;
+    ostrel::q::QFlags flags = ostrel::q::QFlags::New();
+    flags.AddFlag(1);
+    parent.ExploreNodes(children, flags);
+    for (const QNode& child : children) {
+      ostrel::q::QString text = ostrel::q::QString::New();
+      if (child.GetPropertyString(13, text) && text.GetString() == name) return child;
+    }
+    ADD_FAILURE() << "no " << name;
+    return {};
+  }
+
+  void ShowSpring() {
+    QNode node = CoreObjectCast<QNode>(ostrel::q::GlobalSession());
+    for (const char* name : {"Design Studio", "Catalogue", "Spring"}) node = ChildNamed(node, name);
+    ASSERT_TRUE(Module().GetPage0Handler()->RevealAsset(CoreObjectCast<QAsset>(node)));
+    ASSERT_THAT(Rows(), Contains("Meadow.jpg"));
+  }
+};
+
+TEST_F(ManagedRefreshTest, RowsFollowAnotherUserAndTheIndicatorTurnsWhileTheCoreIsBusy) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([&] {
+    ShowSpring();
+    EXPECT_FALSE(Find("MVIE")->IsVisible());
+    ASSERT_EQ(StandInPlayScript(core.session(),
+                                "at 0 busy 1\n"
+                                "at 0.5 delete \"Design Studio/Catalogue/Spring/Meadow.jpg\"\n"
+                                "at 1.3 add \"Design Studio/Catalogue/Spring/Tulips.jpg\"\n"),
+              3);
+  });
+  user.Waits(0.3).Does([&] { EXPECT_TRUE(Find("MVIE")->IsVisible()) << "the core is busy"; });
+  user.Waits(0.9).Does([&] {
+    // The deleted file looks so, without a new listing of the folder.
+    SCLFinderObject* meadow = Row(u"Meadow.jpg");
+    ASSERT_NE(meadow, nullptr);
+    EXPECT_TRUE(meadow->IsDimmed());
+    EXPECT_THAT(Rows(), Not(Contains("Tulips.jpg")));
+    EXPECT_TRUE(Find("MVIE")->IsVisible()) << "turning on after the core";
+  });
+  user.Waits(1).Does([&] {
+    EXPECT_THAT(Rows(), Contains("Tulips.jpg"));
+    EXPECT_TRUE(Find("MVIE")->IsVisible()) << "1.5 s after the core";
+  });
+  user.Waits(0.8).Does([&] {
+    EXPECT_FALSE(Find("MVIE")->IsVisible());
+    Module().CancelDialog();
+  });
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+}  // namespace
+}  // namespace test
