@@ -59,8 +59,11 @@ class DemoCommentTest : public testing::Test {
 TEST_F(DemoCommentTest, TheCommentNamesTheFileAndComesBackAsTyped) {
   // cover.jpg is at version 4.
   Start({"comment"}, "^Check In \u201Ccover.jpg\u201D$");
-  // xdotool reads its text by the locale, and the tests' own may not be installed.
-  desktop_.Run({"env", "LC_ALL=C.UTF-8", "xdotool", "type", "Gr\u00FCner Himmel \U0001F337"});
+  // xdotool reads its text by the locale, and the tests' own may not be installed. It types a
+  // character that no key has by binding a spare key for the moment of the stroke; the delay keeps
+  // that binding until a dialog slowed by the sanitizers has read the changed keyboard map.
+  desktop_.Run({"env", "LC_ALL=C.UTF-8", "xdotool", "type", "--delay", "400",
+                "Gr\u00FCner Himmel \U0001F337"});
   Picture("comment");
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
