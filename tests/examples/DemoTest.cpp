@@ -97,6 +97,9 @@ TEST(DemoTest, ALostDisplayIsAnErrorAndNoCancel) {
     XDesktop desktop(XDesktop::WindowManager::kNone);
     ChildProcess demo(Demo(arguments));
     desktop.FindWindow("Tessary|Open");
+    // The window is named as it is made; give the demo the moment to reach its event loop, so
+    // that the display goes away under a dialog that is up.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     desktop.StopServer();
     EXPECT_EQ(WaitForEnd(demo), 2) << arguments;
     EXPECT_THAT(demo.GetOutput(), HasSubstr("tessary-demo: lost the connection to the display\n"))
