@@ -11,6 +11,7 @@
 #include "client/core/QClient.h"
 #include "entry/AlertDataInternal.h"
 #include "standins/TestAids.h"
+#include "support/DesktopUserScript.h"
 #include "support/XDesktop.h"
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
@@ -24,37 +25,7 @@ using test::XDesktop;
 
 constexpr const char* kStudio = "http://studio.example:3703/";
 
-// Waits for a new window whose name matches $1, or for an empty $1 the one that takes the focus
-// from $3; saves the screen as $2 once it is drawn, and then has xdotool take the other steps. A
-// step "picture NAME" saves the screen again, beside the first picture.
-constexpr const char* kUser = R"sh(
-name=$1 picture=$2 former=$3
-shift 3
-for attempt in $(seq 400); do
-  if [ -n "$name" ]; then
-    window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
-  else
-    window=$(xdotool getwindowfocus 2>/dev/null)
-  fi
-  if [ -n "$window" ] && [ "$window" != "$former" ]; then
-    sleep 0.5
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$picture"
-    for step in "$@"; do
-      case "$step" in
-        picture\ *)
-          sleep 0.3
-          xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$(dirname "$picture")/${step#picture }.png"
-          ;;
-        *) eval "xdotool $step" || exit 1 ;;
-      esac
-      sleep 0.2
-    done
-    exit 0
-  fi
-  sleep 0.05
-done
-exit 1
-)sh";
+constexpr const char* kUser = test::kDesktopUserScript;
 
 std::string URLOf(const std::string& path) { return std::string(kStudio) + "Catalogue/" + path; }
 
