@@ -488,6 +488,8 @@ int32_t CUIFileDialogModule::RunDialog(SCLWindow* window, const platform::Rect& 
   SetFormatIndex(dialog->PlatformGetTypeMenuResult());
   SetPageOptions();
   if (page0_handler_) page0_handler_->LoadColumnSettings();
+  // Saved settings set the mode, and with it the mark; without them the list is marked.
+  UpdateViewMenuMarks();
   GoToStartLocation();
 
   ShowManagedWindow();
