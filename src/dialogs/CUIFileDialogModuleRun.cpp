@@ -494,6 +494,9 @@ int32_t CUIFileDialogModule::RunDialog(SCLWindow* window, const platform::Rect& 
 
   ShowManagedWindow();
   if (name_field_ && dialog_window_) dialog_window_->SetKeyFocus(name_field_);
+  // The bar fills itself now, and marks the place where the dialog starts.
+  RebuildPlacesBar();
+  if (auto* places = SCLCast<CUIPlacesBarHandler>(places_bar_handler_)) places->LocationChanged();
   dialog->ClearOpenInBrowserAndAlternate();
 
   result_ = dialog_window_ ? dialog_window_->RunModal() : kResultCancel;

@@ -19,9 +19,11 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/LoadModule.h"
 #include "entry/ResourceScope.h"
+#include "foundation/object/SCLControlMsg.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
+#include "graphics/container-views/SCLSplitView.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/HostValues.h"
 #include "platform/windows/Windows.h"
@@ -166,6 +168,32 @@ TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
     }
     EXPECT_THAT(commands,
                 ElementsAre(FourCC("SWVD"), FourCC("SWVI"), FourCC("SWVT"), FourCC("SWVS")));
+
+    // The places stand at the left, as high as the browser, their list in the place of its
+    // hidden header; the file information waits out of sight below the browser.
+    SCLFinderView* places = managed.GetPlacesBarView();
+    ASSERT_NE(places, nullptr);
+    SCLSplitView* split = managed.GetSplitView();
+    ASSERT_NE(split, nullptr);
+    const platform::Rect bar = places->GetParent()->GetParent()->LocalToWindow(
+        places->GetParent()->GetParent()->GetBounds());
+    const platform::Rect browser = split->LocalToWindow(split->GetBounds());
+    EXPECT_NEAR(bar.right - bar.left, 170, 4);
+    EXPECT_EQ(bar.left, 12);
+    EXPECT_GE(browser.left - bar.right, 8);
+    EXPECT_NEAR(bar.top, browser.top, 2);
+    EXPECT_LE(bar.bottom, browser.bottom);
+    EXPECT_LT(places->GetTitleBar()->GetFrame().y, -1000);
+    EXPECT_FALSE(split->IsSideBySide());
+    EXPECT_FALSE(split->IsSecondPaneShown());
+    EXPECT_TRUE(managed.HasFileInfoPane());
+    EXPECT_FALSE(managed.IsFileInfoPaneVisible());
+    EXPECT_TRUE(SendControlMessageNoFlag(nullptr, split, FourCC("SPLT")));
+    EXPECT_TRUE(managed.IsFileInfoPaneVisible());
+    EXPECT_NEAR(split->GetDividerPercent(), 70, 1);
+    const SCLView& pane = *split->GetSecondPane();
+    EXPECT_GT(pane.LocalToWindow(pane.GetBounds()).top,
+              split->GetFirstPane()->LocalToWindow(split->GetFirstPane()->GetBounds()).bottom);
   }
 }
 
