@@ -337,6 +337,22 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // confirmed.
   bool AskVersionComment(ostrel::q::QString& comment);
 
+  // The core's verdicts on a drop.
+  static constexpr int32_t kDropRefused = 0;
+  static constexpr int32_t kDropMove = 1;
+  static constexpr int32_t kDropCopy = 2;
+
+  // Rows dragged within this view go where the core says: a move, or a copy when the core wants
+  // one or Option is held. Drags from elsewhere are refused.
+  bool ViewDrop(SCLFinderView* view, SCLDragMessage& message, SCLFinderObject* target) override;
+  // Asks the core to move the rows' nodes; the rows follow the core's change notices.
+  void MoveObjects(SCLFinderView* view, SCLFinderObject* target, SCLList& objects) override;
+  // Copies the nodes into the target, leaving out those that clash with what is there. Between
+  // projects the files are brought up to date first and, into a Workspace, uploaded with one
+  // comment. False when it failed, which has been shown, or the user cancelled.
+  bool CopyDroppedItems(SCLFinderView* view, SCLDragMessage& message, SCLFinderObject* target,
+                        const NodeList& nodes);
+
  protected:
   // A row under `parent` for a listed node, or null when the node is not to be listed.
   SCLFinderObject* CreateChildRow(SCLFinderObject* parent, const ostrel::q::QNode& node,
