@@ -275,6 +275,30 @@ TEST_F(CommentDialogTest, ACollisionTheCoreCannotPlaceShowsOneErrorAndWritesNoth
   }
 }
 
+// A failure while the window is up, as of a damaged layout or of anything else below it.
+TEST_F(CommentDialogTest, AFailureInTheCollisionWindowIsShownOnceAndWritesNothing) {
+  const struct {
+    std::function<void()> fail;
+    int32_t result;
+    const char* message;
+    const char* detail;
+  } cases[] = {
+      {[] { throw std::logic_error("no such view"); }, kTessaryCollisionDamaged,
+       "Internal failure.", "no such view"},
+      {[] { throw 7; }, kTessaryCollisionOtherError, "Unknown exception.", ""},
+  };
+  for (const auto& each : cases) {
+    user.Does(each.fail).Does([&each] {
+      EXPECT_EQ(ModalText(FourCC("PRIM")), each.message);
+      EXPECT_EQ(ModalText(FourCC("SECO")), each.detail);
+    });
+    user.Clicks(OnLabel(u"OK"));
+    EXPECT_EQ(Collide(kMeadowURL), each.result) << each.message;
+    EXPECT_EQ(choice, -7);
+    EXPECT_EQ(apply_to_all, 7);
+  }
+}
+
 // Stands above the other view, in the window.
 void ExpectAbove(const SCLView& upper, const SCLView& lower) {
   EXPECT_LE(upper.LocalToGlobal({0, upper.GetSize().height}).y, lower.LocalToGlobal({0, 0}).y);
