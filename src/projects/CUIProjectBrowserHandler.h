@@ -26,6 +26,7 @@ namespace ostrel::q {
 class QAsset;
 class QFavorite;
 class QImage;
+class QProject;
 class QStatus;
 class QString;
 }  // namespace ostrel::q
@@ -276,6 +277,36 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // Keys with Command that the view left: back, forward, up, delete, select all, new folder and
   // the dialog's letters.
   bool HandleKeyDown(SCLFinderView* view, SCLEventMessage& message) override;
+
+  // ---- Items dropped on the browser ----
+  // Flags of the core's preflight before a copy leaves its project, and of a copy between
+  // working copies.
+  static constexpr int32_t kFlagPreflightFurther = 14;
+  static constexpr int32_t kFlagCopyWorkingCopies = 20;
+  // The sync actions of a preflighted file that a copy must settle first: a download, and a file
+  // changed both here and there.
+  static constexpr int32_t kSyncActionDownload = 1;
+  static constexpr int32_t kSyncActionConflict = 5;
+
+  // Appends to `rest` the nodes of `nodes` that `taken_out` does not hold, in order. True.
+  static bool SubtractNodes(const NodeList& nodes, const NodeList& taken_out, NodeList& rest);
+  // Brings the files among the nodes up to date before they leave the project: files that the
+  // preflight finds out of date or changed on both sides go to the core's sync, with its dialog.
+  ostrel::q::QStatus& PreflightAndSync(ostrel::q::QStatus& status,
+                                       const ostrel::q::QProject& project, const NodeList& nodes);
+  // Copies the nodes, through their working copies when the source project is a Workspace's, into
+  // the target's working copy. A target without one fails at once with "no such replica"; a
+  // source without one is left out, and the copy of the rest then fails with that code.
+  ostrel::q::QStatus& CopyNodes(ostrel::q::QStatus& status, const ostrel::q::QProject& source,
+                                const NodeList& nodes, const ostrel::q::QNode& target,
+                                NodeList& copies);
+  // Uploads the assets that the copies stand for in the project, with the comment. Nothing is
+  // asked of the core when none of them is an asset.
+  ostrel::q::QStatus& UploadNodes(ostrel::q::QStatus& status, const ostrel::q::QProject& project,
+                                  const NodeList& copies, const ostrel::q::QString& comment);
+  // One check-in comment for the files of a drop. The comment is written only when the user
+  // confirmed.
+  bool AskVersionComment(ostrel::q::QString& comment);
 
  protected:
   // A row under `parent` for a listed node, or null when the node is not to be listed.
