@@ -19,8 +19,9 @@ using test::ChildProcess;
 using test::XDesktop;
 using testing::HasSubstr;
 
-// The browser's rows, in the window's coordinates; a save dialog has no tabs above its list.
-constexpr int kNameLeft = 111;
+// The browser's rows, in the window's coordinates, right of the places; a save dialog has no tabs
+// above its list.
+constexpr int kNameLeft = 289;
 constexpr int kFirstRowMiddle = 104;
 constexpr int kFirstRowMiddleOfSave = 78;
 constexpr int kRowHeight = 18;
