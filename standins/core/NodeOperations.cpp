@@ -206,25 +206,6 @@ QCStatus* ForEachNode(QCNode* handle, QCContainer* nodes, Each each) {
 
 WorkspaceAsset* WorkspaceAssetOf(Node& node) { return dynamic_cast<WorkspaceAsset*>(&node); }
 
-// Removes an asset in the project's trash for good, with its working copy.
-int32_t ExpungeAsset(Node& node) {
-  WorkspaceAsset* asset = WorkspaceAssetOf(node);
-  if (!asset) return kQStatusCodeBadParameterPassed;
-  asset->Refresh();
-  if (!asset->IsDeleted()) return kQStatusCodeBadParameterPassed;
-  ServerNode& server = *asset->project().GetServer();
-  if (!server.record().online || !server.IsLoggedIn()) return kQStatusCodeNetworkFailure;
-  const std::string copy = asset->ReplicaPath();
-  const Ref<Node> folder(asset->GetParent());
-  if (!server.store()("DELETE FROM assets WHERE id = ?").Bind(asset->id()).Run()) {
-    return kQStatusCodeNoSuchResource;
-  }
-  std::error_code ignored;
-  if (!copy.empty()) std::filesystem::remove_all(copy, ignored);
-  NoteChildrenChanged(folder);
-  return kQStatusCodeSuccess;
-}
-
 int32_t MarkInUse(Node& node) {
   WorkspaceAsset* file = WorkspaceAssetOf(node);
   if (!file || !file->IsFile()) return kQStatusCodeBadParameterPassed;
@@ -382,6 +363,24 @@ QCStatus* ChangeThroughLayer(ostrel::q::QUILayerInterface& layer, WorkspaceProje
 }
 
 }  // namespace
+
+int32_t ExpungeAsset(Node& node) {
+  WorkspaceAsset* asset = WorkspaceAssetOf(node);
+  if (!asset) return kQStatusCodeBadParameterPassed;
+  asset->Refresh();
+  if (!asset->IsDeleted()) return kQStatusCodeBadParameterPassed;
+  ServerNode& server = *asset->project().GetServer();
+  if (!server.record().online || !server.IsLoggedIn()) return kQStatusCodeNetworkFailure;
+  const std::string copy = asset->ReplicaPath();
+  const Ref<Node> folder(asset->GetParent());
+  if (!server.store()("DELETE FROM assets WHERE id = ?").Bind(asset->id()).Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  std::error_code ignored;
+  if (!copy.empty()) std::filesystem::remove_all(copy, ignored);
+  NoteChildrenChanged(folder);
+  return kQStatusCodeSuccess;
+}
 
 std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
   std::vector<Ref<Node>> found;

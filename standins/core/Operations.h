@@ -122,6 +122,8 @@ int32_t TrashAsset(WorkspaceAsset& asset);
 // A folder or file of the disk goes to the desktop's trash.
 int32_t TrashDiskItem(DiskNode& item);
 int32_t RestoreAsset(WorkspaceAsset& asset);
+// Removes an asset that lies in its project's trash for good, with its working copy.
+int32_t ExpungeAsset(Node& node);
 int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment,
                     Transfer* transfer = nullptr);
 // Takes the file out of use, whoever has it in use.

@@ -104,20 +104,6 @@ class ProjectPagesTest : public ProjectBrowserTest {
     return SendControlMessageNoFlag(nullptr, &page, code);
   }
 
-  // The entries that the page adds to the context menu for the view; "-" for a separator.
-  std::vector<std::string> ContextMenu(CUIProjectBrowserHandler& page, SCLFinderView& view) {
-    SCLMenu& menu = SCLContextMenuManager::GetInstance().GetMenu();
-    menu.RemoveAllItems();
-    page.AddContextMenuItems(&view, menu);
-    std::vector<std::string> texts;
-    for (int32_t i = 0; i < menu.CountItems(); ++i) {
-      const SCLMenuItem& item = *menu.GetItem(i);
-      texts.push_back(item.IsSeparator() ? "-" : item.GetText().ToUTF8());
-    }
-    menu.RemoveAllItems();
-    return texts;
-  }
-
   SCLFinderObject* catalogue = nullptr;
   QProject project;
 };
