@@ -40,6 +40,7 @@ constexpr OSType kDeletePermanently = FourCC("DLTP");
 constexpr OSType kCheckIn = FourCC("CKIN");
 constexpr OSType kRevert = FourCC("RVRT");
 constexpr OSType kDelete = FourCC("DLTE");
+constexpr OSType kDeleteAll = FourCC("DLAL");
 
 // The search and deleted-items pages over the Catalogue project, as the places bar shows them.
 class ProjectPagesTest : public ProjectBrowserTest {
@@ -340,6 +341,28 @@ TEST_F(ProjectPagesTest, EachListHasItsOwnContextMenuWithoutTheViewSubmenu) {
   EXPECT_THAT(ContextMenu(trash, dialog->view()), IsEmpty());
   trash.SetListMode(7);
   EXPECT_THAT(ContextMenu(trash, TrashView()), IsEmpty());
+}
+
+TEST_F(ProjectPagesTest, DeletingAllOfTheTrashAsksFirstAndTakesEveryListedFileForGood) {
+  Trash({"Spring", "Lake.jpg"});
+  CUIProjectDeletedHandler& trash = dialog->trash();
+  dialog->rider->SelectTab(2);
+  trash.Reload();
+  ASSERT_THAT(Listed(TrashView()), UnorderedElementsAre("Lake.jpg", "Rain.jpg"));
+  EXPECT_TRUE(Query(trash, kDeleteAll));
+  // Declined, the trash keeps its files.
+  ReadsAlert(u"Are you sure you want to permanently delete all items", Key::kEscape);
+  EXPECT_TRUE(Run(trash, kDeleteAll));
+  EXPECT_THAT(Listed(TrashView()), UnorderedElementsAre("Lake.jpg", "Rain.jpg"));
+  // Agreed, all go, whatever was selected, and the page lists its empty trash.
+  Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
+  ReadsAlert(u"Are you sure you want to permanently delete all items", Key::kReturn);
+  EXPECT_TRUE(Run(trash, kDeleteAll));
+  QTypedContainer<QAsset> left;
+  ASSERT_TRUE(project.ExploreDeletedAssets(left, QFlags::New()).IsSuccess());
+  EXPECT_EQ(left.Size(), 0);
+  EXPECT_THAT(Listed(TrashView()), IsEmpty());
+  EXPECT_FALSE(Query(trash, kDeleteAll));
 }
 
 TEST_F(ProjectPagesTest, DeletingResultsRemovesTheRowsOfWhatWasDeleted) {
