@@ -124,10 +124,11 @@ TEST_F(ProjectBrowserContextMenuTest, AnImageOffersWhatTheCoreAllowsUnderTheCore
   SCLFinderObject* spring = Open({"Design Studio", "Catalogue", "Spring"});
   page.NavigateTo(spring, true);
   Child(dialog->root(), "Meadow.jpg")->SetSelected(true, false, true);
-  EXPECT_THAT(ContextMenu(page, dialog->view()),
-              ElementsAre("Open", "-", "Reveal in Finder", "Add To Favorites", "-", "Versions...",
-                          "-", "Delete", "-", "Refresh Selected", "Synchronize...", "-",
-                          "Mark In Use", "Check In", "Revert", "-", "View", "Arrange By"));
+  EXPECT_THAT(
+      ContextMenu(page, dialog->view()),
+      ElementsAre("Open", "-", "Reveal in Finder", "Add To Favorites", "-", "Versions...", "-",
+                  "Delete", "-", "Refresh Selected", "Synchronize...", "-", "Mark In Use",
+                  "Save a Version...", "Revert to Last Version...", "-", "View", "Arrange By"));
   // A Workspace: its properties, taking it off the list and logging out.
   page.BrowseSession();
   Child(dialog->root(), "Design Studio")->SetSelected(true, false, true);

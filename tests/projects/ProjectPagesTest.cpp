@@ -331,7 +331,7 @@ TEST_F(ProjectPagesTest, EachListHasItsOwnContextMenuWithoutTheViewSubmenu) {
   dialog->rider->SelectTab(2);
   Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
   EXPECT_THAT(ContextMenu(trash, TrashView()),
-              ElementsAre("Open Containing Folder", "-", "Restore", "Delete Permanently",
+              ElementsAre("Open Containing Folder", "-", "Restore", "Delete Permanent...",
                           "Delete All Files", "-", "Arrange By", "-", "Refresh View"));
   // A file in the trash can be neither marked in use, checked in nor reverted.
   trash.SetListMode(CUIProjectDeletedHandler::kListInUse);
