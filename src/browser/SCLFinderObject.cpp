@@ -63,8 +63,6 @@ void SCLFinderObject::InitFields() {
   triangle_rect_ = {};
   plain_style_row_ = false;
   secondary_hit_ = false;
-  band_start_ = {};
-  band_end_ = {};
   triangle_pressed_ = false;
   children_loaded_ = false;
   extra_text_.reset();

@@ -483,12 +483,11 @@ class SCLFinderObject : public SCLHierObject {
   // The cells of a list row whose band starts at the cursor.
   void LayoutListRow(SCLPoint cursor, SCLFinderView* view);
 
+  // Every row of a large folder has these: the small fields are kept together.
   SCLSize size_;
   SCLObject* data_ = nullptr;
   OSType object_type_ = kFinderObjectPlain;
   uint32_t options_ = 0;
-  bool container_ = false;
-  bool owns_data_ = false;
   SCLFinderView* view_ = nullptr;
   std::unique_ptr<SCLWString> extra_text_;
   SCLRect item_rect_;
@@ -500,8 +499,6 @@ class SCLFinderObject : public SCLHierObject {
   // The view's layout generation and the place at which the row was last measured; 0 for none.
   uint32_t layout_generation_ = 0;
   SCLPoint laid_out_at_;
-  SCLPoint band_start_;
-  SCLPoint band_end_;
   bool user_flag_ = false;
   bool selected_ = false;
   bool in_view_lists_ = false;
@@ -511,4 +508,6 @@ class SCLFinderObject : public SCLHierObject {
   bool children_loaded_ = false;
   bool mark_flag_ = false;
   bool cells_pending_ = false;
+  bool container_ = false;
+  bool owns_data_ = false;
 };

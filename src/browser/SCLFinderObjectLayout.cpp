@@ -681,7 +681,8 @@ bool SCLFinderObject::HitTestRect(const SCLRect& rect) {
       view->GetRootObject() != this) {
     ClearRowFlag();
     const bool contents = RectHitsContents(rect);
-    const SCLRect band = SCLRectFromPoints(band_start_, band_end_);
+    // A row keeps no band of its own for this test: it is the empty one at the origin.
+    const SCLRect band = SCLRectFromPoints({}, {});
     secondary_hit_ = !contents && Meets(rect, band);
     return contents;
   }
