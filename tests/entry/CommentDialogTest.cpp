@@ -11,8 +11,10 @@
 #include "controls/cells/SCLButton.h"
 #include "entry/AlertDataInternal.h"
 #include "entry/ResourceScope.h"
+#include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/basic-controls/SCLTextView.h"
 #include "platform/system/Resources.h"
+#include "platform/text/TextDrawing.h"
 #include "projects/CUIQAssets.h"
 #include "tessaryui/core/status_codes.h"
 #include "tests/projects/VersionsDialogFixture.h"
@@ -273,8 +275,47 @@ TEST_F(CommentDialogTest, ACollisionTheCoreCannotPlaceShowsOneErrorAndWritesNoth
   }
 }
 
-// A name that takes more lines than the layout has.
-TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutTheMessage) {
+// A failure while the window is up, as of a damaged layout or of anything else below it.
+TEST_F(CommentDialogTest, AFailureInTheCollisionWindowIsShownOnceAndWritesNothing) {
+  const struct {
+    std::function<void()> fail;
+    int32_t result;
+    const char* message;
+    const char* detail;
+  } cases[] = {
+      {[] { throw std::logic_error("no such view"); }, kTessaryCollisionDamaged,
+       "Internal failure.", "no such view"},
+      {[] { throw 7; }, kTessaryCollisionOtherError, "Unknown exception.", ""},
+  };
+  for (const auto& each : cases) {
+    user.Does(each.fail).Does([&each] {
+      EXPECT_EQ(ModalText(FourCC("PRIM")), each.message);
+      EXPECT_EQ(ModalText(FourCC("SECO")), each.detail);
+    });
+    user.Clicks(OnLabel(u"OK"));
+    EXPECT_EQ(Collide(kMeadowURL), each.result) << each.message;
+    EXPECT_EQ(choice, -7);
+    EXPECT_EQ(apply_to_all, 7);
+  }
+}
+
+// Stands above the other view, in the window.
+void ExpectAbove(const SCLView& upper, const SCLView& lower) {
+  EXPECT_LE(upper.LocalToGlobal({0, upper.GetSize().height}).y, lower.LocalToGlobal({0, 0}).y);
+}
+
+// A text whose last lines are not cut off.
+void ExpectWhole(SCLView& view) {
+  auto& text = *SCLCast<SCLStaticText>(&view);
+  EXPECT_GE(text.GetSize().height,
+            platform::GetThemeTextDimensions(text.GetText(), text.GetFont().GetATSUStyle(),
+                                             Truncate(text.GetSize().width))
+                .height)
+      << text.GetText().ToUTF8();
+}
+
+// A name that takes more lines than the layout has, in the message and in both descriptions.
+TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutItsTexts) {
   const char* folder = "http://studio.example:3703/Catalogue/Spring";
   const std::string name =
       "Blossoming cherry trees along the river in the early morning light of a long and quiet "
@@ -286,10 +327,21 @@ TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutThe
   for (const auto& [file, height] :
        {std::pair{std::string(kMeadowURL), &heights[0]}, std::pair{url, &heights[1]}}) {
     user.Does([height = height] {
-      *height = test::ModalWindow().GetRootView()->GetSize().height;
-      const auto* message = test::ModalWindow().GetRootView()->FindViewByID(FourCC("TEXT"));
-      const auto* folder_line = test::ModalWindow().GetRootView()->FindViewByID(FourCC("FOLD"));
-      EXPECT_LE(message->GetFrame().Bottom(), folder_line->GetFrame().y);
+      SCLView& root = *test::ModalWindow().GetRootView();
+      *height = root.GetSize().height;
+      SCLView& message = *root.FindViewByID(FourCC("TEXT"));
+      SCLView& mine = *root.FindViewByID(FourCC("DSC1"));
+      SCLView& theirs = *root.FindViewByID(FourCC("DSC2"));
+      const SCLView& box = *root.FindViewByID(FourCC("AAAA"));
+      for (SCLView* text : {&message, &mine, &theirs}) ExpectWhole(*text);
+      ExpectAbove(message, *root.FindViewByID(FourCC("FOLD")));
+      ExpectAbove(*root.FindViewByID(FourCC("PROJ")), *mine.GetParent());
+      // The two copies stand side by side, alike.
+      EXPECT_EQ(mine.GetSize(), theirs.GetSize());
+      EXPECT_EQ(mine.GetParent()->GetFrame().y, theirs.GetParent()->GetFrame().y);
+      EXPECT_EQ(mine.GetParent()->GetSize(), theirs.GetParent()->GetSize());
+      ExpectAbove(*mine.GetParent(), box);
+      EXPECT_LE(box.GetFrame().Bottom(), root.GetSize().height);
     });
     user.Presses(Key::kEscape);
     EXPECT_EQ(Collide(file.c_str()), kTessaryCollisionRan);
