@@ -307,8 +307,8 @@ void SCLFinderView::Relayout() {
   if (expanded_depth_ == old_depth) {
     const SCLPoint offset = GetContentOffset();
     const SCLSize size = GetSize();
-    RedrawRect({std::max(dirty_origin_.x, 0.0F) + offset.x,
-                std::max(dirty_origin_.y, 0.0F) + offset.y, size.width, size.height});
+    // The rows below the change move down or up whole, their indents and bands too.
+    RedrawRect({offset.x, std::max(dirty_origin_.y, 0.0F) + offset.y, size.width, size.height});
   } else {
     Redraw();
   }

@@ -67,9 +67,6 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   static constexpr int32_t kPropertySortName = 13;
   static constexpr int32_t kLastColumnProperty = 7;
 
-  // View options that the browser clears when it is read.
-  static constexpr uint32_t kViewOptionsCleared[] = {8192, 4096};
-
   // Milliseconds that a refresh waits for a pending node.
   static constexpr int32_t kPendingWait = 3000;
 

@@ -44,6 +44,18 @@ constexpr int kTabMiddle = 57;
 constexpr int kProjectsTabLeft = 195;
 constexpr int kSearchTabLeft = 263;
 constexpr int kTrashTabLeft = 325;
+// The tools menu's Show File Info Area; the divider above the information, from the window's top
+// and as high as a user drags it; the information's title, labels and values, from the left; its
+// list's bottom, from the window's bottom.
+constexpr int kShowFileInfoMiddle = 395;
+constexpr int kDividerLeft = 478;
+constexpr int kDividerMiddle = 326;
+constexpr int kDividerDraggedTo = 100;
+constexpr int kInfoTitleLeft = 199;
+constexpr int kInfoLabelLeft = 215;
+constexpr int kInfoValueLeft = 300;
+constexpr int kInfoValueRight = 560;
+constexpr int kInfoBottomFromBottom = 131;
 // The tools menu, from the window's right edge, and the busy indicator, from its corner.
 constexpr int kToolsFromRight = 32;
 constexpr int kTopBarMiddle = 24;
@@ -113,6 +125,57 @@ class DemoManagedDialogTest : public testing::Test {
       }
     }
     return false;
+  }
+
+  // Shows the information below the browser from the tools menu, and drags the divider up until
+  // every row shows.
+  void ShowInformation(const std::string& window) {
+    Click(At(window, kToolsLeft, kToolsMiddle));
+    Click(At(window, kMenuLeft, kShowFileInfoMiddle));
+    Pause();
+    const platform::Point divider = At(window, kDividerLeft, kDividerMiddle);
+    const platform::Point dragged = At(window, kDividerLeft, kDividerDraggedTo);
+    desktop_.Do("mousemove " + std::to_string(divider.h) + " " + std::to_string(divider.v) +
+                " mousedown 1 mousemove " + std::to_string(divider.h) + " " +
+                std::to_string((divider.v + dragged.v) / 2) + " sleep 0.1 mousemove " +
+                std::to_string(dragged.h) + " " + std::to_string(dragged.v) +
+                " sleep 0.1 mouseup 1");
+    Pause();
+  }
+
+  // The information's rows, found as lines of text down its label column below its title, top to
+  // bottom: where each stands, and whether a value stands beside its label.
+  struct InformationRow {
+    int top;
+    bool has_value;
+  };
+  std::vector<InformationRow> InformationRows(const std::string& window) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    const auto inked = [&](int v, int from, int to) {
+      for (int h = bounds.left + from; h < bounds.left + to; ++h) {
+        const uint32_t pixel =
+            desktop_.GetPixel({.v = static_cast<int16_t>(v), .h = static_cast<int16_t>(h)});
+        if (std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF}) < 0x80) return true;
+      }
+      return false;
+    };
+    std::vector<InformationRow> rows;
+    bool in_line = false;
+    bool title = false;
+    for (int v = bounds.top + kDividerDraggedTo + 8; v < bounds.bottom - kInfoBottomFromBottom;
+         ++v) {
+      if (!inked(v, kInfoTitleLeft, kInfoValueRight)) {
+        in_line = false;
+        continue;
+      }
+      if (!in_line) {
+        in_line = true;
+        title = inked(v, kInfoTitleLeft, kInfoLabelLeft);
+        if (!title) rows.push_back({.top = v - bounds.top, .has_value = false});
+      }
+      if (!title && inked(v, kInfoValueLeft, kInfoValueRight)) rows.back().has_value = true;
+    }
+    return rows;
   }
 
   platform::Point Row(const std::string& window, int row) {
@@ -467,6 +530,35 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n");
+}
+
+// A picture of the sample shows its properties, then after a blank row its metadata: Title,
+// Description (which the sample lacks), Author, Credit, Keywords and Copyright. A file on the disk
+// shows six rows.
+TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesProperties) {
+  std::string window = Start("open");
+  EnterStudio(window);
+  Open(window, 1);
+  Open(window, 2);
+  Click(Row(window, 0));  // Blossom.jpg
+  ShowInformation(window);
+  std::vector<InformationRow> rows = InformationRows(window);
+  std::vector<bool> values;
+  for (const InformationRow& row : rows) values.push_back(row.has_value);
+  EXPECT_THAT(values, testing::ElementsAre(true, true, true, true, true, true, true, true, true,
+                                           true, false, true, true, true, true));
+  ASSERT_EQ(rows.size(), 15U);
+  EXPECT_NEAR(rows[9].top - rows[8].top, 2 * kRowHeight, 2) << "a blank row before the metadata";
+  EXPECT_NEAR(rows[10].top - rows[9].top, kRowHeight, 2);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+
+  window = Start("open", {"--at", folder_});
+  Click(Row(window, 1));  // alpha.txt
+  ShowInformation(window);
+  EXPECT_EQ(InformationRows(window).size(), 6U);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
 }
 
 }  // namespace
