@@ -343,6 +343,30 @@ TEST_F(ManagedDialogTest, TheHostsItemsStandInTheWindowAndHearOfClicksAndResizes
   }
 }
 
+// A dialog with no saved place grows for the host's items, and the browser keeps its height.
+TEST_F(ManagedDialogTest, TheHostsItemsAddToTheWindowsFirstSize) {
+  SCLSize described;
+  float described_browser = 0;
+  {
+    const ResourceScope scope(nullptr);
+    const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule("ManagedOpen");
+    auto* window = SCLCast<SCLWindow>(module->GetMainObject());
+    ASSERT_NE(window, nullptr);
+    described = window->GetFrame().Size();
+    described_browser = window->GetRootView()->FindViewByID(FourCC("MSPL"))->GetFrame().height;
+  }
+  const HostResources host({{kHostItems, kItems}});
+  UIDataInternal& open = Make(Kind::kOpen);
+  HostWithItems(open);
+  user.Does([&] {
+    EXPECT_EQ(Window().GetFrame().height, described.height + kItemsHeight);
+    EXPECT_EQ(Window().GetFrame().width, described.width);
+    EXPECT_EQ(Find("MSPL")->GetFrame().height, described_browser);
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
 // The host's three formats, of its own creator.
 const NavMenuItemArray kFormats = {
     {{.menu_creator = FourCC("TDMO"), .menu_type = FourCC("TEXT"), .menu_item_name = u"Plain text"},
