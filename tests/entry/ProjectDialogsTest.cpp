@@ -277,25 +277,26 @@ TEST_F(ProjectDialogsTest, ProjectPropertiesShowTheProjectAndSaveItsDescriptionA
   EXPECT_EQ(alerts.EditProjectProperties(QProject()), AlertDataInternal::kProjectDialogMissing);
 }
 
-// Archive has no working copy on this computer yet: its properties show no folder, and Show is
-// dimmed, with nothing to reveal, until there is one.
+// Archive's properties show where its working copy lies. A project without one on this computer
+// has no folder to show, and Show is dimmed, with nothing to reveal.
 TEST_F(ProjectDialogsTest, ShowRevealsOnlyAWorkingCopyThatIsThere) {
   const QProject archive = ProjectNamed(local, "Archive");
   ASSERT_TRUE(archive);
   user.Does([&] {
     Handler& dialog = ShownDialog();
-    EXPECT_EQ(dialog.GetLocalPathText()->GetText().ToUTF8(), "");
+    EXPECT_THAT(dialog.GetLocalPathText()->GetText().ToUTF8(),
+                testing::EndsWith("/Workspaces/My Computer/Archive/"));
     SCLButton* show = nullptr;
     for (SCLButton* button : ModalViews<SCLButton>()) {
       if (button->GetCommand() == kCommandShowLocalFolder) show = button;
     }
     ASSERT_NE(show, nullptr);
-    EXPECT_FALSE(show->IsEnabled());
     SCLControlMsg query(SCLSender(), kCommandShowLocalFolder, true);
-    EXPECT_FALSE(dialog.HandleCommand(query));
-    dialog.SetLocalPath(Handler::String(u"/home/ann/Tessary/Archive/"));
     EXPECT_TRUE(show->IsEnabled());
     EXPECT_TRUE(dialog.HandleCommand(query));
+    dialog.SetLocalPath(Handler::String(u""));
+    EXPECT_FALSE(show->IsEnabled());
+    EXPECT_FALSE(dialog.HandleCommand(query));
   });
   user.Presses(Key::kEscape);
   EXPECT_EQ(alerts.EditProjectProperties(archive), AlertDataInternal::kProjectDialogCancelled);
