@@ -343,6 +343,30 @@ TEST_F(ManagedDialogTest, TheHostsItemsStandInTheWindowAndHearOfClicksAndResizes
   }
 }
 
+// A dialog with no saved place grows for the host's items, and the browser keeps its height.
+TEST_F(ManagedDialogTest, TheHostsItemsAddToTheWindowsFirstSize) {
+  SCLSize described;
+  float described_browser = 0;
+  {
+    const ResourceScope scope(nullptr);
+    const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule("ManagedOpen");
+    auto* window = SCLCast<SCLWindow>(module->GetMainObject());
+    ASSERT_NE(window, nullptr);
+    described = window->GetFrame().Size();
+    described_browser = window->GetRootView()->FindViewByID(FourCC("MSPL"))->GetFrame().height;
+  }
+  const HostResources host({{kHostItems, kItems}});
+  UIDataInternal& open = Make(Kind::kOpen);
+  HostWithItems(open);
+  user.Does([&] {
+    EXPECT_EQ(Window().GetFrame().height, described.height + kItemsHeight);
+    EXPECT_EQ(Window().GetFrame().width, described.width);
+    EXPECT_EQ(Find("MSPL")->GetFrame().height, described_browser);
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
 // The host's three formats, of its own creator.
 const NavMenuItemArray kFormats = {
     {{.menu_creator = FourCC("TDMO"), .menu_type = FourCC("TEXT"), .menu_item_name = u"Plain text"},
@@ -505,7 +529,9 @@ std::string FolderURL(const std::filesystem::path& folder) {
 
 // The dialog starts with the keys in the name field, which keeps only its editing keys.
 TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
-  std::filesystem::create_directories(TemporaryHome() / "Desktop");
+  for (const char* folder : {"Desktop", "Documents"}) {
+    std::filesystem::create_directories(TemporaryHome() / folder);
+  }
   UIDataInternal& open = Make(Kind::kOpen);
   const auto mode_is = [&](int32_t mode, int32_t marked_item) {
     return [this, mode, marked_item] {
@@ -540,6 +566,10 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
       .Does(shows(TemporaryHome() / "Desktop"))
       .Presses(u'c', kCmdKey | kShiftKey)
       .Does([&] { EXPECT_EQ(Shown(Module()), "file:///"); })
+      .Presses(u'a', kCmdKey | kShiftKey)
+      .Does(shows(TemporaryHome() / "Documents"))
+      .Presses(u'v', kCmdKey | kShiftKey)
+      .Does([&] { EXPECT_EQ(Shown(Module()), "intrinsic://session/"); })
       .Presses(Key::kEscape);
   EXPECT_EQ(open.ExecuteDialog(), 1);
 

@@ -3,14 +3,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <tuple>
 
 #include "app/application/ApplicationFixtures.h"
 #include "app/application/SCLLibrary.h"
 #include "app/application/SCLModule.h"
 #include "client/core/QClient.h"
 #include "controls/cells/SCLButton.h"
+#include "dialogs/CUIFileInfoHandler.h"
+#include "dialogs/CUISaveVersionMessageHandler.h"
+#include "dialogs/CUITextView.h"
 #include "entry/AlertDataInternal.h"
 #include "entry/ResourceScope.h"
+#include "foundation/object/SCLCommands.h"
+#include "foundation/streams/SCLObjStream.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/basic-controls/SCLTextView.h"
 #include "platform/system/Resources.h"
@@ -360,24 +367,24 @@ TEST(FolderNameTest, IsWhatStandsBetweenTheLastTwoSlashes) {
   }
 }
 
-// Another bundle's modules of these names, found before the framework's, whose main object is a
-// plain window.
-class DamagedModulesTest : public CommentDialogTest {
+// Another bundle's modules of these names, found before the framework's.
+class OtherModulesTest : public CommentDialogTest {
  protected:
-  DamagedModulesTest() {
-    const auto window = test::MakeWindow();
+  ~OtherModulesTest() override { SCLShutdownApplication(other_); }
+
+  // Each name's main object, written with the window that it shows.
+  void Install(const std::vector<std::pair<const char*, SCLObject*>>& modules, SCLWindow& window) {
     std::vector<test::Resource> resources;
     int16_t id = 1000;
-    for (const char* name : {"SaveVersion", "BatchSaveVersion", "FileCollision"}) {
+    for (const auto& [name, main_object] : modules) {
       const auto module = SCLNew<SCLModule>();
       module->SetInfo({.name = name});
-      module->SetMainObject(window.get());
+      module->SetMainObject(main_object);
       SCLStream descriptor;
       descriptor.OpenNew();
       module->WriteDescriptor(descriptor, id);
       resources.push_back({kModuleDescriptorType, id, std::string(descriptor.GetBytes())});
-      resources.push_back(
-          {kObjectDescriptionType, id, test::Describe(module.get(), {window.get()})});
+      resources.push_back({kObjectDescriptionType, id, test::Describe(module.get(), {&window})});
       ++id;
     }
     other_ = SCLInitApplication(test::MakeBundle("Other", resources), u"", u"");
@@ -388,9 +395,20 @@ class DamagedModulesTest : public CommentDialogTest {
     platform::UseResFile(framework.GetFile());
     SCLModule::ScanCurrentResourceFile();
   }
-  ~DamagedModulesTest() override { SCLShutdownApplication(other_); }
 
   SCLBundleResources* other_ = nullptr;
+};
+
+// Modules whose main object is a plain window.
+class DamagedModulesTest : public OtherModulesTest {
+ protected:
+  DamagedModulesTest() {
+    const auto window = test::MakeWindow();
+    Install({{"SaveVersion", window.get()},
+             {"BatchSaveVersion", window.get()},
+             {"FileCollision", window.get()}},
+            *window);
+  }
 };
 
 TEST_F(DamagedModulesTest, ACommentDialogThatCannotBeShownIsNoComment) {
@@ -404,6 +422,59 @@ TEST_F(DamagedModulesTest, ACollisionDialogWithoutItsHandlerIsPassedOverSilently
   EXPECT_EQ(Collide(kMeadowURL), kTessaryCollisionRan);
   EXPECT_EQ(choice, -7);
   EXPECT_EQ(apply_to_all, 7);
+}
+
+// A comment handler whose window has buttons but neither the comment field nor the text for the
+// version or the count.
+class FieldlessCommentHandler : public CUISaveVersionMessageHandler {
+  SCL_CLASS(FieldlessCommentHandler, CUISaveVersionMessageHandler);
+
+ public:
+  // As the handler reads it: the OK button, the window, the field, the information and the
+  // disclosure control.
+  void Write(SCLObjStream& stream) override {
+    SCLMessageHandler::Write(stream);
+    for (SCLObject* link :
+         std::initializer_list<SCLObject*>{nullptr, window, nullptr, nullptr, nullptr}) {
+      stream.WriteObject(link);
+    }
+  }
+
+  SCLWindow* window = nullptr;
+};
+SCL_DEFINE_CLASS(FieldlessCommentHandler);
+
+class FieldlessModulesTest : public OtherModulesTest {
+ protected:
+  FieldlessModulesTest() {
+    const auto window = test::MakeWindow();
+    window->SetTitle(u"Note for ${1}");
+    for (const auto& [label, command, left] :
+         {std::tuple{u"Cancel", kCommandCancel, 10.0F}, {u"OK", kCommandOK, 110.0F}}) {
+      auto* button = window->GetRootView()->AddSubview(SCLNewView<SCLButton>({left, 60, 80, 28}));
+      button->SetText(SCLWString(label));
+      button->SetCommand(command);
+      button->SetTarget(window.get());
+    }
+    const auto handler = SCLNew<FieldlessCommentHandler>();
+    handler->window = window.get();
+    Install({{"SaveVersion", handler.get()}, {"BatchSaveVersion", handler.get()}}, *window);
+  }
+};
+
+TEST_F(FieldlessModulesTest, ADialogWithoutItsCommentFieldTakesNoComment) {
+  user.Does([] { EXPECT_EQ(Title(), "Note for cover.jpg"); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentNoField);
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryCommentNoField);
+  user.Clicks(OnLabel(u"Cancel"));
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentCancelled);
+
+  // Without its text for the count, the batch form shows that first, and asks all the same.
+  user.Does([] { EXPECT_THAT(ModalText(FourCC("PRIM")), HasSubstr("unexpected problem")); })
+      .Clicks(OnLabel(u"OK"));
+  user.Does([] { EXPECT_EQ(Title(), "Note for 3"); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(KTL_CUI_GetBatchVersionComments_Internal(alert, 3, comment), kTessaryCommentNoField);
+  EXPECT_EQ(Comment(), "");
 }
 
 }  // namespace
