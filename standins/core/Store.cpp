@@ -1,5 +1,6 @@
 #include "standins/core/Store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -140,6 +141,59 @@ constexpr const char* kUpgrades[] = {kFirstTables, kWorkspaceProviders};
 static_assert(std::size(kUpgrades) == static_cast<size_t>(Store::kVersion));
 
 }  // namespace
+
+namespace {
+
+// The tables of every version, by which a file from before the store kept its version is known.
+constexpr const char* kOwnTables[] = {"workspaces", "users",      "tokens",     "logins",
+                                      "projects",   "assets",     "versions",   "locks",
+                                      "trash",      "alternates", "favourites", "settings"};
+
+bool IsBroken(int outcome) { return outcome == SQLITE_NOTADB || outcome == SQLITE_CORRUPT; }
+
+}  // namespace
+
+std::optional<std::string> WhyRefused(sqlite3* database, const std::filesystem::path& file) {
+  const auto refused = [&](const std::string& why) {
+    return "libtessary-core: " + file.string() + " " + why + ", so it is left as it is";
+  };
+  sqlite3_stmt* statement = nullptr;
+  int outcome = sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &statement, nullptr);
+  if (outcome == SQLITE_OK) outcome = sqlite3_step(statement);
+  const int version = outcome == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  if (version < 0) {
+    if (!IsBroken(outcome)) return std::nullopt;
+    return refused("is damaged or no store (" + std::string(sqlite3_errstr(outcome)) + ")");
+  }
+  if (version > Store::kVersion) {
+    return refused("was written by a newer version (store " + std::to_string(version) +
+                   ", this one knows up to " + std::to_string(Store::kVersion) + ")");
+  }
+
+  std::vector<std::string> tables;
+  outcome = sqlite3_prepare_v2(database, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
+                               &statement, nullptr);
+  if (outcome == SQLITE_OK) {
+    while ((outcome = sqlite3_step(statement)) == SQLITE_ROW) {
+      tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+  }
+  sqlite3_finalize(statement);
+  if (outcome != SQLITE_DONE) {
+    if (!IsBroken(outcome)) return std::nullopt;
+    return refused("is damaged (" + std::string(sqlite3_errstr(outcome)) + ")");
+  }
+  const auto is_own = [](const std::string& table) {
+    return std::ranges::find(kOwnTables, table) != std::end(kOwnTables);
+  };
+  const bool has_workspaces = std::ranges::find(tables, "workspaces") != tables.end();
+  if ((version == 0 && !tables.empty() && std::ranges::none_of(tables, is_own)) ||
+      (version > 0 && !has_workspaces)) {
+    return refused("holds another program's tables");
+  }
+  return "";
+}
 
 int StoredVersion(sqlite3* database) {
   sqlite3_stmt* statement = nullptr;
@@ -286,11 +340,9 @@ bool Store::Open() {
 }
 
 bool Store::IsReadable() {
-  const int version = StoredVersion(database_.get());
-  if (version <= kVersion) return version >= 0;
-  error_ = "libtessary-core: " + file_.string() + " was written by a newer version (store " +
-           std::to_string(version) + ", this one knows up to " + std::to_string(kVersion) +
-           "), so it is left as it is";
+  const std::optional<std::string> refused = WhyRefused(database_.get(), file_);
+  if (!refused || refused->empty()) return refused.has_value();
+  error_ = *refused;
   std::fprintf(stderr, "%s\n", error_.c_str());
   return false;
 }

@@ -3,6 +3,7 @@
 // collapsed and docked states. An application may ship one of its own, to start with and to go
 // back to.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,16 @@ class SCLPaletteLayoutReader {
     const std::string name = stream_.ReadCString();
     return SCLWString(SCLString(name));
   }
+  // Windows stand on whole pixels, so the groups and palettes in them do too: a part of a pixel
+  // would leave a group wider than its window.
+  SCLRect ReadFrame() {
+    const SCLRect frame = stream_.ReadRect();
+    return {Whole(frame.x), Whole(frame.y), Whole(frame.width), Whole(frame.height)};
+  }
+  SCLSize ReadSize() {
+    const SCLSize size = stream_.ReadSize();
+    return {Whole(size.width), Whole(size.height)};
+  }
 
   // The first palette of that name among the groups', found through an index of them all.
   SCLDragPaletteView* Find(const SCLWString& name) {
@@ -91,6 +102,8 @@ class SCLPaletteLayoutReader {
   bool indexed_ = false;
   std::unordered_map<std::u16string, SCLDragPaletteView*> by_name_;
   std::vector<SCLWString> given_titles_;
+
+  static float Whole(float value) { return std::isfinite(value) ? std::round(value) : 0; }
 };
 
 namespace {
@@ -108,7 +121,7 @@ bool ReadGroupRecord(SCLPaletteLayoutReader& reader, GroupRecord& group) {
                        (reader.version() >= 4 ? 1 : 0) + 4;
   if (!reader.Has(size)) return false;
   SCLStream& stream = reader.stream();
-  group.frame = stream.ReadRect();
+  group.frame = reader.ReadFrame();
   group.collapsed = stream.ReadBool();
   if (reader.version() >= 2) stream.Skip(kReservedSize);
   group.current = reader.ReadIndex();
@@ -294,7 +307,7 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
   for (int32_t record = 0; record < count && reader.Has(header); ++record) {
     if (version >= 2) stream.Skip(kReservedSize);
     if (version >= 1) stream.ReadByte();
-    SCLRect frame = stream.ReadRect();
+    SCLRect frame = reader.ReadFrame();
     if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
     const bool visible = stream.ReadBool();
     const SCLDragPaletteContainer* like = ChooseTemplate();
@@ -307,7 +320,7 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
     int32_t moved = 0;
     for (int32_t entry = 0; entry < palette_count && reader.Has(kPaletteSize); ++entry) {
       const SCLWString name = reader.ReadName();
-      const SCLSize size = stream.ReadSize();
+      const SCLSize size = reader.ReadSize();
       if (stream.IsDamaged()) break;
       SCLDragPaletteView* view = reader.Find(name);
       SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
@@ -370,7 +383,7 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
   const int32_t header = (version >= 1 ? 1 : 0) + kRectSize + 1 + 4;
   for (int32_t record = 0; record < count && reader.Has(header); ++record) {
     if (version >= 1) stream.ReadByte();
-    SCLRect frame = stream.ReadRect();
+    SCLRect frame = reader.ReadFrame();
     if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
     const bool visible = stream.ReadBool();
     const int32_t group_count = reader.ReadCount(kRectSize + 8);
@@ -458,7 +471,7 @@ bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
   std::vector<SCLSize> sizes;
   for (int32_t entry = 0; entry < count && reader.Has(kPaletteSize); ++entry) {
     const SCLWString name = reader.ReadName();
-    SCLSize size = stream.ReadSize();
+    SCLSize size = reader.ReadSize();
     // A name that runs past the data ends it.
     if (stream.IsDamaged()) break;
     SCLDragPaletteView* view = reader.Find(name);
