@@ -13,9 +13,12 @@
 
 namespace fuzz {
 
-// A fatal exit leaves what is being read as it is, and so does the process that it ends.
+// A fatal exit leaves what is being read as it is, and so does the process that it ends. The
+// framework's classes among those named expect the core, which the framework binds before it reads
+// its layouts.
 std::vector<std::unique_ptr<SCLObject>> ReadObjectGraph(std::span<const uint8_t> bytes,
                                                         uint32_t* version, bool* is_damaged) {
+  BindStandInCore();
   auto stream = std::make_unique<SCLObjStream>();
   std::vector<std::unique_ptr<SCLObject>> roots;
   try {

@@ -72,14 +72,15 @@ class SCLPaletteLayoutReader {
     return SCLWString(SCLString(name));
   }
   // Windows stand on whole pixels, so the groups and palettes in them do too: a part of a pixel
-  // would leave a group wider than its window.
+  // would leave a group wider than its window. None is larger than the desktop, nor lies further
+  // from it than its size, so that a damaged layout cannot ask for a window of any size.
   SCLRect ReadFrame() {
     const SCLRect frame = stream_.ReadRect();
-    return {Whole(frame.x), Whole(frame.y), Whole(frame.width), Whole(frame.height)};
+    return {Whole(frame.x), Whole(frame.y), Extent(frame.width), Extent(frame.height)};
   }
   SCLSize ReadSize() {
     const SCLSize size = stream_.ReadSize();
-    return {Whole(size.width), Whole(size.height)};
+    return {Extent(size.width), Extent(size.height)};
   }
 
   // The first palette of that name among the groups', found through an index of them all.
@@ -103,7 +104,16 @@ class SCLPaletteLayoutReader {
   std::unordered_map<std::u16string, SCLDragPaletteView*> by_name_;
   std::vector<SCLWString> given_titles_;
 
-  static float Whole(float value) { return std::isfinite(value) ? std::round(value) : 0; }
+  float Whole(float value) const {
+    return std::isfinite(value) ? std::round(std::clamp(value, -desktop_, desktop_)) : 0;
+  }
+  float Extent(float value) const { return std::max(Whole(value), 0.0f); }
+
+  // The larger side of the desktop's bounds.
+  float desktop_ = [] {
+    const platform::Rect bounds = platform::GetRegionBounds(platform::GetGrayRgn());
+    return static_cast<float>(std::max(bounds.right - bounds.left, bounds.bottom - bounds.top));
+  }();
 };
 
 namespace {
@@ -412,7 +422,8 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
         if (index == 1) first->MoveBy({0, -kStackOverlap});
         group = window->GetRootView()->AddSubview(CloneContainer(record_group.frame.Size(), *like));
         group->SetSize(record_group.frame.Size());
-        group->MoveTo(record_group.frame.Origin());
+        // The groups of a window stand one below the other, each at its left edge.
+        group->MoveTo({0, record_group.frame.y});
       }
       if (!group || !window) break;
       group->SetResizeModes(SCLResizeMode::kFixed, SCLResizeMode::kFixed);

@@ -262,6 +262,18 @@ TEST_F(PaletteLayoutTest, OffTheScreenAWindowComesBelowTheMenuBarAndSizesKeepThe
   EXPECT_EQ(WindowOf(u"One")->GetFrame().Origin(), (SCLPoint{300, 300}));
   EXPECT_EQ(Groups(WindowOf(u"One")), "One /0");
   EXPECT_TRUE(WindowOf(u"One")->IsVisible());
+
+  // Found by the fuzzer: a damaged layout asked for a window of gigabytes. None is larger than
+  // the desktop.
+  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+    stream.WriteLong(0);
+    stream.WriteLong(4);
+    stream.WriteLong(1);
+    WriteWindow(stream, {100, 100, 1e9f, 76}, {{"One", {240, 3e8f}}}, 0);
+  }));
+  Settle();
+  EXPECT_LE(WindowOf(u"One")->GetFrame().width, 1280);
+  EXPECT_LE(Find(u"One")->GetSize().height, 1280);
 }
 
 // Found by the fuzzer: a window of half a pixel left its group wider than the window, so that the
@@ -299,6 +311,29 @@ TEST_F(PaletteLayoutTest, PartsOfPixelsAreReadAsWholeOnesAndWhatIsWrittenReadsBa
     SCLDragPaletteContainer::ReadLayout(*Written());
     Settle();
     EXPECT_EQ(Written()->GetBytes(), written->GetBytes()) << version;
+  }
+}
+
+// Found by the fuzzer: a lower group stored away from the left edge widened its window by as much
+// at every start.
+TEST_F(PaletteLayoutTest, TheGroupsOfAWindowStandAtItsLeftEdgeStartAfterStart) {
+  ShowPalettes({100, 100}, {u"Three", u"Four"});
+  Settle();
+  SCLPaletteLayout layout;
+  layout.windows.push_back({{600, 150, 240, 92},
+                            true,
+                            {{{0, 0, 240, 16}, true, 0, false, true, {{"Three", {240, 60}}}},
+                             {{2, 16, 240, 76}, false, 0, false, true, {{"Four", {240, 60}}}}}});
+  layout.window_count = 1;
+  SCLDragPaletteContainer::ReadLayout(*Layout(
+      [&layout](SCLStream& stream) { SCLDragPaletteContainer::WriteLayout(stream, layout); }));
+  Settle();
+  EXPECT_EQ(Find(u"Four")->GetContainer()->GetFrame().x, 0);
+  const SCLRect frame = WindowOf(u"Four")->GetFrame();
+  for (int start = 1; start <= 2; ++start) {
+    SCLDragPaletteContainer::ReadLayout(*Written());
+    Settle();
+    EXPECT_EQ(WindowOf(u"Four")->GetFrame(), frame) << start;
   }
 }
 
