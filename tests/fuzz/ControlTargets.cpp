@@ -73,6 +73,26 @@ class Palettes {
     }
   }
 
+  // The palette windows in their order, with whether each is shown, and its groups from the top,
+  // each with its palettes, the current one, and whether it is collapsed or docked.
+  static std::string Arrangement() {
+    std::string text;
+    for (const SCLWindow* window : SCLDragPaletteContainer::GetPaletteWindows()) {
+      text += window->IsVisible() ? "[shown" : "[hidden";
+      for (const SCLDragPaletteContainer* group :
+           SCLDragPaletteContainer::GetWindowContainers(window)) {
+        text += " (";
+        for (const SCLDragPaletteView* palette : group->GetPaletteViews()) {
+          text += palette->GetName().ToUTF8() + " ";
+        }
+        text += std::to_string(group->GetCurrentIndex()) + (group->IsCollapsed() ? " c" : "") +
+                (group->IsDocked() ? " d" : "") + ")";
+      }
+      text += "]";
+    }
+    return text;
+  }
+
   static std::string Written() {
     SCLStream stream;
     stream.OpenNew();
@@ -108,19 +128,25 @@ void Open(SCLStream& stream, std::span<const uint8_t> bytes) {
   stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
-// What is read is written so that reading that gives it again.
-void ReadPaletteLayout(std::span<const uint8_t> input) {
-  const Palettes palettes;
+void ReadLayout(const std::string& bytes) {
   SCLStream stream;
-  Open(stream, input);
+  stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
   SCLDragPaletteContainer::ReadLayout(stream);
   Palettes::Check();
-  const std::string written = Palettes::Written();
-  SCLStream again;
-  again.OpenWithBytes(written.data(), static_cast<int32_t>(written.size()));
-  SCLDragPaletteContainer::ReadLayout(again);
-  Palettes::Check();
-  if (Palettes::Written() != written) std::abort();
+}
+
+// What is read is written so that reading that brings back the same arrangement. Its places and
+// sizes may settle once, as a window takes the size of its groups, and then stay as they are
+// start after start.
+void ReadPaletteLayout(std::span<const uint8_t> input) {
+  const Palettes palettes;
+  ReadLayout(std::string(input.begin(), input.end()));
+  const std::string arrangement = Palettes::Arrangement();
+  ReadLayout(Palettes::Written());
+  if (Palettes::Arrangement() != arrangement) std::abort();
+  const std::string settled = Palettes::Written();
+  ReadLayout(settled);
+  if (Palettes::Written() != settled) std::abort();
 }
 
 std::vector<Bytes> PaletteLayoutSeeds() {
@@ -348,23 +374,20 @@ void LoadPreferences(std::span<const uint8_t> bytes) {
   StartApplication().GetPrefSpace()->ReadFromStream(stream);
 }
 
-// What the arrangement saves, it takes again as it stands.
-void ReadApplicationPreferences(std::span<const uint8_t> input) {
-  std::string saved;
-  {
-    LoadPreferences(input);
-    Arrangement arrangement;
-    arrangement.Start();
-    arrangement.Check();
-    arrangement.Save();
-    saved = StoredPreferences();
-  }
-  LoadPreferences(BytesOf(saved));
+// Starts with the preferences, and answers what it saves when it ends.
+std::string StartAndEnd(std::span<const uint8_t> preferences) {
+  LoadPreferences(preferences);
   Arrangement arrangement;
   arrangement.Start();
   arrangement.Check();
   arrangement.Save();
-  if (StoredPreferences() != saved) std::abort();
+  return StoredPreferences();
+}
+
+// What the arrangement saves, it takes again as it stands, once the palette windows have settled.
+void ReadApplicationPreferences(std::span<const uint8_t> input) {
+  const std::string settled = StartAndEnd(BytesOf(StartAndEnd(input)));
+  if (StartAndEnd(BytesOf(settled)) != settled) std::abort();
 }
 
 std::vector<Bytes> PreferenceSeeds() {
