@@ -160,6 +160,9 @@ class SCLFinderViewHandler : public SCLMessageHandler {
   // Answers whether the drag carried a row of this view, moved or not.
   virtual bool ViewDrop(SCLFinderView* view, SCLDragMessage& message, SCLFinderObject* target);
   virtual bool ViewDragExit(SCLFinderView* view, SCLDragMessage& message);
+  // The rows of the view that the drag names, in its order. A token that names no row of the view,
+  // or a row that is gone, is passed over.
+  static void CollectDraggedRows(SCLFinderView* view, SCLDragMgrMsg& drag, SCLList& rows);
 
   // Drags out of the view. The records are SCLFinderDragData.
   virtual bool CanAddDragData(SCLFinderView* view, SCLDragMgrMsg& message);

@@ -50,25 +50,34 @@ void Refuse(SCLAlertType type, const SCLWString& message) {
 
 }  // namespace
 
+void SCLFinderViewHandler::CollectDraggedRows(SCLFinderView* view, SCLDragMgrMsg& drag,
+                                              SCLList& rows) {
+  if (!view) return;
+  const OSType flavor = view->GetDragFlavorType();
+  const int32_t count = drag.CountItems();
+  for (int32_t i = 0; i < count; ++i) {
+    const platform::DragItemRef item = drag.GetItemReference(i);
+    SCLObjectToken token = 0;
+    if (drag.GetFlavorDataSize(item, flavor) != static_cast<int32_t>(sizeof(token))) continue;
+    std::byte bytes[sizeof(token)] = {};
+    if (!drag.GetFlavorData(item, flavor, bytes)) continue;
+    std::memcpy(&token, bytes, sizeof(token));
+    // A token that names no row of this view, or a row that is gone, is passed over.
+    auto* row = SCLCast<SCLFinderObject>(SCLResolveObjectToken(token));
+    if (row && row->FindFinderView() == view) rows.Add(row);
+  }
+}
+
 bool SCLFinderViewHandler::ViewDrop(SCLFinderView* view, SCLDragMessage& message,
                                     SCLFinderObject* target) {
   bool found = false;
   if (view && target && CanAcceptDrag(view, message)) {
-    auto& drag = static_cast<SCLDragMgrMsg&>(message);
     target->LoadChildren();
-    const OSType flavor = view->GetDragFlavorType();
+    SCLList dragged;
+    CollectDraggedRows(view, static_cast<SCLDragMgrMsg&>(message), dragged);
+    found = !dragged.IsEmpty();
     SCLList moved;
-    for (int32_t i = 0; i < drag.CountItems(); ++i) {
-      const platform::DragItemRef item = drag.GetItemReference(i);
-      SCLObjectToken token = 0;
-      if (drag.GetFlavorDataSize(item, flavor) != static_cast<int32_t>(sizeof(token))) continue;
-      std::byte bytes[sizeof(token)] = {};
-      if (!drag.GetFlavorData(item, flavor, bytes)) continue;
-      std::memcpy(&token, bytes, sizeof(token));
-      // A token that names no row of this view, or a row that is gone, is passed over.
-      auto* row = SCLCast<SCLFinderObject>(SCLResolveObjectToken(token));
-      if (!row || row->FindFinderView() != view) continue;
-      found = true;
+    for (SCLFinderObject* row : dragged.Snapshot<SCLFinderObject>()) {
       if (row->GetParent() != target) moved.Add(row);
     }
     if (!moved.IsEmpty() && CanMoveObjects(view, target, moved)) {

@@ -332,7 +332,8 @@ class CUIFileDialogModule : public SCLModule {
   String GetFormatName(int32_t index) const;
   virtual void FormatPopupChanged();
   // Shows the host's message at the top of the window, when there is one and the layout has the
-  // browser's split view 'MSPL': what stands above that moves down to make room.
+  // browsing area 'MSPL' (the places and the browser): what stands above that moves down to make
+  // room.
   void AddMessageText();
   // The host's items: IDs from 2 up to this; -1 before they exist.
   int16_t GetLastCustomItemID() const { return last_custom_item_; }

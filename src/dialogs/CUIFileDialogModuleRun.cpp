@@ -488,10 +488,15 @@ int32_t CUIFileDialogModule::RunDialog(SCLWindow* window, const platform::Rect& 
   SetFormatIndex(dialog->PlatformGetTypeMenuResult());
   SetPageOptions();
   if (page0_handler_) page0_handler_->LoadColumnSettings();
+  // Saved settings set the mode, and with it the mark; without them the list is marked.
+  UpdateViewMenuMarks();
   GoToStartLocation();
 
   ShowManagedWindow();
   if (name_field_ && dialog_window_) dialog_window_->SetKeyFocus(name_field_);
+  // The bar fills itself now, and marks the place where the dialog starts.
+  RebuildPlacesBar();
+  if (auto* places = SCLCast<CUIPlacesBarHandler>(places_bar_handler_)) places->LocationChanged();
   dialog->ClearOpenInBrowserAndAlternate();
 
   result_ = dialog_window_ ? dialog_window_->RunModal() : kResultCancel;

@@ -30,6 +30,16 @@ std::optional<SCLDialogButton> ButtonForKey(const platform::EventRef key) {
   return std::nullopt;
 }
 
+// A key with Command that the box does not edit with: the dialog's shortcuts go by it. Cut, copy,
+// paste and select all are the box's, as is Command-period, which cancels.
+bool IsDialogShortcut(const platform::EventRef key) {
+  const uint32_t modifiers = platform::GetEventKeyModifiers(key);
+  if (!(modifiers & platform::kCmdKey)) return false;
+  const char character = platform::GetEventCharCode(key);
+  if (character == '.') return false;
+  return (modifiers & platform::kShiftKey) || !GetEditShortcut(character);
+}
+
 }  // namespace
 
 void MySCLComboBoxEx::Read(SCLObjStream& stream) {
@@ -50,6 +60,8 @@ bool MySCLComboBoxEx::HandleCommand(SCLControlMsg& message) {
 // The keys that end the dialog arrive as raw keys; the field takes them first, so that a name
 // chosen with Return is the one that the button confirms.
 bool MySCLComboBoxEx::HandleKeyboardEvent(SCLCarbonEvent& event) {
+  // Passed on unmarked, so that the window hands it to the dialog.
+  if (IsKeyPress(event) && IsDialogShortcut(event.GetEventRef())) return false;
   const SCLWeakRef<MySCLComboBoxEx> alive(this);
   const bool handled = Inherited::HandleKeyboardEvent(event);
   if (!alive || !IsKeyPress(event)) return handled;

@@ -16,7 +16,9 @@ class MySCLComboBoxEx : public SCLComboBoxEx {
   void Read(SCLObjStream& stream) override;
   bool HandleCommand(SCLControlMsg& message) override;
   // Each change of the text is reported; Return and Enter click the dialog's default button, and
-  // Escape and Command-period its cancel button, when that is enabled.
+  // Escape and Command-period its cancel button, when that is enabled. Other keys with Command go
+  // on to the window, whose dialog takes its shortcuts from them, but for cut, copy, paste and
+  // select all.
   bool HandleKeyboardEvent(SCLCarbonEvent& event) override;
   bool HandleTextInputEvent(SCLCarbonEvent& event) override;
 

@@ -1,6 +1,7 @@
 #include "dialogs/MySCLDialog.h"
 
 #include "app/application/SCLApplication.h"
+#include "controls/cells/TextEditing.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "foundation/system/SCLCarbonEvent.h"
 #include "platform/draw/Ports.h"
@@ -8,6 +9,7 @@
 #include "platform/windows/EventCodes.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Windows.h"
+#include "projects/CUIQShortcuts.h"
 
 SCL_DEFINE_CLASS(MySCLDialog);
 
@@ -113,4 +115,15 @@ bool MySCLDialog::HandleWindowEvent(SCLCarbonEvent& event) {
     if (current && previous) module_->MoveCustomItemsForResize(*previous, *current);
   }
   return Inherited::HandleWindowEvent(event);
+}
+
+bool MySCLDialog::HandleKeyboardEvent(SCLCarbonEvent& event) {
+  const SCLWeakRef<MySCLDialog> alive(this);
+  if (Inherited::HandleKeyboardEvent(event)) return true;
+  if (!alive || !module_ || !IsKeyPress(event)) return false;
+  const platform::EventRef key = event.GetEventRef();
+  if (!(platform::GetEventKeyModifiers(key) & platform::kCmdKey)) return false;
+  const auto character =
+      static_cast<char16_t>(static_cast<unsigned char>(platform::GetEventCharCode(key)));
+  return CUIQUtilities::HandleShortcutKey(module_, character, true);
 }

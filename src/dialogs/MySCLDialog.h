@@ -8,6 +8,7 @@ class CUIFileDialogModule;
 // The window of a managed file dialog. Beside the dialog's views it holds the host's own dialog
 // items, as the system dialog would: a click on one of them, and the application's activation and
 // deactivation, go to the host's event callback, and a resize moves them with the window's bottom.
+// Command keys that no view takes are the dialog's shortcuts.
 class MySCLDialog : public SCLDialog {
   SCL_CLASS(MySCLDialog, SCLDialog);
 
@@ -22,6 +23,9 @@ class MySCLDialog : public SCLDialog {
   bool HandleMouseEvent(SCLCarbonEvent& event) override;
   bool HandleApplicationEvent(SCLCarbonEvent& event) override;
   bool HandleWindowEvent(SCLCarbonEvent& event) override;
+  // A key with Command that the focus left alone is one of the dialog's shortcuts: the places, OK
+  // and the view modes.
+  bool HandleKeyboardEvent(SCLCarbonEvent& event) override;
   void HandleMouseDown(const platform::EventRecord& event, platform::WindowPartCode part) override;
   using SCLDialog::HandleMouseDown;
 

@@ -1,6 +1,5 @@
 // The managed dialogs' tools menu: one row for each of its items, in the menu's order, with the
-// name of the item's command and the body that runs it. Separators have no body, and neither have
-// the commands that the dialogs cannot carry out: their items stay disabled.
+// name of the item's command and the body that runs it. Separators have no body.
 #pragma once
 
 #include <cstdint>

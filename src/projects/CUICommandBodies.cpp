@@ -1,5 +1,9 @@
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/application/SCLSystemUtilities.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "client/core/QAsset.h"
@@ -8,6 +12,7 @@
 #include "client/core/QFolder.h"
 #include "client/core/QLib.h"
 #include "client/core/QProject.h"
+#include "client/core/QServer.h"
 #include "client/core/QSession.h"
 #include "client/core/QString.h"
 #include "client/core/QURL.h"
@@ -15,6 +20,7 @@
 #include "client/strings/UIStrings.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/AlertDataInternal.h"
+#include "entry/LastError.h"
 #include "entry/RevealItems.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "projects/CUICommands.h"
@@ -39,6 +45,12 @@ namespace {
 constexpr int32_t kFlagCreateFolder = 0;
 constexpr int32_t kFirstFolderNumber = 2;
 constexpr int32_t kLastFolderNumber = 90;
+// The core's flag of a removal made with Option held.
+constexpr int32_t kFlagOptionRemoval = 1111;
+// The flag of the connection check before a project's properties.
+constexpr int32_t kFlagVerifyProject = 34;
+// The error with which a row that is no Workspace is refused: no such resource.
+constexpr int32_t kNoSuchResource = ostrel::q::kQStatusCodeNoSuchResource;
 
 platform::WindowRef WindowOf(CUIFileDialogModule* module) {
   return CUIQUtilities::GetWindowRef(module ? module->GetDialogWindow() : nullptr);
@@ -58,6 +70,25 @@ void ShowNoLocalFile(CUIFileDialogModule* module) {
   CUIQUtilities::ShowErrorWindow(
       SCLWString(), SCLWString(ui_strings::kShowInExplorerLocalFileDoesNotExist.GetText()),
       SCLWString(), WindowOf(module));
+}
+
+// The row that a properties body is about: the first selected, else the location.
+SCLFinderObject* SelectedOrRoot(CUIFileDialogModule* module) {
+  SCLFinderObject* row = module->GetSelectionCount() > 0 ? module->GetSelectedItem(0) : nullptr;
+  if (row) return row;
+  SCLFinderView* view = module->GetCurrentBrowserView();
+  return view ? view->GetRootObject() : nullptr;
+}
+
+// Shows the node in the first page's browser, by the path that the core gives it.
+void ShowInFirstPage(CUIFileDialogModule* module, const QNode& node, bool from_session, bool enter,
+                     bool select) {
+  CUIProjectBrowserHandler* browser = module ? module->GetPage0Handler() : nullptr;
+  CUIProjectBrowserHandler::URLList urls;
+  if (!browser || !node || !node.ExploreCanonicalPathURLs(urls)) return;
+  if (from_session) browser->BrowseSession();
+  browser->GoToPathURLs(urls, enter, select);
+  browser->AddItemToHistory(nullptr);
 }
 
 }  // namespace
@@ -226,6 +257,163 @@ int32_t ShowVersions(CUIFileDialogModule* module, uint8_t, void*) {
                                                 &action, version, /*disable_open=*/false);
   if (result == kTessaryVersionsRan && action == kTessaryActionOpen) module->AcceptFile(version);
   return result;
+}
+
+int32_t RemoveFromList(CUIFileDialogModule* module, uint8_t, void*) {
+  if (!module) return kDone;
+  // The nodes first: what the core removes may leave the list before the loop is through.
+  std::vector<QNode> nodes;
+  for (int32_t i = 0; i < module->GetSelectionCount(); ++i) {
+    if (QNode node = CUIProjectBrowserHandler::GetItemNode(module->GetSelectedItem(i))) {
+      nodes.push_back(std::move(node));
+    }
+  }
+  const platform::WindowRef window = WindowOf(module);
+  for (const QNode& node : nodes) {
+    QString label = QString::New();
+    if (!node.SupportsOperation(CUIProjectBrowserHandler::kOperationRemoveFromList, QNode(),
+                                label)) {
+      continue;
+    }
+    CUIProjectBrowserHandler::NodeList one;
+    one.Add(node);
+    QFlags flags = QFlags::New();
+    if (SCLIsOptionKeyDown()) flags.AddFlag(kFlagOptionRemoval);
+    const QStatus status = node.RemoveUI(one, window, flags);
+    if (!status.IsSuccess()) {
+      CUIQUtilities::ShowStatusError(SCLWString(), SCLWString(), status, window);
+    }
+  }
+  return kDone;
+}
+
+int32_t ShareProject(CUIFileDialogModule* module, uint8_t, void*) {
+  if (!module || module->GetSelectionCount() < 1) return kDone;
+  const platform::WindowRef window = WindowOf(module);
+  for (int32_t i = 0; i < module->GetSelectionCount(); ++i) {
+    const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(module->GetSelectedItem(i));
+    const ostrel::q::QProject project = data ? data->GetProject() : ostrel::q::QProject();
+    if (!project) continue;
+    const ostrel::q::QServer server = project.GetServer();
+    if (!server) continue;
+    const QStatus status = project.IsShared() ? server.UnShareProject(project, QFlags::New())
+                                              : server.ShareProject(project, QFlags::New());
+    if (!status.IsSuccess()) {
+      CUIQUtilities::ShowStatusError(SCLWString(), SCLWString(), status, window);
+    }
+  }
+  module->UpdateCommandStatus();
+  return kDone;
+}
+
+int32_t NewProject(CUIFileDialogModule* module, uint8_t, void*) {
+  ostrel::q::QServer preferred;
+  if (module) {
+    SCLFinderObject* row = nullptr;
+    if (module->GetSelectionCount() == 1) {
+      row = module->GetSelectedItem(0);
+    } else if (module->GetSelectionCount() == 0) {
+      SCLFinderView* view = module->GetCurrentBrowserView();
+      row = view ? view->GetRootObject() : nullptr;
+    }
+    if (const QNode node = CUIProjectBrowserHandler::GetItemNode(row)) {
+      preferred = node.GetServer();
+    }
+  }
+  ostrel::q::QServer chosen;
+  ostrel::q::QProject project;
+  int32_t result = 0;
+  {
+    AlertDataInternal alert(WindowOf(module));
+    result = alert.NewProject(preferred, chosen, project);
+  }
+  if (result == AlertDataInternal::kProjectDialogDone && project) {
+    ShowInFirstPage(module, CoreObjectCast<QNode>(project), /*from_session=*/true,
+                    /*enter=*/false, /*select=*/true);
+  }
+  return result;
+}
+
+int32_t ConnectTo(CUIFileDialogModule* module, uint8_t options, void* argument) {
+  const auto* given = static_cast<const ostrel::q::QServer*>(argument);
+  const bool reconnect = (options & kConnectReconnect) != 0;
+  std::optional<ostrel::ktl::gen::String<char16_t>> address;
+  if (reconnect && (options & kConnectWithAddress) && given && *given) {
+    if (const QString url = given->GetServerURL()) {
+      address.emplace(url.GetUniString());
+    }
+  }
+  ostrel::q::QServer server;
+  int32_t result = 0;
+  {
+    AlertDataInternal alert(WindowOf(module));
+    result = alert.ConnectToServer(server, reconnect, address ? &*address : nullptr);
+  }
+  if (result == AlertDataInternal::kProjectDialogDone && server) {
+    ShowInFirstPage(module, CoreObjectCast<QNode>(server), /*from_session=*/false,
+                    /*enter=*/true, /*select=*/false);
+  }
+  return result;
+}
+
+int32_t EditServerProperties(CUIFileDialogModule* module, uint8_t, void*) {
+  if (!module) return kDone;
+  const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(SelectedOrRoot(module));
+  if (!data) return kDone;
+  const ostrel::q::QServer server = data->GetServer();
+  if (!server) {
+    CUIQUtilities::ShowErrorForCode(SCLWString(), SCLWString(), kErrorCoreStatus, kNoSuchResource,
+                                    WindowOf(module));
+    return kNoServer;
+  }
+  AlertDataInternal alert(WindowOf(module));
+  return alert.EditServerProperties(server);
+}
+
+int32_t EditProjectProperties(CUIFileDialogModule* module, uint8_t, void*) {
+  if (!module) return kDone;
+  const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(SelectedOrRoot(module));
+  if (!data) return kDone;
+  ostrel::q::QProject project = data->GetProject();
+  if (!project) {
+    if (const QAsset asset = data->GetAsset()) project = asset.GetProject();
+  }
+  if (!project) project = module->GetLocationProject();
+  if (!project) return kDone;
+  const platform::WindowRef window = WindowOf(module);
+  const QStatus status = project.VerifyConnection(QFlags::New1(kFlagVerifyProject));
+  if (!status.IsSuccess()) {
+    const int32_t code = status.GetStatusCode();
+    CUIQUtilities::ShowErrorForCode(SCLWString(), SCLWString(), kErrorCoreStatus, code, window);
+    return code;
+  }
+  int32_t result = 0;
+  {
+    AlertDataInternal alert(window);
+    result = alert.EditProjectProperties(project);
+  }
+  if (result != 0) return result;
+  module->UpdateCommandStatus();
+  return kDone;
+}
+
+int32_t EditProperties(CUIFileDialogModule* module, uint8_t options, void* argument) {
+  CUIProjectBrowserHandler* browser = module ? module->GetPage0Handler() : nullptr;
+  SCLFinderView* view = browser ? browser->GetFinderView() : nullptr;
+  if (!view) return kDone;
+  SCLFinderObject* row = nullptr;
+  if (module->GetSelectionCount() == 1) {
+    row = module->GetSelectedItem(0);
+  } else if (module->GetSelectionCount() == 0) {
+    row = view->GetRootObject();
+  }
+  const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
+  if (!node) return kDone;
+  if (CoreObjectCast<ostrel::q::QServer>(node)) {
+    return EditServerProperties(module, options, argument);
+  }
+  if (node.GetProject()) return EditProjectProperties(module, options, argument);
+  return kDone;
 }
 
 }  // namespace CUICommands

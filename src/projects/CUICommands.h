@@ -57,4 +57,32 @@ int32_t ShowVersions(CUIFileDialogModule* module, uint8_t options, void* argumen
 // Adds each selected item to the session's favourites and rebuilds the places bar.
 int32_t AddToFavorites(CUIFileDialogModule* module, uint8_t options, void* argument);
 
+// ConnectTo's options: both together, with a Workspace (ostrel::q::QServer) as the argument, make
+// the dialog a reconnect that shows the Workspace's address.
+inline constexpr uint8_t kConnectWithAddress = 16;
+inline constexpr uint8_t kConnectReconnect = 32;
+// EditServerProperties's answer for a row that is no Workspace.
+inline constexpr int32_t kNoServer = 16001;
+
+// Takes each selected item that the core can remove from its list off it, through the core's own
+// questions; with Option held the core is told so.
+int32_t RemoveFromList(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Shares each selected project that is not shared, and unshares each that is.
+int32_t ShareProject(CUIFileDialogModule* module, uint8_t options, void* argument);
+// The new-project dialog, on the Workspace of the selection or of the location; the browser then
+// shows the new project selected. Answers the dialog's result.
+int32_t NewProject(CUIFileDialogModule* module, uint8_t options, void* argument);
+// The connect dialog; the browser then shows the Workspace connected to. Answers the dialog's
+// result.
+int32_t ConnectTo(CUIFileDialogModule* module, uint8_t options, void* argument);
+// The properties of the Workspace selected, or shown when nothing is selected. kNoServer when the
+// row is no Workspace.
+int32_t EditServerProperties(CUIFileDialogModule* module, uint8_t options, void* argument);
+// The properties of the project of the row selected, or shown, or of the location, once its
+// connection answers. Answers the dialog's result or the failed check's status code.
+int32_t EditProjectProperties(CUIFileDialogModule* module, uint8_t options, void* argument);
+// Whichever of the two fits the one selected row, or the location when nothing is selected; 0
+// when neither does.
+int32_t EditProperties(CUIFileDialogModule* module, uint8_t options, void* argument);
+
 }  // namespace CUICommands

@@ -5,7 +5,11 @@
 #include "browser/SCLFinderView.h"
 #include "client/core/QAsset.h"
 #include "client/core/QFolder.h"
+#include "client/core/QLib.h"
 #include "client/core/QProject.h"
+#include "client/core/QServer.h"
+#include "client/core/QSession.h"
+#include "client/core/QStatus.h"
 #include "client/core/QString.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "dialogs/CUIFileDialogModule.h"
@@ -15,6 +19,7 @@
 #include "projects/CUICommands.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQDataObj.h"
+#include "projects/CUIQWindows.h"
 
 using ostrel::q::CoreObjectCast;
 using ostrel::q::QNode;
@@ -24,7 +29,6 @@ using namespace CUICommandCodes;
 namespace {
 
 constexpr int32_t kOperationShowVersions = 18;
-// What the split view beside the file information takes to show or hide it.
 
 constexpr int32_t kSaveDialog = 2;
 constexpr int32_t kOpenDialog = 0;
@@ -32,6 +36,63 @@ constexpr int16_t kCheckMark = 0x12;
 constexpr int16_t kNoMark = 0;
 constexpr const char* kShowDeletedItemsName = "show deleted items";
 constexpr const char* kShowFileInfoAreaName = "show file info area";
+
+// The properties of the one selected row, or of the location: a project's, also when the location
+// is an asset of one, or a Workspace's. Each body finds its row again itself.
+bool EditPropertiesCommand(CUIProjectBrowserHandler& browser, bool query) {
+  CUIFileDialogModule* module = browser.GetModule();
+  SCLFinderView* view = browser.GetFinderView();
+  if (!module || !view || module->GetSelectionCount() > 1) return false;
+  const int32_t view_selected = view->CountSelected();
+  SCLFinderObject* item = view_selected == 1 ? module->GetSelectedItem(0) : view->GetRootObject();
+  QNode node = CUIProjectBrowserHandler::GetItemNode(item);
+  if (!node) return false;
+  ostrel::q::QProject project = CoreObjectCast<ostrel::q::QProject>(node);
+  if (!project && view_selected == 0) {
+    if (const ostrel::q::QAsset asset = CoreObjectCast<ostrel::q::QAsset>(node)) {
+      project = asset.GetProject();
+      node = CoreObjectCast<QNode>(project);
+    }
+  }
+  if (project) {
+    ostrel::q::QString label = ostrel::q::QString::New();
+    if (!node || !node.SupportsOperation(CUIProjectBrowserHandler::kOperationEditProperties,
+                                         QNode(), label)) {
+      return false;
+    }
+    if (!query) CUICommands::EditProjectProperties(module, 0, nullptr);
+    return true;
+  }
+  if (!CoreObjectCast<ostrel::q::QServer>(node)) return false;
+  if (!query) CUICommands::EditServerProperties(module, 0, nullptr);
+  return true;
+}
+
+// The selection, or the location when nothing is selected, brought into step through the core's
+// own dialog. Without a location, or with a row without node, there is nothing to do, and that is
+// no refusal.
+bool SynchronizeCommand(CUIProjectBrowserHandler& browser, bool query) {
+  SCLFinderView* view = browser.GetFinderView();
+  const QNode root = CUIProjectBrowserHandler::GetItemNode(view ? view->GetRootObject() : nullptr);
+  if (!root) return true;
+  CUIProjectBrowserHandler::NodeList nodes;
+  if (!browser.CollectSelectedNodes(nodes)) return true;
+  if (nodes.Size() == 0) nodes.Add(root);
+  const QNode first = nodes.GetAt(0);
+  if (query) {
+    ostrel::q::QString label = ostrel::q::QString::New();
+    const bool supported = first.MultiSupportsOperation(
+        CUIProjectBrowserHandler::kOperationSynchronize, root, nodes, label);
+    browser.SetOperationText(SCLWString(label ? label.GetUniString() : u""));
+    return supported;
+  }
+  CUIFileDialogModule* module = browser.GetModule();
+  const platform::WindowRef window =
+      CUIQUtilities::GetWindowRef(module ? module->GetDialogWindow() : nullptr);
+  const ostrel::q::QStatus status = first.SyncUI(nodes, window, ostrel::q::QFlags::New());
+  if (!status.IsSuccess()) ostrel::q::GlobalSession().ErrorUI(window, status);
+  return true;
+}
 
 }  // namespace
 
@@ -168,6 +229,86 @@ bool CUIProjectBrowserHandler::HandleCommand(SCLControlMsg& message) {
       if (query) return GetCurrentPage() == 0 || GetCurrentPage() == 1;
       CUICommands::AddToFavorites(module, 0, nullptr);
       return true;
+
+    // In every state it runs the dialog; its answer says whether the query would have held.
+    case kCommandConnectTo:
+      if (!query) CUICommands::ConnectTo(module, 0, nullptr);
+      return selected == 0;
+
+    case kCommandReconnectTo: {
+      if (!module || selected != 1) return false;
+      ostrel::q::QServer server =
+          CoreObjectCast<ostrel::q::QServer>(GetItemNode(module->GetSelectedItem(0)));
+      if (!server || server.GetOnline()) return false;
+      if (!query) {
+        CUICommands::ConnectTo(
+            module, CUICommands::kConnectReconnect | CUICommands::kConnectWithAddress, &server);
+      }
+      return true;
+    }
+
+    case kCommandNewProject: {
+      if (!module) return false;
+      bool allowed = false;
+      if (selected == 0) {
+        allowed = GetCurrentPage() == 0 || GetCurrentPage() == 1;
+      } else if (selected == 1) {
+        const CUIQDataObj* data = GetItemData(module->GetSelectedItem(0));
+        allowed = module->IsNodeRootOnFirstPage() && data && data->GetServer();
+      }
+      if (allowed && !query) CUICommands::NewProject(module, 0, nullptr);
+      return allowed;
+    }
+
+    case kCommandEditProperties:
+      return EditPropertiesCommand(*this, query);
+
+    case kCommandShareProject:
+    case kCommandUnshareProject: {
+      if (!module || selected != 1) return false;
+      const ostrel::q::QProject project =
+          CoreObjectCast<ostrel::q::QProject>(GetItemNode(module->GetSelectedItem(0)));
+      const ostrel::q::QServer server = project ? project.GetServer() : ostrel::q::QServer();
+      if (!server || !server.IsLocal() || !server.GetOnline()) return false;
+      if (project.IsShared() != (code == kCommandUnshareProject)) return false;
+      if (!query) CUICommands::ShareProject(module, 0, nullptr);
+      return true;
+    }
+
+    case kCommandRemoveFromList: {
+      if (view_selected < 1 || !GetItemNode(view->GetSelectedObject(0))) return false;
+      NodeList nodes;
+      if (!CollectSelectedNodes(nodes) || nodes.Size() == 0) return false;
+      ostrel::q::QString label = ostrel::q::QString::New();
+      if (!nodes.GetAt(0).MultiSupportsOperation(kOperationRemoveFromList, QNode(), nodes, label)) {
+        return false;
+      }
+      operation_text_ = SCLWString(label ? label.GetUniString() : u"");
+      if (!query) CUICommands::RemoveFromList(module, 0, nullptr);
+      return true;
+    }
+
+    case kCommandSynchronize:
+      return SynchronizeCommand(*this, query);
+
+    case kCommandCheckIn:
+      return CheckInSelection(message);
+    case kCommandRevert:
+      return RevertSelection(message);
+    case kCommandRestore:
+      return RestoreSelection(message);
+    case kCommandDeletePermanently:
+      return ExpungeSelection(message);
+    case kCommandMarkInUse:
+      return MarkSelectionInUse(message);
+    case kCommandRevokeLogin:
+      return RevokeLogin(message);
+    case kCommandDeleteAll:
+      return DeleteAllDeletedItems(message, true);
+    case kCommandDelete: {
+      ostrel::q::QStatus status = ostrel::q::QStatus::New();
+      return DeleteSelectedNodes(message, status);
+    }
 
     default:
       return SCLFinderViewHandler::HandleCommand(message);

@@ -26,6 +26,7 @@ namespace ostrel::q {
 class QAsset;
 class QFavorite;
 class QImage;
+class QProject;
 class QStatus;
 class QString;
 }  // namespace ostrel::q
@@ -276,6 +277,81 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // Keys with Command that the view left: back, forward, up, delete, select all, new folder and
   // the dialog's letters.
   bool HandleKeyDown(SCLFinderView* view, SCLEventMessage& message) override;
+
+  // ---- Item commands and the context menu ----
+  // Node operations that the item commands ask the core about.
+  static constexpr int32_t kOperationRemoveFromList = 1;
+  static constexpr int32_t kOperationEditProperties = 5;
+  static constexpr int32_t kOperationSynchronize = 7;
+  static constexpr int32_t kOperationRevokeLogin = 8;
+  static constexpr int32_t kOperationRestore = 9;
+  static constexpr int32_t kOperationExpunge = 11;
+  static constexpr int32_t kOperationCheckIn = 13;
+  static constexpr int32_t kOperationRevert = 14;
+  static constexpr int32_t kOperationMarkInUse = 15;
+
+  // Each asks the core, on the first selected node with the whole selection as the set, whether
+  // it would do the operation; the label that comes with the answer becomes the operation text.
+  // An execution starts the core's own dialogs for it, over the dialog's window, and the core
+  // reports what fails. False, and nothing asked, without a selection that has nodes.
+  bool RestoreSelection(SCLControlMsg& message);
+  bool ExpungeSelection(SCLControlMsg& message);
+  bool MarkSelectionInUse(SCLControlMsg& message);
+  bool CheckInSelection(SCLControlMsg& message);
+  bool RevertSelection(SCLControlMsg& message);
+  // Logs out of the one selected Workspace.
+  bool RevokeLogin(SCLControlMsg& message);
+  // Deletes the assets of all listed rows for good, through the project of the last of them.
+  // With `confirm` the user is asked first. False when nothing is listed.
+  bool DeleteAllDeletedItems(SCLControlMsg& message, bool confirm);
+  // The commands that the selection offers now, in groups, then the View and Arrange By menus.
+  void AddContextMenuItems(SCLFinderView* view, SCLMenu& menu) override;
+
+  // ---- Items dropped on the browser ----
+  // Flags of the core's preflight before a copy leaves its project, and of a copy between
+  // working copies.
+  static constexpr int32_t kFlagPreflightFurther = 14;
+  static constexpr int32_t kFlagCopyWorkingCopies = 20;
+  // The sync actions of a preflighted file that a copy must settle first: a download, and a file
+  // changed both here and there.
+  static constexpr int32_t kSyncActionDownload = 1;
+  static constexpr int32_t kSyncActionConflict = 5;
+
+  // Appends to `rest` the nodes of `nodes` that `taken_out` does not hold, in order. True.
+  static bool SubtractNodes(const NodeList& nodes, const NodeList& taken_out, NodeList& rest);
+  // Brings the files among the nodes up to date before they leave the project: files that the
+  // preflight finds out of date or changed on both sides go to the core's sync, with its dialog.
+  ostrel::q::QStatus& PreflightAndSync(ostrel::q::QStatus& status,
+                                       const ostrel::q::QProject& project, const NodeList& nodes);
+  // Copies the nodes, through their working copies when the source project is a Workspace's, into
+  // the target's working copy. A target without one fails at once with "no such replica"; a
+  // source without one is left out, and the copy of the rest then fails with that code.
+  ostrel::q::QStatus& CopyNodes(ostrel::q::QStatus& status, const ostrel::q::QProject& source,
+                                const NodeList& nodes, const ostrel::q::QNode& target,
+                                NodeList& copies);
+  // Uploads the assets that the copies stand for in the project, with the comment. Nothing is
+  // asked of the core when none of them is an asset.
+  ostrel::q::QStatus& UploadNodes(ostrel::q::QStatus& status, const ostrel::q::QProject& project,
+                                  const NodeList& copies, const ostrel::q::QString& comment);
+  // One check-in comment for the files of a drop. The comment is written only when the user
+  // confirmed.
+  bool AskVersionComment(ostrel::q::QString& comment);
+
+  // The core's verdicts on a drop.
+  static constexpr int32_t kDropRefused = 0;
+  static constexpr int32_t kDropMove = 1;
+  static constexpr int32_t kDropCopy = 2;
+
+  // Rows dragged within this view go where the core says: a move, or a copy when the core wants
+  // one or Option is held. Drags from elsewhere are refused.
+  bool ViewDrop(SCLFinderView* view, SCLDragMessage& message, SCLFinderObject* target) override;
+  // Asks the core to move the rows' nodes; the rows follow the core's change notices.
+  void MoveObjects(SCLFinderView* view, SCLFinderObject* target, SCLList& objects) override;
+  // Copies the nodes into the target, leaving out those that clash with what is there. Between
+  // projects the files are brought up to date first and, into a Workspace, uploaded with one
+  // comment. False when it failed, which has been shown, or the user cancelled.
+  bool CopyDroppedItems(SCLFinderView* view, SCLDragMessage& message, SCLFinderObject* target,
+                        const NodeList& nodes);
 
  protected:
   // A row under `parent` for a listed node, or null when the node is not to be listed.

@@ -45,6 +45,8 @@ class URL : public Object {
   bool IsRemote(int32_t = 0) const { return protocol_ == "http" || protocol_ == "https"; }
   bool GetFilePath(QCString* path, bool create) const;
   bool GetParentURL(QCURL** parent) const;
+  // The folder that holds it; null at the top.
+  URL* GetParent() const;
   bool ExploreCanonicalPathURLs(QCContainer* urls);
 
  private:
@@ -54,7 +56,6 @@ class URL : public Object {
   URL() = default;
 
   std::string_view CoreType() const override { return "QCURL"; }
-  URL* GetParent() const;
 
   std::string text_;
   std::string protocol_;

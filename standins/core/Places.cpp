@@ -54,11 +54,14 @@ Favorite* NewPlace(int32_t kind, std::u16string name, int32_t icon_code, URL* ur
   return place;
 }
 
+// Its trail leads from the disk's top down to the folder, as a browser walks it.
 Favorite* FolderPlace(int32_t kind, std::u16string name, int32_t icon_code,
                       const std::string& path) {
   if (path.empty()) return nullptr;
-  URL* url = URL::ForLocalPath(path, true);
-  Favorite* place = NewPlace(kind, std::move(name), icon_code, url);
+  Favorite* place = NewPlace(kind, std::move(name), icon_code, nullptr);
+  for (URL* url = URL::ForLocalPath(path, true); url; url = url->GetParent()) {
+    place->trail.emplace(place->trail.begin(), url);
+  }
   place->uri_type = u"fs";
   return place;
 }

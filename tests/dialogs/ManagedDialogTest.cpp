@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLTitleBar.h"
+#include "client/core/QNode.h"
+#include "client/core/QURL.h"
 #include "controls/cells/SCLButtonPopup.h"
 #include "controls/cells/SCLButtonTypes.h"
 #include "controls/cells/SCLPopup.h"
@@ -16,19 +19,24 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "entry/LoadModule.h"
 #include "entry/ResourceScope.h"
+#include "foundation/object/SCLControlMsg.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
+#include "graphics/container-views/SCLSplitView.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/HostValues.h"
 #include "platform/windows/Windows.h"
 #include "projects/CUIProjectBrowserHandler.h"
+#include "support/TemporaryHome.h"
 #include "tests/entry/SystemDialogFixture.h"
 
 namespace test {
 namespace {
 
 using platform::DialogItemKind;
+using platform::kCmdKey;
+using platform::kShiftKey;
 using platform::MakeRect;
 using platform::Rect;
 using testing::ElementsAre;
@@ -160,6 +168,32 @@ TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
     }
     EXPECT_THAT(commands,
                 ElementsAre(FourCC("SWVD"), FourCC("SWVI"), FourCC("SWVT"), FourCC("SWVS")));
+
+    // The places stand at the left, as high as the browser, their list in the place of its
+    // hidden header; the file information waits out of sight below the browser.
+    SCLFinderView* places = managed.GetPlacesBarView();
+    ASSERT_NE(places, nullptr);
+    SCLSplitView* split = managed.GetSplitView();
+    ASSERT_NE(split, nullptr);
+    const platform::Rect bar = places->GetParent()->GetParent()->LocalToWindow(
+        places->GetParent()->GetParent()->GetBounds());
+    const platform::Rect browser = split->LocalToWindow(split->GetBounds());
+    EXPECT_NEAR(bar.right - bar.left, 170, 4);
+    EXPECT_EQ(bar.left, 12);
+    EXPECT_GE(browser.left - bar.right, 8);
+    EXPECT_NEAR(bar.top, browser.top, 2);
+    EXPECT_LE(bar.bottom, browser.bottom);
+    EXPECT_LT(places->GetTitleBar()->GetFrame().y, -1000);
+    EXPECT_FALSE(split->IsSideBySide());
+    EXPECT_FALSE(split->IsSecondPaneShown());
+    EXPECT_TRUE(managed.HasFileInfoPane());
+    EXPECT_FALSE(managed.IsFileInfoPaneVisible());
+    EXPECT_TRUE(SendControlMessageNoFlag(nullptr, split, FourCC("SPLT")));
+    EXPECT_TRUE(managed.IsFileInfoPaneVisible());
+    EXPECT_NEAR(split->GetDividerPercent(), 70, 1);
+    const SCLView& pane = *split->GetSecondPane();
+    EXPECT_GT(pane.LocalToWindow(pane.GetBounds()).top,
+              split->GetFirstPane()->LocalToWindow(split->GetFirstPane()->GetBounds()).bottom);
   }
 }
 
@@ -451,6 +485,66 @@ TEST_F(ManagedDialogTest, TheHostsMessageStandsAtTheTop) {
   };
   EXPECT_EQ(browser_top(u"Choose the pictures for the spring catalogue"),
             browser_top(nullptr) + 28);
+}
+
+// Where the first page is, as a URL.
+std::string Shown(CUIFileDialogModule& module) {
+  SCLFinderObject* root = module.GetPage0Handler()->GetFinderView()->GetRootObject();
+  const ostrel::q::QNode node = CUIProjectBrowserHandler::GetItemNode(root);
+  const ostrel::q::QURL url = node ? node.GetURL() : ostrel::q::QURL();
+  const ostrel::q::QString text = url ? url.GetCompleteURL() : ostrel::q::QString();
+  return text ? text.GetString() : "";
+}
+
+std::string FolderURL(const std::filesystem::path& folder) {
+  return "file://" + folder.string() + "/";
+}
+
+// The dialog starts with the keys in the name field, which keeps only its editing keys.
+TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
+  std::filesystem::create_directories(TemporaryHome() / "Desktop");
+  UIDataInternal& open = Make(Kind::kOpen);
+  const auto mode_is = [&](int32_t mode, int32_t marked_item) {
+    return [this, mode, marked_item] {
+      EXPECT_EQ(Module().GetViewMode(), mode);
+      for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Module().GetViewMenuItem(i)->GetMark() != 0, i == marked_item) << mode << i;
+      }
+    };
+  };
+  const auto shows = [this](const std::filesystem::path& folder) {
+    return [this, folder] { EXPECT_EQ(Shown(Module()), FolderURL(folder)); };
+  };
+  user.Does([&] { EXPECT_EQ(Window().GetKeyFocus(), Find("Name")); })
+      .Does(mode_is(0, 0))
+      .Presses(u'2', kCmdKey)
+      .Does(mode_is(2, 1))
+      .Presses(u'3', kCmdKey)
+      .Does(mode_is(1, 2))
+      .Presses(u'4', kCmdKey)
+      .Does(mode_is(3, 3))
+      .Presses(u'1', kCmdKey)
+      .Does(mode_is(0, 0))
+      .Types(u"b.txt")
+      .Presses(u'a', kCmdKey)
+      .Presses(u'c', kCmdKey)
+      .Presses(Key::kRight)
+      .Presses(u'v', kCmdKey)
+      .Does([&] { EXPECT_EQ(Find<SCLControl>("Name")->GetTitle(), u"b.txtb.txt"); })
+      .Presses(u'h', kCmdKey | kShiftKey)
+      .Does(shows(TemporaryHome()))
+      .Presses(u'd', kCmdKey)
+      .Does(shows(TemporaryHome() / "Desktop"))
+      .Presses(u'c', kCmdKey | kShiftKey)
+      .Does([&] { EXPECT_EQ(Shown(Module()), "file:///"); })
+      .Presses(Key::kEscape);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+
+  // Command-O is the OK button.
+  UIDataInternal& again = Make(Kind::kOpen);
+  user.Types(u"b.txt").Presses(u'o', kCmdKey);
+  EXPECT_EQ(again.ExecuteDialog(), 0);
+  EXPECT_THAT(Results(), ElementsAre("b.txt"));
 }
 
 TEST_F(ManagedDialogTest, TheHostsValidatorDecidesOtherwiseTheHostHearsOfTheAccept) {

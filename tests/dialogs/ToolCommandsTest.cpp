@@ -64,9 +64,9 @@ TEST_F(ToolCommandsTest, EachRowHandsItsCommandToTheBrowserOrTheDialog) {
       // Without a selection these find nothing to do.
       {CUIToolCommands::kShowVersions, {}},
       {CUIToolCommands::kAddToFavorites, {}},
-      // Rows without a body, and names that no row has.
-      {CUIToolCommands::kNewProject, {}},
       {CUIToolCommands::kRemoveFromList, {}},
+      {CUIToolCommands::kShareProject, {}},
+      // Rows without a body, and names that no row has.
       {CUIToolCommands::kSeparator, {}},
       {CUIToolCommands::kShowAlternates, {}},
       {"Refresh", {}},

@@ -29,6 +29,25 @@ constexpr const char* kUser = test::kDesktopUserScript;
 
 std::string URLOf(const std::string& path) { return std::string(kStudio) + "Catalogue/" + path; }
 
+std::string ContentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The collision dialog's buttons, by their middles: in from the window's left edge, and up from its
+// bottom edge, which they keep when a long message makes the window taller.
+struct ButtonPlace {
+  int left;
+  int up;
+};
+constexpr ButtonPlace kKeepMine{75, 30};
+constexpr ButtonPlace kSaveAsNew{378, 30};
+
+// For the user's script, which reads the window's height when it clicks.
+std::string Bottom(ButtonPlace button) {
+  return std::to_string(button.left) + " $((HEIGHT - " + std::to_string(button.up) + "))";
+}
+
 class ProjectDialogsOnXTest : public testing::Test {
  protected:
   ProjectDialogsOnXTest() {
@@ -65,6 +84,28 @@ class ProjectDialogsOnXTest : public testing::Test {
     QContainer visited;
     GlobalSession().ExploreServers(visited, QFlags::New());
     return visited.Contains(server);
+  }
+  // The working copy of a Workspace file, by its URL; empty if there is none.
+  std::string WorkingCopyOf(const std::string& url) const {
+    void* path = StandInNewWorkingCopyPath(core.session(), url.c_str());
+    std::string text = path ? StandInGetText(path) : "";
+    StandInDeleteText(path);
+    return text;
+  }
+  static QNode FolderOf(const std::string& name) {
+    const QNode studio =
+        test::ChildNamed(CoreObjectCast<QNode>(GlobalSession()), "Design Studio", {1});
+    return test::ChildNamed(test::ChildNamed(studio, "Catalogue", {1}), name, {1});
+  }
+  // The transfers that the core was asked for, in their order.
+  static std::vector<std::string> Transfers() {
+    std::vector<std::string> transfers;
+    for (const std::string& call : standins::TakeCallLog()) {
+      for (const char* name : {"Preflight", "CheckIn", "Upload", "Download", "CancelCheckOut"}) {
+        if (call == std::string("QProjectInterface.") + name) transfers.push_back(name);
+      }
+    }
+    return transfers;
   }
   static QProject ProjectNamed(const QServer& server, const std::string& name) {
     return CoreObjectCast<QProject>(test::ChildNamed(CoreObjectCast<QNode>(server), name, {1}));
@@ -160,23 +201,18 @@ TEST_F(ProjectDialogsOnXTest, FiveFilesAreSynchronisedWithOneCommentAndOneCollis
                            "Spring/Blossom.jpg", "Autumn/Harvest.jpg"}) {
     urls.Add(QURL::NewURL8(GlobalSession(), URLOf(path).c_str()));
   }
-  // Keep Mine, where the placement centres the window; the file's own comment follows.
+  // Keep Mine; the file's own comment follows.
   const auto commenting = User("^Check In 2 Files$", "sync-comment",
                                {"type --delay 20 'Spring round'",
                                 "picture project-dialogs-sync-comment-typed", "key Return"});
-  const auto colliding =
-      User("^Both Copies Have Changed$", "sync-collision", {"mousemove --sync 434 381 click 1"});
+  const auto colliding = User("^Both Copies Have Changed$", "sync-collision",
+                              {"mousemove --window WINDOW " + Bottom(kKeepMine) + " click 1"});
   const auto keeping = User("^Check In .*Harvest.jpg", "sync-keep-comment",
                             {"type --delay 20 'Mine'", "key Return"});
   standins::StartCallLog();
   QContainer handed_back;
   EXPECT_EQ(alerts->SynchronizeAssets(urls, &handed_back, false), 0);
-  std::vector<std::string> transfers;
-  for (const std::string& call : standins::TakeCallLog()) {
-    for (const char* name : {"Preflight", "CheckIn", "Upload", "Download", "CancelCheckOut"}) {
-      if (call == std::string("QProjectInterface.") + name) transfers.push_back(name);
-    }
-  }
+  const std::vector<std::string> transfers = Transfers();
   Finished(commenting);
   Finished(colliding);
   Finished(keeping);
@@ -185,6 +221,48 @@ TEST_F(ProjectDialogsOnXTest, FiveFilesAreSynchronisedWithOneCommentAndOneCollis
   EXPECT_THAT(standins::GetVersionsForTests(session, URLOf("Autumn/Harvest.jpg").c_str()),
               testing::ElementsAre(1, 2, 3));
   EXPECT_EQ(handed_back.Size(), 0);
+}
+
+// The managed save dialog opens in the project beside the user's copy; the new file goes up with
+// the comment given there, and the project's own copy stays as it was.
+TEST_F(ProjectDialogsOnXTest, SavedAsNewInTheProjectTheCopyIsThereAndUploaded) {
+  QCSession* session = core.session();
+  StandInEnableVersioning(session, 1);
+  ASSERT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
+  const std::string harvest = URLOf("Autumn/Harvest.jpg");
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(session, harvest.c_str(), 1, true));
+  ASSERT_EQ(standins::AddVersionForTests(session, harvest.c_str(), "ben", "ben's", "Brighter"), 2);
+  const std::string mine = WorkingCopyOf(harvest);
+  const std::string mine_bytes = ContentOf(mine);
+  ASSERT_FALSE(mine_bytes.empty());
+
+  const auto colliding = User("^Both Copies Have Changed$", "save-as-new-collision",
+                              {"mousemove --window WINDOW " + Bottom(kSaveAsNew) + " click 1"});
+  const auto saving = User(
+      "^Save$", "save-as-new",
+      {"key ctrl+a", "type --delay 20 'Harvest mine.jpg'", "key Tab",
+       "type --delay 20 'Kept apart'", "picture project-dialogs-save-as-new-typed", "key Return"});
+  QContainer urls;
+  urls.Add(QURL::NewURL8(GlobalSession(), harvest.c_str()));
+  QContainer handed_back;
+  standins::StartCallLog();
+  EXPECT_EQ(alerts->SynchronizeAssets(urls, &handed_back, false), 0);
+  const std::vector<std::string> transfers = Transfers();
+  Finished(colliding);
+  Finished(saving);
+
+  const std::string copy_url = URLOf("Autumn/Harvest mine.jpg");
+  const std::string copy =
+      (std::filesystem::path(mine).parent_path() / "Harvest mine.jpg").string();
+  EXPECT_EQ(ContentOf(copy), mine_bytes);
+  EXPECT_EQ(WorkingCopyOf(copy_url), copy);
+  EXPECT_THAT(transfers, testing::ElementsAre("Preflight", "Upload"));
+  EXPECT_THAT(standins::GetVersionsForTests(session, copy_url.c_str()), testing::ElementsAre(1));
+  const QFile uploaded =
+      CoreObjectCast<QFile>(test::ChildNamed(FolderOf("Autumn"), "Harvest mine.jpg", {1}));
+  EXPECT_EQ(test::TextOf(CoreObjectCast<QVersion>(uploaded).GetComment()), "Kept apart");
+  EXPECT_THAT(standins::GetVersionsForTests(session, harvest.c_str()), testing::ElementsAre(1, 2));
+  EXPECT_EQ(ContentOf(mine), mine_bytes);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,9 @@ using test::ChildProcess;
 using test::XDesktop;
 using testing::HasSubstr;
 
-// The browser's rows, in the window's coordinates; a save dialog has no tabs above its list.
-constexpr int kNameLeft = 111;
+// The browser's rows, in the window's coordinates, right of the places; a save dialog has no tabs
+// above its list.
+constexpr int kNameLeft = 289;
 constexpr int kFirstRowMiddle = 104;
 constexpr int kFirstRowMiddleOfSave = 78;
 constexpr int kRowHeight = 18;
@@ -29,6 +32,15 @@ constexpr int kCheckBoxFromBottom = 66;
 constexpr int kCheckBoxLeft = 20;
 constexpr int kTypeMenuFromBottom = 104;
 constexpr int kMenuItemHeight = 24;
+// The tools menu, from the window's right edge, and the busy indicator, from its corner.
+constexpr int kToolsFromRight = 32;
+constexpr int kTopBarMiddle = 24;
+constexpr int kSpinnerLeft = 424;
+constexpr int kSpinnerTop = 16;
+constexpr int kSpinnerSize = 16;
+// The system dialog's button that switches back to the managed one.
+constexpr int kSwitchFromBottom = 53;
+constexpr int kSwitchLeft = 94;
 
 class DemoManagedDialogTest : public testing::Test {
  protected:
@@ -80,6 +92,25 @@ class DemoManagedDialogTest : public testing::Test {
     desktop_.Do(modifiers.empty() ? move + "click 1"
                                   : move + "keydown " + modifiers + " click 1 keyup " + modifiers);
     Pause(0.3);
+  }
+
+  // A signature of what the screen shows in a part of the window, sampled every `step` points.
+  uint64_t Look(const platform::Rect& bounds, platform::Rect part, int step) {
+    uint64_t look = 1469598103934665603ULL;
+    for (int y = part.top; y < part.bottom; y += step) {
+      for (int x = part.left; x < part.right; x += step) {
+        const uint32_t pixel = desktop_.GetPixel({.v = static_cast<int16_t>(bounds.top + y),
+                                                  .h = static_cast<int16_t>(bounds.left + x)});
+        look = (look ^ pixel) * 1099511628211ULL;
+      }
+    }
+    return look;
+  }
+
+  // The name of the row, as the list shows it.
+  uint64_t RowLook(const platform::Rect& bounds, int row) {
+    const int middle = first_row_ + row * kRowHeight;
+    return Look(bounds, platform::MakeRect(kNameLeft, middle - 5, kNameLeft + 120, middle + 5), 2);
   }
 
   // Enters the row's folder, project or Workspace.
@@ -210,6 +241,103 @@ TEST_F(DemoManagedDialogTest, TheHostsItemsWorkTheTypeFiltersAndTheItemsFollowTh
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(),
             (folder_ / "beta.md").string() + "\ntype: Markdown\nfavourite: yes\n");
+}
+
+TEST_F(DemoManagedDialogTest, TheSystemDialogAndBackKeepTheFolderAndTheName) {
+  const std::string window = Start("save", {"--at", folder_});
+  desktop_.Do("key ctrl+a");
+  desktop_.Do("type --delay 20 Notes.txt");
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  const platform::Point tools = {.v = static_cast<int16_t>(bounds.top + kTopBarMiddle),
+                                 .h = static_cast<int16_t>(bounds.right - kToolsFromRight)};
+  // The menu opens below its button; its last item asks for the system dialog.
+  const platform::Point in_menu = {.v = static_cast<int16_t>(tools.v + 40),
+                                   .h = static_cast<int16_t>(tools.h + 40)};
+  const uint32_t under_menu = desktop_.GetPixel(in_menu);
+  Click(tools);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(in_menu) != under_menu; }));
+  desktop_.Do("key Up Return");
+
+  // The system dialog, titled with the program's name, has the folder and the name, and its
+  // switch button brings the managed dialog back with them.
+  const std::string system = AwaitFocus("^Save - ");
+  const platform::Rect at = desktop_.GetBounds(system);
+  Click({.v = static_cast<int16_t>(at.bottom - kSwitchFromBottom),
+         .h = static_cast<int16_t>(at.left + kSwitchLeft)});
+  EXPECT_NE(AwaitFocus("^Save$"), system);
+  desktop_.Do("key Return");
+
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "Notes.txt").string() + "\n");
+}
+
+TEST_F(DemoManagedDialogTest, CtrlAndADigitChangeTheView) {
+  const std::string window = Start("open", {"--at", folder_});
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  const platform::Rect list = platform::MakeRect(30, 90, 700, 400);
+  const uint64_t as_list = Look(bounds, list, 9);
+  std::set<uint64_t> looks = {as_list};
+  uint64_t last = as_list;
+  // Icons, thumbnails, tiles, and the list again.
+  for (const char* key : {"ctrl+2", "ctrl+3", "ctrl+4", "ctrl+1"}) {
+    desktop_.Do(std::string("key ") + key);
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return Look(bounds, list, 9) != last; })) << key;
+    Pause(0.3);
+    last = Look(bounds, list, 9);
+    looks.insert(last);
+  }
+  EXPECT_EQ(looks.size(), 4U);
+  EXPECT_EQ(last, as_list);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+}
+
+// The other user of examples/demo/other-user.txt keeps the Workspace busy from 15 to 17 seconds,
+// adds Tulips.jpg at 15 and deletes Meadow.jpg at 21. Rows of Spring: Blossom.jpg, Lake.jpg,
+// Meadow.jpg, Morning.jpg, Orchard.jpg.
+TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterTheCore) {
+  const std::string window =
+      Start("open", {"--other-user", (fs::path(DEMO_SCRIPTS) / "other-user.txt").string()});
+  EnterStudio(window);
+  Open(window, 1);
+  Open(window, 2);
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  // Away from the rows, whose help tags would cover them.
+  desktop_.Do("mousemove " + std::to_string(bounds.left + 20) + " " +
+              std::to_string(bounds.bottom - 20));
+  // Rows 5 and 7 are of one stripe, and both empty until the other user adds a file.
+  EXPECT_TRUE(desktop_.WaitUntil([&] {
+    return RowLook(bounds, 4) != RowLook(bounds, 6) && RowLook(bounds, 5) == RowLook(bounds, 7);
+  })) << "Spring is not listed before the other user adds to it";
+  const uint64_t meadow = RowLook(bounds, 2);
+
+  const platform::Rect spinner = platform::MakeRect(
+      kSpinnerLeft, kSpinnerTop, kSpinnerLeft + kSpinnerSize, kSpinnerTop + kSpinnerSize);
+  const uint64_t still = Look(bounds, spinner, 1);
+  std::set<uint64_t> frames;
+  ASSERT_TRUE(desktop_.WaitUntil([&] { return Look(bounds, spinner, 1) != still; }));
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_TRUE(desktop_.WaitUntil([&] {
+    const uint64_t look = Look(bounds, spinner, 1);
+    if (look != still) frames.insert(look);
+    return look == still;
+  }));
+  const double turned =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  EXPECT_GE(frames.size(), 4U) << "the indicator does not turn";
+  // Two seconds of the core's, and one and a half after.
+  EXPECT_GT(turned, 3.0);
+  EXPECT_LT(turned, 5.5);
+
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return RowLook(bounds, 5) != RowLook(bounds, 7); }))
+      << "the new file is not listed";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return RowLook(bounds, 2) != meadow; }))
+      << "the deleted file does not look deleted";
+  desktop_.Do("type --delay 20 Tulips.jpg");
+  Pause(0.3);
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n");
 }
 
 }  // namespace

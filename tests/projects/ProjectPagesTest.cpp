@@ -313,16 +313,15 @@ TEST_F(ProjectPagesTest, FilesInUseAreListedFromTheProjectsGatheringNode) {
 TEST_F(ProjectPagesTest, TheTrashKeepsRestoreAndDeleteInStepWithTheirQueries) {
   CUIProjectDeletedHandler& trash = dialog->trash();
   BrowserModule::Notes& notes = dialog->module.notes;
-  notes.restore_enabled = notes.delete_enabled = true;
+  notes.restore_enabled = notes.delete_enabled = false;
   trash.Reload();
   dialog->rider->SelectTab(2);
   Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
   TrashView().NotifySelectionChanged();
-  // The item commands that the trash hands on are not there yet, so both go off.
-  EXPECT_FALSE(Query(trash, kRestore));
-  EXPECT_FALSE(Query(trash, kDeletePermanently));
-  EXPECT_FALSE(notes.restore_enabled);
-  EXPECT_FALSE(notes.delete_enabled);
+  EXPECT_TRUE(Query(trash, kRestore));
+  EXPECT_TRUE(Query(trash, kDeletePermanently));
+  EXPECT_TRUE(notes.restore_enabled);
+  EXPECT_TRUE(notes.delete_enabled);
   EXPECT_THAT(notes.file_names, testing::Contains(std::u16string()));
   EXPECT_GT(notes.command_status_updates, 0);
   EXPECT_GT(notes.file_info_updates, 0);
@@ -344,10 +343,10 @@ TEST_F(ProjectPagesTest, EachListHasItsOwnContextMenuWithoutTheViewSubmenu) {
   trash.Reload();
   dialog->rider->SelectTab(2);
   Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
-  // Of the item commands only what the browser takes already is offered: going to the file's
-  // folder and the refresh.
   EXPECT_THAT(ContextMenu(trash, TrashView()),
-              ElementsAre("Open Containing Folder", "-", "Arrange By", "-", "Refresh View"));
+              ElementsAre("Open Containing Folder", "-", "Restore", "Delete Permanently",
+                          "Delete All Files", "-", "Arrange By", "-", "Refresh View"));
+  // A file in the trash can be neither marked in use, checked in nor reverted.
   trash.SetListMode(CUIProjectDeletedHandler::kListInUse);
   EXPECT_THAT(ContextMenu(trash, TrashView()),
               ElementsAre("Open Containing Folder", "-", "Arrange By", "-", "Refresh View"));

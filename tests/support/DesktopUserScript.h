@@ -6,7 +6,8 @@ namespace test {
 
 // Waits for a new window, named as $1 or, for an empty $1, the one that takes the focus from $3;
 // saves the screen as $2 once it is drawn, and then has xdotool do the rest, in which WINDOW stands
-// for it. A step "picture NAME" saves the screen again, beside the first picture.
+// for it, and $WIDTH and $HEIGHT for its size at that step, as in "$((HEIGHT - 30))". A step
+// "picture NAME" saves the screen again, beside the first picture.
 inline constexpr const char* kDesktopUserScript = R"sh(
 name=$1 picture=$2 former=$3
 shift 3
@@ -24,6 +25,10 @@ for attempt in $(seq 400); do
         picture\ *)
           sleep 0.3
           xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$(dirname "$picture")/${step#picture }.png"
+          ;;
+        *HEIGHT*|*WIDTH*)
+          eval "$(xdotool getwindowgeometry --shell "$window")"
+          eval "xdotool $(echo "$step" | sed "s/WINDOW/$window/g")" || exit 1
           ;;
         *) eval "xdotool $(echo "$step" | sed "s/WINDOW/$window/g")" || exit 1 ;;
       esac

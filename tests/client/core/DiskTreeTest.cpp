@@ -223,6 +223,14 @@ TEST_F(DiskTreeTest, PlacesComeInTheirOrderAndFavouritesOutliveTheSession) {
   EXPECT_EQ(TextOf(revealed.GetFinalURL().GetCompleteURL()),
             "file://" + test::TemporaryHome().native() + "/");
   EXPECT_FALSE(session.GetFavoriteForPlace(9));
+  // A place's trail leads from the disk's top down, as a browser walks it.
+  const std::vector<std::string> trail = TextsOf(session.GetFavoriteForPlace(6).GetPathURLs());
+  ASSERT_GE(trail.size(), 2U);
+  EXPECT_EQ(trail.front(), "file:///");
+  EXPECT_EQ(trail.back(), "file://" + test::TemporaryHome().native() + "/");
+  for (size_t i = 1; i < trail.size(); ++i) {
+    EXPECT_TRUE(trail[i].starts_with(trail[i - 1])) << trail[i];
+  }
 
   const QFavorite favorite =
       CoreObjectCast<QNode>(NodeAt(root / "Spring")).GetURITypeCanonicalFavorite();

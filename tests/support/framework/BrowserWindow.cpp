@@ -153,6 +153,14 @@ BrowserWindow::BrowserWindow(int32_t dialog_kind) {
         SCLNewView<SCLFinderView>(scrolls[page]->GetContentView()->GetBounds()));
     views[page] = static_cast<SCLFinderView*>(scrolls[page]->GetDocumentView());
     views[page]->SetTitleBar(headers[page]);
+    // The first page's rows are dragged within it, as the layout's are.
+    if (page == 0) {
+      for (const uint32_t option :
+           {SCLFinderView::kOptionDragsOut, SCLFinderView::kOptionReceivesDrags,
+            SCLFinderView::kOptionInternalDrags, SCLFinderView::kOptionDragOutlines}) {
+        views[page]->SetOption(option, true);
+      }
+    }
 
     handler.Init();
     handler.SetModule(&module);
