@@ -130,6 +130,8 @@ class Store {
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::string error_;
+  // The last statement that Execute saw fail, as SQLite's code.
+  int failure_ = SQLITE_OK;
   int transaction_depth_ = 0;
   bool transaction_failed_ = false;
 };

@@ -174,16 +174,21 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Found by the fuzzer: a damaged file was refused without a word, and another program's database
-// took this core's tables.
+// Found by the fuzzer: a damaged file was refused without a word, and so was one of a format that
+// SQLite does not know, again at every statement; another program's database took this core's
+// tables.
 TEST(StoreVersionTest, ADamagedFileOrAnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
   struct Case {
     const char* name;
     std::string sql;  // empty: bytes that are no database
     const char* why;
+    // A schema format in the header that SQLite does not know.
+    bool unknown_format = false;
   };
   const Case cases[] = {
       {"damaged", "", "is damaged or no store"},
+      {"unknown-format", "CREATE TABLE workspaces (address TEXT); PRAGMA user_version = 1",
+       "is damaged (unsupported file format)", true},
       {"foreign", "CREATE TABLE songs (title TEXT); INSERT INTO songs VALUES ('Ode')",
        "another program's tables"},
       {"foreign-versioned", "CREATE TABLE songs (title TEXT); PRAGMA user_version = 1",
@@ -196,6 +201,12 @@ TEST(StoreVersionTest, ADamagedFileOrAnotherProgramsDatabaseIsRefusedAndLeftAsIt
       std::ofstream(file, std::ios::binary) << std::string(600, 'x');
     } else {
       WriteRawFile(file, c.sql.c_str());
+    }
+    if (c.unknown_format) {
+      constexpr int kSchemaFormat = 44;
+      std::fstream header(file, std::ios::binary | std::ios::in | std::ios::out);
+      header.seekp(kSchemaFormat);
+      header.write("\0\0\0\x09", 4);
     }
     const std::string before = Contents(file);
     {
