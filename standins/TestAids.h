@@ -60,6 +60,8 @@ int32_t AddVersionForTests(ostrel::q::QCSession* session, const char* url, const
                            std::string_view bytes, const char* comment);
 // The numbers of the file's versions, oldest first.
 std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const char* url);
+// The comment of a version of the file, in UTF-8; empty if there is none.
+std::string GetCommentForTests(ostrel::q::QCSession* session, const char* url, int32_t version);
 // Writes the working copy from a version, or removes it for version 0. A changed copy is newer
 // than what was written, as one that the user has edited since.
 bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,

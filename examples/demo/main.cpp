@@ -247,6 +247,15 @@ int main(int argc, char** argv) {
       "It first logs in to Design Studio, as ann with the password secret. It prints the project "
       "and its Workspace, as \"Flyer on Design Studio\", and exits with 0, with 1 when the user "
       "cancels, and with 2 on an error.");
+  CLI::App* sync = app.add_subcommand("sync", "Have the stand-in core synchronise working copies.");
+  sync->footer(
+      "It first logs in to Design Studio, as ann with the password secret. It prints what became "
+      "of each file, as \"Spring/Lake.jpg: downloaded version 2\", and exits with 0, with 1 when "
+      "the user cancels, and with 2 on an error.");
+  std::vector<std::string> sync_files;
+  sync->add_option("FILE", sync_files,
+                   "Working copies of the sample Workspace, files or folders; its project "
+                   "Catalogue unless given");
   FileDialogOptions options;
   AddFileDialog(app, kFileDialogs[0], options);
   const CLI::App* folder = AddFileDialog(app, kFileDialogs[1], options);
@@ -268,10 +277,11 @@ int main(int argc, char** argv) {
     for (const std::string& known : GetAlertNames()) std::cout << known << '\n';
     return kChosen;
   }
-  if (*alert || *login || *errors || *versions || *comment || *collision || *project) {
+  if (*alert || *login || *errors || *versions || *comment || *collision || *project || *sync) {
     for (std::string* file : {&versions_options.file, &comment_options.file, &collision_file}) {
       if (!file->empty()) *file = fs::absolute(*file);
     }
+    for (std::string& file : sync_files) file = fs::absolute(file);
     return RunWithFramework(locale, [&](void* session) {
       if (*alert) return ShowAlert(name, FileNameOf(locale) == "de_de");
       if (*login) return LogIn(session);
@@ -279,6 +289,7 @@ int main(int argc, char** argv) {
       if (*comment) return ShowComment(session, comment_options);
       if (*collision) return ShowCollision(session, collision_file);
       if (*project) return AskNewProject(session);
+      if (*sync) return Synchronize(session, sync_files);
       return ShowErrorList();
     });
   }

@@ -60,6 +60,18 @@ int StandInEnterWorkspace(void* session, void* parent_window, const char* worksp
  * is cut short to fit its size, and is empty but for 1. */
 int StandInAskNewProject(void* session, void* parent_window, char* report, size_t size);
 
+/* Synchronises working copies of the Workspaces with their files, as a core does for its own user:
+ * the framework asks for one comment for what goes up, moves the files, and has the user settle
+ * each file that changed on both sides. The paths are of working copies: files, new files in a
+ * project's folders, folders, or a project's folder for all its files. Answers 1 once it ran, 0
+ * if the user cancelled and -1 on a failure, which the framework has shown. Once it ran, cancelled
+ * or not, `report` tells what became of each file, a line each, as "cover.jpg: checked in as
+ * version 4", then one for each copy that the user saved beside them as a new file; a path that
+ * is no working copy answers -1 at once, with a line that names it. The report is cut short to
+ * fit its size. */
+int StandInSynchronize(void* session, void* parent_window, const char* const* paths, size_t count,
+                       char* report, size_t size);
+
 /* Plays a script in which another user of the Workspaces changes them, as tests and demos want. Its
  * steps happen while the framework pumps the session (whose Pump answers true when a step needs
  * the user, and whose PumpUI then asks), each at its time on the toolbox's clock. One step a line:

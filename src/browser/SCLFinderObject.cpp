@@ -1,5 +1,9 @@
 #include "browser/SCLFinderObject.h"
 
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
+
 #include "browser/SCLFinderView.h"
 #include "browser/SCLFinderViewHandler.h"
 #include "foundation/containers/SCLArray.h"
@@ -38,7 +42,7 @@ void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is
   SetOption8(option8);
   SetOption(kOption16, option16);
   if (!size && view) size_ = view->GetDefaultItemSize();
-  column_offsets_.RemoveAll();
+  column_offsets_.clear();
   SetParent(parent);
   DidInitItem();
 }
@@ -55,12 +59,10 @@ void SCLFinderObject::InitFields() {
   index_hint_ = -1;
   state_ = 0;
   // A read row gets an empty array, since layout clears and reads it.
-  column_offsets_.RemoveAll();
+  column_offsets_.clear();
   triangle_rect_ = {};
   plain_style_row_ = false;
   secondary_hit_ = false;
-  band_start_ = {};
-  band_end_ = {};
   triangle_pressed_ = false;
   children_loaded_ = false;
   extra_text_.reset();
@@ -69,7 +71,7 @@ void SCLFinderObject::InitFields() {
 
 void SCLFinderObject::Finalize() {
   SCLFinderView* view = FindFinderView();
-  column_offsets_.RemoveAll();
+  column_offsets_.clear();
   DisposeData(view);
   if (view) ForgetInView(view);
   extra_text_.reset();
@@ -125,7 +127,7 @@ void SCLFinderObject::AfterRead() { Inherited::AfterRead(); }
 
 void SCLFinderObject::PrefetchOwned() const {
   if (data_) __builtin_prefetch(data_, 1);
-  __builtin_prefetch(column_offsets_.GetData().data(), 1);
+  __builtin_prefetch(column_offsets_.data(), 1);
 }
 
 // The tree.
@@ -150,6 +152,28 @@ int32_t SCLFinderObject::Compare(SCLHierObject* other) {
   auto* row = SCLCast<SCLFinderObject>(other);
   if (!view || !row) return 0;
   return view->CompareObjects(this, row);
+}
+
+void SCLFinderObject::SortChildRange(std::span<SCLHierObject*> nodes) {
+  SCLFinderView* view = GetFinderView();
+  const SCLSortedList* list = GetChildList();
+  const SCLComparator* comparator = list ? list->GetComparator() : nullptr;
+  if (!view || !list || (comparator && typeid(*comparator) != typeid(SCLHierObjectComparator))) {
+    Inherited::SortChildRange(nodes);
+    return;
+  }
+  std::vector<SCLFinderObject*> rows;
+  rows.reserve(nodes.size());
+  for (SCLHierObject* node : nodes) {
+    auto* row = SCLCast<SCLFinderObject>(node);
+    if (!row) {
+      Inherited::SortChildRange(nodes);
+      return;
+    }
+    rows.push_back(row);
+  }
+  view->SortObjects(rows, list->IsDescending());
+  std::copy(rows.begin(), rows.end(), nodes.begin());
 }
 
 SCLHierObject* SCLFinderObject::GetPrevVisible() {
@@ -255,7 +279,9 @@ SCLFont* SCLFinderObject::GetFont() {
 
 float SCLFinderObject::GetColumnIndent(int32_t column) {
   EnsureCellsLaidOut();
-  return column_offsets_.GetAt<float>(column).value_or(0);
+  return column >= 0 && static_cast<size_t>(column) < column_offsets_.size()
+             ? column_offsets_[static_cast<size_t>(column)]
+             : 0;
 }
 
 // Messages from the row.

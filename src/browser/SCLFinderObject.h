@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "browser/SCLHierObject.h"
 #include "foundation/containers/SCLArray.h"
@@ -94,6 +96,9 @@ class SCLFinderObject : public SCLHierObject {
   bool HandleKey(SCLEventMessage& message) override;
 
   int32_t Compare(SCLHierObject* other) override;
+  // Rows that their own Compare orders are ordered by the view, which may ask its handler once
+  // for each row rather than for each comparison.
+  void SortChildRange(std::span<SCLHierObject*> nodes) override;
   SCLHierObject* GetPrevVisible() override;
   SCLHierObject* GetNextVisible(bool descend) override;
   void SetParent(SCLHierObject* parent) override;
@@ -425,7 +430,7 @@ class SCLFinderObject : public SCLHierObject {
     EnsureCellsLaidOut();
     return triangle_rect_;
   }
-  const SCLArray& GetColumnOffsets() const {
+  const std::vector<float>& GetColumnOffsets() const {
     EnsureCellsLaidOut();
     return column_offsets_;
   }
@@ -478,25 +483,22 @@ class SCLFinderObject : public SCLHierObject {
   // The cells of a list row whose band starts at the cursor.
   void LayoutListRow(SCLPoint cursor, SCLFinderView* view);
 
+  // Every row of a large folder has these: the small fields are kept together.
   SCLSize size_;
   SCLObject* data_ = nullptr;
   OSType object_type_ = kFinderObjectPlain;
   uint32_t options_ = 0;
-  bool container_ = false;
-  bool owns_data_ = false;
   SCLFinderView* view_ = nullptr;
   std::unique_ptr<SCLWString> extra_text_;
   SCLRect item_rect_;
   SCLRect frame_rect_;
   int32_t index_hint_ = -1;
   uint32_t state_ = 0;
-  SCLArray column_offsets_{sizeof(float)};
+  std::vector<float> column_offsets_;
   SCLRect triangle_rect_;
   // The view's layout generation and the place at which the row was last measured; 0 for none.
   uint32_t layout_generation_ = 0;
   SCLPoint laid_out_at_;
-  SCLPoint band_start_;
-  SCLPoint band_end_;
   bool user_flag_ = false;
   bool selected_ = false;
   bool in_view_lists_ = false;
@@ -506,4 +508,6 @@ class SCLFinderObject : public SCLHierObject {
   bool children_loaded_ = false;
   bool mark_flag_ = false;
   bool cells_pending_ = false;
+  bool container_ = false;
+  bool owns_data_ = false;
 };

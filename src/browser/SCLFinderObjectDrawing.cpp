@@ -173,11 +173,14 @@ void SCLFinderObject::DrawSubtree(const SCLRect& update_rect, SCLFinderView* vie
       high = middle;
     }
   }
+  // The rows stand top to bottom: the first below the rect ends the pass. A row without any cell
+  // content, a separator, has an empty frame and stands in its place all the same.
   for (int32_t i = low; i < CountChildren(); ++i) {
     SCLFinderObject* child = AsRow(GetChild(i));
     if (!child) continue;
-    if (!SCLRectsIntersect(widened(*child), update_rect)) break;
-    child->DrawSubtree(update_rect, view);
+    const SCLRect frame = widened(*child);
+    if (frame.y >= update_rect.Bottom()) break;
+    if (SCLRectsIntersect(frame, update_rect)) child->DrawSubtree(update_rect, view);
   }
 }
 

@@ -139,11 +139,11 @@ float SCLFinderObject::GetRowTop() const {
 void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* view) {
   triangle_rect_ = {cursor.x, cursor.y, 0, 0};
   rect = {cursor.x, cursor.y, 0, 0};
-  column_offsets_.RemoveAll();
+  column_offsets_.clear();
   SCLTitleBar* bar = view->GetTitleBar();
   const int32_t titles = bar ? bar->GetTitleCount() + bar->GetHiddenCount() : 0;
   if (!view->IsListMode()) {
-    for (int32_t i = 0; i < titles; ++i) column_offsets_.Add(0.0F);
+    for (int32_t i = 0; i < titles; ++i) column_offsets_.push_back(0.0F);
     rect = {cursor.x, cursor.y, view->GetCellSize().width, view->GetCellSize().height};
     return;
   }
@@ -152,20 +152,22 @@ void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* 
   item_rect_ = {cursor.x, cursor.y, 0, size_.height};
   if (!bar) {
     for (int32_t column = 0; column < view->CountColumns(); ++column) {
-      column_offsets_.Add(0.0F);
+      column_offsets_.push_back(0.0F);
       SCLRect cell;
       if (GetCellBounds(column, cell)) rect = Cover(rect, cell);
     }
     return;
   }
-  for (int32_t i = 0; i < titles; ++i) column_offsets_.Add(0.0F);
+  for (int32_t i = 0; i < titles; ++i) column_offsets_.push_back(0.0F);
   // Every visible column: the name column may stand anywhere.
   for (const SCLFinderColumnLayout& layout : view->GetLayoutList()) {
     SCLRect cell;
     if (!GetCellBounds(layout.column, cell)) continue;
     const float before = cell.x;
     AdjustNameColumnIndent(view, layout.column, cell);
-    column_offsets_.SetAt(layout.column, cell.x - before);
+    if (layout.column >= 0 && static_cast<size_t>(layout.column) < column_offsets_.size()) {
+      column_offsets_[static_cast<size_t>(layout.column)] = cell.x - before;
+    }
     if (layout.column == view->GetNameColumn() && IsContainer()) {
       const SCLSize box = view->GetCellSize();
       triangle_rect_ = {cell.x - box.width - kTriangleGap, cursor.y, box.width, box.height};
@@ -679,7 +681,8 @@ bool SCLFinderObject::HitTestRect(const SCLRect& rect) {
       view->GetRootObject() != this) {
     ClearRowFlag();
     const bool contents = RectHitsContents(rect);
-    const SCLRect band = SCLRectFromPoints(band_start_, band_end_);
+    // A row keeps no band of its own for this test: it is the empty one at the origin.
+    const SCLRect band = SCLRectFromPoints({}, {});
     secondary_hit_ = !contents && Meets(rect, band);
     return contents;
   }

@@ -1,45 +1,113 @@
 #include "browser/SCLFinderRegistry.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "browser/SCLFinderObject.h"
 
 namespace {
 
 // Below this many new rows, each goes to its place; above, they are sorted in with all the others.
 constexpr size_t kFewAdded = 16;
 
+std::string NameKeyOf(SCLFinderObject* row) { return row->GetNameKey(); }
+
 }  // namespace
 
-bool SCLFinderRegistry::Add(SCLFinderObject* row, std::string key) {
-  if (!row) return false;
-  const auto [it, added] = entries_.try_emplace(row, Entry{std::move(key), next_serial_});
-  if (!added) return false;
-  ++next_serial_;
-  added_.push_back({row, &it->second, it->second.serial});
+SCLFinderRegistry::SCLFinderRegistry(KeyMaker key_of) : key_of_(key_of ? key_of : NameKeyOf) {}
+
+size_t SCLFinderRegistry::Home(const SCLFinderObject* row) const {
+  // Rows are allocated blocks: the low bits say little, the high ones much.
+  const auto bits = reinterpret_cast<uintptr_t>(row);
+  return static_cast<size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ULL) >> 32) & (slots_.size() - 1);
+}
+
+uint32_t SCLFinderRegistry::FindSlot(const SCLFinderObject* row) const {
+  if (!row || slots_.empty()) return kNone;
+  for (size_t slot = Home(row);; slot = (slot + 1) & (slots_.size() - 1)) {
+    if (slots_[slot].row == row) return static_cast<uint32_t>(slot);
+    if (!slots_[slot].row) return kNone;
+  }
+}
+
+void SCLFinderRegistry::Grow() {
+  const size_t size = std::max<size_t>(16, slots_.size() * 2);
+  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+  for (const Slot& entry : old) {
+    if (!entry.row) continue;
+    size_t slot = Home(entry.row);
+    while (slots_[slot].row) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = entry;
+  }
+}
+
+void SCLFinderRegistry::EraseSlot(uint32_t erased) {
+  // Moves back each later row of the run that its home allows, so that no search stops short.
+  const size_t mask = slots_.size() - 1;
+  size_t hole = erased;
+  for (size_t slot = (hole + 1) & mask; slots_[slot].row; slot = (slot + 1) & mask) {
+    const size_t home = Home(slots_[slot].row);
+    // The row may fill the hole unless its home lies after the hole, up to the row's own slot.
+    const bool stays = hole <= slot ? (hole < home && home <= slot) : (hole < home || home <= slot);
+    if (stays) continue;
+    slots_[hole] = slots_[slot];
+    hole = slot;
+  }
+  slots_[hole] = Slot{};
+}
+
+void SCLFinderRegistry::CompactMembers() {
+  std::erase(members_, nullptr);
+  member_holes_ = 0;
+  for (size_t i = 0; i < members_.size(); ++i)
+    slots_[FindSlot(members_[i])].member = static_cast<uint32_t>(i);
+}
+
+bool SCLFinderRegistry::Add(SCLFinderObject* row) {
+  if (!row || Contains(row)) return false;
+  if (static_cast<size_t>(count_ + 1) * 4 > slots_.size() * 3) Grow();
+  size_t slot = Home(row);
+  while (slots_[slot].row) slot = (slot + 1) & (slots_.size() - 1);
+  const uint32_t generation = next_generation_++;
+  slots_[slot] = {row, static_cast<uint32_t>(members_.size()), generation};
+  members_.push_back(row);
+  ++count_;
+  if (ordered_) added_.push_back({row, generation, {}});
   positions_valid_ = false;
   return true;
 }
 
 bool SCLFinderRegistry::Remove(const SCLFinderObject* row) {
-  if (entries_.erase(row) == 0) return false;
-  // Its place stays until the next update, which sees that the serial no longer matches.
-  ++removed_;
+  const uint32_t slot = FindSlot(row);
+  if (slot == kNone) return false;
+  members_[slots_[slot].member] = nullptr;
+  ++member_holes_;
+  EraseSlot(slot);
+  --count_;
+  // Its place in the order stays until the next update, which finds the row gone.
+  if (ordered_) ++removed_;
   positions_valid_ = false;
+  if (member_holes_ > 64 && member_holes_ * 2 > members_.size()) CompactMembers();
   return true;
 }
 
 void SCLFinderRegistry::RemoveAll() {
-  entries_.clear();
+  slots_.clear();
+  count_ = 0;
+  members_.clear();
+  member_holes_ = 0;
+  ordered_ = false;
   order_.clear();
   added_.clear();
-  positions_.clear();
   removed_ = 0;
+  positions_.clear();
   positions_valid_ = false;
 }
 
 SCLFinderObject* SCLFinderRegistry::GetItem(int32_t index) const {
+  if (index < 0 || index >= count_) return nullptr;
   Update();
-  if (index < 0 || static_cast<size_t>(index) >= order_.size()) return nullptr;
   return order_[static_cast<size_t>(index)].row;
 }
 
@@ -49,62 +117,106 @@ int32_t SCLFinderRegistry::IndexOf(const SCLFinderObject* row) const {
   if (!positions_valid_) {
     positions_.clear();
     positions_.reserve(order_.size());
-    for (size_t i = 0; i < order_.size(); ++i) positions_[order_[i].row] = static_cast<int32_t>(i);
+    for (size_t i = 0; i < order_.size(); ++i)
+      positions_.emplace_back(order_[i].row, static_cast<int32_t>(i));
+    std::sort(positions_.begin(), positions_.end(), [](const auto& a, const auto& b) {
+      return std::less<const SCLFinderObject*>()(a.first, b.first);
+    });
     positions_valid_ = true;
   }
-  const auto found = positions_.find(row);
-  return found == positions_.end() ? -1 : found->second;
+  const auto found = std::lower_bound(
+      positions_.begin(), positions_.end(), row, [](const auto& entry, const SCLFinderObject* key) {
+        return std::less<const SCLFinderObject*>()(entry.first, key);
+      });
+  return found == positions_.end() || found->first != row ? -1 : found->second;
 }
 
 int32_t SCLFinderRegistry::LowerBound(const std::string& key) const {
   Update();
   const auto place = std::partition_point(order_.begin(), order_.end(), [&](const Place& p) {
-    return descending_ ? p.entry->key > key : p.entry->key < key;
+    return descending_ ? p.key > key : p.key < key;
   });
   return static_cast<int32_t>(place - order_.begin());
-}
-
-const std::string* SCLFinderRegistry::GetKey(const SCLFinderObject* row) const {
-  const auto found = entries_.find(row);
-  return found == entries_.end() ? nullptr : &found->second.key;
 }
 
 void SCLFinderRegistry::SetDescending(bool descending) {
   if (descending == descending_) return;
   descending_ = descending;
+  if (!ordered_) return;
   Update();
-  std::sort(order_.begin(), order_.end(),
-            [this](const Place& a, const Place& b) { return Precedes(a, b); });
+  // Equal keys keep their order of arrival, which the order of members_ is.
+  std::vector<uint32_t> arrival(order_.size());
+  std::vector<size_t> index(order_.size());
+  for (size_t i = 0; i < order_.size(); ++i) {
+    arrival[i] = slots_[FindSlot(order_[i].row)].member;
+    index[i] = i;
+  }
+  std::sort(index.begin(), index.end(), [&](size_t a, size_t b) {
+    const int compared = order_[a].key.compare(order_[b].key);
+    if (compared != 0) return descending_ ? compared > 0 : compared < 0;
+    return arrival[a] < arrival[b];
+  });
+  std::vector<Place> sorted;
+  sorted.reserve(order_.size());
+  for (size_t i : index) sorted.push_back(std::move(order_[i]));
+  order_ = std::move(sorted);
   positions_valid_ = false;
 }
 
 bool SCLFinderRegistry::Precedes(const Place& a, const Place& b) const {
-  const int compared = a.entry->key.compare(b.entry->key);
-  if (compared != 0) return descending_ ? compared > 0 : compared < 0;
-  return a.serial < b.serial;
+  const int compared = a.key.compare(b.key);
+  return descending_ ? compared > 0 : compared < 0;
+}
+
+bool SCLFinderRegistry::IsGone(const Place& place) const {
+  const uint32_t slot = FindSlot(place.row);
+  return slot == kNone || slots_[slot].generation != place.generation;
 }
 
 void SCLFinderRegistry::Update() const {
-  const auto is_gone = [this](const Place& place) {
-    const auto found = entries_.find(place.row);
-    return found == entries_.end() || found->second.serial != place.serial;
-  };
+  if (!ordered_) {
+    // The first order: every row in the order of its arrival, then sorted stably by key.
+    ordered_ = true;
+    order_.clear();
+    order_.reserve(static_cast<size_t>(count_));
+    for (SCLFinderObject* row : members_) {
+      if (row) order_.push_back({row, slots_[FindSlot(row)].generation, key_of_(row)});
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [this](const Place& a, const Place& b) { return Precedes(a, b); });
+    added_.clear();
+    removed_ = 0;
+    return;
+  }
   if (removed_ > 0) {
-    std::erase_if(order_, is_gone);
-    std::erase_if(added_, is_gone);
+    std::erase_if(order_, [this](const Place& place) { return IsGone(place); });
     removed_ = 0;
   }
+  std::erase_if(added_, [this](const Place& place) { return IsGone(place); });
   if (added_.empty()) return;
+  for (Place& place : added_) place.key = key_of_(place.row);
   const auto precedes = [this](const Place& a, const Place& b) { return Precedes(a, b); };
+  // What came later goes after every row of an equal key that is in the order already.
   if (added_.size() <= kFewAdded) {
-    for (const Place& place : added_) {
-      order_.insert(std::upper_bound(order_.begin(), order_.end(), place, precedes), place);
+    for (Place& place : added_) {
+      order_.insert(std::upper_bound(order_.begin(), order_.end(), place, precedes),
+                    std::move(place));
     }
   } else {
-    std::sort(added_.begin(), added_.end(), precedes);
+    std::stable_sort(added_.begin(), added_.end(), precedes);
     const auto middle = static_cast<std::ptrdiff_t>(order_.size());
-    order_.insert(order_.end(), added_.begin(), added_.end());
+    order_.insert(order_.end(), std::make_move_iterator(added_.begin()),
+                  std::make_move_iterator(added_.end()));
     std::inplace_merge(order_.begin(), order_.begin() + middle, order_.end(), precedes);
   }
   added_.clear();
+}
+
+size_t SCLFinderRegistry::GetFootprint() const {
+  size_t bytes = slots_.capacity() * sizeof(Slot) + members_.capacity() * sizeof(SCLFinderObject*);
+  bytes += order_.capacity() * sizeof(Place) + added_.capacity() * sizeof(Place);
+  for (const Place& place : order_) {
+    if (place.key.capacity() > 15) bytes += place.key.capacity() + 1;
+  }
+  return bytes + positions_.capacity() * sizeof(positions_[0]);
 }

@@ -2,25 +2,41 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class SCLFinderObject;
 
-// The rows that a browser view shows below its root, in name order, with a membership test in
-// constant time. Each row comes with its name's collation key. Rows added in bulk are sorted once,
-// when the order is next asked for; rows of equal keys keep the order in which they came.
+// The rows that a browser view shows below its root, with a membership test in constant time and,
+// when asked, their name order. Rows of equal names keep the order in which they came.
+//
+// A large folder registers many rows that nobody walks by name, so a row costs a few words: the
+// name order, and each row's collation key, are made the first time that they are asked for, and
+// from then on kept up to date, a few changes each to its place and many by sorting them in.
 class SCLFinderRegistry {
  public:
+  // The collation key by which a row is ordered.
+  using KeyMaker = std::string (*)(SCLFinderObject* row);
+
+  // By default a row's key is its name key (SCLHierObject::GetNameKey).
+  explicit SCLFinderRegistry(KeyMaker key_of = nullptr);
+
   // False, and nothing changes, when the row is registered already.
-  bool Add(SCLFinderObject* row, std::string key);
+  bool Add(SCLFinderObject* row);
   // False when the row was not registered.
   bool Remove(const SCLFinderObject* row);
   void RemoveAll();
 
-  bool Contains(const SCLFinderObject* row) const { return entries_.contains(row); }
-  int32_t GetCount() const { return static_cast<int32_t>(entries_.size()); }
-  bool IsEmpty() const { return entries_.empty(); }
+  bool Contains(const SCLFinderObject* row) const { return FindSlot(row) != kNone; }
+  int32_t GetCount() const { return count_; }
+  bool IsEmpty() const { return count_ == 0; }
+
+  // Every registered row once, in the order of registration: for work that needs no name order.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (SCLFinderObject* row : members_) {
+      if (row) visit(row);
+    }
+  }
 
   // In name order. Null out of range.
   SCLFinderObject* GetItem(int32_t index) const;
@@ -29,34 +45,52 @@ class SCLFinderRegistry {
   // The first place whose key is not less than `key` (not greater, when descending); GetCount()
   // when there is none.
   int32_t LowerBound(const std::string& key) const;
-  // Null for a row that is not registered.
-  const std::string* GetKey(const SCLFinderObject* row) const;
 
   // `descending` reverses the order.
   void SetDescending(bool descending);
   bool IsDescending() const { return descending_; }
 
+  // What the registry keeps for its rows, in bytes, the name order included once it is made.
+  size_t GetFootprint() const;
+
  private:
-  struct Entry {
-    std::string key;
-    uint64_t serial = 0;  // Keeps rows of equal keys in the order in which they came.
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  // One row of the membership table: open addressing, linear probing, no tombstones.
+  struct Slot {
+    const SCLFinderObject* row = nullptr;
+    uint32_t member = 0;      // Its place in members_.
+    uint32_t generation = 0;  // Tells a row registered again from its earlier self.
   };
   struct Place {
     SCLFinderObject* row = nullptr;
-    const Entry* entry = nullptr;  // Followed only while the serial matches.
-    uint64_t serial = 0;
+    uint32_t generation = 0;
+    std::string key;
   };
 
+  uint32_t FindSlot(const SCLFinderObject* row) const;
+  size_t Home(const SCLFinderObject* row) const;
+  void Grow();
+  void EraseSlot(uint32_t slot);
+  void CompactMembers();
   bool Precedes(const Place& a, const Place& b) const;
-  // Brings the order up to date with what was added and removed.
+  bool IsGone(const Place& place) const;
+  // Makes the name order, or brings it up to date with what was added and removed.
   void Update() const;
 
-  std::unordered_map<const SCLFinderObject*, Entry> entries_;
+  KeyMaker key_of_;
+  std::vector<Slot> slots_;  // A power of two long, at most three quarters full.
+  int32_t count_ = 0;
+  std::vector<SCLFinderObject*> members_;  // In the order of registration; null where one left.
+  size_t member_holes_ = 0;
+  uint32_t next_generation_ = 1;
+  bool descending_ = false;
+
+  // The name order, once asked for.
+  mutable bool ordered_ = false;
   mutable std::vector<Place> order_;
-  mutable std::vector<Place> added_;  // Not yet in order_.
+  mutable std::vector<Place> added_;  // Registered since, not yet in order_; keys still empty.
   mutable size_t removed_ = 0;        // Places of order_ whose row has left.
   mutable bool positions_valid_ = false;
-  mutable std::unordered_map<const SCLFinderObject*, int32_t> positions_;
-  uint64_t next_serial_ = 0;
-  bool descending_ = false;
+  mutable std::vector<std::pair<const SCLFinderObject*, int32_t>> positions_;  // Sorted by row.
 };

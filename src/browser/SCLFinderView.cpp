@@ -413,6 +413,11 @@ int32_t SCLFinderView::CompareObjects(SCLFinderObject* a, SCLFinderObject* b) {
   return handler_ ? handler_->CompareObjects(this, a, b, GetSortColumn()) : 0;
 }
 
+void SCLFinderView::SortObjects(std::span<SCLFinderObject*> rows, bool descending) {
+  // Without a handler every row equals every other, and a stable sort leaves them.
+  if (handler_) handler_->SortObjects(this, rows, GetSortColumn(), descending);
+}
+
 bool SCLFinderView::LoadChildren(SCLFinderObject* row) {
   return handler_ && handler_->LoadChildren(this, row);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -314,6 +315,8 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   // Questions that go to the handler
 
   virtual int32_t CompareObjects(SCLFinderObject* a, SCLFinderObject* b);
+  // Sorts the rows stably as CompareObjects orders them, reversed when `descending`.
+  virtual void SortObjects(std::span<SCLFinderObject*> rows, bool descending);
   virtual bool LoadChildren(SCLFinderObject* row);
   virtual bool UnloadChildren(SCLFinderObject* row);
   virtual bool CanExpandObject(SCLFinderObject* row);

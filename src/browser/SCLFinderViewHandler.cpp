@@ -1,5 +1,7 @@
 #include "browser/SCLFinderViewHandler.h"
 
+#include <algorithm>
+
 #include "browser/SCLFinderDragMgrMsg.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
@@ -159,6 +161,14 @@ bool SCLFinderViewHandler::GetTileCellData(SCLFinderView*, SCLFinderObject*, int
 int32_t SCLFinderViewHandler::CompareObjects(SCLFinderView*, SCLFinderObject*, SCLFinderObject*,
                                              int32_t) {
   return 0;
+}
+
+void SCLFinderViewHandler::SortObjects(SCLFinderView* view, std::span<SCLFinderObject*> rows,
+                                       int32_t sort_column, bool descending) {
+  std::stable_sort(rows.begin(), rows.end(), [&](SCLFinderObject* a, SCLFinderObject* b) {
+    const int32_t order = CompareObjects(view, a, b, sort_column);
+    return descending ? order > 0 : order < 0;
+  });
 }
 
 bool SCLFinderViewHandler::LoadChildren(SCLFinderView*, SCLFinderObject*) { return true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "foundation/object/SCLMessageHandler.h"
 #include "foundation/object/SCLObjectToken.h"
@@ -97,6 +98,10 @@ class SCLFinderViewHandler : public SCLMessageHandler {
   // Order and children.
   virtual int32_t CompareObjects(SCLFinderView* view, SCLFinderObject* a, SCLFinderObject* b,
                                  int32_t sort_column);
+  // Sorts the rows stably in the order of CompareObjects, reversed when `descending`. A handler
+  // that overrides it must keep that order: it may only find faster what it compares.
+  virtual void SortObjects(SCLFinderView* view, std::span<SCLFinderObject*> rows,
+                           int32_t sort_column, bool descending);
   virtual bool LoadChildren(SCLFinderView* view, SCLFinderObject* container);
 
   // Deleting.

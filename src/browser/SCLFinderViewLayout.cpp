@@ -307,8 +307,8 @@ void SCLFinderView::Relayout() {
   if (expanded_depth_ == old_depth) {
     const SCLPoint offset = GetContentOffset();
     const SCLSize size = GetSize();
-    RedrawRect({std::max(dirty_origin_.x, 0.0F) + offset.x,
-                std::max(dirty_origin_.y, 0.0F) + offset.y, size.width, size.height});
+    // The rows below the change move down or up whole, their indents and bands too.
+    RedrawRect({offset.x, std::max(dirty_origin_.y, 0.0F) + offset.y, size.width, size.height});
   } else {
     Redraw();
   }
@@ -489,21 +489,19 @@ int32_t SCLFinderView::GetColumnFitWidth(int32_t column) {
   if (cached != fit_widths_.end()) return cached->second;
   // The widths come from the rows' layout, so they hold until the next one. Rows that noted
   // theirs as they measured their cells spare the walk; the others measure theirs now.
-  for (int32_t k = 0; k < registered_.GetCount(); ++k) {
-    SCLFinderObject* row = registered_.GetItem(k);
+  registered_.ForEach([](SCLFinderObject* row) {
     if (row->AreCellsPending()) row->LayOutPendingCells();
-  }
+  });
   float widest = 0;
   if (const auto noted = noted_widths_.find(column); noted != noted_widths_.end()) {
     widest = noted->second;
   } else {
     const std::vector<SCLFinderColumnLayout> saved = layouts_;
     BuildColumnLayoutFor(column);
-    for (int32_t k = 0; k < registered_.GetCount(); ++k) {
-      SCLFinderObject* row = registered_.GetItem(k);
+    registered_.ForEach([&](SCLFinderObject* row) {
       widest =
           std::max(widest, row->GetCellContentWidth(column, this) + row->GetColumnIndent(column));
-    }
+    });
     layouts_ = saved;
   }
   const SCLTitle* title = title_bar_ ? title_bar_->TitleWithID(column, true) : nullptr;

@@ -245,7 +245,7 @@ void SCLFinderView::RegisterSubtree(SCLFinderObject* row) {
   while (!pending.empty()) {
     SCLFinderObject* next = pending.back();
     pending.pop_back();
-    registered_.Add(next, next->GetNameKey());
+    registered_.Add(next);
     if (!next->IsExpanded()) continue;
     for (int32_t i = next->CountChildren() - 1; i >= 0; --i) {
       if (auto* child = SCLCast<SCLFinderObject>(next->GetChild(i))) pending.push_back(child);
@@ -283,7 +283,7 @@ bool SCLFinderView::IsRegisteredObject(const SCLFinderObject* row) const {
 
 void SCLFinderView::ReregisterObject(SCLFinderObject* row) {
   if (!row || !registered_.Remove(row)) return;
-  registered_.Add(row, row->GetNameKey());
+  registered_.Add(row);
 }
 
 // The item counter

@@ -186,13 +186,17 @@ SCLHierObject* SCLHierObject::GetLastVisibleDescendant() {
 
 // Sorting.
 
+void SCLHierObject::SortChildRange(std::span<SCLHierObject*> nodes) {
+  std::stable_sort(nodes.begin(), nodes.end(), [this](SCLHierObject* a, SCLHierObject* b) {
+    return CompareChildren(a, b) < 0;
+  });
+}
+
 void SCLHierObject::SortChildList() {
   if (!children_) return;
   CloseHoles();
   std::vector<SCLHierObject*> items = children_->Snapshot<SCLHierObject>();
-  std::stable_sort(items.begin(), items.end(), [this](SCLHierObject* a, SCLHierObject* b) {
-    return CompareChildren(a, b) < 0;
-  });
+  SortChildRange(items);
   children_->RemoveAll();
   for (SCLHierObject* item : items) children_->Add(item);
   Renumber();
@@ -256,7 +260,7 @@ void SCLHierObject::EndBulkAdd() {
       std::rotate(place, items.begin() + i, items.begin() + i + 1);
     }
   } else {
-    std::stable_sort(items.begin() + head, items.end(), before);
+    SortChildRange(std::span<SCLHierObject*>(items).subspan(static_cast<size_t>(head)));
     std::inplace_merge(items.begin(), items.begin() + head, items.end(), before);
   }
   children_->RemoveAll();
@@ -382,14 +386,12 @@ std::string NameKey(std::u16string_view name) {
 }  // namespace
 
 const std::string& SCLHierObject::GetNameKey() {
-  if (name_key_valid_) return name_key_;
-  name_key_ = NameKey(GetName().View());
-  name_key_valid_ = true;
-  return name_key_;
+  if (!name_key_) name_key_ = std::make_unique<std::string>(NameKey(GetName().View()));
+  return *name_key_;
 }
 
 void SCLHierObject::NameChanged() {
-  name_key_valid_ = false;
+  name_key_.reset();
   if (parent_) parent_->ForgetNameIndex();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -108,6 +109,9 @@ class SCLHierObject : public SCLMessageHandler {
   // Which of the two sorts first, by the child list's comparator or the nodes' own answers, in the
   // list's direction.
   int32_t CompareChildren(SCLHierObject* a, SCLHierObject* b);
+  // Sorts the nodes stably into the order of CompareChildren. A node whose children can tell
+  // once each what they are sorted by does so, rather than asking for every comparison.
+  virtual void SortChildRange(std::span<SCLHierObject*> nodes);
 
  private:
   void CloseHoles();
@@ -118,24 +122,24 @@ class SCLHierObject : public SCLMessageHandler {
   void SortChildList();
   void ForgetNameIndex() { name_index_valid_ = false; }
 
+  // Many nodes of a large folder are rows: the fields are packed, and what few nodes use is made
+  // on first use.
   SCLHierObject* parent_ = nullptr;
   std::unique_ptr<SCLSortedList> children_;
+  std::unique_ptr<std::string> name_key_;  // None until asked for, and after NameChanged.
+  // Made on the first search by name, since few nodes are searched.
+  std::unique_ptr<std::unordered_map<std::string, SCLHierObject*>> name_index_;
+  // The place in the parent's list, right while the parent's numbering is.
+  int32_t index_in_parent_ = -1;
+  int32_t holes_ = 0;
+  int32_t bulk_add_depth_ = 0;
+  int32_t bulk_count_ = 0;  // Children appended since the list was last in order.
   bool sorted_ = true;
   bool expanded_ = false;
   bool disabled_ = false;
   bool extra_flag_ = false;
-
-  // The place in the parent's list, right while the parent's numbering is.
-  int32_t index_in_parent_ = -1;
   bool numbering_valid_ = true;
-  int32_t holes_ = 0;
-  int32_t bulk_add_depth_ = 0;
   bool bulk_added_ = false;
-  int32_t bulk_count_ = 0;  // Children appended since the list was last in order.
-  std::string name_key_;
-  bool name_key_valid_ = false;
-  // Made on the first search by name, since few nodes are searched.
-  std::unique_ptr<std::unordered_map<std::string, SCLHierObject*>> name_index_;
   bool name_index_valid_ = false;
 };
 

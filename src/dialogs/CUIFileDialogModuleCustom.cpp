@@ -146,7 +146,9 @@ MySCLDialog* CUIFileDialogModule::ReplaceDescribedWindow(SCLRect frame, SCLSize&
 void CUIFileDialogModule::GrowForCustomArea(SCLSize custom) {
   if (!custom_placeholder_ || custom_item_list_id_ == -1) return;
   const SCLRect placeholder = custom_placeholder_->GetFrame();
-  const SCLSize growth = {custom.width - placeholder.width, custom.height - placeholder.height};
+  // The placeholder is the room that the layout gives the host; a smaller area needs no growth.
+  const SCLSize growth = {std::max(custom.width - placeholder.width, 0.0f),
+                          std::max(custom.height - placeholder.height, 0.0f)};
   if (growth.width == 0 && growth.height == 0) return;
   // What stands at the placeholder's top or above it keeps its place; the rest moves down.
   struct Kept {

@@ -182,7 +182,9 @@ int32_t CUIFileDialogModule::SetLocationAndSelectFile(const FileSpec& folder, co
 SCLFinderObject* CUIFileDialogModule::FindItemByName(const SCLWString& name) {
   SCLFinderView* view = GetCurrentBrowserView();
   SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
-  if (!root) return nullptr;
+  // Every listed item has a name, so an empty field names none; the dialog asks with one at every
+  // update, and a large folder would name every row for it.
+  if (!root || name.IsEmpty()) return nullptr;
   for (int32_t i = 0; i < root->CountChildren(); ++i) {
     auto* item = SCLCast<SCLFinderObject>(root->GetChild(i));
     if (item && item->GetName().View() == name.View()) return item;

@@ -464,12 +464,16 @@ int32_t CUIFileDialogModule::RunDialog(SCLWindow* window, const platform::Rect& 
   TakeHostSettings(*dialog);
   if (window) dialog_window_ = window;
   SCLRect frame = QDRectToSCLRect(rect);
-  if (dialog_window_ && frame.IsEmpty()) frame = CentredFrame(dialog_window_->GetFrame().Size());
+  // A dialog with no place of its own yet stands in the middle, at the size that it has once it
+  // holds the host's items; a saved place keeps the size that the user gave it.
+  const bool placed = !frame.IsEmpty();
+  if (dialog_window_ && !placed) frame = CentredFrame(dialog_window_->GetFrame().Size());
   ConnectResults(*dialog);
 
   if (dialog_window_) {
     const SCLSizeLimits limits = dialog_window_->GetSizeLimits();
     BuildCustomArea(frame, limits.minimum);
+    if (!placed) frame = CentredFrame(dialog_window_->GetFrame().Size());
   }
   RestoreOKButtonTitle();
   WidenOKButtonForTitle();

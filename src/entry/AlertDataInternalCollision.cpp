@@ -1,6 +1,7 @@
 // The dialog that asks which copy of a file wins when both have changed.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/application/SCLModule.h"
 #include "app/windows/SCLWindow.h"
@@ -54,6 +55,21 @@ void Fill(SCLControl* control, std::u16string_view value) {
   if (control) control->SetText(ReplacePlaceholders(control->GetText().View(), value));
 }
 
+// Long names and translations take more lines than the layout has: the window grows for the
+// message, and for the longer description, which its neighbour matches.
+void MakeRoomForTexts(const CUIFileCollisionHandler& handler) {
+  SCLWindow* window = handler.GetWindow();
+  if (!window) return;
+  if (auto* message = SCLCast<SCLStaticText>(handler.GetMessageText())) {
+    CUIQUtilities::GrowWindowForText(*window, *message, nullptr);
+  }
+  std::vector<SCLStaticText*> descriptions;
+  for (SCLControl* description : {handler.GetLocalDescription(), handler.GetProjectDescription()}) {
+    if (auto* text = SCLCast<SCLStaticText>(description)) descriptions.push_back(text);
+  }
+  CUIQUtilities::GrowWindowForTexts(*window, descriptions);
+}
+
 }  // namespace
 
 // The name of the folder that holds the file: what stands between the last two "/".
@@ -98,14 +114,10 @@ void AlertDataInternal::FillCollision(CUIFileCollisionHandler& handler, const SC
   if (SCLControl* message = handler.GetMessageText()) {
     message->SetText(
         ReplacePlaceholders(message->GetText().View(), folder, project_name, file_name));
-    // Long names and translations take more lines than the layout has.
-    auto* wrapped = SCLCast<SCLStaticText>(message);
-    if (wrapped && handler.GetWindow()) {
-      CUIQUtilities::GrowWindowForText(*handler.GetWindow(), *wrapped, nullptr);
-    }
   }
   Fill(handler.GetFolderText(), folder);
   Fill(handler.GetProjectText(), project_name);
+  MakeRoomForTexts(handler);
 }
 
 int32_t AlertDataInternal::DoFileCollisionDialog(const SCLWString& url, int32_t* choice,

@@ -80,12 +80,9 @@ void CUIProjectBrowserHandler::AfterRead() {
   for (SCLObject* page : pages_) {
     if (auto* chapter = SCLCast<SCLChapterView>(page)) chapter->SetTarget(this);
   }
+  // The view keeps the drag options of its layout: rows are dragged within it onto its folders,
+  // and its handler refuses drags that come from anywhere else.
   compare_flags_ = QFlags::New1(kFlagCompare);
-  if (SCLFinderView* view = GetFinderView()) {
-    for (const uint32_t option : kViewOptionsCleared) {
-      if (view->HasOption(option)) view->SetOption(option, false);
-    }
-  }
 }
 
 void CUIProjectBrowserHandler::AcquireInterests() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "browser/SCLFinderViewHandler.h"
 #include "client/core/QContainer.h"
@@ -67,9 +68,6 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   static constexpr int32_t kPropertySortName = 13;
   static constexpr int32_t kLastColumnProperty = 7;
 
-  // View options that the browser clears when it is read.
-  static constexpr uint32_t kViewOptionsCleared[] = {8192, 4096};
-
   // Milliseconds that a refresh waits for a pending node.
   static constexpr int32_t kPendingWait = 3000;
 
@@ -92,8 +90,12 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // Listing, order and renaming.
   bool LoadChildren(SCLFinderView* view, SCLFinderObject* container) override;
   bool UnloadChildren(SCLFinderView* view, SCLFinderObject* container) override;
+  // Final, since SortObjects orders as it does.
   int32_t CompareObjects(SCLFinderView* view, SCLFinderObject* a, SCLFinderObject* b,
-                         int32_t sort_column) override;
+                         int32_t sort_column) final;
+  // Takes each row's node once, and has the core compare the nodes.
+  void SortObjects(SCLFinderView* view, std::span<SCLFinderObject*> rows, int32_t sort_column,
+                   bool descending) override;
   bool CanEditObjectName(SCLFinderView* view, SCLFinderObject* object,
                          const SCLWString& text) override;
   bool RenameObject(SCLFinderView* view, SCLFinderObject* object, const SCLWString& name) override;
@@ -370,6 +372,9 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
  private:
   void AcquireInterests();
   void RelinquishInterests();
+  // CompareObjects over the nodes that two rows sort by.
+  int32_t ComparePropertyOf(const ostrel::q::QNode& x, const ostrel::q::QNode& y,
+                            int32_t sort_column) const;
 
   SCLObject* spare_reference_ = nullptr;
   CUIFileDialogModule* module_ = nullptr;

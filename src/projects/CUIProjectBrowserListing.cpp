@@ -467,20 +467,48 @@ bool CUIProjectBrowserHandler::FindOrAddChild(SCLFinderObject*& item, const QNod
   return true;
 }
 
-int32_t CUIProjectBrowserHandler::CompareObjects(SCLFinderView*, SCLFinderObject* a,
-                                                 SCLFinderObject* b, int32_t sort_column) {
-  const CUIQDataObj* first = GetItemData(a);
-  const CUIQDataObj* second = GetItemData(b);
-  QNode x = first ? first->GetNode() : QNode();
-  QNode y = second ? second->GetNode() : QNode();
-  if (first && first->GetAliasTarget()) x = first->GetAliasTarget();
-  if (second && second->GetAliasTarget()) y = second->GetAliasTarget();
+namespace {
+
+// The node by which a row sorts: its alias target, else its own; null for none.
+const QNode& SortNodeOf(const CUIQDataObj* data) {
+  static const QNode kNone;
+  if (!data) return kNone;
+  return data->GetAliasTarget() ? data->GetAliasTarget() : data->GetNode();
+}
+
+}  // namespace
+
+int32_t CUIProjectBrowserHandler::ComparePropertyOf(const QNode& x, const QNode& y,
+                                                    int32_t sort_column) const {
   if (!x) return 1;
   if (!y) return -1;
   const int32_t property =
       sort_column >= 1 && sort_column <= kLastColumnProperty ? sort_column : kPropertySortName;
   const int32_t order = x.ComparePropertyValue(property, y, compare_flags_);
   return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+int32_t CUIProjectBrowserHandler::CompareObjects(SCLFinderView*, SCLFinderObject* a,
+                                                 SCLFinderObject* b, int32_t sort_column) {
+  return ComparePropertyOf(SortNodeOf(GetItemData(a)), SortNodeOf(GetItemData(b)), sort_column);
+}
+
+void CUIProjectBrowserHandler::SortObjects(SCLFinderView*, std::span<SCLFinderObject*> rows,
+                                           int32_t sort_column, bool descending) {
+  // The nodes side by side, so that a comparison reads two neighbours rather than two rows and
+  // their data objects, wherever they lie.
+  struct Keyed {
+    QNode node;
+    SCLFinderObject* row;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(rows.size());
+  for (SCLFinderObject* row : rows) keyed.push_back({SortNodeOf(GetItemData(row)), row});
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    const int32_t order = ComparePropertyOf(a.node, b.node, sort_column);
+    return descending ? order > 0 : order < 0;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) rows[i] = keyed[i].row;
 }
 
 bool CUIProjectBrowserHandler::CanEditObjectName(SCLFinderView*, SCLFinderObject*,

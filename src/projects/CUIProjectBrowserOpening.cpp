@@ -34,7 +34,6 @@ namespace {
 constexpr int32_t kPropertyHelpText = 10;
 constexpr int32_t kPropertyDisplayName = 13;
 constexpr int32_t kOperationRename = 2;
-constexpr int32_t kOperationRevokeLogin = 8;
 
 SCLWString TextOf(const QString& text) {
   const char16_t* chars = text ? text.GetUniString() : nullptr;

@@ -18,7 +18,7 @@ void CUIQDataObj::ResetBookkeeping() {
   kind_ = kNodeKind;
   cached_icon_.reset();
   cached_icon_size_ = 0;
-  filter_url_.reset();
+  ForgetFilterURL();
 }
 
 void CUIQDataObj::Init() {
@@ -72,7 +72,12 @@ SCLIcon* CUIQDataObj::GetCachedIcon(int32_t& size) const {
 
 void CUIQDataObj::SetCachedIcon(std::unique_ptr<SCLIcon> icon, int32_t size) {
   cached_icon_ = std::move(icon);
-  cached_icon_size_ = size;
+  cached_icon_size_ = static_cast<uint8_t>(size);
+}
+
+CUIRowPictures& CUIQDataObj::GetPictures() {
+  if (!pictures_) pictures_ = std::make_unique<CUIRowPictures>();
+  return *pictures_;
 }
 
 void CUIQDataObj::RegisterInterests(void* listener, int32_t code_a, int32_t code_b) {
@@ -96,11 +101,11 @@ void CUIQDataObj::RegisterInterests(void* listener, int32_t code_a, int32_t code
   }
   if (code_b_ != code_b) {
     node_.RegisterInterest(listener, code_b);
-    code_b_ = code_b;
+    code_b_ = static_cast<uint8_t>(code_b);
   }
   if (code_a_ != code_a) {
     node_.RegisterInterest(listener, code_a);
-    code_a_ = code_a;
+    code_a_ = static_cast<uint8_t>(code_a);
   }
   listener_ = listener;
 }
@@ -115,7 +120,7 @@ void CUIQDataObj::WatchTarget(const QNode& target, int32_t code_c) {
   if (!target || code_c == kNoInterest) return;
   watched_target_ = target;
   watched_target_.RegisterInterest(listener_, code_c);
-  code_c_ = code_c;
+  code_c_ = static_cast<uint8_t>(code_c);
 }
 
 void CUIQDataObj::UpdateAsset(const QAsset& asset) {
@@ -134,7 +139,7 @@ void CUIQDataObj::UpdateAsset(const QAsset& asset) {
     asset_ = asset;
   }
   deleted_ = false;
-  filter_url_.reset();
+  ForgetFilterURL();
 }
 
 void CUIQDataObj::UnregisterAll() {
@@ -147,7 +152,7 @@ void CUIQDataObj::UnregisterAll() {
 void CUIQDataObj::Finalize() {
   UnregisterAll();
   cached_icon_.reset();
-  pictures_.Forget();
-  filter_url_.reset();
+  if (pictures_) pictures_->Forget();
+  ForgetFilterURL();
   Inherited::Finalize();
 }

@@ -56,7 +56,7 @@ class CUIQDataObj : public SCLObject {
   const ostrel::q::QNode& GetContentNode() const;
   void SetAliasTarget(const ostrel::q::QNode& target) {
     alias_target_ = target;
-    filter_url_.reset();
+    ForgetFilterURL();
   }
   const ostrel::q::QNode& GetWatchedTarget() const { return watched_target_; }
 
@@ -68,8 +68,8 @@ class CUIQDataObj : public SCLObject {
   SCLIcon* GetCachedIcon(int32_t& size) const;
   // Replaces, and deletes, any icon cached before.
   void SetCachedIcon(std::unique_ptr<SCLIcon> icon, int32_t size);
-  // The thumbnail and PNG icons that the row keeps between paints.
-  CUIRowPictures& GetPictures() { return pictures_; }
+  // The thumbnail and PNG icons that the row keeps between paints, made when first asked for.
+  CUIRowPictures& GetPictures();
 
   // Interests. All three registrations are made under the one listener, the row that shows the
   // item; kNoInterest stands for none. A code that already matches costs no core call.
@@ -82,9 +82,17 @@ class CUIQDataObj : public SCLObject {
   // What the host's filter is asked about the item: a null string for an item that passes without
   // asking, else the complete URL of the file that it shows. Kept until the item changes, so that
   // a merge asks the filter again without asking the core; none while not known.
-  const std::optional<ostrel::q::QString>& GetFilterURL() const { return filter_url_; }
-  void SetFilterURL(const ostrel::q::QString& url) { filter_url_ = url; }
-  void ForgetFilterURL() { filter_url_.reset(); }
+  const ostrel::q::QString* GetFilterURL() const {
+    return has_filter_url_ ? &filter_url_ : nullptr;
+  }
+  void SetFilterURL(const ostrel::q::QString& url) {
+    filter_url_ = url;
+    has_filter_url_ = true;
+  }
+  void ForgetFilterURL() {
+    filter_url_ = ostrel::q::QString();
+    has_filter_url_ = false;
+  }
 
   void* GetListener() const { return listener_; }
   int32_t GetInterestA() const { return code_a_; }
@@ -95,18 +103,21 @@ class CUIQDataObj : public SCLObject {
   void ResetBookkeeping();
   void UnregisterAll();
 
+  // Every row of a large folder has one: the fields are packed, the pictures made on demand.
   ostrel::q::QNode node_;
   ostrel::q::QNode watched_target_;
   ostrel::q::QNode alias_target_;
   ostrel::q::QAsset asset_;
-  bool deleted_ = false;
-  int32_t code_a_ = kNoInterest;
-  int32_t code_b_ = kNoInterest;
-  int32_t code_c_ = kNoInterest;
+  ostrel::q::QString filter_url_;
   void* listener_ = nullptr;
-  int32_t kind_ = kNodeKind;
-  int32_t cached_icon_size_ = 0;
   std::unique_ptr<SCLIcon> cached_icon_;
-  CUIRowPictures pictures_;
-  std::optional<ostrel::q::QString> filter_url_;
+  std::unique_ptr<CUIRowPictures> pictures_;
+  int32_t kind_ = kNodeKind;
+  // Interest codes and icon sizes are 8-bit values.
+  uint8_t code_a_ = kNoInterest;
+  uint8_t code_b_ = kNoInterest;
+  uint8_t code_c_ = kNoInterest;
+  uint8_t cached_icon_size_ = 0;
+  bool deleted_ = false;
+  bool has_filter_url_ = false;
 };

@@ -1,6 +1,9 @@
 #include "projects/CUIQWindows.h"
 
+#include <algorithm>
+#include <deque>
 #include <optional>
+#include <vector>
 
 #include "app/application/SCLSystemUtilities.h"
 #include "app/windows/SCLWindow.h"
@@ -74,6 +77,30 @@ void FitWindowToText(SCLWindow& window, SCLStaticText& text, SCLView* keep) {
 void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep) {
   const std::optional<float> height = MeasureWrappedHeight(text);
   if (height && *height > text.GetSize().height) FitWindowToText(window, text, keep);
+}
+
+void GrowWindowForTexts(SCLWindow& window, std::span<SCLStaticText* const> texts) {
+  SCLView& root = *window.GetRootView();
+  float lacking = 0;
+  std::vector<SCLView*> growing;
+  float top = root.GetSize().height;
+  for (SCLStaticText* text : texts) {
+    if (const std::optional<float> height = MeasureWrappedHeight(*text)) {
+      lacking = std::max(lacking, *height - text->GetSize().height);
+    }
+    for (SCLView* view = text; view && view != &root; view = view->GetParent()) {
+      if (std::ranges::find(growing, view) == growing.end()) growing.push_back(view);
+      if (view->GetParent() == &root) top = std::min(top, view->GetFrame().y);
+    }
+  }
+  if (lacking <= 0) return;
+  std::deque<VerticalResizeScope> modes;
+  for (SCLView* view : root.GetSubviews()) {
+    if (view->GetFrame().Bottom() <= top) modes.emplace_back(view, SCLResizeMode::kFixed);
+  }
+  for (SCLView* view : growing) modes.emplace_back(view, SCLResizeMode::kGrow);
+  for (SCLStaticText* text : texts) text->SetTruncation(SCLTruncation::kNone);
+  window.ResizeBy({0, lacking});
 }
 
 void TakeViewOutOfWindow(SCLWindow& window, SCLView& view, SCLView& above) {

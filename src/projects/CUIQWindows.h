@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/Types.h"
 
@@ -26,6 +27,11 @@ void FitWindowToText(SCLWindow& window, SCLStaticText& text, SCLView* keep);
 
 // Fits the window to the text as above, but only when the text needs more than its height.
 void GrowWindowForText(SCLWindow& window, SCLStaticText& text, SCLView* keep);
+
+// Makes the window taller for texts side by side of which one needs more than its height: each
+// text, and each view that holds it, grows by what the neediest lacks, so that they stay alike. The
+// window's views above them stay where they are; the others follow their resize modes.
+void GrowWindowForTexts(SCLWindow& window, std::span<SCLStaticText* const> texts);
 
 // Hides the view and closes up the window over it and the space between it and the view above:
 // what follows moves up by as much. `above` keeps its size.

@@ -98,6 +98,15 @@ std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const ch
   return numbers;
 }
 
+std::string GetCommentForTests(ostrel::q::QCSession* session, const char* url, int32_t version) {
+  const Ref<WorkspaceAsset> file = FileAt(session, url);
+  if (!file) return {};
+  Store::Query row = file->project().GetServer()->store()(
+      "SELECT comment FROM versions WHERE asset = ? AND number = ?");
+  row.Bind(file->id(), version);
+  return row.Step() ? platform::PathFromText(row.Text(0)) : std::string();
+}
+
 bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,
                             bool changed) {
   const Ref<WorkspaceAsset> file = FileAt(session, url);

@@ -1,5 +1,7 @@
 #include "standins/core/Node.h"
 
+#include <cstring>
+#include <new>
 #include <unordered_set>
 
 #include "platform/draw/Icons.h"
@@ -106,18 +108,19 @@ int32_t ComparePropertyValue(QCNode* handle, int32_t property, QCNode* other_han
   Node* node = NodeOf(handle);
   Node* other = NodeOf(other_handle);
   if (!node || !other) return node ? 1 : other ? -1 : 0;
-  const SortKey& a = node->GetSortKey(property);
-  const SortKey& b = other->GetSortKey(property);
-  if (a.index() != b.index()) return a.index() < b.index() ? -1 : 1;
-  if (const auto* number = std::get_if<int64_t>(&a)) {
-    const int64_t other_number = std::get<int64_t>(b);
-    return *number < other_number ? -1 : *number > other_number;
+  const SortKeyView a = node->GetSortKey(property);
+  const SortKeyView b = other->GetSortKey(property);
+  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+  switch (a.kind) {
+    case 1:
+      return a.number < b.number ? -1 : a.number > b.number;
+    case 2: {
+      const int order = a.bytes.compare(b.bytes);
+      return order < 0 ? -1 : order > 0;
+    }
+    default:
+      return 0;
   }
-  if (const auto* key = std::get_if<std::string>(&a)) {
-    const int order = key->compare(std::get<std::string>(b));
-    return order < 0 ? -1 : order > 0;
-  }
-  return 0;
 }
 
 QCStatus* ResolveAlias(QCNode* handle, QCNode** target, QCFlags*) {
@@ -268,16 +271,46 @@ std::optional<std::u16string> Node::GetProperty(int32_t, Node*) { return std::nu
 
 std::optional<int32_t> Node::GetPropertyIcon(int32_t) { return std::nullopt; }
 
-const SortKey& Node::GetSortKey(int32_t property) {
-  for (const KeptKey* kept = sort_keys_.get(); kept; kept = kept->next.get()) {
-    if (kept->property == property) return kept->key;
+struct Node::KeptKey {
+  KeptKey* next = nullptr;
+  int64_t number = 0;
+  int32_t property = 0;
+  uint32_t size = 0;
+  uint8_t kind = 0;
+
+  const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
+  SortKeyView View() const { return {kind, number, {Bytes(), size}}; }
+
+  static KeptKey* Make(int32_t property, const SortKey& key) {
+    const auto* bytes = std::get_if<std::string>(&key);
+    const size_t size = bytes ? bytes->size() : 0;
+    auto* kept = ::new (::operator new(sizeof(KeptKey) + size)) KeptKey;
+    kept->property = property;
+    kept->kind = static_cast<uint8_t>(key.index());
+    if (const auto* number = std::get_if<int64_t>(&key)) kept->number = *number;
+    kept->size = static_cast<uint32_t>(size);
+    if (size > 0) std::memcpy(reinterpret_cast<char*>(kept + 1), bytes->data(), size);
+    return kept;
   }
-  auto kept = std::make_unique<KeptKey>();
-  kept->property = property;
-  kept->key = MakeSortKey(property);
-  kept->next = std::move(sort_keys_);
-  sort_keys_ = std::move(kept);
-  return sort_keys_->key;
+};
+
+void Node::KeptKeyDeleter::operator()(KeptKey* kept) const {
+  while (kept) {
+    KeptKey* next = kept->next;
+    kept->~KeptKey();
+    ::operator delete(kept);
+    kept = next;
+  }
+}
+
+SortKeyView Node::GetSortKey(int32_t property) {
+  for (const KeptKey* kept = sort_keys_.get(); kept; kept = kept->next) {
+    if (kept->property == property) return kept->View();
+  }
+  KeptKey* kept = KeptKey::Make(property, MakeSortKey(property));
+  kept->next = sort_keys_.release();
+  sort_keys_.reset(kept);
+  return kept->View();
 }
 
 SortKey Node::MakeSortKey(int32_t property) {

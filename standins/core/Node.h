@@ -53,6 +53,13 @@ class ServerNode;
 // Orders the values of one property: numbers and dates as numbers, names by collation keys.
 using SortKey = std::variant<std::monostate, int64_t, std::string>;
 
+// A kept key as it is compared: the index of its alternative, and its number or bytes.
+struct SortKeyView {
+  size_t kind = 0;
+  int64_t number = 0;
+  std::string_view bytes;
+};
+
 class Node : public Object {
  public:
   ~Node() override;
@@ -88,7 +95,7 @@ class Node : public Object {
   // The image last answered for the icon, which stays the same while the bytes do.
   Ref<Object>& KeptIconImage() { return kept_icon_; }
   // Made once for each property and kept.
-  const SortKey& GetSortKey(int32_t property);
+  SortKeyView GetSortKey(int32_t property);
   // Lets go of what the node keeps of its data for the client; it is made again when asked for.
   virtual void ReleaseData() { sort_keys_.reset(); }
 
@@ -105,12 +112,13 @@ class Node : public Object {
   std::vector<Ref<URL>> Trail(bool with_top);
 
   // Few nodes are sorted, and mostly by one property, so the keys are kept apart, the latest first.
-  struct KeptKey {
-    int32_t property = 0;
-    SortKey key;
-    std::unique_ptr<KeptKey> next;
+  // Each is one block, its bytes after it: every row of a large folder has one, and a sort reads
+  // them all.
+  struct KeptKey;
+  struct KeptKeyDeleter {
+    void operator()(KeptKey* kept) const;
   };
-  std::unique_ptr<KeptKey> sort_keys_;
+  std::unique_ptr<KeptKey, KeptKeyDeleter> sort_keys_;
   Ref<Object> kept_icon_;
 };
 

@@ -38,8 +38,8 @@ enum Operation : int32_t {
   kShowVersions = 18,
 };
 
-// The menu text of an operation, whether or not a node supports it.
-std::u16string_view LabelOf(int32_t operation) {
+// The menu text of an operation, whether or not a node supports it, where the client has none.
+std::u16string_view OwnLabelOf(int32_t operation) {
   switch (operation) {
     case kDelete:
       return u"Delete";
@@ -71,6 +71,73 @@ std::u16string_view LabelOf(int32_t operation) {
       return u"Show Versions";
     default:
       return u"Other";
+  }
+}
+
+// The client's code for the menu text of an operation on the nodes, or 0 for none. Some have
+// their own words for several nodes, and deleting a project is not deleting a file.
+int32_t MenuCodeOf(int32_t operation, Node* first, bool several) {
+  enum MenuCode : int32_t {
+    kMenuVersions = 1,
+    kMenuMarkInUse = 3,
+    kMenuRevert = 5,
+    kMenuSaveVersion = 8,
+    kMenuMarkInUseAll = 9,
+    kMenuRevertAll = 11,
+    kMenuSaveVersionAll = 12,
+    kMenuSynchronize = 40,
+    kMenuDelete = 41,
+    kMenuRestore = 42,
+    kMenuExpunge = 43,
+    kMenuRename = 44,
+    kMenuEditProperties = 48,
+    kMenuRemoveFromList = 49,
+    kMenuLogOut = 50,
+    kMenuDeleteProject = 51,
+    kMenuPromote = 58,
+  };
+  switch (operation) {
+    case kDelete:
+      return first && dynamic_cast<ProjectNode*>(first) ? kMenuDeleteProject : kMenuDelete;
+    case kRemoveFromList:
+      return kMenuRemoveFromList;
+    case kRename:
+      return kMenuRename;
+    case kEditProperties:
+      return kMenuEditProperties;
+    case kSynchronize:
+      return kMenuSynchronize;
+    case kLogOut:
+      return kMenuLogOut;
+    case kRestore:
+      return kMenuRestore;
+    case kExpunge:
+      return kMenuExpunge;
+    case kCheckIn:
+      return several ? kMenuSaveVersionAll : kMenuSaveVersion;
+    case kRevert:
+      return several ? kMenuRevertAll : kMenuRevert;
+    case kMarkInUse:
+      return several ? kMenuMarkInUseAll : kMenuMarkInUse;
+    case kPromote:
+      return kMenuPromote;
+    case kShowVersions:
+      return kMenuVersions;
+    default:
+      return 0;
+  }
+}
+
+// The label in the client's words, as its menus show them, or else in the core's own.
+void FillLabel(QCString* label, int32_t operation, Node* first, bool several) {
+  if (!label) return;
+  const Session* session = Session::Latest();
+  ostrel::q::QUILayerInterface* layer = session ? ClientTexts(*session) : nullptr;
+  const int32_t code = MenuCodeOf(operation, first, several);
+  if (layer && code) {
+    layer->GetMenuString(label, code);
+  } else {
+    Fill(label, OwnLabelOf(operation));
   }
 }
 
@@ -138,25 +205,6 @@ QCStatus* ForEachNode(QCNode* handle, QCContainer* nodes, Each each) {
 }
 
 WorkspaceAsset* WorkspaceAssetOf(Node& node) { return dynamic_cast<WorkspaceAsset*>(&node); }
-
-// Removes an asset in the project's trash for good, with its working copy.
-int32_t ExpungeAsset(Node& node) {
-  WorkspaceAsset* asset = WorkspaceAssetOf(node);
-  if (!asset) return kQStatusCodeBadParameterPassed;
-  asset->Refresh();
-  if (!asset->IsDeleted()) return kQStatusCodeBadParameterPassed;
-  ServerNode& server = *asset->project().GetServer();
-  if (!server.record().online || !server.IsLoggedIn()) return kQStatusCodeNetworkFailure;
-  const std::string copy = asset->ReplicaPath();
-  const Ref<Node> folder(asset->GetParent());
-  if (!server.store()("DELETE FROM assets WHERE id = ?").Bind(asset->id()).Run()) {
-    return kQStatusCodeNoSuchResource;
-  }
-  std::error_code ignored;
-  if (!copy.empty()) std::filesystem::remove_all(copy, ignored);
-  NoteChildrenChanged(folder);
-  return kQStatusCodeSuccess;
-}
 
 int32_t MarkInUse(Node& node) {
   WorkspaceAsset* file = WorkspaceAssetOf(node);
@@ -316,6 +364,24 @@ QCStatus* ChangeThroughLayer(ostrel::q::QUILayerInterface& layer, WorkspaceProje
 
 }  // namespace
 
+int32_t ExpungeAsset(Node& node) {
+  WorkspaceAsset* asset = WorkspaceAssetOf(node);
+  if (!asset) return kQStatusCodeBadParameterPassed;
+  asset->Refresh();
+  if (!asset->IsDeleted()) return kQStatusCodeBadParameterPassed;
+  ServerNode& server = *asset->project().GetServer();
+  if (!server.record().online || !server.IsLoggedIn()) return kQStatusCodeNetworkFailure;
+  const std::string copy = asset->ReplicaPath();
+  const Ref<Node> folder(asset->GetParent());
+  if (!server.store()("DELETE FROM assets WHERE id = ?").Bind(asset->id()).Run()) {
+    return kQStatusCodeNoSuchResource;
+  }
+  std::error_code ignored;
+  if (!copy.empty()) std::filesystem::remove_all(copy, ignored);
+  NoteChildrenChanged(folder);
+  return kQStatusCodeSuccess;
+}
+
 std::vector<Ref<Node>> NodesOf(QCNode* handle, QCContainer* nodes) {
   std::vector<Ref<Node>> found;
   if (const Container* container = As<Container>(nodes); container && container->Size()) {
@@ -342,13 +408,14 @@ QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures) {
 void AddNodeOperations(QNodeInterface& procs) {
   procs.SupportsOperation = [](QCNode* handle, int32_t operation, QCNode*, QCString* label) {
     Node* node = As<Node>(handle);
-    Fill(label, LabelOf(operation));
+    FillLabel(label, operation, node, false);
     return node && Supports(*node, operation);
   };
   procs.MultiSupportsOperation = [](QCNode* handle, int32_t operation, QCNode*, QCContainer* nodes,
                                     QCString* label) {
-    Fill(label, LabelOf(operation));
     const std::vector<Ref<Node>> all = NodesOf(handle, nodes);
+    FillLabel(label, operation, all.empty() ? As<Node>(handle) : static_cast<Node*>(all.front()),
+              all.size() > 1);
     if (all.empty()) return false;
     for (Node* node : all) {
       if (!Supports(*node, operation)) return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standins/core/Object.h"
+#include "standins/core/Status.h"
 #include "tessaryui/core/session_interfaces.h"
 #include "tessaryui/core/workspace_interfaces.h"
 
@@ -51,6 +52,24 @@ struct NodeFailure {
 };
 // A success, or a multi-status with an entry for each node that failed.
 ostrel::q::QCStatus* MultiStatusOf(const std::vector<NodeFailure>& failures);
+// The asset that stands for a node in its Workspace: a project gives its root folder. Null for
+// other nodes.
+WorkspaceAsset* AssetStandingFor(Node& node);
+// A synchronisation that the client's layer settled with the user.
+struct ClientSync {
+  // As the layer left it.
+  Ref<Status> status;
+  // False when the user declined to give the comment.
+  bool agreed = false;
+  // The files that the layer left to the core: those open in an application, and those in
+  // another's use that changed here.
+  std::vector<Ref<WorkspaceAsset>> handed_back;
+};
+// Has the client's layer synchronise the Workspace assets among the nodes, as SyncUI does for a
+// client that asks its user. False, with nothing done, when no client asks.
+bool SyncThroughClient(const std::vector<Ref<Node>>& nodes, platform::WindowRef parent,
+                       ClientSync& sync);
+
 // What a Workspace and the session do to projects: new ones, renames, sharing, mounting, and the
 // list of visited Workspaces.
 void AddWorkspaceOperations(ostrel::q::QServerInterface& procs);
@@ -103,6 +122,8 @@ int32_t TrashAsset(WorkspaceAsset& asset);
 // A folder or file of the disk goes to the desktop's trash.
 int32_t TrashDiskItem(DiskNode& item);
 int32_t RestoreAsset(WorkspaceAsset& asset);
+// Removes an asset that lies in its project's trash for good, with its working copy.
+int32_t ExpungeAsset(Node& node);
 int32_t CheckInFile(WorkspaceAsset& file, std::u16string_view comment,
                     Transfer* transfer = nullptr);
 // Takes the file out of use, whoever has it in use.

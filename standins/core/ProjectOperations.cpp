@@ -27,6 +27,9 @@ namespace {
 
 using platform::PathFromText;
 
+// Deleting assets that lie in the trash: they go for good.
+constexpr int32_t kFlagFromTrash = 21;
+
 WorkspaceProject* WorkspaceProjectOf(QCProject* handle) {
   return dynamic_cast<WorkspaceProject*>(As<ProjectNode>(handle));
 }
@@ -60,11 +63,10 @@ std::vector<Ref<WorkspaceAsset>> AssetsOf(WorkspaceProject& project, QCContainer
   std::vector<Ref<WorkspaceAsset>> assets;
   const Container* container = As<Container>(handle);
   if (!container) return assets;
+  std::unordered_set<const WorkspaceAsset*> seen;
   for (Object* item : container->items) {
     WorkspaceAsset* asset = AssetIn(project, item);
-    if (asset && std::find(assets.begin(), assets.end(), asset) == assets.end()) {
-      assets.emplace_back(asset);
-    }
+    if (asset && seen.insert(asset).second) assets.emplace_back(asset);
   }
   return assets;
 }
@@ -197,7 +199,9 @@ QCStatus* RenameAsset(QCProject* handle, QCAsset* asset_handle, QCString* name_h
 
 // The project's trash
 
-QCStatus* DeleteAssets(QCProject* handle, QCContainer* assets, QCFlags*) {
+// With kFlagFromTrash the assets, which lie in the trash, go for good.
+QCStatus* DeleteAssets(QCProject* handle, QCContainer* assets, QCFlags* flags) {
+  if (HasFlag(flags, kFlagFromTrash)) return ForEachAsset(handle, assets, ExpungeAsset);
   if (As<ProjectNode>(handle) && As<ProjectNode>(handle)->IsDesktopProject()) {
     const Container* container = As<Container>(assets);
     if (!container) return NewFailure(kQStatusCodeBadParameterPassed);

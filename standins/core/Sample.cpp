@@ -357,6 +357,8 @@ class SampleMaker {
     Insert(
         std::move(store_("INSERT INTO logins (workspace, user) VALUES (?, ?)").Bind(local, user)));
     const int64_t archive = AddProject(local, u"Archive", false, true, {});
+    // Mounted, so its working copies have their folder, as a mount makes it.
+    mounted_folders_.push_back(CoreDataFolder() / "Workspaces" / "My Computer" / "Archive");
     const int64_t year = AddAsset(archive, RootOf(archive), u"2025", true, now_ - 360 * kDay);
     const int64_t file =
         AddAsset(archive, year, u"Contact sheet.jpg", false, now_ - 350 * kDay, u"image/jpeg");
@@ -368,6 +370,11 @@ class SampleMaker {
   // After the store, so that a failed transaction leaves no working copies that it lacks.
   bool WriteWorkingCopies() {
     bool is_written = true;
+    for (const fs::path& folder : mounted_folders_) {
+      std::error_code error;
+      fs::create_directories(folder, error);
+      is_written = is_written && !error;
+    }
     for (const WorkingCopy& copy : copies_) {
       std::error_code ignored;
       fs::create_directories(fs::path(copy.path).parent_path(), ignored);
@@ -401,6 +408,7 @@ class SampleMaker {
   bool ok_ = true;
   std::map<std::u16string, int64_t> users_;
   std::vector<WorkingCopy> copies_;
+  std::vector<fs::path> mounted_folders_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/system/PosixFiles.h"
+#include "standins/core/ClientUI.h"
 #include "standins/core/Disk.h"
 #include "standins/core/Interests.h"
 #include "standins/core/Operations.h"
@@ -198,24 +199,16 @@ QCStatus* Upload(QCProject* handle, QCContainer* assets, QCString* comment, QCFl
 
 enum SyncAction : int32_t { kSyncDownload = 1, kSyncConflict = 5 };
 
-// The asset that stands for a node in its Workspace: a project gives its root folder.
-WorkspaceAsset* WorkspaceAssetOf(Node& node) {
-  if (auto* project = dynamic_cast<WorkspaceProject*>(&node)) {
-    return dynamic_cast<WorkspaceAsset*>(project->GetRootFolder());
-  }
-  return dynamic_cast<WorkspaceAsset*>(&node);
-}
-
-// Until the client settles conflicts itself, a synchronisation downloads what is out of date and
-// leaves each file that has changed on both sides as it is, failing with the code for that.
-QCStatus* SyncUI(QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlags*) {
+// Without a client that asks its user, a synchronisation downloads what is out of date and leaves
+// each file that has changed on both sides as it is, failing with the code for that.
+QCStatus* SyncAlone(const std::vector<Ref<Node>>& nodes) {
   std::vector<NodeFailure> failures;
   std::vector<Ref<WorkspaceAsset>> outdated;
-  for (Node* node : NodesOf(handle, nodes)) {
+  for (Node* node : nodes) {
     // The disk is always in step with itself.
     const auto* project = dynamic_cast<ProjectNode*>(node);
     if (dynamic_cast<DiskNode*>(node) || (project && project->IsDesktopProject())) continue;
-    WorkspaceAsset* asset = WorkspaceAssetOf(*node);
+    WorkspaceAsset* asset = AssetStandingFor(*node);
     if (!asset) {
       failures.push_back({node, kQStatusCodeBadParameterPassed});
       continue;
@@ -246,7 +239,49 @@ QCStatus* SyncUI(QCNode* handle, QCContainer* nodes, platform::WindowRef, QCFlag
   return MultiStatusOf(failures);
 }
 
+// A client that asks its user has its layer settle everything with the user: one comment, the
+// transfers, and each conflict. The disk, and what is not a Workspace's, it does not synchronise.
+QCStatus* SyncUI(QCNode* handle, QCContainer* nodes, platform::WindowRef parent, QCFlags*) {
+  const std::vector<Ref<Node>> all = NodesOf(handle, nodes);
+  ClientSync sync;
+  if (!SyncThroughClient(all, parent, sync)) return SyncAlone(all);
+  if (!sync.agreed) return FailureOf(kQStatusCodeCancelled);
+  return HandleOf(std::move(sync.status).Lend());
+}
+
 }  // namespace
+
+WorkspaceAsset* AssetStandingFor(Node& node) {
+  if (auto* project = dynamic_cast<WorkspaceProject*>(&node)) {
+    return dynamic_cast<WorkspaceAsset*>(project->GetRootFolder());
+  }
+  return dynamic_cast<WorkspaceAsset*>(&node);
+}
+
+bool SyncThroughClient(const std::vector<Ref<Node>>& nodes, platform::WindowRef parent,
+                       ClientSync& sync) {
+  std::vector<Ref<URL>> urls;
+  ServerNode* server = nullptr;
+  for (Node* node : nodes) {
+    WorkspaceAsset* asset = AssetStandingFor(*node);
+    if (!asset) continue;
+    urls.emplace_back(asset->GetURL());
+    if (!server) server = asset->project().GetServer();
+  }
+  ostrel::q::QUILayerInterface* layer = server ? ClientDialogs(server->session()) : nullptr;
+  if (!layer) return false;
+  const Ref<Object> given(As<Object>(NewContainer(urls)));
+  const Ref<Object> returned(As<Object>(NewContainer(std::vector<Ref<Object>>{})));
+  sync.status = new Status;
+  sync.agreed = layer->SynchronizeAssets(HandleAs<QCContainer*>(static_cast<Object*>(given)),
+                                         HandleAs<QCContainer*>(static_cast<Object*>(returned)),
+                                         parent, HandleOf(static_cast<Status*>(sync.status)));
+  for (Object* item :
+       As<Container>(HandleAs<QCContainer*>(static_cast<Object*>(returned)))->items) {
+    if (auto* file = dynamic_cast<WorkspaceAsset*>(item)) sync.handed_back.emplace_back(file);
+  }
+  return true;
+}
 
 bool ReadWorkingCopy(const std::string& path, std::string& bytes) {
   std::ifstream file(path, std::ios::binary);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "browser/BrowserViewFixture.h"
@@ -219,18 +220,27 @@ TEST_F(BrowserViewTest, AttachingARootRegistersTheVisibleRowsInNameOrder) {
   EXPECT_FALSE(view->UnregisterObject(folder, true));
 }
 
-// The registry on its own: rows stand for themselves, by address.
+// The registry on its own: rows stand for themselves, by address, and their keys are what the
+// table below gives them when the registry asks.
+std::map<const SCLFinderObject*, std::string>& RegistryKeys() {
+  static std::map<const SCLFinderObject*, std::string> keys;
+  return keys;
+}
+
+std::string RegistryKeyOf(SCLFinderObject* row) { return RegistryKeys().at(row); }
+
 TEST(FinderRegistryTest, KeepsRowsInKeyOrderAndEqualKeysInArrivalOrder) {
   std::vector<SCLFinderObject*> rows;
   for (uintptr_t i = 1; i <= 40; ++i) rows.push_back(reinterpret_cast<SCLFinderObject*>(i * 16));
-  SCLFinderRegistry registry;
+  RegistryKeys().clear();
+  SCLFinderRegistry registry(RegistryKeyOf);
   // Forty rows in bulk, keys from "k39" down to "k00", with two rows sharing "same".
   for (int i = 39; i >= 0; --i) {
-    const std::string key =
+    RegistryKeys()[rows[static_cast<size_t>(i)]] =
         i == 7 || i == 3 ? "same" : "k" + std::string(i < 10 ? "0" : "") + std::to_string(i);
-    EXPECT_TRUE(registry.Add(rows[static_cast<size_t>(i)], key));
+    EXPECT_TRUE(registry.Add(rows[static_cast<size_t>(i)]));
   }
-  EXPECT_FALSE(registry.Add(rows[0], "again"));
+  EXPECT_FALSE(registry.Add(rows[0]));
   EXPECT_EQ(registry.GetCount(), 40);
   EXPECT_EQ(registry.GetItem(0), rows[0]);
   EXPECT_EQ(registry.GetItem(37), rows[39]);
@@ -244,7 +254,9 @@ TEST(FinderRegistryTest, KeepsRowsInKeyOrderAndEqualKeysInArrivalOrder) {
   // A few changes go to their places; a removed row and one added again count once.
   EXPECT_TRUE(registry.Remove(rows[0]));
   EXPECT_FALSE(registry.Remove(rows[0]));
-  EXPECT_TRUE(registry.Add(rows[0], "k99"));
+  EXPECT_FALSE(registry.Contains(rows[0]));
+  RegistryKeys()[rows[0]] = "k99";
+  EXPECT_TRUE(registry.Add(rows[0]));
   EXPECT_EQ(registry.GetCount(), 40);
   EXPECT_EQ(registry.IndexOf(rows[0]), 37);
   EXPECT_EQ(registry.GetItem(0), rows[1]);
@@ -257,6 +269,40 @@ TEST(FinderRegistryTest, KeepsRowsInKeyOrderAndEqualKeysInArrivalOrder) {
   registry.RemoveAll();
   EXPECT_TRUE(registry.IsEmpty());
   EXPECT_EQ(registry.GetItem(0), nullptr);
+}
+
+// Many rows come and go before anyone asks for the order, and nothing asks for a key until then;
+// the membership stays exact through the removals that move rows within the table.
+TEST(FinderRegistryTest, KeepsMembershipThroughManyChangesAndMakesKeysOnlyWhenOrdered) {
+  static int keys_made = 0;
+  keys_made = 0;
+  SCLFinderRegistry registry([](SCLFinderObject* row) {
+    ++keys_made;
+    return std::to_string(100000 + reinterpret_cast<uintptr_t>(row) / 16 % 1000);
+  });
+  std::vector<SCLFinderObject*> rows;
+  for (uintptr_t i = 1; i <= 3000; ++i) rows.push_back(reinterpret_cast<SCLFinderObject*>(i * 16));
+  for (SCLFinderObject* row : rows) EXPECT_TRUE(registry.Add(row));
+  for (size_t i = 0; i < rows.size(); i += 3) EXPECT_TRUE(registry.Remove(rows[i]));
+  EXPECT_EQ(keys_made, 0);
+  EXPECT_EQ(registry.GetCount(), 2000);
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(registry.Contains(rows[i]), i % 3 != 0) << i;
+  int visited = 0;
+  registry.ForEach([&](SCLFinderObject* row) {
+    EXPECT_TRUE(registry.Contains(row));
+    ++visited;
+  });
+  EXPECT_EQ(visited, 2000);
+
+  // Rows 1000 apart share a key and keep their order of arrival.
+  EXPECT_EQ(registry.GetItem(0), rows[1999]);
+  EXPECT_EQ(registry.GetItem(1), rows[2999]);
+  EXPECT_EQ(registry.GetItem(2), rows[1000]);
+  EXPECT_EQ(keys_made, 2000);
+  EXPECT_EQ(registry.IndexOf(rows[1000]), 2);
+  EXPECT_TRUE(registry.Remove(rows[2999]));
+  EXPECT_EQ(registry.GetItem(1), rows[1000]);
+  EXPECT_EQ(keys_made, 2000);
 }
 
 }  // namespace

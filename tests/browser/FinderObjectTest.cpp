@@ -125,7 +125,7 @@ TEST(FinderObjectTest, AReadRowKeepsItsFieldsAndGetsAnEmptyColumnArray) {
   EXPECT_TRUE(copy->IsLocked());
   EXPECT_EQ(copy->GetObjectType(), kFinderObjectRoot);
   EXPECT_TRUE(copy->IsContainer());
-  EXPECT_EQ(copy->GetColumnOffsets().GetCount(), 0);
+  EXPECT_TRUE(copy->GetColumnOffsets().empty());
   EXPECT_EQ(copy->GetColumnIndent(0), 0);
   EXPECT_FALSE(copy->IsSelected());
 }

@@ -173,3 +173,46 @@ TEST_F(FinderViewScrollingTest, ScrolledSidewaysTheHeadersTitlesStayWithinTheLis
 }
 
 }  // namespace
+
+namespace {
+
+// A row whose cells all stay empty, as a separator, answers no text at all.
+struct SeparatorHandler : test::NamingHandler {
+  using NamingHandler::GetCellData;
+  bool GetCellData(SCLFinderView* view, SCLFinderObject* object, int32_t column, SCLWString& text,
+                   SCLFont*& font, SCLIcon*& icon) override {
+    if (object == separator) return false;
+    return NamingHandler::GetCellData(view, object, column, text, font, icon);
+  }
+  SCLFinderObject* separator = nullptr;
+};
+
+class FinderViewSeparatorTest : public test::FinderViewTest {
+ protected:
+  void SetUp() override {
+    FinderViewTest::SetUp();
+    view->SetHandler(&separating);
+    Add(u"Above");
+    separating.separator = Add(u"");
+    Add(u"Below");
+    Add(u"Last");
+    separating.names = handler.names;
+  }
+  void TearDown() override {
+    view->SetHandler(nullptr);
+    FinderViewTest::TearDown();
+  }
+  SeparatorHandler separating;
+};
+
+// Once the empty row has measured its cells, the rows below it still paint, as on a redraw after
+// the column widths were fitted or the list grew.
+TEST_F(FinderViewSeparatorTest, TheRowsBelowAnEmptyRowPaint) {
+  Show();
+  EXPECT_EQ(view->GetRowsDrawnCount(), 3);
+  view->Redraw();
+  user.Acts();
+  EXPECT_EQ(view->GetRowsDrawnCount(), 3);
+}
+
+}  // namespace

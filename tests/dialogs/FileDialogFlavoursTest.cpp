@@ -163,6 +163,11 @@ TEST_F(SaveFlavourTest, OKWantsANameAndAFolderOfAProject) {
   browser().BrowseSession();
   handler.UpdateCommandStatus();
   EXPECT_FALSE(ok_button->IsEnabled());
+  // A project of this computer's, whose working copies are none yet.
+  browser().NavigateTo(Open({"My Computer", "Archive"}), true);
+  handler.UpdateCommandStatus();
+  EXPECT_EQ(RootName(), "Archive");
+  EXPECT_TRUE(ok_button->IsEnabled());
 }
 
 TEST_F(SaveFlavourTest, ANameThatIsNoItemsIsRefusedWithTheBadNameAlert) {

@@ -9,6 +9,7 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLTitleBar.h"
+#include "client/core/QContainer.h"
 #include "client/core/QNode.h"
 #include "client/core/QURL.h"
 #include "controls/cells/SCLButtonPopup.h"
@@ -20,6 +21,7 @@
 #include "entry/LoadModule.h"
 #include "entry/ResourceScope.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "foundation/text/SCLString.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
@@ -28,6 +30,7 @@
 #include "platform/widgets/HostValues.h"
 #include "platform/windows/Windows.h"
 #include "projects/CUIProjectBrowserHandler.h"
+#include "standins/TestAids.h"
 #include "support/TemporaryHome.h"
 #include "tests/entry/SystemDialogFixture.h"
 
@@ -340,6 +343,30 @@ TEST_F(ManagedDialogTest, TheHostsItemsStandInTheWindowAndHearOfClicksAndResizes
   }
 }
 
+// A dialog with no saved place grows for the host's items, and the browser keeps its height.
+TEST_F(ManagedDialogTest, TheHostsItemsAddToTheWindowsFirstSize) {
+  SCLSize described;
+  float described_browser = 0;
+  {
+    const ResourceScope scope(nullptr);
+    const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule("ManagedOpen");
+    auto* window = SCLCast<SCLWindow>(module->GetMainObject());
+    ASSERT_NE(window, nullptr);
+    described = window->GetFrame().Size();
+    described_browser = window->GetRootView()->FindViewByID(FourCC("MSPL"))->GetFrame().height;
+  }
+  const HostResources host({{kHostItems, kItems}});
+  UIDataInternal& open = Make(Kind::kOpen);
+  HostWithItems(open);
+  user.Does([&] {
+    EXPECT_EQ(Window().GetFrame().height, described.height + kItemsHeight);
+    EXPECT_EQ(Window().GetFrame().width, described.width);
+    EXPECT_EQ(Find("MSPL")->GetFrame().height, described_browser);
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
 // The host's three formats, of its own creator.
 const NavMenuItemArray kFormats = {
     {{.menu_creator = FourCC("TDMO"), .menu_type = FourCC("TEXT"), .menu_item_name = u"Plain text"},
@@ -545,6 +572,58 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
   user.Types(u"b.txt").Presses(u'o', kCmdKey);
   EXPECT_EQ(again.ExecuteDialog(), 0);
   EXPECT_THAT(Results(), ElementsAre("b.txt"));
+}
+
+// The tools menu's delete command deletes for good on the trash page, and says so. Rain.jpg lies
+// in the trash of the sample's Catalogue.
+TEST_F(ManagedDialogTest, TheCurrentPageIsTheTabThatTheUserChose) {
+  constexpr const char* kStudio = "http://studio.example:3703/";
+  ASSERT_TRUE(StandInUseSampleWorkspace(core.session()));
+  ASSERT_TRUE(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann Lindqvist"));
+  ASSERT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret"));
+  UIDataInternal& open = Make(Kind::kOpen);
+  const auto tab = [this](int32_t index) {
+    return [this, index] {
+      const SCLRiderView& pages = *Module().GetRiderView();
+      const SCLRect rect = pages.GetTab(0, index)->rect;
+      return SCLPointToQDPoint(pages.LocalToGlobal({rect.x + 8, rect.y + rect.height / 2}));
+    };
+  };
+  const auto delete_reads = [this](int32_t page, const char16_t* title) {
+    return [this, page, title] {
+      EXPECT_EQ(Module().GetCurrentPage(), page);
+      EXPECT_EQ(Module().FindCommandItem(SCLString("delete"))->GetText(), SCLWString(title));
+    };
+  };
+  // The first row of the page's list, whose selection the page hears of once the dialog is idle.
+  const auto first_row = [this] {
+    const SCLFinderView& view = *Module().GetCurrentBrowserView();
+    SCLRect name;
+    SCLFinderObject* root = view.GetRootObject();
+    auto* row = root ? SCLCast<SCLFinderObject>(root->GetChild(0)) : nullptr;
+    if (!row || !row->GetGlobalNameRect(name)) return platform::Point{};
+    return SCLPointToQDPoint({name.x + name.width / 2, name.y + name.height / 2});
+  };
+  user.Does([this] {
+        const auto catalogue = ostrel::q::QURL::NewURL8(ostrel::q::GlobalSession(),
+                                                        "http://studio.example:3703/Catalogue/");
+        ostrel::q::QTypedContainer<ostrel::q::QURL> path;
+        ASSERT_TRUE(catalogue.ExploreCanonicalPathURLs(path));
+        ASSERT_TRUE(Module().GetPage0Handler()->GoToPathURLs(path, true, false));
+      })
+      .Clicks(first_row)
+      .Waits(0.1)
+      .Does(delete_reads(0, u"Delete"))
+      .Clicks(tab(2))
+      .Clicks(first_row)
+      .Waits(0.1)
+      .Does(delete_reads(2, u"Delete Permanent..."))
+      .Clicks(tab(0))
+      .Clicks(first_row)
+      .Waits(0.1)
+      .Does(delete_reads(0, u"Delete"));
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
 }
 
 TEST_F(ManagedDialogTest, TheHostsValidatorDecidesOtherwiseTheHostHearsOfTheAccept) {

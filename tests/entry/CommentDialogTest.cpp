@@ -3,16 +3,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <tuple>
 
 #include "app/application/ApplicationFixtures.h"
 #include "app/application/SCLLibrary.h"
 #include "app/application/SCLModule.h"
 #include "client/core/QClient.h"
 #include "controls/cells/SCLButton.h"
+#include "dialogs/CUIFileInfoHandler.h"
+#include "dialogs/CUISaveVersionMessageHandler.h"
+#include "dialogs/CUITextView.h"
 #include "entry/AlertDataInternal.h"
 #include "entry/ResourceScope.h"
+#include "foundation/object/SCLCommands.h"
+#include "foundation/streams/SCLObjStream.h"
+#include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/basic-controls/SCLTextView.h"
 #include "platform/system/Resources.h"
+#include "platform/text/TextDrawing.h"
 #include "projects/CUIQAssets.h"
 #include "tessaryui/core/status_codes.h"
 #include "tests/projects/VersionsDialogFixture.h"
@@ -273,8 +282,47 @@ TEST_F(CommentDialogTest, ACollisionTheCoreCannotPlaceShowsOneErrorAndWritesNoth
   }
 }
 
-// A name that takes more lines than the layout has.
-TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutTheMessage) {
+// A failure while the window is up, as of a damaged layout or of anything else below it.
+TEST_F(CommentDialogTest, AFailureInTheCollisionWindowIsShownOnceAndWritesNothing) {
+  const struct {
+    std::function<void()> fail;
+    int32_t result;
+    const char* message;
+    const char* detail;
+  } cases[] = {
+      {[] { throw std::logic_error("no such view"); }, kTessaryCollisionDamaged,
+       "Internal failure.", "no such view"},
+      {[] { throw 7; }, kTessaryCollisionOtherError, "Unknown exception.", ""},
+  };
+  for (const auto& each : cases) {
+    user.Does(each.fail).Does([&each] {
+      EXPECT_EQ(ModalText(FourCC("PRIM")), each.message);
+      EXPECT_EQ(ModalText(FourCC("SECO")), each.detail);
+    });
+    user.Clicks(OnLabel(u"OK"));
+    EXPECT_EQ(Collide(kMeadowURL), each.result) << each.message;
+    EXPECT_EQ(choice, -7);
+    EXPECT_EQ(apply_to_all, 7);
+  }
+}
+
+// Stands above the other view, in the window.
+void ExpectAbove(const SCLView& upper, const SCLView& lower) {
+  EXPECT_LE(upper.LocalToGlobal({0, upper.GetSize().height}).y, lower.LocalToGlobal({0, 0}).y);
+}
+
+// A text whose last lines are not cut off.
+void ExpectWhole(SCLView& view) {
+  auto& text = *SCLCast<SCLStaticText>(&view);
+  EXPECT_GE(text.GetSize().height,
+            platform::GetThemeTextDimensions(text.GetText(), text.GetFont().GetATSUStyle(),
+                                             Truncate(text.GetSize().width))
+                .height)
+      << text.GetText().ToUTF8();
+}
+
+// A name that takes more lines than the layout has, in the message and in both descriptions.
+TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutItsTexts) {
   const char* folder = "http://studio.example:3703/Catalogue/Spring";
   const std::string name =
       "Blossoming cherry trees along the river in the early morning light of a long and quiet "
@@ -286,10 +334,21 @@ TEST_F(CommentDialogTest, ALongNameMakesTheCollisionWindowTallerRatherThanCutThe
   for (const auto& [file, height] :
        {std::pair{std::string(kMeadowURL), &heights[0]}, std::pair{url, &heights[1]}}) {
     user.Does([height = height] {
-      *height = test::ModalWindow().GetRootView()->GetSize().height;
-      const auto* message = test::ModalWindow().GetRootView()->FindViewByID(FourCC("TEXT"));
-      const auto* folder_line = test::ModalWindow().GetRootView()->FindViewByID(FourCC("FOLD"));
-      EXPECT_LE(message->GetFrame().Bottom(), folder_line->GetFrame().y);
+      SCLView& root = *test::ModalWindow().GetRootView();
+      *height = root.GetSize().height;
+      SCLView& message = *root.FindViewByID(FourCC("TEXT"));
+      SCLView& mine = *root.FindViewByID(FourCC("DSC1"));
+      SCLView& theirs = *root.FindViewByID(FourCC("DSC2"));
+      const SCLView& box = *root.FindViewByID(FourCC("AAAA"));
+      for (SCLView* text : {&message, &mine, &theirs}) ExpectWhole(*text);
+      ExpectAbove(message, *root.FindViewByID(FourCC("FOLD")));
+      ExpectAbove(*root.FindViewByID(FourCC("PROJ")), *mine.GetParent());
+      // The two copies stand side by side, alike.
+      EXPECT_EQ(mine.GetSize(), theirs.GetSize());
+      EXPECT_EQ(mine.GetParent()->GetFrame().y, theirs.GetParent()->GetFrame().y);
+      EXPECT_EQ(mine.GetParent()->GetSize(), theirs.GetParent()->GetSize());
+      ExpectAbove(*mine.GetParent(), box);
+      EXPECT_LE(box.GetFrame().Bottom(), root.GetSize().height);
     });
     user.Presses(Key::kEscape);
     EXPECT_EQ(Collide(file.c_str()), kTessaryCollisionRan);
@@ -308,24 +367,24 @@ TEST(FolderNameTest, IsWhatStandsBetweenTheLastTwoSlashes) {
   }
 }
 
-// Another bundle's modules of these names, found before the framework's, whose main object is a
-// plain window.
-class DamagedModulesTest : public CommentDialogTest {
+// Another bundle's modules of these names, found before the framework's.
+class OtherModulesTest : public CommentDialogTest {
  protected:
-  DamagedModulesTest() {
-    const auto window = test::MakeWindow();
+  ~OtherModulesTest() override { SCLShutdownApplication(other_); }
+
+  // Each name's main object, written with the window that it shows.
+  void Install(const std::vector<std::pair<const char*, SCLObject*>>& modules, SCLWindow& window) {
     std::vector<test::Resource> resources;
     int16_t id = 1000;
-    for (const char* name : {"SaveVersion", "BatchSaveVersion", "FileCollision"}) {
+    for (const auto& [name, main_object] : modules) {
       const auto module = SCLNew<SCLModule>();
       module->SetInfo({.name = name});
-      module->SetMainObject(window.get());
+      module->SetMainObject(main_object);
       SCLStream descriptor;
       descriptor.OpenNew();
       module->WriteDescriptor(descriptor, id);
       resources.push_back({kModuleDescriptorType, id, std::string(descriptor.GetBytes())});
-      resources.push_back(
-          {kObjectDescriptionType, id, test::Describe(module.get(), {window.get()})});
+      resources.push_back({kObjectDescriptionType, id, test::Describe(module.get(), {&window})});
       ++id;
     }
     other_ = SCLInitApplication(test::MakeBundle("Other", resources), u"", u"");
@@ -336,9 +395,20 @@ class DamagedModulesTest : public CommentDialogTest {
     platform::UseResFile(framework.GetFile());
     SCLModule::ScanCurrentResourceFile();
   }
-  ~DamagedModulesTest() override { SCLShutdownApplication(other_); }
 
   SCLBundleResources* other_ = nullptr;
+};
+
+// Modules whose main object is a plain window.
+class DamagedModulesTest : public OtherModulesTest {
+ protected:
+  DamagedModulesTest() {
+    const auto window = test::MakeWindow();
+    Install({{"SaveVersion", window.get()},
+             {"BatchSaveVersion", window.get()},
+             {"FileCollision", window.get()}},
+            *window);
+  }
 };
 
 TEST_F(DamagedModulesTest, ACommentDialogThatCannotBeShownIsNoComment) {
@@ -352,6 +422,59 @@ TEST_F(DamagedModulesTest, ACollisionDialogWithoutItsHandlerIsPassedOverSilently
   EXPECT_EQ(Collide(kMeadowURL), kTessaryCollisionRan);
   EXPECT_EQ(choice, -7);
   EXPECT_EQ(apply_to_all, 7);
+}
+
+// A comment handler whose window has buttons but neither the comment field nor the text for the
+// version or the count.
+class FieldlessCommentHandler : public CUISaveVersionMessageHandler {
+  SCL_CLASS(FieldlessCommentHandler, CUISaveVersionMessageHandler);
+
+ public:
+  // As the handler reads it: the OK button, the window, the field, the information and the
+  // disclosure control.
+  void Write(SCLObjStream& stream) override {
+    SCLMessageHandler::Write(stream);
+    for (SCLObject* link :
+         std::initializer_list<SCLObject*>{nullptr, window, nullptr, nullptr, nullptr}) {
+      stream.WriteObject(link);
+    }
+  }
+
+  SCLWindow* window = nullptr;
+};
+SCL_DEFINE_CLASS(FieldlessCommentHandler);
+
+class FieldlessModulesTest : public OtherModulesTest {
+ protected:
+  FieldlessModulesTest() {
+    const auto window = test::MakeWindow();
+    window->SetTitle(u"Note for ${1}");
+    for (const auto& [label, command, left] :
+         {std::tuple{u"Cancel", kCommandCancel, 10.0F}, {u"OK", kCommandOK, 110.0F}}) {
+      auto* button = window->GetRootView()->AddSubview(SCLNewView<SCLButton>({left, 60, 80, 28}));
+      button->SetText(SCLWString(label));
+      button->SetCommand(command);
+      button->SetTarget(window.get());
+    }
+    const auto handler = SCLNew<FieldlessCommentHandler>();
+    handler->window = window.get();
+    Install({{"SaveVersion", handler.get()}, {"BatchSaveVersion", handler.get()}}, *window);
+  }
+};
+
+TEST_F(FieldlessModulesTest, ADialogWithoutItsCommentFieldTakesNoComment) {
+  user.Does([] { EXPECT_EQ(Title(), "Note for cover.jpg"); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentNoField);
+  EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryCommentNoField);
+  user.Clicks(OnLabel(u"Cancel"));
+  EXPECT_EQ(AskComment(WorkingCopy("cover.jpg")), kTessaryCommentCancelled);
+
+  // Without its text for the count, the batch form shows that first, and asks all the same.
+  user.Does([] { EXPECT_THAT(ModalText(FourCC("PRIM")), HasSubstr("unexpected problem")); })
+      .Clicks(OnLabel(u"OK"));
+  user.Does([] { EXPECT_EQ(Title(), "Note for 3"); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(KTL_CUI_GetBatchVersionComments_Internal(alert, 3, comment), kTessaryCommentNoField);
+  EXPECT_EQ(Comment(), "");
 }
 
 }  // namespace

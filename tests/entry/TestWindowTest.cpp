@@ -2,6 +2,7 @@
 
 #include "UILayerFixture.h"
 #include "entry/CUIGenericView.h"
+#include "foundation/system/SCLEventMessage.h"
 #include "foundation/system/SCLGeometry.h"
 #include "support/framework/ModalWindow.h"
 
@@ -22,7 +23,7 @@ class TestWindowTest : public test::UILayerFixture {
   TestWindowTest() { LogIn(); }
 };
 
-// A point of the canvas, a fraction of a pixel off when asked.
+// A point of the canvas, on the screen.
 test::Place OnCanvas(SCLPoint local) {
   return [local] {
     const CUIGenericView* canvas = test::ModalViews<CUIGenericView>().at(0);
@@ -46,6 +47,14 @@ TEST_F(TestWindowTest, TheCoreDrawsIntoItHearsItsClicksAndIsPumpedUntilOK) {
     EXPECT_EQ(click->box, 0);
     EXPECT_EQ(user.Sees(OnCanvas(kInsideBox)), kMark);
     EXPECT_GT(standins::CountPumpsForTests(core.session()), pumps_before);
+
+    // Between pixels, the core hears the pixel that the point lies in.
+    SCLEventMessage event;
+    test::ModalViews<CUIGenericView>().at(0)->BeginTracking({80.75F, 96.5F}, event);
+    const auto between = standins::TakePresentationClickForTests();
+    ASSERT_TRUE(between);
+    EXPECT_EQ(between->x, 80);
+    EXPECT_EQ(between->y, 96);
   });
   user.Clicks(OnLabel(u"OK"));
   EXPECT_EQ(layer().ShowTestWindow(As<QFile>("cover.jpg").GetHandle(), nullptr), 1);

@@ -248,6 +248,92 @@ TEST_F(UILayerProjectsTest, SynchronisingAnswersFalseOnlyForADeclinedCommentAndR
   EXPECT_EQ(platform::FrontNonFloatingWindow(), nullptr);
 }
 
+// What the core synchronises for its own user goes through the layer. Lake.jpg is a version behind,
+// Meadow.jpg is open in another application, Orchard.jpg changed here while Ben has it, and
+// Harvest.jpg changed on both sides and is saved as a new file beside itself.
+TEST_F(UILayerProjectsTest, TheCoreSynchronisesThroughTheLayerAndTellsWhatBecameOfEachFile) {
+  QCSession* session = core.session();
+  StandInEnableVersioning(session, 1);
+  ASSERT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
+  ASSERT_TRUE(
+      standins::SetWorkingCopyForTests(session, URLOf("Spring/Orchard.jpg").c_str(), 1, true));
+  standins::DeclareOpenFileForTests(WorkingCopyOf("Spring/Meadow.jpg").c_str(), "com.example.paint",
+                                    "Paint", false);
+  ASSERT_TRUE(
+      standins::SetWorkingCopyForTests(session, URLOf("Autumn/Harvest.jpg").c_str(), 1, true));
+  ASSERT_EQ(standins::AddVersionForTests(session, URLOf("Autumn/Harvest.jpg").c_str(), "ben",
+                                         "ben's", "Brighter"),
+            2);
+  user.Clicks(test::OnLabel(u"Save As New"));
+  user.Presses(u'a', platform::kCmdKey).Types(u"Harvest mine.jpg").Presses(Key::kReturn);
+  const std::vector<std::string> paths = {
+      WorkingCopyOf("Spring/Lake.jpg"), WorkingCopyOf("Spring/Meadow.jpg"),
+      WorkingCopyOf("Spring/Orchard.jpg"), WorkingCopyOf("Autumn/Harvest.jpg")};
+  std::vector<const char*> texts;
+  for (const std::string& path : paths) texts.push_back(path.c_str());
+  char report[512] = "old";
+  standins::StartCallLog();
+  EXPECT_EQ(StandInSynchronize(session, nullptr, texts.data(), texts.size(), report, sizeof report),
+            1);
+  const std::vector<std::string> log = standins::TakeCallLog();
+  standins::ForgetOpenFilesForTests();
+  EXPECT_STREQ(report,
+               "Spring/Lake.jpg: downloaded version 2\n"
+               "Spring/Meadow.jpg: open in another application, left as it is\n"
+               "Spring/Orchard.jpg: in use by Ben Okafor, left as it is\n"
+               "Autumn/Harvest.jpg: left as it is\n"
+               "Autumn/Harvest mine.jpg: saved as a new file, uploaded as version 1\n");
+  EXPECT_THAT(log, testing::Contains("QProjectInterface.Preflight"));
+  EXPECT_THAT(standins::GetVersionsForTests(session, URLOf("Autumn/Harvest mine.jpg").c_str()),
+              testing::ElementsAre(1));
+
+  // A report too small is cut short; a path outside the Workspaces is named, and nothing runs.
+  EXPECT_EQ(StandInSynchronize(session, nullptr, texts.data(), 1, report, 9), 1);
+  EXPECT_STREQ(report, "Spring/L");
+  const char* outside[] = {"/nowhere/else.jpg"};
+  EXPECT_EQ(StandInSynchronize(session, nullptr, outside, 1, report, sizeof report), -1);
+  EXPECT_STREQ(report, "/nowhere/else.jpg: not a working copy of a Workspace's file or folder\n");
+  EXPECT_EQ(StandInSynchronize(nullptr, nullptr, outside, 1, report, sizeof report), -1);
+}
+
+// Blossom.jpg is Ann's, changed here: the core's synchronisation asks for its comment.
+TEST_F(UILayerProjectsTest, TheCoresSynchronisationIsCancelledByADeclinedCommentAndFailsAsTheCore) {
+  ASSERT_TRUE(
+      standins::SetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(),
+                                               2, true));
+  const QNode blossom = Node("Spring/Blossom.jpg");
+  std::string title;
+  user.Does([&] { title = Title(); }).Presses(Key::kEscape);
+  EXPECT_EQ(blossom.SyncUI(QContainer(), nullptr, QFlags::New()).GetStatusCode(),
+            kQStatusCodeCancelled);
+  EXPECT_EQ(title, "Check In \u201cBlossom.jpg\u201d");
+  EXPECT_EQ(As<QFile>("Spring/Blossom.jpg").GetVersionNumber(3), 2);
+
+  const std::string path = WorkingCopyOf("Spring/Blossom.jpg");
+  const char* paths[] = {path.c_str()};
+  char report[256];
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(StandInSynchronize(core.session(), nullptr, paths, 1, report, sizeof report), 0);
+  EXPECT_STREQ(report, "Spring/Blossom.jpg: not checked in\n");
+
+  // The failure is shown, and then answered.
+  standins::FailNthCallOf("QProjectInterface.CheckIn", 1, kQStatusCodePermissionDenied, 0);
+  user.Types(u"Pinker").Presses(Key::kReturn);
+  user.Clicks(test::OnLabel(u"OK"));
+  const QStatus refused = blossom.SyncUI(QContainer(), nullptr, QFlags::New());
+  EXPECT_EQ(refused.GetStatusCode(), kQStatusCodePermissionDenied);
+  standins::FailNthCallOf("QProjectInterface.CheckIn", 1, kQStatusCodePermissionDenied, 0);
+  user.Types(u"Pinker").Presses(Key::kReturn);
+  user.Clicks(test::OnLabel(u"OK"));
+  EXPECT_EQ(StandInSynchronize(core.session(), nullptr, paths, 1, report, sizeof report), -1);
+  EXPECT_STREQ(report, "Spring/Blossom.jpg: not checked in\n");
+
+  user.Types(u"Pinker").Presses(Key::kReturn);
+  EXPECT_TRUE(blossom.SyncUI(QContainer(), nullptr, QFlags::New()).IsSuccess());
+  EXPECT_EQ(As<QFile>("Spring/Blossom.jpg").GetVersionNumber(3), 3);
+}
+
 TEST_F(UILayerProjectsTest, AStatusThatShowingUsesUpIsStillRecorded) {
   QStatus multi = QStatus::New();
   const QStatus item =

@@ -345,4 +345,46 @@ TEST_F(UILayerStatusTest, SizesKindsAndStatusCodesAreWordedByTheFramework) {
   EXPECT_EQ(code_text(12345), "");
 }
 
+// The core names its operations in the framework's menu words, several nodes in their own; an
+// operation that the framework has no words for keeps the core's.
+TEST_F(UILayerStatusTest, TheCoresOperationsAreLabelledInTheFrameworksMenuWords) {
+  enum Operation : int32_t {
+    kDelete = 0,
+    kLogOut = 8,
+    kEnter = 10,
+    kCheckIn = 13,
+    kMarkInUse = 15,
+    kPromote = 16,
+    kShowVersions = 18,
+  };
+  const struct {
+    QNode node;
+    int32_t operation;
+    std::string label;
+  } cases[] = {
+      {Node("Spring/Blossom.jpg"), kDelete, "Delete"},
+      {Node(""), kDelete, "Delete Project..."},
+      {Studio(), kLogOut, "Logout"},
+      {Node("Spring/Blossom.jpg"), kPromote, "Promote to Current Version..."},
+      {Node("Spring/Blossom.jpg"), kShowVersions, "Versions..."},
+      {Node("Spring/Blossom.jpg"), kCheckIn, "Save a Version..."},
+      {Node("Spring"), kEnter, "Open"},
+  };
+  for (const auto& expected : cases) {
+    QString label = QString::New();
+    expected.node.SupportsOperation(expected.operation, QNode(), label);
+    EXPECT_EQ(TextOf(label), expected.label) << expected.operation;
+  }
+  QTypedContainer<QNode> two;
+  two.Add(Node("Spring/Blossom.jpg"));
+  two.Add(Node("Spring/Lake.jpg"));
+  QString label = QString::New();
+  two.GetAt(0).MultiSupportsOperation(kMarkInUse, QNode(), two, label);
+  EXPECT_EQ(TextOf(label), "Mark In Use for All");
+  QTypedContainer<QNode> one;
+  one.Add(Node("Spring/Blossom.jpg"));
+  one.GetAt(0).MultiSupportsOperation(kMarkInUse, QNode(), one, label);
+  EXPECT_EQ(TextOf(label), "Mark In Use");
+}
+
 }  // namespace

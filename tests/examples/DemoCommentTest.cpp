@@ -13,8 +13,8 @@ using test::ChildProcess;
 using test::XDesktop;
 
 // Where the collision layout puts its check box and its Save As New, in the window.
-constexpr platform::Point kApplyToAll = {.v = 266, .h = 30};
-constexpr platform::Point kSaveAsNew = {.v = 300, .h = 378};
+constexpr platform::Point kApplyToAll = {.v = 250, .h = 30};
+constexpr platform::Point kSaveAsNew = {.v = 284, .h = 378};
 
 class DemoCommentTest : public testing::Test {
  protected:

@@ -2,6 +2,7 @@
 // a user on a real desktop.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,29 @@ constexpr int kCheckBoxFromBottom = 66;
 constexpr int kCheckBoxLeft = 20;
 constexpr int kTypeMenuFromBottom = 104;
 constexpr int kMenuItemHeight = 24;
+// The places at the left, and where the tools menu and the pages' tabs stand.
+constexpr int kPlaceLeft = 80;
+constexpr int kFirstPlaceMiddle = 59;
+constexpr int kToolsLeft = 748;
+constexpr int kToolsMiddle = 24;
+constexpr int kAddToFavoritesMiddle = 77;
+constexpr int kMenuLeft = 800;
+constexpr int kTabMiddle = 57;
+constexpr int kProjectsTabLeft = 195;
+constexpr int kSearchTabLeft = 263;
+constexpr int kTrashTabLeft = 325;
+// The tools menu's Show File Info Area; the divider above the information, from the window's top
+// and as high as a user drags it; the information's title, labels and values, from the left; its
+// list's bottom, from the window's bottom.
+constexpr int kShowFileInfoMiddle = 395;
+constexpr int kDividerLeft = 478;
+constexpr int kDividerMiddle = 326;
+constexpr int kDividerDraggedTo = 100;
+constexpr int kInfoTitleLeft = 199;
+constexpr int kInfoLabelLeft = 215;
+constexpr int kInfoValueLeft = 300;
+constexpr int kInfoValueRight = 560;
+constexpr int kInfoBottomFromBottom = 131;
 // The tools menu, from the window's right edge, and the busy indicator, from its corner.
 constexpr int kToolsFromRight = 32;
 constexpr int kTopBarMiddle = 24;
@@ -78,6 +102,80 @@ class DemoManagedDialogTest : public testing::Test {
     const auto later = std::chrono::steady_clock::now() +
                        std::chrono::milliseconds(static_cast<int>(seconds * 1000));
     EXPECT_TRUE(desktop_.WaitUntil([&] { return std::chrono::steady_clock::now() > later; }));
+  }
+
+  platform::Point At(const std::string& window, int left, int top) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return {.v = static_cast<int16_t>(bounds.top + top),
+            .h = static_cast<int16_t>(bounds.left + left)};
+  }
+
+  platform::Point Place(const std::string& window, int row) {
+    return At(window, kPlaceLeft, kFirstPlaceMiddle + row * kRowHeight);
+  }
+
+  // Whether a text stands in the band of the row around this point, from it to the right.
+  bool HasText(platform::Point where, int width = 60) {
+    for (int dv = -4; dv <= 4; ++dv) {
+      for (int dh = 0; dh < width; ++dh) {
+        const uint32_t pixel = desktop_.GetPixel(
+            {.v = static_cast<int16_t>(where.v + dv), .h = static_cast<int16_t>(where.h + dh)});
+        const uint32_t darkest = std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
+        if (darkest < 0x80) return true;
+      }
+    }
+    return false;
+  }
+
+  // Shows the information below the browser from the tools menu, and drags the divider up until
+  // every row shows.
+  void ShowInformation(const std::string& window) {
+    Click(At(window, kToolsLeft, kToolsMiddle));
+    Click(At(window, kMenuLeft, kShowFileInfoMiddle));
+    Pause();
+    const platform::Point divider = At(window, kDividerLeft, kDividerMiddle);
+    const platform::Point dragged = At(window, kDividerLeft, kDividerDraggedTo);
+    desktop_.Do("mousemove " + std::to_string(divider.h) + " " + std::to_string(divider.v) +
+                " mousedown 1 mousemove " + std::to_string(divider.h) + " " +
+                std::to_string((divider.v + dragged.v) / 2) + " sleep 0.1 mousemove " +
+                std::to_string(dragged.h) + " " + std::to_string(dragged.v) +
+                " sleep 0.1 mouseup 1");
+    Pause();
+  }
+
+  // The information's rows, found as lines of text down its label column below its title, top to
+  // bottom: where each stands, and whether a value stands beside its label.
+  struct InformationRow {
+    int top;
+    bool has_value;
+  };
+  std::vector<InformationRow> InformationRows(const std::string& window) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    const auto inked = [&](int v, int from, int to) {
+      for (int h = bounds.left + from; h < bounds.left + to; ++h) {
+        const uint32_t pixel =
+            desktop_.GetPixel({.v = static_cast<int16_t>(v), .h = static_cast<int16_t>(h)});
+        if (std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF}) < 0x80) return true;
+      }
+      return false;
+    };
+    std::vector<InformationRow> rows;
+    bool in_line = false;
+    bool title = false;
+    for (int v = bounds.top + kDividerDraggedTo + 8; v < bounds.bottom - kInfoBottomFromBottom;
+         ++v) {
+      if (!inked(v, kInfoTitleLeft, kInfoValueRight)) {
+        in_line = false;
+        continue;
+      }
+      if (!in_line) {
+        in_line = true;
+        title = inked(v, kInfoTitleLeft, kInfoLabelLeft);
+        if (!title) rows.push_back({.top = v - bounds.top, .has_value = false});
+      }
+      if (!title && inked(v, kInfoValueLeft, kInfoValueRight)) rows.back().has_value = true;
+    }
+    return rows;
   }
 
   platform::Point Row(const std::string& window, int row) {
@@ -243,6 +341,100 @@ TEST_F(DemoManagedDialogTest, TheHostsItemsWorkTheTypeFiltersAndTheItemsFollowTh
             (folder_ / "beta.md").string() + "\ntype: Markdown\nfavourite: yes\n");
 }
 
+// Places, top to bottom: Projects, Home, Desktop, Computer.
+TEST_F(DemoManagedDialogTest, EachPlaceShowsItsFolderAndProjectsTheWorkspaces) {
+  fs::create_directories(test::TemporaryHome() / "Desktop");
+  const std::pair<int, std::string> kPlaces[] = {{1, test::TemporaryHome().string()},
+                                                 {2, (test::TemporaryHome() / "Desktop").string()}};
+  for (const auto& [row, folder] : kPlaces) {
+    SCOPED_TRACE(folder);
+    const std::string window = Start("folder", {"--at", folder_});
+    Click(Place(window, row));
+    Pause();
+    desktop_.Do("key Return");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(demo_->GetOutput(), folder + "\n");
+  }
+
+  const std::string window = Start("folder", {"--at", folder_});
+  Click(Place(window, 0));
+  Pause();
+  EnterStudio(window);
+  Open(window, 1);
+  Click(Row(window, 0));
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Autumn") + "\n");
+}
+
+// The chosen file joins the places after Projects, Home and Computer, takes the dialog back to it
+// from elsewhere, and leaves again through its context menu.
+TEST_F(DemoManagedDialogTest, AFavouriteJoinsThePlacesShowsItsFileAndLeaves) {
+  const std::string window = Start("open", {"--at", folder_});
+  const platform::Point favourite = Place(window, 3);
+  EXPECT_FALSE(HasText(favourite));
+  Click(Row(window, 1));  // alpha.txt
+  Click(At(window, kToolsLeft, kToolsMiddle));
+  Click(At(window, kMenuLeft, kAddToFavoritesMiddle));
+  Pause();
+  EXPECT_TRUE(HasText(favourite));
+
+  Click(Place(window, 1));  // Home
+  Pause();
+  Click(favourite);
+  Pause();
+  desktop_.Do("mousemove " + std::to_string(favourite.h) + " " + std::to_string(favourite.v) +
+              " click 3");
+  Pause(0.4);
+  // Remove from Favorites, the menu's only item.
+  Click({.v = static_cast<int16_t>(favourite.v + 12), .h = static_cast<int16_t>(favourite.h + 30)});
+  Pause();
+  EXPECT_FALSE(HasText(favourite));
+
+  // The favourite chose its file again.
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "alpha.txt").string() + "\n");
+}
+
+// Inside Catalogue, Project Search, Files In Use and Project Trash stand under Projects and show
+// their pages; before, Home follows Projects, and a save dialog never has them.
+TEST_F(DemoManagedDialogTest, TheProjectRowsServeAnOpenDialogInsideAProject) {
+  std::string window = Start("open");
+  const platform::Point projects_tab = At(window, kProjectsTabLeft, kTabMiddle);
+  const platform::Point search_tab = At(window, kSearchTabLeft, kTabMiddle);
+  const platform::Point trash_tab = At(window, kTrashTabLeft, kTabMiddle);
+  const uint32_t chosen = desktop_.GetPixel(projects_tab);
+  const uint32_t other = desktop_.GetPixel(trash_tab);
+  ASSERT_NE(chosen, other);
+  Click(Place(window, 1));  // Home, under which no project rows stand yet
+  Pause();
+  EXPECT_EQ(desktop_.GetPixel(projects_tab), chosen);
+  Click(Place(window, 0));
+  Pause();
+  EnterStudio(window);
+  Open(window, 1);  // Catalogue
+
+  const std::pair<int, platform::Point> kRows[] = {{2, trash_tab}, {1, search_tab}, {3, trash_tab}};
+  for (const auto& [row, tab] : kRows) {
+    SCOPED_TRACE(row);
+    Click(Place(window, row));
+    Pause();
+    EXPECT_EQ(desktop_.GetPixel(tab), chosen);
+  }
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+
+  window = Start("save");
+  EnterStudio(window);
+  Open(window, 1);
+  Click(Place(window, 1));  // Home still
+  Pause();
+  desktop_.Do("key Return");
+  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(demo_->GetOutput(), (test::TemporaryHome() / "Untitled.txt").string() + "\n");
+}
+
 TEST_F(DemoManagedDialogTest, TheSystemDialogAndBackKeepTheFolderAndTheName) {
   const std::string window = Start("save", {"--at", folder_});
   desktop_.Do("key ctrl+a");
@@ -338,6 +530,35 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n");
+}
+
+// A picture of the sample shows its properties, then after a blank row its metadata: Title,
+// Description (which the sample lacks), Author, Credit, Keywords and Copyright. A file on the disk
+// shows six rows.
+TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesProperties) {
+  std::string window = Start("open");
+  EnterStudio(window);
+  Open(window, 1);
+  Open(window, 2);
+  Click(Row(window, 0));  // Blossom.jpg
+  ShowInformation(window);
+  std::vector<InformationRow> rows = InformationRows(window);
+  std::vector<bool> values;
+  for (const InformationRow& row : rows) values.push_back(row.has_value);
+  EXPECT_THAT(values, testing::ElementsAre(true, true, true, true, true, true, true, true, true,
+                                           true, false, true, true, true, true));
+  ASSERT_EQ(rows.size(), 15U);
+  EXPECT_NEAR(rows[9].top - rows[8].top, 2 * kRowHeight, 2) << "a blank row before the metadata";
+  EXPECT_NEAR(rows[10].top - rows[9].top, kRowHeight, 2);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+
+  window = Start("open", {"--at", folder_});
+  Click(Row(window, 1));  // alpha.txt
+  ShowInformation(window);
+  EXPECT_EQ(InformationRows(window).size(), 6U);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
 }
 
 }  // namespace

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "client/core/QClient.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLPopup.h"
+#include "dialogs/CUIProjectDialogMessageHandler.h"
 #include "dialogs/NavigationHistory.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "graphics/basic-controls/SCLTextView.h"
 #include "standins/TestAids.h"
 #include "support/FakeFinder.h"
+#include "support/framework/ModalWindow.h"
 #include "tests/projects/ProjectBrowserFixture.h"
 
 namespace test {
@@ -43,6 +48,8 @@ struct State {
   int32_t favourites = 0;
   size_t split_commands = 0;
   size_t reveals = 0;
+  // What the core holds that the item commands change.
+  std::string core;
 
   friend bool operator==(const State&, const State&) = default;
 };
@@ -78,7 +85,56 @@ class ProjectBrowserCommandsTest : public ProjectBrowserTest {
     state.favourites = GlobalSession().GetFavorites().Size();
     state.split_commands = split.codes.size();
     state.reveals = finder.requests.size();
+    state.core = CoreState();
     return state;
+  }
+
+  // The Workspaces listed, whether each has the user logged in, their projects and whether each
+  // is shared, and Spring's files with their states.
+  static std::string CoreState() {
+    std::string state;
+    QContainer visited;
+    GlobalSession().ExploreServers(visited, QFlags::New());
+    for (const QServer& server : QTypedContainer<QServer>(visited.GetHandle())) {
+      const QNode node = CoreObjectCast<QNode>(server);
+      QString label = QString::New();
+      const bool logged_in = node.SupportsOperation(8, QNode(), label);
+      state += TextOf(server.GetName()) + (logged_in ? " (logged in):" : ":");
+      if (!logged_in && !server.IsLocal()) continue;
+      for (const QNode& project : List(node, {1})) {
+        state += " " + PropertyOf(project, 13);
+        if (CoreObjectCast<QProject>(project).IsShared()) state += " (shared)";
+      }
+      state += "\n";
+    }
+    if (const QNode spring = SpringNode()) {
+      for (const QNode& file : List(spring, {1, 9})) {
+        state += PropertyOf(file, 13) + " " + PropertyOf(file, 17) + " v" + PropertyOf(file, 3) +
+                 (file.IsDeleted() ? " deleted\n" : "\n");
+      }
+    }
+    return state;
+  }
+  static QNode Workspace(const std::string& name) {
+    QContainer visited;
+    GlobalSession().ExploreServers(visited, QFlags::New());
+    for (const QServer& server : QTypedContainer<QServer>(visited.GetHandle())) {
+      if (TextOf(server.GetName()) == name) return CoreObjectCast<QNode>(server);
+    }
+    return {};
+  }
+  static QNode SpringNode() {
+    const QNode studio = Workspace("Design Studio");
+    QString label = QString::New();
+    if (!studio || !studio.SupportsOperation(8, QNode(), label)) return {};
+    return ChildNamed(ChildNamed(studio, "Catalogue", {1}), "Spring", {1});
+  }
+  static QNode SpringFile(const std::string& name) {
+    return ChildNamed(SpringNode(), name, {1, 9});
+  }
+  static bool Supports(const QNode& node, int32_t operation) {
+    QString label = QString::New();
+    return node && node.SupportsOperation(operation, QNode(), label);
   }
 
   bool Send(const char* code, bool query) {
@@ -104,6 +160,9 @@ class ProjectBrowserCommandsTest : public ProjectBrowserTest {
             .CreateFolder(CoreObjectCast<QFolder>(root), Text(name), folder, QFlags::New1(0))
             .IsSuccess());
   }
+
+  // The title of the dialog that came up, with the address that it shows when it has one.
+  std::string seen;
 
   FakeFinder finder;
   CommandRecorder handler;
@@ -132,6 +191,69 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
     return [mode](T& t, const State&) {
       EXPECT_EQ(t.dialog->module.GetViewMode(), mode);
       EXPECT_EQ(static_cast<int32_t>(t.dialog->view().GetDisplayMode()), mode);
+    };
+  };
+  // The browser's own pages of the item commands: the Workspaces, and one file of Spring shown
+  // with the deleted ones.
+  const auto select_workspace = [](const char* name) {
+    return [name](T& t) {
+      t.dialog->browser().BrowseSession();
+      t.Select(t.Child(t.dialog->root(), name));
+    };
+  };
+  const auto select_in_spring = [](const char* name) {
+    return [name](T& t) {
+      t.dialog->module.SetShowDeletedItems(true);
+      SCLFinderObject* spring = t.Child(t.catalogue, "Spring");
+      spring->Expand();
+      t.Select(t.Child(spring, name));
+    };
+  };
+  const auto select_archive = [](T& t) {
+    t.dialog->browser().BrowseSession();
+    SCLFinderObject* computer = t.Child(t.dialog->root(), "My Computer");
+    computer->Expand();
+    t.Select(t.Child(computer, "Archive"));
+  };
+  // The user notes the dialog that comes up and leaves it with Escape.
+  const auto leaves_dialog = [](T& t) {
+    t.user
+        .Does([&t] {
+          t.seen = ModalWindow().GetTitle().ToUTF8();
+          for (SCLButton* button : ModalViews<SCLButton>()) {
+            auto* dialog = SCLCast<CUIProjectDialogMessageHandler>(button->GetTarget());
+            if (dialog && dialog->GetAddressField() &&
+                !dialog->GetAddressField()->GetTitle().IsEmpty()) {
+              t.seen += " at " + dialog->GetAddressField()->GetTitle().ToUTF8();
+              break;
+            }
+          }
+        })
+        .Presses(Key::kEscape);
+  };
+  const auto then = [](auto first, auto second) {
+    return [first, second](T& t) {
+      first(t);
+      second(t);
+    };
+  };
+  const auto saw = [](std::string title) {
+    return [title](T& t, const State& before) {
+      EXPECT_EQ(t.seen, title);
+      t.seen.clear();
+      EXPECT_EQ(t.CoreState(), before.core);
+    };
+  };
+  const auto spring_file = [](const char* name, std::string state) {
+    return [name, state](T& t, const State&) {
+      const QNode file = t.SpringFile(name);
+      EXPECT_EQ(PropertyOf(file, 17) + (file.IsDeleted() ? " deleted" : ""), state) << name;
+    };
+  };
+  const auto archive_shared = [](bool shared) {
+    return [shared](T& t, const State&) {
+      const QNode archive = ChildNamed(t.Workspace("My Computer"), "Archive", {1});
+      EXPECT_EQ(CoreObjectCast<QProject>(archive).IsShared(), shared);
     };
   };
   const CodeCase cases[] = {
@@ -206,6 +328,94 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
        [](T& t, const State& before) {
          EXPECT_EQ(GlobalSession().GetFavorites().Size(), before.favourites + 1);
          EXPECT_EQ(t.dialog->module.notes.places_rebuilds, before.places_rebuilds + 1);
+       }},
+      // The item commands; the last ones log out and take the studio off the list.
+      {"CONN", 0, leaves_dialog, true, true, saw("Connect To")},
+      // An execution runs the dialog whatever is selected, and answers as the query.
+      {"CONN", 0, then(select_spring, leaves_dialog), false, false, saw("Connect To")},
+      {"RCON", 0, select_workspace("Design Studio"), false, false, unchanged},
+      {"RCON", 0,
+       then(
+           [](T& t) {
+             standins::WorkspaceForTests offsite;
+             offsite.address = "http://offsite.example:3703/";
+             offsite.name = "Offsite";
+             offsite.online = false;
+             ASSERT_TRUE(standins::AddWorkspaceForTests(t.core.session(), offsite));
+             t.dialog->browser().BrowseSession();
+             t.Select(t.Child(t.dialog->root(), "Offsite"));
+           },
+           leaves_dialog),
+       true, true, saw("Reconnect To at offsite.example:3703/")},
+      {"NWPJ", 0, leaves_dialog, true, true, saw("New Project")},
+      {"NWPJ", 0, select_spring, false, false, unchanged},
+      {"EDPJ", 0, leaves_dialog, true, true, saw("Edit Properties of Project \u201cCatalogue\u201d")},
+      {"EDPJ", 0, select_spring, false, false, unchanged},
+      {"EDPJ", 0, then(select_workspace("Design Studio"), leaves_dialog), true, true,
+       saw("Edit Properties of Workspace \u201cDesign Studio\u201d at studio.example:3703/")},
+      {"SHPJ", 0, select_archive, true, true, archive_shared(true)},
+      {"SHPJ", 0, select_archive, false, false, unchanged},
+      {"USPJ", 0, select_archive, true, true, archive_shared(false)},
+      {"USPJ", 0, select_archive, false, false, unchanged},
+      // The studio is no Workspace of this computer.
+      {"USPJ", 0, [](T& t) { t.Select(t.catalogue); }, false, false, unchanged},
+      {"MIUB", 0, select_in_spring("Blossom.jpg"), true, true,
+       [](T& t, const State&) {
+         EXPECT_FALSE(t.Supports(t.SpringFile("Blossom.jpg"), 15));
+         EXPECT_EQ(t.dialog->browser().GetOperationText().ToUTF8(), "Mark In Use");
+       }},
+      {"MIUB", 0, select_in_spring("Orchard.jpg"), false, false, unchanged},
+      {"CKIN", 0,
+       then(select_in_spring("Meadow.jpg"),
+            [](T& t) { t.user.Types(u"Warmer still").Presses(Key::kReturn); }),
+       true, true,
+       [](T& t, const State&) {
+         const QNode meadow = t.SpringFile("Meadow.jpg");
+         EXPECT_EQ(PropertyOf(meadow, 3), "2");
+         EXPECT_EQ(PropertyOf(meadow, 17), "Synchronized");
+       }},
+      {"CKIN", 0, nothing, false, false, unchanged},
+      {"RVRT", 0,
+       then(
+           [](T& t) {
+             const std::string url = TextOf(t.SpringFile("Morning.jpg").GetURL().GetCompleteURL());
+             ASSERT_TRUE(standins::SetWorkingCopyForTests(t.core.session(), url.c_str(), 3, true));
+           },
+           then(select_in_spring("Morning.jpg"), [](T& t) { t.user.Presses(Key::kReturn); })),
+       true, true, spring_file("Morning.jpg", "Synchronized")},
+      {"RVRT", 0, select_in_spring("Lake.jpg"), false, false, unchanged},
+      {"UDLT", 0, select_in_spring("Rain.jpg"), true, true, spring_file("Rain.jpg", "No Working Copy")},
+      {"UDLT", 0, select_in_spring("Lake.jpg"), false, false, unchanged},
+      {"DLTE", 0, select_in_spring("Rain.jpg"), true, true,
+       spring_file("Rain.jpg", "Deleted deleted")},
+      {"DLTP", 0, then(select_in_spring("Rain.jpg"), [](T& t) { t.user.Presses(Key::kReturn); }),
+       true, true,
+       [](T& t, const State&) {
+         EXPECT_THAT(NamesOf(List(t.SpringNode(), {1, 9})),
+                     testing::Not(testing::Contains("Rain.jpg")));
+       }},
+      {"DLTP", 0, select_in_spring("Lake.jpg"), false, false, unchanged},
+      {"SYNC", 0, nothing, true, true, spring_file("Lake.jpg", "Synchronized")},
+      // Without a location there is nothing to bring into step, and that is no refusal.
+      {"SYNC", 0, [](T& t) { t.dialog->browser().ClearBrowser(); }, true, true, unchanged},
+      {"DLAL", 0, [](T& t) { t.dialog->browser().ClearBrowser(); }, false, false, unchanged},
+      // Declined, nothing goes.
+      {"DLAL", 0,
+       [](T& t) { t.ReadsAlert(u"Are you sure you want to permanently delete all", Key::kEscape); },
+       true, true, unchanged},
+      {"CRVL", 0,
+       [](T& t) {
+         t.dialog->browser().BrowseSession();
+         t.Child(t.dialog->root(), "Design Studio")->SetSelected(true, false, true);
+         t.Child(t.dialog->root(), "My Computer")->SetSelected(true, false, true);
+       },
+       false, false, unchanged},
+      {"CRVL", 0, select_workspace("Design Studio"), true, true,
+       [](T& t, const State&) { EXPECT_FALSE(t.Supports(t.Workspace("Design Studio"), 8)); }},
+      {"RLST", 0, select_workspace("Design Studio"), true, true,
+       [](T& t, const State&) {
+         EXPECT_EQ(t.dialog->browser().GetOperationText().ToUTF8(), "Remove from List");
+         EXPECT_FALSE(t.Workspace("Design Studio"));
        }},
   };
   for (const CodeCase& entry : cases) {

@@ -106,13 +106,20 @@ TEST_F(ProjectBrowserCopiesTest, OnlyFilesOutOfDateOrChangedOnBothSidesAreSynchr
   browser.PreflightAndSync(status, catalogue, ListOf({lake}));
   EXPECT_EQ(CallsTo(standins::TakeCallLog(), "QNodeInterface.SyncUI"), 0);
 
-  // Changed here, and now there too: the core's sync has to settle it, and it says it could not.
+  // Changed here, and now there too: the core's sync has the user settle it, who skips it.
   ASSERT_GT(standins::AddVersionForTests(core.session(),
                                          "http://studio.example:3703/Catalogue/Spring/Meadow.jpg",
                                          "ben", "newer", "Lighter"),
             0);
+  std::string asked;
+  user.Does([&] { asked = ModalWindow().GetTitle().ToUTF8(); }).Presses(Key::kEscape);
   browser.PreflightAndSync(status, catalogue, ListOf({Spring("Meadow.jpg")}));
-  EXPECT_FALSE(status.IsSuccess());
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_EQ(asked, "Both Copies Have Changed");
+  EXPECT_EQ(standins::GetVersionsForTests(core.session(),
+                                          "http://studio.example:3703/Catalogue/Spring/Meadow.jpg")
+                .size(),
+            2u);
 
   // A failed preflight is answered as it is.
   standins::FailNthCallOf("QProjectInterface.Preflight", 1, kQStatusCodeNetworkFailure, 0);

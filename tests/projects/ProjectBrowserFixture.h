@@ -9,6 +9,9 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "client/core/QClient.h"
+#include "controls/menus/SCLContextMenuManager.h"
+#include "controls/menus/SCLMenu.h"
+#include "controls/menus/SCLMenuItem.h"
 #include "entry/ResourceScope.h"
 #include "platform/widgets/Alerts.h"
 #include "platform/widgets/Dialogs.h"
@@ -74,6 +77,20 @@ class ProjectBrowserTest : public FrameworkTest {
           EXPECT_EQ(text.substr(0, start.size()), start);
         })
         .Presses(key);
+  }
+
+  // The entries that the page adds to the context menu for the view; "-" for a separator.
+  static std::vector<std::string> ContextMenu(CUIProjectBrowserHandler& page, SCLFinderView& view) {
+    SCLMenu& menu = SCLContextMenuManager::GetInstance().GetMenu();
+    menu.RemoveAllItems();
+    page.AddContextMenuItems(&view, menu);
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < menu.CountItems(); ++i) {
+      const SCLMenuItem& item = *menu.GetItem(i);
+      texts.push_back(item.IsSeparator() ? "-" : item.GetText().ToUTF8());
+    }
+    menu.RemoveAllItems();
+    return texts;
   }
 
   const ResourceScope resources{nullptr};

@@ -40,6 +40,7 @@ constexpr OSType kDeletePermanently = FourCC("DLTP");
 constexpr OSType kCheckIn = FourCC("CKIN");
 constexpr OSType kRevert = FourCC("RVRT");
 constexpr OSType kDelete = FourCC("DLTE");
+constexpr OSType kDeleteAll = FourCC("DLAL");
 
 // The search and deleted-items pages over the Catalogue project, as the places bar shows them.
 class ProjectPagesTest : public ProjectBrowserTest {
@@ -102,20 +103,6 @@ class ProjectPagesTest : public ProjectBrowserTest {
   }
   bool Run(CUIProjectBrowserHandler& page, OSType code) {
     return SendControlMessageNoFlag(nullptr, &page, code);
-  }
-
-  // The entries that the page adds to the context menu for the view; "-" for a separator.
-  std::vector<std::string> ContextMenu(CUIProjectBrowserHandler& page, SCLFinderView& view) {
-    SCLMenu& menu = SCLContextMenuManager::GetInstance().GetMenu();
-    menu.RemoveAllItems();
-    page.AddContextMenuItems(&view, menu);
-    std::vector<std::string> texts;
-    for (int32_t i = 0; i < menu.CountItems(); ++i) {
-      const SCLMenuItem& item = *menu.GetItem(i);
-      texts.push_back(item.IsSeparator() ? "-" : item.GetText().ToUTF8());
-    }
-    menu.RemoveAllItems();
-    return texts;
   }
 
   SCLFinderObject* catalogue = nullptr;
@@ -344,7 +331,7 @@ TEST_F(ProjectPagesTest, EachListHasItsOwnContextMenuWithoutTheViewSubmenu) {
   dialog->rider->SelectTab(2);
   Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
   EXPECT_THAT(ContextMenu(trash, TrashView()),
-              ElementsAre("Open Containing Folder", "-", "Restore", "Delete Permanently",
+              ElementsAre("Open Containing Folder", "-", "Restore", "Delete Permanent...",
                           "Delete All Files", "-", "Arrange By", "-", "Refresh View"));
   // A file in the trash can be neither marked in use, checked in nor reverted.
   trash.SetListMode(CUIProjectDeletedHandler::kListInUse);
@@ -354,6 +341,28 @@ TEST_F(ProjectPagesTest, EachListHasItsOwnContextMenuWithoutTheViewSubmenu) {
   EXPECT_THAT(ContextMenu(trash, dialog->view()), IsEmpty());
   trash.SetListMode(7);
   EXPECT_THAT(ContextMenu(trash, TrashView()), IsEmpty());
+}
+
+TEST_F(ProjectPagesTest, DeletingAllOfTheTrashAsksFirstAndTakesEveryListedFileForGood) {
+  Trash({"Spring", "Lake.jpg"});
+  CUIProjectDeletedHandler& trash = dialog->trash();
+  dialog->rider->SelectTab(2);
+  trash.Reload();
+  ASSERT_THAT(Listed(TrashView()), UnorderedElementsAre("Lake.jpg", "Rain.jpg"));
+  EXPECT_TRUE(Query(trash, kDeleteAll));
+  // Declined, the trash keeps its files.
+  ReadsAlert(u"Are you sure you want to permanently delete all items", Key::kEscape);
+  EXPECT_TRUE(Run(trash, kDeleteAll));
+  EXPECT_THAT(Listed(TrashView()), UnorderedElementsAre("Lake.jpg", "Rain.jpg"));
+  // Agreed, all go, whatever was selected, and the page lists its empty trash.
+  Child(TrashView().GetRootObject(), "Rain.jpg")->SetSelected(true, false, true);
+  ReadsAlert(u"Are you sure you want to permanently delete all items", Key::kReturn);
+  EXPECT_TRUE(Run(trash, kDeleteAll));
+  QTypedContainer<QAsset> left;
+  ASSERT_TRUE(project.ExploreDeletedAssets(left, QFlags::New()).IsSuccess());
+  EXPECT_EQ(left.Size(), 0);
+  EXPECT_THAT(Listed(TrashView()), IsEmpty());
+  EXPECT_FALSE(Query(trash, kDeleteAll));
 }
 
 TEST_F(ProjectPagesTest, DeletingResultsRemovesTheRowsOfWhatWasDeleted) {

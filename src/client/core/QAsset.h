@@ -4,7 +4,9 @@
 
 namespace ostrel::q {
 
-// A file, folder or version of a project. A selector chooses among the copies that the core knows.
+// A file, folder or version of a project. A selector chooses among the copies that the core knows:
+// 0 the version that the working copy came from, 1 the working copy on this computer, 3 the
+// project's current copy.
 class QAsset : public QReferenceType<QCAsset> {
  public:
   static constexpr const char* kCoreType = "QCAsset";

@@ -4,7 +4,8 @@
 
 namespace ostrel::q {
 
-// A file of a project. A selector chooses among the copies that the core knows.
+// A file of a project. A selector chooses among the copies that the core knows, as for an asset: 0
+// the version that the working copy came from, 1 the working copy, 3 the project's current copy.
 class QFile : public QReferenceType<QCFile> {
  public:
   static constexpr const char* kCoreType = "QCFile";

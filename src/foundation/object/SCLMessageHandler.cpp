@@ -36,28 +36,30 @@ SCL_DEFINE_CLASS(SCLMessageHandler);
 
 void SCLMessageHandler::Init() {
   Inherited::Init();
-  prev_focus_ = nullptr;
-  next_focus_ = nullptr;
-  delegates_.clear();
+  links_.reset();
 }
 
 void SCLMessageHandler::Finalize() {
   CloseFocusChain();
-  delegates_.clear();
+  links_.reset();
   Inherited::Finalize();
 }
 
 void SCLMessageHandler::Write(SCLObjStream& stream) {
   Inherited::Write(stream);
-  stream.WriteObject(prev_focus_.get());
-  stream.WriteObject(next_focus_.get());
+  stream.WriteObject(GetPrevFocus());
+  stream.WriteObject(GetNextFocus());
 }
 
 void SCLMessageHandler::Read(SCLObjStream& stream) {
   Inherited::Read(stream);
-  delegates_.clear();
-  prev_focus_ = stream.ReadObject<SCLMessageHandler>();
-  next_focus_ = stream.ReadObject<SCLMessageHandler>();
+  links_.reset();
+  auto* previous = stream.ReadObject<SCLMessageHandler>();
+  auto* next = stream.ReadObject<SCLMessageHandler>();
+  if (previous || next) {
+    MakeLinks().prev_focus = previous;
+    links_->next_focus = next;
+  }
 }
 
 void SCLMessageHandler::InsertInFocusChain(SCLMessageHandler* handler) {
@@ -77,31 +79,36 @@ void SCLMessageHandler::InsertInFocusChain(SCLMessageHandler* handler) {
 // Links the two neighbours to each other, unless they have been linked elsewhere since. Their links
 // to a handler that is being deleted are null already.
 void SCLMessageHandler::CloseFocusChain() {
-  SCLMessageHandler* previous = prev_focus_.get();
-  SCLMessageHandler* next = next_focus_.get();
+  SCLMessageHandler* previous = GetPrevFocus();
+  SCLMessageHandler* next = GetNextFocus();
   if (!previous || !next || previous == this || next == this) return;
   const auto leads_here = [this](const SCLMessageHandler* link) { return !link || link == this; };
   if (leads_here(previous->GetNextFocus())) previous->SetNextFocus(next);
   if (leads_here(next->GetPrevFocus())) next->SetPrevFocus(previous);
 }
 
-void SCLMessageHandler::AddDelegate(SCLObject* delegate) { delegates_.emplace_back(delegate); }
+void SCLMessageHandler::AddDelegate(SCLObject* delegate) {
+  MakeLinks().delegates.emplace_back(delegate);
+}
 
 void SCLMessageHandler::RemoveDelegate(SCLObject* delegate) {
-  const auto found = std::find_if(delegates_.begin(), delegates_.end(),
+  if (!links_) return;
+  std::vector<SCLWeakRef<SCLObject>>& delegates = links_->delegates;
+  const auto found = std::find_if(delegates.begin(), delegates.end(),
                                   [&](const auto& each) { return each.get() == delegate; });
-  if (found != delegates_.end()) delegates_.erase(found);
+  if (found != delegates.end()) delegates.erase(found);
 }
 
 bool SCLMessageHandler::HandleMessage(SCLMessage& message) {
-  if (delegates_.empty()) return DispatchByClass(message);
+  if (!links_ || links_->delegates.empty()) return DispatchByClass(message);
 
-  std::erase_if(delegates_, [](const auto& delegate) { return !delegate; });
+  std::erase_if(links_->delegates, [](const auto& delegate) { return !delegate; });
   const SCLWeakRef<SCLMessageHandler> alive(this);
-  for (size_t index = 0; index < delegates_.size(); ++index) {
+  // A delegate may finalise the handler, which lets its links go: they are looked up each time.
+  for (size_t index = 0; links_ && index < links_->delegates.size(); ++index) {
     SCLDelegateMsg offer;
     offer.Set(this, message);
-    if (offer.Send(delegates_[index].get())) return true;
+    if (offer.Send(links_->delegates[index].get())) return true;
     if (!alive) return false;
   }
   return DispatchByClass(message);

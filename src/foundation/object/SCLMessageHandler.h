@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -51,10 +52,18 @@ class SCLMessageHandler : public SCLObject {
   virtual bool CanTakeKeyFocus() { return false; }
   virtual void KeyFocusGained() {}
   virtual void KeyFocusLost() {}
-  virtual void SetPrevFocus(SCLMessageHandler* handler) { prev_focus_ = handler; }
-  virtual void SetNextFocus(SCLMessageHandler* handler) { next_focus_ = handler; }
-  virtual SCLMessageHandler* GetPrevFocus() const { return prev_focus_.get(); }
-  virtual SCLMessageHandler* GetNextFocus() const { return next_focus_.get(); }
+  virtual void SetPrevFocus(SCLMessageHandler* handler) {
+    if (handler || links_) MakeLinks().prev_focus = handler;
+  }
+  virtual void SetNextFocus(SCLMessageHandler* handler) {
+    if (handler || links_) MakeLinks().next_focus = handler;
+  }
+  virtual SCLMessageHandler* GetPrevFocus() const {
+    return links_ ? links_->prev_focus.get() : nullptr;
+  }
+  virtual SCLMessageHandler* GetNextFocus() const {
+    return links_ ? links_->next_focus.get() : nullptr;
+  }
   // Leaves the current ring and joins that of `handler`, in front of it; null makes a ring of one.
   virtual void InsertInFocusChain(SCLMessageHandler* handler);
   // `along_previous` says which links to follow on when `target` cannot take the focus.
@@ -186,9 +195,19 @@ class SCLMessageHandler : public SCLObject {
   bool HandleTabKey(SCLCarbonEvent& event);
   void CloseFocusChain();
 
-  SCLWeakRef<SCLMessageHandler> prev_focus_;
-  SCLWeakRef<SCLMessageHandler> next_focus_;
-  std::vector<SCLWeakRef<SCLObject>> delegates_;
+  // Most handlers are rows of a list, which are in no focus chain and have no delegates: they
+  // keep one null pointer in place of the links.
+  struct Links {
+    SCLWeakRef<SCLMessageHandler> prev_focus;
+    SCLWeakRef<SCLMessageHandler> next_focus;
+    std::vector<SCLWeakRef<SCLObject>> delegates;
+  };
+  Links& MakeLinks() {
+    if (!links_) links_ = std::make_unique<Links>();
+    return *links_;
+  }
+
+  std::unique_ptr<Links> links_;
 };
 
 // The target "whoever is in charge": a message sent to it is routed by the application, through

@@ -1,6 +1,7 @@
 // The one way to keep a global.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -22,7 +23,7 @@ namespace internal {
 template <typename State, GlobalLife life, typename Tag>
 struct GlobalSlot {
   alignas(State) static inline unsigned char storage[sizeof(State)];
-  static inline State* state = nullptr;
+  static inline std::atomic<State*> state = nullptr;
   static inline std::once_flag made;
 };
 
@@ -43,18 +44,23 @@ template <typename State, GlobalLife life = kKeptWhileLoaded, typename Tag = Sta
           typename... Make>
 requires(sizeof...(Make) <= 1) State& Global(Make&&... make) {
   using Slot = internal::GlobalSlot<State, life, Tag>;
+  // Made already, the usual case, it costs one load: the core's wrappers and the stand-ins reach
+  // their tables through here on every call.
+  if (State* state = Slot::state.load(std::memory_order_acquire)) return *state;
   std::call_once(Slot::made, [&] {
-    Slot::state = ::new (static_cast<void*>(Slot::storage)) State(std::forward<Make>(make)()...);
+    Slot::state.store(::new (static_cast<void*>(Slot::storage))
+                          State(std::forward<Make>(make)()...),
+                      std::memory_order_release);
     if constexpr (life == kKeptWhileLoaded) {
       static const struct Ending {
         ~Ending() {
-          Slot::state->~State();
-          Slot::state = nullptr;
+          Slot::state.load()->~State();
+          Slot::state.store(nullptr);
         }
       } ending;
     }
   });
-  return *Slot::state;
+  return *Slot::state.load(std::memory_order_acquire);
 }
 
 // For tests, where a global's state must start afresh: it becomes a new instance. Only for a global
@@ -63,7 +69,7 @@ template <typename State, GlobalLife life = kKeptWhileLoaded, typename Tag = Sta
 void ResetGlobal() {
   using Slot = internal::GlobalSlot<State, life, Tag>;
   Global<State, life, Tag>().~State();
-  Slot::state = ::new (static_cast<void*>(Slot::storage)) State();
+  Slot::state.store(::new (static_cast<void*>(Slot::storage)) State());
 }
 
 // A reference that points at nothing and is never given out twice. Later ones compare greater.

@@ -165,7 +165,7 @@ TEST_F(OtherUserTest, TheDemosOtherUserAddsChecksInLocksAndDeletesInSpring) {
   ASSERT_EQ(StandInPlayScript(core.session(), script.c_str()), 5);
   EXPECT_FALSE(Pump());
   EXPECT_FALSE(session.IsSpinning(1));
-  Wait(6);
+  Wait(15);
   Pump();
   EXPECT_TRUE(session.IsSpinning(1));
   EXPECT_TRUE(session.IsAffectedNode(children, spring));

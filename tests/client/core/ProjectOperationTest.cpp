@@ -127,6 +127,19 @@ TEST_F(ProjectOperationTest, DeletedAssetsGoToTheTrashAndComeBack) {
   EXPECT_TRUE(session.IsAffectedNode(state, lake));
   lake.UnregisterInterest(&listener, state);
   spring.UnregisterInterest(&listener, child_state);
+
+  // Deleted from the trash, a file goes for good; one that is not in the trash is refused and
+  // stays.
+  constexpr int32_t kFromTrash = 21;
+  EXPECT_FALSE(Catalogue()
+                   .DeleteAssets(AssetsAt({"Spring/Meadow.jpg", "Spring/Blossom.jpg"}),
+                                 QFlags::New1(kFromTrash))
+                   .IsSuccess());
+  QTypedContainer<QAsset> left;
+  ASSERT_TRUE(Catalogue().ExploreDeletedAssets(left, QFlags::New()).IsSuccess());
+  EXPECT_THAT(Names(left), ElementsAre("Rain.jpg"));
+  EXPECT_THAT(NamesOf(test::List(spring, {1, 9})),
+              ElementsAre("Blossom.jpg", "Lake.jpg", "Morning.jpg", "Orchard.jpg", "Rain.jpg"));
 }
 
 TEST_F(ProjectOperationTest, ACheckInMakesTheWorkingCopyTheHeadAndAPromotionRestoresAnOldOne) {

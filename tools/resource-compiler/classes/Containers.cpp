@@ -101,6 +101,10 @@ void AddTab(SCLRiderView& tabs, int32_t row, const Item& item, Layout& layout) {
               stored ? stored->AsID() : 0);
   if (const auto tip = item.Find("tooltip")) tabs.SetTabHelpText(row, index, tip->AsText());
   ThemePage(*tabs.GetTabPage(row, index));
+  // A handler that names the page hears when it is shown.
+  if (const auto name = item.Find("name")) {
+    layout.Name(name->AsString(), tabs.GetTabPage(row, index));
+  }
   if (!stored) layout.BuildSubviews(item, *tabs.GetTabPage(row, index));
 }
 
