@@ -529,7 +529,9 @@ std::string FolderURL(const std::filesystem::path& folder) {
 
 // The dialog starts with the keys in the name field, which keeps only its editing keys.
 TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
-  std::filesystem::create_directories(TemporaryHome() / "Desktop");
+  for (const char* folder : {"Desktop", "Documents"}) {
+    std::filesystem::create_directories(TemporaryHome() / folder);
+  }
   UIDataInternal& open = Make(Kind::kOpen);
   const auto mode_is = [&](int32_t mode, int32_t marked_item) {
     return [this, mode, marked_item] {
@@ -564,6 +566,10 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
       .Does(shows(TemporaryHome() / "Desktop"))
       .Presses(u'c', kCmdKey | kShiftKey)
       .Does([&] { EXPECT_EQ(Shown(Module()), "file:///"); })
+      .Presses(u'a', kCmdKey | kShiftKey)
+      .Does(shows(TemporaryHome() / "Documents"))
+      .Presses(u'v', kCmdKey | kShiftKey)
+      .Does([&] { EXPECT_EQ(Shown(Module()), "intrinsic://session/"); })
       .Presses(Key::kEscape);
   EXPECT_EQ(open.ExecuteDialog(), 1);
 
