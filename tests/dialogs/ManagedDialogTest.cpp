@@ -12,6 +12,8 @@
 #include "client/core/QContainer.h"
 #include "client/core/QNode.h"
 #include "client/core/QURL.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLButtonCell.h"
 #include "controls/cells/SCLButtonPopup.h"
 #include "controls/cells/SCLButtonTypes.h"
 #include "controls/cells/SCLPopup.h"
@@ -562,7 +564,11 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
   const auto shows = [this](const std::filesystem::path& folder) {
     return [this, folder] { EXPECT_EQ(Shown(Module()), FolderURL(folder)); };
   };
-  user.Does([&] { EXPECT_EQ(Window().GetKeyFocus(), Find("Name")); })
+  user.Does([&] {
+        EXPECT_EQ(Window().GetKeyFocus(), Find("Name"));
+        // The busy indicator has no picture before the core is busy.
+        EXPECT_EQ(Find<SCLButton>("MVIE")->GetCell()->GetIcon(SCLIconPlace::kNormal), nullptr);
+      })
       .Does(mode_is(0, 0))
       .Presses(u'2', kCmdKey)
       .Does(mode_is(2, 1))
