@@ -97,6 +97,7 @@ struct WorkspaceForTests {
   std::string name;
   std::string guid;
   std::string provider = "TY20";
+  std::string version = "2.0";
   int32_t origin = 0;
   bool is_local = false;
   bool broadcasts = false;
