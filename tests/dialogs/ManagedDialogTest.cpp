@@ -12,6 +12,8 @@
 #include "client/core/QContainer.h"
 #include "client/core/QNode.h"
 #include "client/core/QURL.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLButtonCell.h"
 #include "controls/cells/SCLButtonPopup.h"
 #include "controls/cells/SCLButtonTypes.h"
 #include "controls/cells/SCLPopup.h"
@@ -529,7 +531,9 @@ std::string FolderURL(const std::filesystem::path& folder) {
 
 // The dialog starts with the keys in the name field, which keeps only its editing keys.
 TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
-  std::filesystem::create_directories(TemporaryHome() / "Desktop");
+  for (const char* folder : {"Desktop", "Documents"}) {
+    std::filesystem::create_directories(TemporaryHome() / folder);
+  }
   UIDataInternal& open = Make(Kind::kOpen);
   const auto mode_is = [&](int32_t mode, int32_t marked_item) {
     return [this, mode, marked_item] {
@@ -542,7 +546,11 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
   const auto shows = [this](const std::filesystem::path& folder) {
     return [this, folder] { EXPECT_EQ(Shown(Module()), FolderURL(folder)); };
   };
-  user.Does([&] { EXPECT_EQ(Window().GetKeyFocus(), Find("Name")); })
+  user.Does([&] {
+        EXPECT_EQ(Window().GetKeyFocus(), Find("Name"));
+        // The busy indicator has no picture before the core is busy.
+        EXPECT_EQ(Find<SCLButton>("MVIE")->GetCell()->GetIcon(SCLIconPlace::kNormal), nullptr);
+      })
       .Does(mode_is(0, 0))
       .Presses(u'2', kCmdKey)
       .Does(mode_is(2, 1))
@@ -564,6 +572,10 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
       .Does(shows(TemporaryHome() / "Desktop"))
       .Presses(u'c', kCmdKey | kShiftKey)
       .Does([&] { EXPECT_EQ(Shown(Module()), "file:///"); })
+      .Presses(u'a', kCmdKey | kShiftKey)
+      .Does(shows(TemporaryHome() / "Documents"))
+      .Presses(u'v', kCmdKey | kShiftKey)
+      .Does([&] { EXPECT_EQ(Shown(Module()), "intrinsic://session/"); })
       .Presses(Key::kEscape);
   EXPECT_EQ(open.ExecuteDialog(), 1);
 

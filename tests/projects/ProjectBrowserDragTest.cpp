@@ -28,7 +28,6 @@ using testing::Contains;
 using testing::Not;
 
 constexpr int32_t kPropertyComment = 4;
-constexpr const char* kLakeURL = "http://studio.example:3703/Catalogue/Spring/Lake.jpg";
 
 int CallsTo(const std::vector<std::string>& log, const std::string& call) {
   return static_cast<int>(std::ranges::count(log, call));
