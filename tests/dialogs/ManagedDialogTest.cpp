@@ -222,6 +222,24 @@ TEST_F(ManagedDialogTest, TheOutcomeReachesTheFileDialog) {
   EXPECT_EQ(again.GetResultCount(), 0);
 }
 
+// The places mark the folder where the dialog starts when it is one of theirs.
+TEST_F(ManagedDialogTest, ThePlacesMarkTheFolderWhereTheDialogStarts) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  EXPECT_EQ(open.SetLocation(FileSpec((TemporaryHome().string() + "/").c_str())), 0);
+  user.Does([&] {
+    SCLFinderView* places = Module().GetPlacesBarView();
+    ASSERT_NE(places, nullptr);
+    ASSERT_EQ(places->CountSelected(), 1);
+    SCLWString text;
+    SCLFont* font = nullptr;
+    SCLIcon* icon = nullptr;
+    places->GetHandler()->GetCellData(places, places->GetSelectedObject(0), 0, text, font, icon);
+    EXPECT_EQ(text.ToUTF8(), "Home");
+    Module().CancelDialog();
+  });
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
 // The stand-in core knows the disk's project for any path, but no URL for one that goes up with
 // "..": the dialog then shows the Workspaces rather than nothing.
 TEST_F(ManagedDialogTest, AStartFolderWithoutAURLOpensAtTheWorkspaces) {
