@@ -391,10 +391,15 @@ TEST_F(DemoManagedDialogTest, AFavouriteJoinsThePlacesShowsItsFileAndLeaves) {
   Pause();
   EXPECT_FALSE(HasText(favourite));
 
-  // The favourite chose its file again.
+  // The favourite chose its file again; Tab takes the keys from the places to the list, where the
+  // next file is chosen.
+  desktop_.Do("key Tab");
+  Pause(0.3);
+  desktop_.Do("key Down");
+  Pause(0.3);
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), (folder_ / "alpha.txt").string() + "\n");
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "beta.md").string() + "\n");
 }
 
 // Inside Catalogue, Project Search, Files In Use and Project Trash stand under Projects and show
