@@ -44,6 +44,8 @@ constexpr int kTabMiddle = 57;
 constexpr int kProjectsTabLeft = 195;
 constexpr int kSearchTabLeft = 263;
 constexpr int kTrashTabLeft = 325;
+constexpr int kNameFieldLeft = 350;
+constexpr int kNameFieldMiddle = 463;
 // The tools menu's Show File Info Area; the divider above the information, from the window's top
 // and as high as a user drags it; the information's title, labels and values, from the left; its
 // list's bottom, from the window's bottom.
@@ -341,19 +343,31 @@ TEST_F(DemoManagedDialogTest, TheHostsItemsWorkTheTypeFiltersAndTheItemsFollowTh
             (folder_ / "beta.md").string() + "\ntype: Markdown\nfavourite: yes\n");
 }
 
-// Places, top to bottom: Projects, Home, Desktop, Computer.
+// Places, top to bottom: Projects, Home, Desktop, Computer. The folder shown is chosen, or in the
+// disk's top the folder whose name is typed.
 TEST_F(DemoManagedDialogTest, EachPlaceShowsItsFolderAndProjectsTheWorkspaces) {
   fs::create_directories(test::TemporaryHome() / "Desktop");
-  const std::pair<int, std::string> kPlaces[] = {{1, test::TemporaryHome().string()},
-                                                 {2, (test::TemporaryHome() / "Desktop").string()}};
-  for (const auto& [row, folder] : kPlaces) {
-    SCOPED_TRACE(folder);
+  struct Case {
+    int row;
+    std::string typed;
+    std::string chosen;
+  };
+  const Case kPlaces[] = {{1, "", test::TemporaryHome().string()},
+                          {2, "", (test::TemporaryHome() / "Desktop").string()},
+                          {3, "tmp", "/tmp"}};
+  for (const Case& place : kPlaces) {
+    SCOPED_TRACE(place.chosen);
     const std::string window = Start("folder", {"--at", folder_});
-    Click(Place(window, row));
+    Click(Place(window, place.row));
     Pause();
+    if (!place.typed.empty()) {
+      Click(At(window, kNameFieldLeft, kNameFieldMiddle));
+      desktop_.Do("type --delay 20 " + place.typed);
+      Pause(0.3);
+    }
     desktop_.Do("key Return");
     EXPECT_EQ(Finish(), 0);
-    EXPECT_EQ(demo_->GetOutput(), folder + "\n");
+    EXPECT_EQ(demo_->GetOutput(), place.chosen + "\n");
   }
 
   const std::string window = Start("folder", {"--at", folder_});
