@@ -180,7 +180,7 @@ TEST_F(UILayerAssetsTest, TheConfirmationsNameWhatTheyAreAbout) {
 
 TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
   const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
-  const QFlags flags = test::FlagsOf({7});
+  QFlags flags = test::FlagsOf({7});
   const QStatus status = QStatus::New();
   EXPECT_EQ(
       layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
@@ -193,6 +193,9 @@ TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
       layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
       1);
   EXPECT_EQ(status.GetStatusCode(), kNetworkFailure);
+  // The core's flag for removing working copies went to a copy of the caller's set.
+  EXPECT_TRUE(flags.AddFlag(1105));
+  EXPECT_FALSE(flags.AddFlag(7));
 }
 
 TEST_F(UILayerAssetsTest, AssetsGoToTheTrashAndBackWithoutAQuestion) {
