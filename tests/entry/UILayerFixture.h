@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "client/core/QClient.h"
 #include "support/client/CoreNodes.h"
@@ -34,6 +35,27 @@ inline ostrel::q::QNode SampleNode(const std::string& path) {
     start = end + 1;
   }
   return node;
+}
+
+// Whether a call of the call log came while the framework's callback was pushed on the session,
+// and how often one was pushed.
+struct CallbackAround {
+  bool around = false;
+  int pushes = 0;
+};
+inline CallbackAround CallbackAroundCall(const std::vector<std::string>& log,
+                                         const std::string& call) {
+  int depth = 0;
+  CallbackAround seen;
+  for (const std::string& entry : log) {
+    if (entry == "QSessionInterface.PushNotifyCallback") {
+      ++depth;
+      ++seen.pushes;
+    }
+    if (entry == "QSessionInterface.PopNotifyCallback") --depth;
+    if (entry == call && depth > 0) seen.around = true;
+  }
+  return seen;
 }
 
 class UILayerFixture : public FrameworkTest {
