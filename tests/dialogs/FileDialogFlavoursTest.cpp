@@ -198,6 +198,12 @@ TEST_F(SaveFlavourTest, ANewFileInAProjectIsSavedWithItsComment) {
   EXPECT_FALSE(replacing);
   // The folder is the project's working copy.
   EXPECT_TRUE(Folder().ends_with("Catalogue") || Folder().ends_with("Catalogue/")) << Folder();
+
+  // A character that the cut would halve is left out whole.
+  long_comment.replace(2047, 2, u"\U0001F33C");
+  comment->SetTitle(long_comment);
+  Confirms();
+  EXPECT_EQ(saved_comment.View(), long_comment.substr(0, 2047));
 }
 
 TEST_F(SaveFlavourTest, SavingOverAProjectsFileAsksFirst) {
