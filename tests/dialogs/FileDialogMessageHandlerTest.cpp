@@ -73,6 +73,16 @@ TEST_F(OpenHandlerTest, TheUpButtonAndTheLookInPopupMoveUpTheLocation) {
   EXPECT_EQ(entries[2], u"Design Studio");
   EXPECT_EQ(handler.GetLookInCount(), look_in->CountItems());
   EXPECT_EQ(look_in->GetSelectedIndex(), 0);
+  // Each entry of a Workspace out of reach says so.
+  ASSERT_EQ(StandInPlayScript(core.session(), "at 0 offline \"Design Studio\"\n"), 1);
+  StandInPump(core.session());
+  EXPECT_TRUE(Send(FourCC("LIOP")));
+  EXPECT_EQ(look_in->GetItemText(0), u"Spring [Offline]");
+  EXPECT_EQ(look_in->GetItemText(2), u"Design Studio [Offline]");
+  ASSERT_EQ(StandInPlayScript(core.session(), "at 0 online \"Design Studio\"\n"), 1);
+  StandInPump(core.session());
+  EXPECT_TRUE(Send(FourCC("LIOP")));
+  EXPECT_EQ(look_in->GetItemText(0), u"Spring");
 
   // The first entry is where the browser is.
   EXPECT_TRUE(Send(FourCC("LICM"), look_in));
