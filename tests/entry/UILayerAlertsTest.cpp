@@ -132,11 +132,7 @@ TEST_F(UILayerAlertsTest, AFailedStatusIsShownAndBecomesTheLastError) {
 // stop the core's work.
 TEST_F(UILayerAlertsTest, TheProgressCallbackIsPushedForTheAlertsThatMayStartTheCoresWork) {
   const QFile orchard = As<QFile>("Spring/Orchard.jpg");
-  const struct {
-    std::function<void()> run;
-    std::string call;
-    bool pushed;
-  } cases[] = {
+  const test::CallbackCase cases[] = {
       {[&] {
          user.Presses(Key::kReturn);
          layer().ShowStatusAlert(Failure(kQStatusCodeNoSuchResource).GetHandle(), nullptr);
@@ -159,17 +155,7 @@ TEST_F(UILayerAlertsTest, TheProgressCallbackIsPushedForTheAlertsThatMayStartThe
        },
        "QProjectInterface.ExploreVersions", true},
   };
-  for (const auto& expected : cases) {
-    standins::StartCallLog();
-    expected.run();
-    const std::vector<std::string> log = standins::TakeCallLog();
-    const test::CallbackAround seen = test::CallbackAroundCall(log, expected.call);
-    EXPECT_EQ(seen.pushes, expected.pushed ? 1 : 0) << expected.call;
-    // The alert that asks the core nothing is known by its push alone.
-    if (expected.call.empty()) continue;
-    EXPECT_THAT(log, testing::Contains(expected.call));
-    EXPECT_EQ(seen.around, expected.pushed) << expected.call;
-  }
+  for (const auto& each : cases) test::ExpectCallbackAround(each);
 }
 
 TEST_F(UILayerAlertsTest, VersioningIsTurnedOnOnlyWhenTheUserAgrees) {

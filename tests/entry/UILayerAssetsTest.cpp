@@ -322,11 +322,7 @@ TEST_F(UILayerAssetsTest, ACoreCallThatThrowsGivesTheDefaultAnswerAndTakesTheWat
 TEST_F(UILayerAssetsTest, TheCoresWorkRunsWithTheProgressCallbackAndAQuestionWithout) {
   const QProject catalogue = CoreObjectCast<QProject>(Node(""));
   const QStatus status = QStatus::New();
-  const struct {
-    std::function<void()> run;
-    std::string call;
-    bool pushed;
-  } cases[] = {
+  const test::CallbackCase cases[] = {
       {[&] {
          layer().DeleteOrUndeleteAssets(catalogue.GetHandle(),
                                         AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr, 0,
@@ -358,16 +354,8 @@ TEST_F(UILayerAssetsTest, TheCoresWorkRunsWithTheProgressCallbackAndAQuestionWit
        },
        "QURLInterface.GetFileName", false},
   };
-  for (const auto& expected : cases) {
-    standins::StartCallLog();
-    expected.run();
-    const std::vector<std::string> log = standins::TakeCallLog();
-    EXPECT_THAT(log, testing::Contains(expected.call));
-    const test::CallbackAround seen = test::CallbackAroundCall(log, expected.call);
-    EXPECT_EQ(seen.around, expected.pushed) << expected.call;
-    EXPECT_EQ(seen.pushes, expected.pushed ? 1 : 0) << expected.call;
-    EXPECT_TRUE(status.IsSuccess()) << expected.call;
-  }
+  for (const auto& each : cases) test::ExpectCallbackAround(each);
+  EXPECT_TRUE(status.IsSuccess());
 }
 
 // The comment of the file's newest version.

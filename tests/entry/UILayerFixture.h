@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "client/core/QClient.h"
+#include "standins/TestAids.h"
 #include "support/client/CoreNodes.h"
 #include "support/framework/FrameworkTest.h"
 #include "tessaryui/core/ui_layer.h"
@@ -37,25 +39,38 @@ inline ostrel::q::QNode SampleNode(const std::string& path) {
   return node;
 }
 
-// Whether a call of the call log came while the framework's callback was pushed on the session,
-// and how often one was pushed.
-struct CallbackAround {
-  bool around = false;
-  int pushes = 0;
+// An operation of the layer, a call that it makes of the core ("" for one that makes none), and
+// whether the framework's callback is to be pushed around that call.
+struct CallbackCase {
+  std::function<void()> run;
+  std::string call;
+  bool pushed;
 };
-inline CallbackAround CallbackAroundCall(const std::vector<std::string>& log,
-                                         const std::string& call) {
+
+// Runs the operation with the call log on: the callback is pushed once, around the call, or not
+// at all.
+inline void ExpectCallbackAround(const CallbackCase& expected) {
+  standins::StartCallLog();
+  expected.run();
   int depth = 0;
-  CallbackAround seen;
-  for (const std::string& entry : log) {
+  int pushes = 0;
+  bool called = false;
+  bool called_inside = false;
+  for (const std::string& entry : standins::TakeCallLog()) {
     if (entry == "QSessionInterface.PushNotifyCallback") {
       ++depth;
-      ++seen.pushes;
+      ++pushes;
     }
     if (entry == "QSessionInterface.PopNotifyCallback") --depth;
-    if (entry == call && depth > 0) seen.around = true;
+    if (entry == expected.call) {
+      called = true;
+      called_inside = called_inside || depth > 0;
+    }
   }
-  return seen;
+  EXPECT_EQ(pushes, expected.pushed ? 1 : 0) << expected.call;
+  if (expected.call.empty()) return;
+  EXPECT_TRUE(called) << expected.call;
+  EXPECT_EQ(called_inside, expected.pushed) << expected.call;
 }
 
 class UILayerFixture : public FrameworkTest {
