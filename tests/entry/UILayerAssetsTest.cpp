@@ -180,7 +180,7 @@ TEST_F(UILayerAssetsTest, TheConfirmationsNameWhatTheyAreAbout) {
 
 TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
   const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
-  const QFlags flags = test::FlagsOf({7});
+  QFlags flags = test::FlagsOf({7});
   const QStatus status = QStatus::New();
   EXPECT_EQ(
       layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
@@ -193,6 +193,9 @@ TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
       layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
       1);
   EXPECT_EQ(status.GetStatusCode(), kNetworkFailure);
+  // The core's flag for removing working copies went to a copy of the caller's set.
+  EXPECT_TRUE(flags.AddFlag(1105));
+  EXPECT_FALSE(flags.AddFlag(7));
 }
 
 TEST_F(UILayerAssetsTest, AssetsGoToTheTrashAndBackWithoutAQuestion) {
@@ -312,6 +315,47 @@ TEST_F(UILayerAssetsTest, ACoreCallThatThrowsGivesTheDefaultAnswerAndTakesTheWat
   EXPECT_THAT(standins::GetVersionsForTests(core.session(), kCoverURL), ElementsAre(1, 2, 3, 4));
   EXPECT_FALSE(Node("Spring/Lake.jpg").IsDeleted());
   EXPECT_TRUE(catalogue.IsMounted());
+}
+
+// The operations that set the core to work keep the progress callback pushed while it runs; the
+// questions alone push nothing.
+TEST_F(UILayerAssetsTest, TheCoresWorkRunsWithTheProgressCallbackAndAQuestionWithout) {
+  const QProject catalogue = CoreObjectCast<QProject>(Node(""));
+  const QStatus status = QStatus::New();
+  const test::CallbackCase cases[] = {
+      {[&] {
+         layer().DeleteOrUndeleteAssets(catalogue.GetHandle(),
+                                        AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr, 0,
+                                        nullptr, status.GetHandle());
+       },
+       "QProjectInterface.DeleteAssets2", true},
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().DeleteVersions(CoverVersions({1}).GetHandle(), nullptr, status.GetHandle());
+       },
+       "QProjectInterface.DeleteVersions", true},
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().DeleteProject(CoreObjectCast<QProject>(Project("Brand")).GetHandle(), nullptr,
+                               status.GetHandle());
+       },
+       "QServerInterface.DeleteProject", true},
+      {[&] { layer().UnmountProject(catalogue.GetHandle(), nullptr, nullptr, status.GetHandle()); },
+       "QSessionInterface.UnmountProject", true},
+      {[&] {
+         user.Presses(Key::kEscape);
+         layer().ConfirmRevertToLastVersion(As<QFile>("Spring/Meadow.jpg").GetHandle(), nullptr);
+       },
+       "QNodeInterface.GetPropertyString", false},
+      {[&] {
+         user.Presses(Key::kEscape);
+         layer().ConfirmDeleteLocalFile(AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr,
+                                        status.GetHandle());
+       },
+       "QURLInterface.GetFileName", false},
+  };
+  for (const auto& each : cases) test::ExpectCallbackAround(each);
+  EXPECT_TRUE(status.IsSuccess());
 }
 
 // The comment of the file's newest version.
