@@ -363,7 +363,9 @@ void SCLFinderView::HideToolTip(SCLFinderObject* row) {
   const bool was_shown = own_drag_ && tool_tip_object_ && tool_tip_object_ == row;
   tool_tip_object_ = nullptr;
   tool_tip_hidden_ = true;
-  if (handler_ && handler_->HideToolTip(this) && was_shown) row->DrawNow(false);
+  // Painted at once, in the middle of setting up its drag, the row would show only its name until
+  // it was painted again; it waits for the window's next update instead.
+  if (handler_ && handler_->HideToolTip(this) && was_shown) row->DrawNow(true);
 }
 
 void SCLFinderView::PostLayoutChanged() {

@@ -561,6 +561,7 @@ class DemoManagedDragTest : public DemoManagedDialogTest {
   static constexpr int kTriangleLeft = 216;
   static constexpr int kLevelIndent = 24;
   static constexpr int kFileNameLeft = 349;
+  static constexpr int kVersionCellLeft = 558;
 
   platform::Point At(const std::string& window, int left, int row) {
     const platform::Rect bounds = desktop_.GetBounds(window);
@@ -591,6 +592,16 @@ class DemoManagedDragTest : public DemoManagedDialogTest {
                   "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
                   "/demo-managed-" +
                       picture + ".png'"});
+    // The dragged row keeps its cells while the drag is under way: its version is no plain band.
+    const platform::Point version = At(window, kVersionCellLeft, row);
+    std::set<uint32_t> colours;
+    for (int dv = -4; dv <= 4; ++dv) {
+      for (int dh = 0; dh < 20; ++dh) {
+        colours.insert(desktop_.GetPixel({.v = static_cast<int16_t>(version.v + dv),
+                                          .h = static_cast<int16_t>(version.h + dh)}));
+      }
+    }
+    EXPECT_GT(colours.size(), 1U) << "the dragged row shows no version";
     desktop_.Do(option ? "mouseup 1 sleep 0.2 keyup alt" : "mouseup 1");
   }
 };
