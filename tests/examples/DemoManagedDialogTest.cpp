@@ -470,12 +470,15 @@ TEST_F(DemoManagedDialogTest, TheSystemDialogAndBackKeepTheFolderAndTheName) {
   desktop_.Do("key Up Return");
 
   // The system dialog, titled with the program's name, has the folder and the name, and its
-  // switch button brings the managed dialog back with them.
+  // switch button brings the managed dialog back with them, where the user left it and as large.
   const std::string system = AwaitFocus("^Save - ");
   const platform::Rect at = desktop_.GetBounds(system);
+  EXPECT_EQ(at, bounds);
   Click({.v = static_cast<int16_t>(at.bottom - kSwitchFromBottom),
          .h = static_cast<int16_t>(at.left + kSwitchLeft)});
-  EXPECT_NE(AwaitFocus("^Save$"), system);
+  const std::string back = AwaitFocus("^Save$");
+  EXPECT_NE(back, system);
+  EXPECT_EQ(desktop_.GetBounds(back), bounds);
   desktop_.Do("key Return");
 
   EXPECT_EQ(Finish(), 0);
