@@ -24,7 +24,7 @@ using testing::HasSubstr;
 
 // The browser's rows, in the window's coordinates, right of the places; a save dialog has no tabs
 // above its list.
-constexpr int kNameLeft = 289;
+constexpr int kNameLeft = 281;
 constexpr int kFirstRowMiddle = 104;
 constexpr int kFirstRowMiddleOfSave = 78;
 constexpr int kRowHeight = 18;
@@ -45,19 +45,19 @@ constexpr int kProjectsTabLeft = 195;
 constexpr int kSearchTabLeft = 263;
 constexpr int kTrashTabLeft = 325;
 constexpr int kNameFieldLeft = 350;
-constexpr int kNameFieldMiddle = 463;
+constexpr int kNameFieldMiddle = 493;
 // The tools menu's Show File Info Area; the divider above the information, from the window's top
 // and as high as a user drags it; the information's title, labels and values, from the left; its
 // list's bottom, from the window's bottom.
 constexpr int kShowFileInfoMiddle = 395;
 constexpr int kDividerLeft = 478;
-constexpr int kDividerMiddle = 326;
+constexpr int kDividerMiddle = 344;
 constexpr int kDividerDraggedTo = 100;
 constexpr int kInfoTitleLeft = 199;
 constexpr int kInfoLabelLeft = 215;
 constexpr int kInfoValueLeft = 300;
 constexpr int kInfoValueRight = 560;
-constexpr int kInfoBottomFromBottom = 131;
+constexpr int kInfoBottomFromBottom = 101;
 // The tools menu, from the window's right edge, and the busy indicator, from its corner.
 constexpr int kToolsFromRight = 32;
 constexpr int kTopBarMiddle = 24;
@@ -588,10 +588,10 @@ TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesP
 constexpr int kMenuFirstItem = 18;
 constexpr int kMenuSeparatorHeight = 9;
 constexpr int kMenuTextLeft = 22;
-constexpr int kStatusLeft = 403;
-constexpr int kVersionLeft = 558;
-constexpr int kCommentLeft = 619;
-constexpr int kDisclosureLeft = 216;
+constexpr int kStatusLeft = 395;
+constexpr int kVersionLeft = 550;
+constexpr int kCommentLeft = 611;
+constexpr int kDisclosureLeft = 208;
 
 // Where an item of the context menu opened at the click stands, below that many items and
 // separators.
