@@ -48,7 +48,7 @@ struct DiskNode::Table {
 };
 
 DiskNode::DiskNode(DiskNode* parent, std::string name, Kind kind)
-    : parent_(parent), name_(std::move(name)), kind_(kind) {}
+    : kind_(kind), parent_(parent), name_(std::move(name)) {}
 
 DiskNode::Table& DiskNode::Nodes() { return platform::Global<Table, platform::kKeptForEver>(); }
 

@@ -66,9 +66,10 @@ class DiskNode : public Asset {
   static DiskNode* Child(DiskNode* parent, std::string_view name, Kind kind);
   Details& GetDetails();
 
+  // First, so that it fills what the node leaves of its last word.
+  Kind kind_;
   Ref<DiskNode> parent_;
   std::string name_;
-  Kind kind_;
   // What is read of the item once it is asked for; most listed items are never asked.
   std::unique_ptr<Details> details_;
 };

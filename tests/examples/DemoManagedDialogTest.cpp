@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "standins/TestAids.h"
 #include "support/TemporaryHome.h"
 #include "support/XDesktop.h"
+#include "tessaryui/standins.h"
 
 namespace {
 
@@ -552,6 +554,95 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n");
+}
+
+// Rows of the sample's top, its folders opened by their triangles: 0 Design Studio, 1 Brand,
+// 2 Catalogue, 3 Autumn, 4 cover.jpg, 5 Spring, 6 Blossom.jpg, 7 Lake.jpg, 8 Meadow.jpg,
+// 9 Morning.jpg, 10 Orchard.jpg, 11 My Computer, 12 Archive, 13 2025.
+class DemoManagedDragTest : public DemoManagedDialogTest {
+ protected:
+  static constexpr int kTriangleLeft = 216;
+  static constexpr int kLevelIndent = 24;
+  static constexpr int kFileNameLeft = 349;
+
+  platform::Point At(const std::string& window, int left, int row) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return {.v = static_cast<int16_t>(bounds.top + kFirstRowMiddle + row * kRowHeight),
+            .h = static_cast<int16_t>(bounds.left + left)};
+  }
+  static std::string Text(platform::Point where) {
+    return std::to_string(where.h) + " " + std::to_string(where.v);
+  }
+  void OpenTriangle(const std::string& window, int level, int row) {
+    Click(At(window, kTriangleLeft + level * kLevelIndent, row));
+  }
+  // Presses on the row's name and moves in steps onto the target's; Option, when asked for, is
+  // pressed once the drag is under way, before the window manager could take the click.
+  void Drag(const std::string& window, int row, int left, int target, bool option,
+            const std::string& picture) {
+    const platform::Point from = At(window, kFileNameLeft, row);
+    const platform::Point to = At(window, left, target);
+    std::string steps = "mousemove " + Text(from) + " mousedown 1 sleep 0.3";
+    for (int step = 1; step <= 8; ++step) {
+      const platform::Point here = {.v = static_cast<int16_t>(from.v + (to.v - from.v) * step / 8),
+                                    .h = static_cast<int16_t>(from.h + (to.h - from.h) * step / 8)};
+      steps += " mousemove " + Text(here) + " sleep 0.1";
+      if (step == 2 && option) steps += " keydown alt";
+    }
+    desktop_.Do(steps + " sleep 0.5");
+    desktop_.Run({"sh", "-c",
+                  "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
+                  "/demo-managed-" +
+                      picture + ".png'"});
+    desktop_.Do(option ? "mouseup 1 sleep 0.2 keyup alt" : "mouseup 1");
+  }
+};
+
+TEST_F(DemoManagedDragTest, ACopyIntoAnotherProjectTakesACommentAndOneWithinAProjectNone) {
+  const std::string window = Start("open");
+  OpenTriangle(window, 0, 0);
+  AwaitFocus("^Workspace Login$");
+  desktop_.Do("type --delay 20 secret");
+  desktop_.Do("key Return");
+  AwaitFocus(title_);
+  Pause();
+  OpenTriangle(window, 1, 2);
+  OpenTriangle(window, 2, 5);
+  OpenTriangle(window, 0, 11);
+  OpenTriangle(window, 1, 12);
+
+  // Blossom.jpg onto 2025, a folder of Archive on this computer.
+  Drag(window, 6, kTriangleLeft + 3 * kLevelIndent, 13, false, "drag-to-archive");
+  AwaitFocus("^Check In 1 Files$");
+  desktop_.Run({"xdotool", "type", "--delay", "20", "Picked for the archive"});
+  desktop_.Do("key Return");
+  AwaitFocus(title_);
+  Pause();
+  // Lake.jpg onto Autumn with Option: a copy, and no question.
+  Drag(window, 7, kTriangleLeft + 3 * kLevelIndent, 3, true, "option-drag");
+  Pause(1.5);
+  EXPECT_EQ(desktop_.Do("getwindowfocus"), window + "\n") << "nothing was asked";
+  desktop_.Run({"sh", "-c",
+                "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
+                "/demo-managed-after-drags.png'"});
+  // Autumn opened: its seven files push Lake.jpg's selection seven rows down, and nothing of it
+  // stays behind at the left of the list.
+  const uint32_t band = desktop_.GetPixel(At(window, kTriangleLeft - 12, 7 + 7));
+  EXPECT_NE(desktop_.GetPixel(At(window, kTriangleLeft - 12, 7)), band);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+
+  const auto session = static_cast<ostrel::q::QCSession*>(StandInNewSession("Test Host"));
+  const char* copy = "http://localhost:3703/Archive/2025/Blossom.jpg";
+  EXPECT_THAT(standins::GetVersionsForTests(session, copy), testing::ElementsAre(1));
+  EXPECT_EQ(standins::GetCommentForTests(session, copy, 1), "Picked for the archive");
+  const std::string catalogue = "http://studio.example:3703/Catalogue/";
+  EXPECT_THAT(standins::GetVersionsForTests(session, (catalogue + "Autumn/Lake.jpg").c_str()),
+              testing::ElementsAre(1));
+  EXPECT_THAT(standins::GetVersionsForTests(session, (catalogue + "Spring/Lake.jpg").c_str()),
+              testing::ElementsAre(1, 2));
+  EXPECT_TRUE(fs::exists(WorkingCopy("Catalogue/Spring/Blossom.jpg")));
+  StandInRelease(session);
 }
 
 // A picture of the sample shows its properties, then after a blank row its metadata: Title,

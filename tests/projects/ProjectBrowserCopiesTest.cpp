@@ -199,7 +199,11 @@ TEST_F(ProjectBrowserCopiesTest, UploadedCopiesGetTheCommentAsTheirVersionsComme
 
 TEST_F(ProjectBrowserCopiesTest, TheCommentIsAskedInTheBatchDialogAndKeptOnlyWhenConfirmed) {
   QString comment = QString::NewString("before");
-  user.Does([] { EXPECT_THAT(ModalWindow().GetTitle().ToUTF8(), testing::StartsWith("Check In")); })
+  // A drop asks with a count of one, and the dialog says so as it says any count.
+  user.Does([] {
+        EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In 1 Files");
+        EXPECT_EQ(ModalText(FourCC("COMM")), "One comment for all 1 files.");
+      })
       .Types(u"Dropped")
       .Presses(Key::kEscape);
   EXPECT_FALSE(browser.AskVersionComment(comment));
