@@ -561,9 +561,9 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
 // 9 Morning.jpg, 10 Orchard.jpg, 11 My Computer, 12 Archive, 13 2025.
 class DemoManagedDragTest : public DemoManagedDialogTest {
  protected:
-  static constexpr int kTriangleLeft = 216;
+  static constexpr int kTriangleLeft = 208;
   static constexpr int kLevelIndent = 24;
-  static constexpr int kFileNameLeft = 349;
+  static constexpr int kFileNameLeft = 341;
 
   platform::Point At(const std::string& window, int left, int row) {
     const platform::Rect bounds = desktop_.GetBounds(window);
