@@ -317,6 +317,47 @@ TEST_F(UILayerAssetsTest, ACoreCallThatThrowsGivesTheDefaultAnswerAndTakesTheWat
   EXPECT_TRUE(catalogue.IsMounted());
 }
 
+// The operations that set the core to work keep the progress callback pushed while it runs; the
+// questions alone push nothing.
+TEST_F(UILayerAssetsTest, TheCoresWorkRunsWithTheProgressCallbackAndAQuestionWithout) {
+  const QProject catalogue = CoreObjectCast<QProject>(Node(""));
+  const QStatus status = QStatus::New();
+  const test::CallbackCase cases[] = {
+      {[&] {
+         layer().DeleteOrUndeleteAssets(catalogue.GetHandle(),
+                                        AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr, 0,
+                                        nullptr, status.GetHandle());
+       },
+       "QProjectInterface.DeleteAssets2", true},
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().DeleteVersions(CoverVersions({1}).GetHandle(), nullptr, status.GetHandle());
+       },
+       "QProjectInterface.DeleteVersions", true},
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().DeleteProject(CoreObjectCast<QProject>(Project("Brand")).GetHandle(), nullptr,
+                               status.GetHandle());
+       },
+       "QServerInterface.DeleteProject", true},
+      {[&] { layer().UnmountProject(catalogue.GetHandle(), nullptr, nullptr, status.GetHandle()); },
+       "QSessionInterface.UnmountProject", true},
+      {[&] {
+         user.Presses(Key::kEscape);
+         layer().ConfirmRevertToLastVersion(As<QFile>("Spring/Meadow.jpg").GetHandle(), nullptr);
+       },
+       "QNodeInterface.GetPropertyString", false},
+      {[&] {
+         user.Presses(Key::kEscape);
+         layer().ConfirmDeleteLocalFile(AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr,
+                                        status.GetHandle());
+       },
+       "QURLInterface.GetFileName", false},
+  };
+  for (const auto& each : cases) test::ExpectCallbackAround(each);
+  EXPECT_TRUE(status.IsSuccess());
+}
+
 // The comment of the file's newest version.
 std::string HeadComment(const QFile& file) {
   return test::TextOf(CoreObjectCast<QVersion>(file).GetComment());
