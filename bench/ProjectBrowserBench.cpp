@@ -1,6 +1,8 @@
 // The project browser over one Workspace folder of many assets of the stand-in core: listing it
 // into the view, the refresh after another user adds a file, selecting all of it up to the one
-// report to the handler, and a paint in thumbnails mode, first and again.
+// report to the handler, a paint in thumbnails mode, first and again, and with all rows selected
+// the query of every command and the building of the context menu.
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,7 +12,12 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "client/core/QClient.h"
+#include "controls/helpers/MenuHelpers.h"
+#include "controls/menus/SCLContextMenuManager.h"
+#include "controls/menus/SCLMenu.h"
+#include "foundation/object/SCLControlMsg.h"
 #include "platform/system/Global.h"
+#include "projects/CUICommandCodes.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQDataObj.h"
 #include "standins/TestAids.h"
@@ -175,5 +182,67 @@ void ProjectBrowserSecondThumbnailPaint(benchmark::State& state) {
 }
 BENCHMARK(ProjectBrowserFirstThumbnailPaint)->Apply(Growth);
 BENCHMARK(ProjectBrowserSecondThumbnailPaint)->Apply(Growth);
+
+// The browser's commands, each asked with every row of the folder selected, as the dialog asks
+// them at idle and the context menu before it opens.
+using namespace CUICommandCodes;
+constexpr OSType kBrowserCommands[] = {
+    kCommandRefresh,        kCommandRefreshView,    kCommandConnectTo,
+    kCommandReconnectTo,    kCommandNewProject,     kCommandEditProperties,
+    kCommandShareProject,   kCommandUnshareProject, kCommandNewFolder,
+    kCommandShowInExplorer, kCommandShowVersions,   kCommandAddToFavorites,
+    kCommandRemoveFromList, kCommandSynchronize,    kCommandShowDeleted,
+    kCommandFileInfoArea,   kCommandOpenItem,       kCommandOpenContainingFolder,
+    kCommandBack,           kCommandForward,        kCommandCheckIn,
+    kCommandRevert,         kCommandRestore,        kCommandDeletePermanently,
+    kCommandMarkInUse,      kCommandRevokeLogin,    kCommandDeleteAll,
+    kCommandDelete,         kCommandChapterNotice,  kCommandListView,
+    kCommandThumbnailView,  kCommandIconView,       kCommandTileView,
+    kCommandUnusedX,        kCommandUnusedT,
+};
+static_assert(std::size(kBrowserCommands) == 35);
+
+bool SelectAll(Dialog& dialog) {
+  if (!dialog.Enter(false)) return false;
+  SCLFinderView& view = dialog.dialog->view();
+  dialog.folder->SetChildrenSelected(&view, true, false);
+  view.NotifySelectionChanged();
+  return view.CountSelected() == dialog.folder->CountChildren();
+}
+
+void ProjectBrowserQueryEveryCommand(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!SelectAll(dialog)) state.SkipWithError("not all selected");
+  CUIProjectBrowserHandler& browser = dialog.dialog->browser();
+  for (auto _ : state) {
+    int32_t available = 0;
+    for (const OSType command : kBrowserCommands) {
+      available += SendControlMessage(nullptr, &browser, command) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(available);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ProjectBrowserQueryEveryCommand)->Apply(Growth);
+
+void ProjectBrowserContextMenu(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!SelectAll(dialog)) state.SkipWithError("not all selected");
+  CUIProjectBrowserHandler& browser = dialog.dialog->browser();
+  SCLMenu& menu = SCLContextMenuManager::GetInstance().GetMenu();
+  for (auto _ : state) {
+    browser.AddContextMenuItems(&dialog.dialog->view(), menu);
+    if (menu.CountItems() == 0) {
+      state.SkipWithError("an empty menu");
+      break;
+    }
+    state.PauseTiming();
+    menu.RemoveAllItems();
+    ResetMenuPools();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ProjectBrowserContextMenu)->Apply(Growth);
 
 }  // namespace

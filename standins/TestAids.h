@@ -106,6 +106,10 @@ struct WorkspaceForTests {
 // Adds it to the store, or changes the one at its address. False if that fails.
 bool AddWorkspaceForTests(ostrel::q::QCSession* session, const WorkspaceForTests& workspace);
 
+// The names of a Workspace's projects, named by its address or name, in the order of their names.
+std::vector<std::string> GetProjectNamesForTests(ostrel::q::QCSession* session,
+                                                 const char* workspace);
+
 // A new JPEG file of one version in a Workspace folder named by its URL, as another user adds it.
 bool AddFileForTests(ostrel::q::QCSession* session, const char* folder_url, const char* name);
 

@@ -149,6 +149,9 @@ void SCLFinderView::Finalize() {
     if (application->HasIdleHandler(this)) application->RemoveIdleHandler(this);
     application->RemovePostedMessages(this);
   }
+  // A bar that stood before the view among the window's views has gone already, and the rows
+  // still lay out their cells as they leave.
+  if (!title_bar_alive_) title_bar_ = nullptr;
   // The tree goes first: its rows leave the selection and the registry as they die.
   if (root_) {
     SCLHierObject* topmost = root_;

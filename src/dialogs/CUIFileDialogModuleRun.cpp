@@ -11,6 +11,7 @@
 #include "client/core/QLib.h"
 #include "client/core/QNode.h"
 #include "client/core/QSession.h"
+#include "controls/cells/SCLButton.h"
 #include "dialogs/CUIFileDialogMessageHandler.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "dialogs/CUIFileInfoHandler.h"
@@ -149,7 +150,10 @@ void CUIFileDialogModule::LocateDialogControls() {
   format_label_ = root.FindViewByID<SCLControl>(FourCC("FmLb"));
   if (action_title_.IsEmpty() && ok_button_) action_title_ = ok_button_->GetText();
   if (!cancel_title_.IsEmpty() && cancel_button_) cancel_button_->SetText(cancel_title_);
-  if (busy_indicator_) busy_indicator_->SetText(SCLWString());
+  // The indicator has no picture until the core is first busy.
+  if (auto* busy = SCLCast<SCLButton>(busy_indicator_)) {
+    busy->SetIcon(std::unique_ptr<SCLIcon>(), SCLIconPlace::kNormal);
+  }
 }
 
 bool CUIFileDialogModule::HasCustomArea() const { return custom_placeholder_ != nullptr; }

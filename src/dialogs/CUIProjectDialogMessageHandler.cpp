@@ -203,6 +203,8 @@ bool CUIProjectDialogMessageHandler::HandleCommand(SCLControlMsg& message) {
       if (!query) OpenAdministration();
       return true;
     case kCommandShowLocalFolder:
+      // A project whose working copy is not on this computer yet has nothing to reveal.
+      if (local_path_.View().empty()) return false;
       if (!query) CUICommands::ShowInExplorer(nullptr, CUICommands::kRevealPath, &local_path_);
       return true;
     case kCommandOK:
@@ -227,6 +229,7 @@ void CUIProjectDialogMessageHandler::GetNameAndUserInfo(SCLWString& name,
 void CUIProjectDialogMessageHandler::SetLocalPath(const String& path) {
   local_path_ = path;
   if (local_path_text_) local_path_text_->SetText(SCLWString(path.View()));
+  if (show_button_) show_button_->SetEnabled(!local_path_.View().empty());
 }
 
 void CUIProjectDialogMessageHandler::SetLocalFolder(const SCLWString& folder) {

@@ -20,9 +20,16 @@ bool SplitByURL(const String& path, std::u16string& folder, std::u16string& name
   // An item of the disk whose place the core cannot tell is split by its path.
   const bool remote = url.IsRemote(0);
   q::QString replica_path = q::QString::New();
+  if (!url.GetReplicaPath(replica_path, /*create=*/false)) return false;
   q::QURL parent;
-  if (!url.GetReplicaPath(replica_path, /*create=*/false) || !url.GetParentURL(parent) || !parent) {
-    return false;
+  if (!url.GetParentURL(parent) || !parent) {
+    // The disk's top is a folder without a parent or a name: the host reads it as an empty folder
+    // and an empty name, as it reads the top for a folder.
+    const char16_t* top = replica_path.GetUniString();
+    if (remote || !top || std::u16string_view(top) != u"/") return false;
+    folder = top;
+    name.clear();
+    return true;
   }
   q::QString parent_path = q::QString::New();
   // Without a string to read it into, whether the parent has a path is not known.

@@ -15,8 +15,11 @@
 
 namespace CUIQUtilities {
 
-int32_t RunWindowAppModal(platform::WindowRef /*owner*/, SCLWindow* window, SCLView* focus) {
+int32_t RunWindowAppModal(platform::WindowRef owner, SCLWindow* window, SCLView* focus) {
   if (!window) return kModalResultCancel;
+  // The window manager keeps the window over its parent, as the parent's dialog; the parent may be
+  // a window of the host's own toolkit.
+  if (owner) platform::SetWindowOwner(window->GetWindowRef(), owner);
   const CursorScope arrow(SCLCursor::GetArrowCursor());
   const platform::AppModalScope modal(window->GetWindowRef());
   if (focus) {

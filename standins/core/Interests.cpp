@@ -127,6 +127,8 @@ void RegisterInterest(Node* node, void* listener, int32_t interest) {
   if (!node || !IsCode(interest)) return;
   Book& book = TheBook();
   std::vector<Registration>& registrations = book.registrations[node];
+  // Most nodes get two, a row's: one block for both, not a second one after the first.
+  if (registrations.capacity() == 0) registrations.reserve(2);
   DropDead(book, registrations);
   registrations.push_back({interest, book.lendings[interest], listener});
 }

@@ -271,25 +271,32 @@ std::optional<std::u16string> Node::GetProperty(int32_t, Node*) { return std::nu
 
 std::optional<int32_t> Node::GetPropertyIcon(int32_t) { return std::nullopt; }
 
+// After the header, the number (8 bytes) or the bytes of the key.
 struct Node::KeptKey {
   KeptKey* next = nullptr;
-  int64_t number = 0;
   int32_t property = 0;
-  uint32_t size = 0;
-  uint8_t kind = 0;
+  uint32_t kind : 2 = 0;
+  uint32_t size : 30 = 0;
 
   const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
-  SortKeyView View() const { return {kind, number, {Bytes(), size}}; }
+  SortKeyView View() const {
+    SortKeyView view{kind, 0, {}};
+    if (kind == 1) std::memcpy(&view.number, Bytes(), sizeof view.number);
+    if (kind == 2) view.bytes = {Bytes(), size};
+    return view;
+  }
 
   static KeptKey* Make(int32_t property, const SortKey& key) {
     const auto* bytes = std::get_if<std::string>(&key);
-    const size_t size = bytes ? bytes->size() : 0;
+    const auto* number = std::get_if<int64_t>(&key);
+    const size_t size = bytes ? bytes->size() : number ? sizeof *number : 0;
     auto* kept = ::new (::operator new(sizeof(KeptKey) + size)) KeptKey;
     kept->property = property;
-    kept->kind = static_cast<uint8_t>(key.index());
-    if (const auto* number = std::get_if<int64_t>(&key)) kept->number = *number;
-    kept->size = static_cast<uint32_t>(size);
-    if (size > 0) std::memcpy(reinterpret_cast<char*>(kept + 1), bytes->data(), size);
+    kept->kind = static_cast<uint32_t>(key.index()) & 3;
+    kept->size = static_cast<uint32_t>(size) & 0x3FFFFFFF;
+    char* into = reinterpret_cast<char*>(kept + 1);
+    if (bytes) std::memcpy(into, bytes->data(), size);
+    if (number) std::memcpy(into, number, size);
     return kept;
   }
 };
@@ -304,6 +311,7 @@ void Node::KeptKeyDeleter::operator()(KeptKey* kept) const {
 }
 
 SortKeyView Node::GetSortKey(int32_t property) {
+  static_assert(sizeof(KeptKey) == 16, "a key's header is two words");
   for (const KeptKey* kept = sort_keys_.get(); kept; kept = kept->next) {
     if (kept->property == property) return kept->View();
   }

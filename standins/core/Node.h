@@ -93,7 +93,7 @@ class Node : public Object {
   // PNG bytes, for a node with an icon of its own.
   virtual std::string GetIconData() { return {}; }
   // The image last answered for the icon, which stays the same while the bytes do.
-  Ref<Object>& KeptIconImage() { return kept_icon_; }
+  Ref<Object>& KeptIconImage() { return Kept().icon; }
   // Made once for each property and kept.
   SortKeyView GetSortKey(int32_t property);
   // Lets go of what the node keeps of its data for the client; it is made again when asked for.
@@ -119,7 +119,20 @@ class Node : public Object {
     void operator()(KeptKey* kept) const;
   };
   std::unique_ptr<KeptKey, KeptKeyDeleter> sort_keys_;
-  Ref<Object> kept_icon_;
+
+ protected:
+  // The images last answered, which few nodes have: made when the first is kept.
+  struct KeptImages {
+    Ref<Object> icon;
+    Ref<Object> thumbnail;
+  };
+  KeptImages& Kept() {
+    if (!kept_images_) kept_images_ = std::make_unique<KeptImages>();
+    return *kept_images_;
+  }
+
+ private:
+  std::unique_ptr<KeptImages> kept_images_;
 };
 
 // A folder, a file or a version: what a project holds.
@@ -137,7 +150,7 @@ class Asset : public Node {
   // JPEG or BMP bytes, or none.
   virtual std::string GetThumbnail() { return {}; }
   // The image last answered for the thumbnail, which stays the same while the bytes do.
-  Ref<Object>& KeptThumbnail() { return kept_thumbnail_; }
+  Ref<Object>& KeptThumbnail() { return Kept().thumbnail; }
   virtual std::u16string GetAssetID(int32_t selector) = 0;
   virtual std::u16string GetMimeType(int32_t) { return {}; }
   virtual uint64_t GetSize(int32_t) { return 0; }
@@ -147,9 +160,6 @@ class Asset : public Node {
 
  protected:
   SortKey MakeSortKey(int32_t property) override;
-
- private:
-  Ref<Object> kept_thumbnail_;
 };
 
 // One handle for one thing: clients compare handles of nodes. Each class keeps its own nodes.

@@ -50,10 +50,11 @@ bool SettingsStore::Open() {
   std::filesystem::create_directories(file_.parent_path(), ignored);
 
   sqlite3* database = nullptr;
-  // The settings share their file with the store, and a file of a newer core is left as it is.
+  // The settings share their file with the store, and a file that the store refuses is left as it
+  // is.
   const bool is_open = sqlite3_open(file_.c_str(), &database) == SQLITE_OK &&
                        sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds) == SQLITE_OK &&
-                       StoredVersion(database) >= 0 && StoredVersion(database) <= Store::kVersion &&
+                       WhyRefused(database, file_) == "" &&
                        sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK;
   database_.reset(database);
   if (!is_open) database_.reset();

@@ -1,5 +1,6 @@
 #include "standins/core/Store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -141,6 +142,76 @@ static_assert(std::size(kUpgrades) == static_cast<size_t>(Store::kVersion));
 
 }  // namespace
 
+namespace {
+
+// The tables of every version, by which a file from before the store kept its version is known.
+constexpr const char* kOwnTables[] = {"workspaces", "users",      "tokens",     "logins",
+                                      "projects",   "assets",     "versions",   "locks",
+                                      "trash",      "alternates", "favourites", "settings"};
+
+// What may pass: another process holds the file, or the system lacks memory or room for now. Any
+// other failure to read a file means that it is none that this core can use.
+bool IsPassing(int outcome) {
+  switch (outcome & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_PROTOCOL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> WhyRefused(sqlite3* database, const std::filesystem::path& file) {
+  const auto refused = [&](const std::string& why) {
+    return "libtessary-core: " + file.string() + " " + why + ", so it is left as it is";
+  };
+  sqlite3_stmt* statement = nullptr;
+  int outcome = sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &statement, nullptr);
+  if (outcome == SQLITE_OK) outcome = sqlite3_step(statement);
+  const int version = outcome == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+  std::string why = sqlite3_errmsg(database);
+  sqlite3_finalize(statement);
+  if (version < 0) {
+    if (IsPassing(outcome)) return std::nullopt;
+    return refused("is damaged or no store (" + why + ")");
+  }
+  if (version > Store::kVersion) {
+    return refused("was written by a newer version (store " + std::to_string(version) +
+                   ", this one knows up to " + std::to_string(Store::kVersion) + ")");
+  }
+
+  std::vector<std::string> tables;
+  outcome = sqlite3_prepare_v2(database, "SELECT name FROM sqlite_master WHERE type = 'table'", -1,
+                               &statement, nullptr);
+  if (outcome == SQLITE_OK) {
+    while ((outcome = sqlite3_step(statement)) == SQLITE_ROW) {
+      tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+  }
+  why = sqlite3_errmsg(database);
+  sqlite3_finalize(statement);
+  if (outcome != SQLITE_DONE) {
+    if (IsPassing(outcome)) return std::nullopt;
+    return refused("is damaged (" + why + ")");
+  }
+  const auto is_own = [](const std::string& table) {
+    return std::ranges::find(kOwnTables, table) != std::end(kOwnTables);
+  };
+  const bool has_workspaces = std::ranges::find(tables, "workspaces") != tables.end();
+  if ((version == 0 && !tables.empty() && std::ranges::none_of(tables, is_own)) ||
+      (version > 0 && !has_workspaces)) {
+    return refused("holds another program's tables");
+  }
+  return "";
+}
+
 int StoredVersion(sqlite3* database) {
   sqlite3_stmt* statement = nullptr;
   int version = -1;
@@ -276,9 +347,18 @@ bool Store::Open() {
                        sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds) == SQLITE_OK;
   database_.reset(database);
   // A newer file is refused before anything is written to it, its journal's kind included.
-  if (!is_open || !IsReadable() ||
-      sqlite3_exec(database, kConnectionSettings, nullptr, nullptr, nullptr) != SQLITE_OK ||
-      !Upgrade()) {
+  if (!is_open || !IsReadable()) {
+    database_.reset();
+    return false;
+  }
+  failure_ = SQLITE_OK;
+  if (!Execute(kConnectionSettings) || !Upgrade()) {
+    // A file that cannot be read as far as its upgrade is refused for good, unless that may pass.
+    if (failure_ != SQLITE_OK && !IsPassing(failure_)) {
+      error_ = "libtessary-core: " + file_.string() + " cannot be used (" +
+               sqlite3_errstr(failure_) + "), so it is left as it is";
+      std::fprintf(stderr, "%s\n", error_.c_str());
+    }
     database_.reset();
     return false;
   }
@@ -286,11 +366,9 @@ bool Store::Open() {
 }
 
 bool Store::IsReadable() {
-  const int version = StoredVersion(database_.get());
-  if (version <= kVersion) return version >= 0;
-  error_ = "libtessary-core: " + file_.string() + " was written by a newer version (store " +
-           std::to_string(version) + ", this one knows up to " + std::to_string(kVersion) +
-           "), so it is left as it is";
+  const std::optional<std::string> refused = WhyRefused(database_.get(), file_);
+  if (!refused || refused->empty()) return refused.has_value();
+  error_ = *refused;
   std::fprintf(stderr, "%s\n", error_.c_str());
   return false;
 }
@@ -313,7 +391,10 @@ bool Store::Upgrade() {
 bool Store::Execute(const char* sql) {
   // Beginning, ending and undoing transactions, and the tables themselves.
   NoteChange();
-  return Open() && sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!Open()) return false;
+  if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  failure_ = sqlite3_extended_errcode(database_.get());
+  return false;
 }
 
 uint64_t Store::Generation() { return ChangeCount(); }

@@ -22,6 +22,10 @@ std::filesystem::path CoreDataFolder();
 
 // The version of the tables in an open file, or -1 if it cannot be read.
 int StoredVersion(sqlite3* database);
+// Why an open file is no store that this core may use: one of a newer version, a damaged file, or
+// another program's database. Empty for a store that it may use, and nothing while the file cannot
+// be read for now, as when another process holds it.
+std::optional<std::string> WhyRefused(sqlite3* database, const std::filesystem::path& file);
 
 class Store {
  public:
@@ -118,7 +122,7 @@ class Store {
   };
 
   bool Open();
-  // False, with the error, for a file of a newer version.
+  // False, with the error, for a file that it refuses.
   bool IsReadable();
   bool Upgrade();
   bool Execute(const char* sql);
@@ -126,6 +130,8 @@ class Store {
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::string error_;
+  // The last statement that Execute saw fail, as SQLite's code.
+  int failure_ = SQLITE_OK;
   int transaction_depth_ = 0;
   bool transaction_failed_ = false;
 };

@@ -1,6 +1,9 @@
 // For tests: Workspaces of every kind, written directly in the store.
 #include <ctime>
+#include <string>
+#include <vector>
 
+#include "platform/system/Files.h"
 #include "standins/TestAids.h"
 #include "standins/core/Accounts.h"
 #include "standins/core/Interests.h"
@@ -36,6 +39,18 @@ bool AddWorkspaceForTests(ostrel::q::QCSession* handle, const WorkspaceForTests&
   }
   NoteChildrenChanged(session);
   return done;
+}
+
+std::vector<std::string> GetProjectNamesForTests(ostrel::q::QCSession* handle,
+                                                 const char* workspace) {
+  std::vector<std::string> names;
+  Session* session = As<Session>(handle);
+  if (!session || !workspace) return names;
+  const int64_t id = FindWorkspace(session->store, Widen(workspace));
+  Store::Query rows = session->store("SELECT name FROM projects WHERE workspace = ? ORDER BY name");
+  rows.Bind(id);
+  while (rows.Step()) names.push_back(platform::PathFromText(rows.Text(0)));
+  return names;
 }
 
 }  // namespace standins

@@ -175,6 +175,33 @@ TEST_F(BrowserViewTest, AViewGoesBeforeItsTreeWithoutTouchingItsOwnHandler) {
   EXPECT_TRUE(handler.GetHandlerFlag());
 }
 
+// Found by the fuzzer: a pane whose header bar stands before its view, as layouts have it, goes
+// with rows whose cells were never laid out; the rows lay them out as they leave, after the bar.
+TEST_F(BrowserViewTest, APaneGoesWithItsBarBeforeTheViewAndRowsNeverDrawn) {
+  auto pane = SCLNewView<SCLView>({0, 0, 300, 240});
+  auto* pane_bar = pane->AddSubview(SCLNewView<SCLTitleBar>({0, 0, 300, 18}));
+  pane_bar->AddTitle(u"Name", 180, kTitleAlignLeft, 0);
+  auto* pane_scroll = pane->AddSubview(SCLNewView<SCLFinderScrollView>({0, 18, 300, 200}));
+  pane_scroll->SetDocumentView(
+      SCLNewView<SCLFinderView>(pane_scroll->GetContentView()->GetBounds()));
+  auto* pane_view = static_cast<SCLFinderView*>(pane_scroll->GetDocumentView());
+  pane_view->SetTitleBar(pane_bar);
+  const SCLSize row_size = pane_view->GetDefaultItemSize();
+  auto* root = new SCLFinderObject;
+  root->InitItem(nullptr, nullptr, true, &row_size, false, true, false, 0, false, false);
+  auto* folder = new SCLFinderObject;
+  folder->InitItem(nullptr, root, true, &row_size, false, false, false, 0, false, false);
+  for (SCLFinderObject* parent : {root, folder}) {
+    auto* row = new SCLFinderObject;
+    row->InitItem(nullptr, parent, false, &row_size, false, false, false, 0, false, false);
+  }
+  pane_view->AttachRootObject(root);
+  pane_view->Relayout();
+  SCLWeakRef<SCLFinderObject> watched(root);
+  pane.reset();
+  EXPECT_EQ(watched.get(), nullptr);
+}
+
 TEST_F(BrowserViewTest, AttachingARootRegistersTheVisibleRowsInNameOrder) {
   SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
   Row(root, u"delta");

@@ -6,6 +6,7 @@
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
+#include "client/core/QClient.h"
 #include "controls/cells/SCLButtonPopup.h"
 #include "controls/menus/SCLMenu.h"
 #include "controls/menus/SCLMenuItem.h"
@@ -14,6 +15,7 @@
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "projects/CUIProjectBrowserHandler.h"
+#include "tessaryui/standins.h"
 #include "tests/entry/SystemDialogFixture.h"
 
 namespace test {
@@ -105,6 +107,45 @@ TEST_F(ManagedCommandsTest, DeleteAndShareSayWhatTheyWouldDo) {
     Module().DisableShareProjectCommand();
     EXPECT_EQ(Tool("share project")->GetText(), SCLWString(u"Share Project"));
     EXPECT_FALSE(Tool("share project")->IsEnabled());
+  });
+}
+
+// The tools menu's project and Workspace commands go on and off as the browser answers for what
+// is selected: the Workspaces, My Computer, and its project Archive.
+TEST_F(ManagedCommandsTest, TheProjectAndWorkspaceCommandsFollowTheSelection) {
+  ASSERT_EQ(StandInUseSampleWorkspace(core.session()), 1);
+  InOpenDialog([&] {
+    CUIProjectBrowserHandler& browser = *Module().GetPage0Handler();
+    browser.BrowseSession();
+    SCLFinderView& view = *browser.GetFinderView();
+    const auto row = [](SCLFinderObject* parent, const std::string& name) -> SCLFinderObject* {
+      for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
+        auto* child = SCLCast<SCLFinderObject>(parent->GetChild(i));
+        const ostrel::q::QNode node = CUIProjectBrowserHandler::GetItemNode(child);
+        ostrel::q::QString text = ostrel::q::QString::New();
+        if (node && node.GetPropertyString(13, text) && text.GetString() == name) return child;
+      }
+      return nullptr;
+    };
+    const auto enabled = [&] {
+      Module().UpdateCommandStatus();
+      std::vector<std::string> on;
+      for (const char* name :
+           {"new project", "connect to", "edit properties", "share project", "remove from list"}) {
+        if (Tool(name)->IsEnabled()) on.push_back(name);
+      }
+      return on;
+    };
+    EXPECT_THAT(enabled(), ElementsAre("new project", "connect to"));
+    SCLFinderObject* computer = row(view.GetRootObject(), "My Computer");
+    ASSERT_NE(computer, nullptr);
+    computer->SetSelected(true, false, true);
+    EXPECT_THAT(enabled(), ElementsAre("new project", "edit properties", "remove from list"));
+    computer->Expand();
+    view.DeselectAll(false, false);
+    row(computer, "Archive")->SetSelected(true, false, true);
+    EXPECT_THAT(enabled(), ElementsAre("edit properties", "share project"));
+    EXPECT_EQ(Tool("share project")->GetText(), SCLWString(u"Share Project"));
   });
 }
 

@@ -12,6 +12,8 @@
 #include "client/core/QContainer.h"
 #include "client/core/QNode.h"
 #include "client/core/QURL.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLButtonCell.h"
 #include "controls/cells/SCLButtonPopup.h"
 #include "controls/cells/SCLButtonTypes.h"
 #include "controls/cells/SCLPopup.h"
@@ -218,6 +220,24 @@ TEST_F(ManagedDialogTest, TheOutcomeReachesTheFileDialog) {
   EXPECT_EQ(again.ExecuteDialog(), 1);
   EXPECT_FALSE(again.ResultFromManagedDialog());
   EXPECT_EQ(again.GetResultCount(), 0);
+}
+
+// The places mark the folder where the dialog starts when it is one of theirs.
+TEST_F(ManagedDialogTest, ThePlacesMarkTheFolderWhereTheDialogStarts) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  EXPECT_EQ(open.SetLocation(FileSpec((TemporaryHome().string() + "/").c_str())), 0);
+  user.Does([&] {
+    SCLFinderView* places = Module().GetPlacesBarView();
+    ASSERT_NE(places, nullptr);
+    ASSERT_EQ(places->CountSelected(), 1);
+    SCLWString text;
+    SCLFont* font = nullptr;
+    SCLIcon* icon = nullptr;
+    places->GetHandler()->GetCellData(places, places->GetSelectedObject(0), 0, text, font, icon);
+    EXPECT_EQ(text.ToUTF8(), "Home");
+    Module().CancelDialog();
+  });
+  EXPECT_EQ(open.ExecuteDialog(), 1);
 }
 
 // The stand-in core knows the disk's project for any path, but no URL for one that goes up with
@@ -529,7 +549,9 @@ std::string FolderURL(const std::filesystem::path& folder) {
 
 // The dialog starts with the keys in the name field, which keeps only its editing keys.
 TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
-  std::filesystem::create_directories(TemporaryHome() / "Desktop");
+  for (const char* folder : {"Desktop", "Documents"}) {
+    std::filesystem::create_directories(TemporaryHome() / folder);
+  }
   UIDataInternal& open = Make(Kind::kOpen);
   const auto mode_is = [&](int32_t mode, int32_t marked_item) {
     return [this, mode, marked_item] {
@@ -542,7 +564,11 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
   const auto shows = [this](const std::filesystem::path& folder) {
     return [this, folder] { EXPECT_EQ(Shown(Module()), FolderURL(folder)); };
   };
-  user.Does([&] { EXPECT_EQ(Window().GetKeyFocus(), Find("Name")); })
+  user.Does([&] {
+        EXPECT_EQ(Window().GetKeyFocus(), Find("Name"));
+        // The busy indicator has no picture before the core is busy.
+        EXPECT_EQ(Find<SCLButton>("MVIE")->GetCell()->GetIcon(SCLIconPlace::kNormal), nullptr);
+      })
       .Does(mode_is(0, 0))
       .Presses(u'2', kCmdKey)
       .Does(mode_is(2, 1))
@@ -564,6 +590,10 @@ TEST_F(ManagedDialogTest, TheDialogsCommandKeysWorkFromTheNameField) {
       .Does(shows(TemporaryHome() / "Desktop"))
       .Presses(u'c', kCmdKey | kShiftKey)
       .Does([&] { EXPECT_EQ(Shown(Module()), "file:///"); })
+      .Presses(u'a', kCmdKey | kShiftKey)
+      .Does(shows(TemporaryHome() / "Documents"))
+      .Presses(u'v', kCmdKey | kShiftKey)
+      .Does([&] { EXPECT_EQ(Shown(Module()), "intrinsic://session/"); })
       .Presses(Key::kEscape);
   EXPECT_EQ(open.ExecuteDialog(), 1);
 

@@ -308,6 +308,14 @@ TEST_F(FileDialogTest, ADiskFileNamedByItsURLIsReadAsItsFolderAndName) {
   dialog.chosen = {text};
   ASSERT_EQ(KTL_CUI_ExecuteDialog_Internal(dialog.Handle()), 0);
   EXPECT_THAT(Results(dialog.Handle()), ElementsAre(folder + "|to ann.txt"));
+
+  // The disk's top, chosen as a folder, is no URL to the host either.
+  ScriptedDialog top;
+  top.CreateOpenFolderDialog(false);
+  top.run_status = 0;
+  top.chosen = {"file:///"};
+  ASSERT_EQ(KTL_CUI_ExecuteDialog_Internal(top.Handle()), 0);
+  EXPECT_THAT(Results(top.Handle()), ElementsAre("|"));
 }
 
 TEST_F(FileDialogTest, SaveResultsAfterARunKeepTheNameForTheNext) {

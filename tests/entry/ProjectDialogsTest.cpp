@@ -277,6 +277,31 @@ TEST_F(ProjectDialogsTest, ProjectPropertiesShowTheProjectAndSaveItsDescriptionA
   EXPECT_EQ(alerts.EditProjectProperties(QProject()), AlertDataInternal::kProjectDialogMissing);
 }
 
+// Archive's properties show where its working copy lies. A project without one on this computer
+// has no folder to show, and Show is dimmed, with nothing to reveal.
+TEST_F(ProjectDialogsTest, ShowRevealsOnlyAWorkingCopyThatIsThere) {
+  const QProject archive = ProjectNamed(local, "Archive");
+  ASSERT_TRUE(archive);
+  user.Does([&] {
+    Handler& dialog = ShownDialog();
+    EXPECT_THAT(dialog.GetLocalPathText()->GetText().ToUTF8(),
+                testing::EndsWith("/Workspaces/My Computer/Archive/"));
+    SCLButton* show = nullptr;
+    for (SCLButton* button : ModalViews<SCLButton>()) {
+      if (button->GetCommand() == kCommandShowLocalFolder) show = button;
+    }
+    ASSERT_NE(show, nullptr);
+    SCLControlMsg query(SCLSender(), kCommandShowLocalFolder, true);
+    EXPECT_TRUE(show->IsEnabled());
+    EXPECT_TRUE(dialog.HandleCommand(query));
+    dialog.SetLocalPath(Handler::String(u""));
+    EXPECT_FALSE(show->IsEnabled());
+    EXPECT_FALSE(dialog.HandleCommand(query));
+  });
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(alerts.EditProjectProperties(archive), AlertDataInternal::kProjectDialogCancelled);
+}
+
 TEST_F(ProjectDialogsTest, TheKindOfAProjectsWorkspaceFollowsItsProviderAndOrigin) {
   struct Case {
     standins::WorkspaceForTests workspace;

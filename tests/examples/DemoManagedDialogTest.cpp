@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "standins/TestAids.h"
 #include "support/TemporaryHome.h"
 #include "support/XDesktop.h"
+#include "tessaryui/standins.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ constexpr int kTabMiddle = 57;
 constexpr int kProjectsTabLeft = 195;
 constexpr int kSearchTabLeft = 263;
 constexpr int kTrashTabLeft = 325;
+constexpr int kNameFieldLeft = 350;
+constexpr int kNameFieldMiddle = 463;
 // The tools menu's Show File Info Area; the divider above the information, from the window's top
 // and as high as a user drags it; the information's title, labels and values, from the left; its
 // list's bottom, from the window's bottom.
@@ -341,19 +345,31 @@ TEST_F(DemoManagedDialogTest, TheHostsItemsWorkTheTypeFiltersAndTheItemsFollowTh
             (folder_ / "beta.md").string() + "\ntype: Markdown\nfavourite: yes\n");
 }
 
-// Places, top to bottom: Projects, Home, Desktop, Computer.
+// Places, top to bottom: Projects, Home, Desktop, Computer. The folder shown is chosen, or in the
+// disk's top the folder whose name is typed.
 TEST_F(DemoManagedDialogTest, EachPlaceShowsItsFolderAndProjectsTheWorkspaces) {
   fs::create_directories(test::TemporaryHome() / "Desktop");
-  const std::pair<int, std::string> kPlaces[] = {{1, test::TemporaryHome().string()},
-                                                 {2, (test::TemporaryHome() / "Desktop").string()}};
-  for (const auto& [row, folder] : kPlaces) {
-    SCOPED_TRACE(folder);
+  struct Case {
+    int row;
+    std::string typed;
+    std::string chosen;
+  };
+  const Case kPlaces[] = {{1, "", test::TemporaryHome().string()},
+                          {2, "", (test::TemporaryHome() / "Desktop").string()},
+                          {3, "tmp", "/tmp"}};
+  for (const Case& place : kPlaces) {
+    SCOPED_TRACE(place.chosen);
     const std::string window = Start("folder", {"--at", folder_});
-    Click(Place(window, row));
+    Click(Place(window, place.row));
     Pause();
+    if (!place.typed.empty()) {
+      Click(At(window, kNameFieldLeft, kNameFieldMiddle));
+      desktop_.Do("type --delay 20 " + place.typed);
+      Pause(0.3);
+    }
     desktop_.Do("key Return");
     EXPECT_EQ(Finish(), 0);
-    EXPECT_EQ(demo_->GetOutput(), folder + "\n");
+    EXPECT_EQ(demo_->GetOutput(), place.chosen + "\n");
   }
 
   const std::string window = Start("folder", {"--at", folder_});
@@ -391,10 +407,15 @@ TEST_F(DemoManagedDialogTest, AFavouriteJoinsThePlacesShowsItsFileAndLeaves) {
   Pause();
   EXPECT_FALSE(HasText(favourite));
 
-  // The favourite chose its file again.
+  // The favourite chose its file again; Tab takes the keys from the places to the list, where the
+  // next file is chosen.
+  desktop_.Do("key Tab");
+  Pause(0.3);
+  desktop_.Do("key Down");
+  Pause(0.3);
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), (folder_ / "alpha.txt").string() + "\n");
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "beta.md").string() + "\n");
 }
 
 // Inside Catalogue, Project Search, Files In Use and Project Trash stand under Projects and show
@@ -532,6 +553,95 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
   EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n");
 }
 
+// Rows of the sample's top, its folders opened by their triangles: 0 Design Studio, 1 Brand,
+// 2 Catalogue, 3 Autumn, 4 cover.jpg, 5 Spring, 6 Blossom.jpg, 7 Lake.jpg, 8 Meadow.jpg,
+// 9 Morning.jpg, 10 Orchard.jpg, 11 My Computer, 12 Archive, 13 2025.
+class DemoManagedDragTest : public DemoManagedDialogTest {
+ protected:
+  static constexpr int kTriangleLeft = 216;
+  static constexpr int kLevelIndent = 24;
+  static constexpr int kFileNameLeft = 349;
+
+  platform::Point At(const std::string& window, int left, int row) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return {.v = static_cast<int16_t>(bounds.top + kFirstRowMiddle + row * kRowHeight),
+            .h = static_cast<int16_t>(bounds.left + left)};
+  }
+  static std::string Text(platform::Point where) {
+    return std::to_string(where.h) + " " + std::to_string(where.v);
+  }
+  void OpenTriangle(const std::string& window, int level, int row) {
+    Click(At(window, kTriangleLeft + level * kLevelIndent, row));
+  }
+  // Presses on the row's name and moves in steps onto the target's; Option, when asked for, is
+  // pressed once the drag is under way, before the window manager could take the click.
+  void Drag(const std::string& window, int row, int left, int target, bool option,
+            const std::string& picture) {
+    const platform::Point from = At(window, kFileNameLeft, row);
+    const platform::Point to = At(window, left, target);
+    std::string steps = "mousemove " + Text(from) + " mousedown 1 sleep 0.3";
+    for (int step = 1; step <= 8; ++step) {
+      const platform::Point here = {.v = static_cast<int16_t>(from.v + (to.v - from.v) * step / 8),
+                                    .h = static_cast<int16_t>(from.h + (to.h - from.h) * step / 8)};
+      steps += " mousemove " + Text(here) + " sleep 0.1";
+      if (step == 2 && option) steps += " keydown alt";
+    }
+    desktop_.Do(steps + " sleep 0.5");
+    desktop_.Run({"sh", "-c",
+                  "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
+                  "/demo-managed-" +
+                      picture + ".png'"});
+    desktop_.Do(option ? "mouseup 1 sleep 0.2 keyup alt" : "mouseup 1");
+  }
+};
+
+TEST_F(DemoManagedDragTest, ACopyIntoAnotherProjectTakesACommentAndOneWithinAProjectNone) {
+  const std::string window = Start("open");
+  OpenTriangle(window, 0, 0);
+  AwaitFocus("^Workspace Login$");
+  desktop_.Do("type --delay 20 secret");
+  desktop_.Do("key Return");
+  AwaitFocus(title_);
+  Pause();
+  OpenTriangle(window, 1, 2);
+  OpenTriangle(window, 2, 5);
+  OpenTriangle(window, 0, 11);
+  OpenTriangle(window, 1, 12);
+
+  // Blossom.jpg onto 2025, a folder of Archive on this computer.
+  Drag(window, 6, kTriangleLeft + 3 * kLevelIndent, 13, false, "drag-to-archive");
+  AwaitFocus("^Check In Files$");
+  desktop_.Run({"xdotool", "type", "--delay", "20", "Picked for the archive"});
+  desktop_.Do("key Return");
+  AwaitFocus(title_);
+  Pause();
+  // Lake.jpg onto Autumn with Option: a copy, and no question.
+  Drag(window, 7, kTriangleLeft + 3 * kLevelIndent, 3, true, "option-drag");
+  Pause(1.5);
+  EXPECT_EQ(desktop_.Do("getwindowfocus"), window + "\n") << "nothing was asked";
+  desktop_.Run({"sh", "-c",
+                "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
+                "/demo-managed-after-drags.png'"});
+  // Autumn opened: its seven files push Lake.jpg's selection seven rows down, and nothing of it
+  // stays behind at the left of the list.
+  const uint32_t band = desktop_.GetPixel(At(window, kTriangleLeft - 12, 7 + 7));
+  EXPECT_NE(desktop_.GetPixel(At(window, kTriangleLeft - 12, 7)), band);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+
+  const auto session = static_cast<ostrel::q::QCSession*>(StandInNewSession("Test Host"));
+  const char* copy = "http://localhost:3703/Archive/2025/Blossom.jpg";
+  EXPECT_THAT(standins::GetVersionsForTests(session, copy), testing::ElementsAre(1));
+  EXPECT_EQ(standins::GetCommentForTests(session, copy, 1), "Picked for the archive");
+  const std::string catalogue = "http://studio.example:3703/Catalogue/";
+  EXPECT_THAT(standins::GetVersionsForTests(session, (catalogue + "Autumn/Lake.jpg").c_str()),
+              testing::ElementsAre(1));
+  EXPECT_THAT(standins::GetVersionsForTests(session, (catalogue + "Spring/Lake.jpg").c_str()),
+              testing::ElementsAre(1, 2));
+  EXPECT_TRUE(fs::exists(WorkingCopy("Catalogue/Spring/Blossom.jpg")));
+  StandInRelease(session);
+}
+
 // A picture of the sample shows its properties, then after a blank row its metadata: Title,
 // Description (which the sample lacks), Author, Credit, Keywords and Copyright. A file on the disk
 // shows six rows.
@@ -557,6 +667,193 @@ TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesP
   Click(Row(window, 1));  // alpha.txt
   ShowInformation(window);
   EXPECT_EQ(InformationRows(window).size(), 6U);
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+}
+
+// The context menu opens at the click, its first item's middle 18 points below; each item is 24
+// points high and each separator 9. Columns of the list, in the window, from their left edges.
+constexpr int kMenuFirstItem = 18;
+constexpr int kMenuSeparatorHeight = 9;
+constexpr int kMenuTextLeft = 22;
+constexpr int kStatusLeft = 403;
+constexpr int kVersionLeft = 558;
+constexpr int kCommentLeft = 619;
+constexpr int kDisclosureLeft = 216;
+
+// Where an item of the context menu opened at the click stands, below that many items and
+// separators.
+platform::Point MenuItem(platform::Point click, int items, int separators) {
+  return {.v = static_cast<int16_t>(click.v + kMenuFirstItem + items * kMenuItemHeight +
+                                    separators * kMenuSeparatorHeight),
+          .h = static_cast<int16_t>(click.h + kMenuTextLeft)};
+}
+
+// Right-clicks the row, which selects it, and waits for the menu.
+platform::Point OpenContextMenu(XDesktop& desktop, platform::Point where) {
+  desktop.Do("mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) +
+             " click 1 click 3");
+  return where;
+}
+
+// Meadow.jpg has changes of the user's own: its menu has every command of a file. Rows of Spring:
+// Blossom.jpg, Lake.jpg, Meadow.jpg, Morning.jpg, Orchard.jpg.
+TEST_F(DemoManagedDialogTest, AnImagesMenuChecksItInMarksAnotherInUseAndRevertsIt) {
+  const std::string window = Start("open");
+  EnterStudio(window);
+  Open(window, 1);
+  Open(window, 2);
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  const auto cell = [&](int row, int left) {
+    const int middle = first_row_ + row * kRowHeight;
+    return Look(bounds, platform::MakeRect(left, middle - 5, left + 50, middle + 5), 1);
+  };
+
+  // Back; Open; Reveal in Finder, Add To Favorites; Versions...; Delete; Refresh Selected,
+  // Synchronize...; Show File Info Area; Mark In Use, Check In, Revert; View, Arrange By.
+  const platform::Point meadow = OpenContextMenu(desktop_, Row(window, 2));
+  Pause();
+  const std::pair<int, int> kEntries[] = {{0, 0},  {1, 1},  {2, 2},  {3, 2}, {4, 3},
+                                          {5, 4},  {6, 5},  {7, 5},  {8, 6}, {9, 7},
+                                          {10, 7}, {11, 7}, {12, 8}, {13, 8}};
+  for (const auto& [items, separators] : kEntries) {
+    EXPECT_TRUE(HasText(MenuItem(meadow, items, separators))) << "no entry " << items;
+  }
+  // Below Back and below Revert stand separators, without text.
+  for (const auto& [items, separators] : {std::pair{0, 0}, {11, 7}}) {
+    platform::Point line = MenuItem(meadow, items, separators);
+    line.v += (kMenuItemHeight + kMenuSeparatorHeight) / 2;
+    EXPECT_FALSE(HasText(line)) << "an entry instead of a separator after " << items;
+  }
+  const uint64_t version = cell(2, kVersionLeft);
+  const uint64_t comment = cell(2, kCommentLeft);
+  Click(MenuItem(meadow, 10, 7));  // Check In
+  AwaitFocus("^Check In ");
+  desktop_.Do("type --delay 20 Brighter");
+  desktop_.Do("key Return");  // Continue
+  AwaitFocus(title_);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(2, kVersionLeft) != version; }))
+      << "the version does not rise";
+  EXPECT_NE(cell(2, kCommentLeft), comment);
+
+  // Blossom.jpg: Mark In Use is its menu's tenth entry; in use, Revert is its eleventh.
+  // Selected, as it stays.
+  Click(Row(window, 0));
+  Pause();
+  const uint64_t synchronized = cell(0, kStatusLeft);
+  const platform::Point blossom = OpenContextMenu(desktop_, Row(window, 0));
+  Pause();
+  Click(MenuItem(blossom, 9, 7));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusLeft) != synchronized; }))
+      << "not in use";
+  OpenContextMenu(desktop_, blossom);
+  Pause();
+  Click(MenuItem(blossom, 10, 7));
+  AwaitFocus("^Warning$");
+  desktop_.Do("key Return");
+  AwaitFocus(title_);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusLeft) == synchronized; }))
+      << "not reverted";
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+}
+
+// Project Trash is the fourth place inside a project; its rows: Spring/Morning.jpg, once deleted,
+// and Spring/Rain.jpg. Its menu: Open Containing Folder; Restore, Delete Permanently, Delete All
+// Files; Arrange By; Refresh View.
+TEST_F(DemoManagedDialogTest, AFileDeletedIsRestoredFromTheTrashAndAllOfItDeletedForGood) {
+  const std::string window = Start("open");
+  EnterStudio(window);
+  Open(window, 1);
+  Open(window, 2);
+  const auto delete_morning = [&](platform::Point to_trash) {
+    const platform::Point morning = OpenContextMenu(desktop_, Row(window, 3));
+    Pause();
+    Click(MenuItem(morning, 5, 4));  // Delete
+    Pause();
+    Click(to_trash);
+    Pause();
+  };
+  delete_morning(Place(window, 3));
+  EXPECT_TRUE(HasText(Row(window, 1)));
+  const platform::Point first = OpenContextMenu(desktop_, Row(window, 0));
+  Pause();
+  Click(MenuItem(first, 1, 1));  // Restore
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 1)); })) << "not restored";
+
+  Click(At(window, kProjectsTabLeft, kTabMiddle));
+  Pause();
+  delete_morning(At(window, kTrashTabLeft, kTabMiddle));
+  EXPECT_TRUE(HasText(Row(window, 1)));
+  OpenContextMenu(desktop_, first);
+  Pause();
+  Click(MenuItem(first, 3, 1));  // Delete All Files
+  AwaitFocus("^Warning$");
+  desktop_.Do("key Return");  // Yes
+  AwaitFocus(title_);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 0)); })) << "files are left";
+  desktop_.Do("key Escape");
+  EXPECT_EQ(Finish(), 1);
+}
+
+// The Workspaces: Design Studio, My Computer with Archive. Design Studio's menu: Back; Open; Add
+// To Favorites; New Project...; Edit Properties...; Remove from List, Logout; Refresh Selected;
+// Show File Info Area; View, Arrange By. Archive's: Back; Open; Reveal in Finder, Add To
+// Favorites; Edit Properties..., Share Project; ... Below the rows: Back; New Project...,
+// Connect to...; ...
+TEST_F(DemoManagedDialogTest, TheWorkspacesAreLoggedOutOfEditedSharedAndTakenOffTheList) {
+  const std::string window = Start("open");
+  EnterStudio(window);
+  Click(Place(window, 0));  // Projects: the Workspaces again
+  Pause();
+  const platform::Point studio = OpenContextMenu(desktop_, Row(window, 0));
+  Pause();
+  Click(MenuItem(studio, 6, 5));  // Logout
+  Pause();
+  EnterStudio(window);  // asked again
+  Click(Place(window, 0));
+  Pause();
+
+  const platform::Point below = Row(window, 8);
+  const std::pair<int, std::string> kDialogs[] = {{1, "^New Project$"}, {2, "^Connect To$"}};
+  for (const auto& [items, title] : kDialogs) {
+    OpenContextMenu(desktop_, below);
+    Pause();
+    Click(MenuItem(below, items, 1));
+    AwaitFocus(title);
+    desktop_.Do("key Escape");
+    AwaitFocus(title_);
+  }
+
+  Click(At(window, kDisclosureLeft, first_row_ + kRowHeight));  // My Computer
+  Pause();
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  const auto status = [&] {
+    const int middle = first_row_ + 2 * kRowHeight;
+    return Look(bounds, platform::MakeRect(kStatusLeft, middle - 5, kStatusLeft + 50, middle + 5),
+                1);
+  };
+  const platform::Point archive = OpenContextMenu(desktop_, Row(window, 2));
+  Pause();
+  Click(MenuItem(archive, 4, 3));  // Edit Properties...
+  AwaitFocus("^Edit Properties of Project ");
+  desktop_.Do("key Escape");
+  AwaitFocus(title_);
+  const uint64_t unshared = status();
+  OpenContextMenu(desktop_, archive);
+  Pause();
+  Click(MenuItem(archive, 5, 3));  // Share Project
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return status() != unshared; })) << "not shared";
+  OpenContextMenu(desktop_, archive);
+  Pause();
+  Click(MenuItem(archive, 5, 3));  // Unshare Project
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return status() == unshared; })) << "not unshared";
+
+  OpenContextMenu(desktop_, studio);
+  Pause();
+  Click(MenuItem(studio, 5, 5));  // Remove from List
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 2)); }))
+      << "Design Studio is still listed";
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1);
 }

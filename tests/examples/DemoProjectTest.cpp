@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "standins/TestAids.h"
 #include "support/XDesktop.h"
+#include "tessaryui/standins.h"
 
 namespace {
 
@@ -48,11 +50,22 @@ TEST_F(DemoProjectTest, TheNewProjectIsPrintedWithItsWorkspace) {
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(demo_->GetOutput(), "Flyer on Design Studio\n");
+  void* session = StandInNewSession("Test Host");
+  EXPECT_THAT(standins::GetProjectNamesForTests(static_cast<ostrel::q::QCSession*>(session),
+                                                "Design Studio"),
+              testing::ElementsAre("Brand", "Catalogue", "Flyer"));
+  StandInRelease(session);
 
   Start();
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1);
   EXPECT_EQ(demo_->GetOutput(), "cancelled\n");
+  session = StandInNewSession("Test Host");
+  EXPECT_EQ(standins::GetProjectNamesForTests(static_cast<ostrel::q::QCSession*>(session),
+                                              "Design Studio")
+                .size(),
+            3u);
+  StandInRelease(session);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@
 #include "tessaryui/standins.h"
 
 namespace fuzz {
+
+void BindStandInCore() {
+  static const bool bound = RegisterWithBinder(StandInLookUp) && ostrel::q::ConstructQLib();
+  if (!bound) std::abort();
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +34,7 @@ const fs::path& DictionaryFolder() {
     KeepForLifeOfProcess(session);
     StandInSetDictionaryFolder(session, made.c_str());
     StandInSetLocale(session, "de-DE");
-    if (!RegisterWithBinder(StandInLookUp) || !ConstructQLib()) std::abort();
+    BindStandInCore();
     GlobalSession() = QSession(session);
     return made;
   }();

@@ -12,23 +12,17 @@
 #include "support/foundation/StreamBytes.h"
 
 namespace fuzz {
-namespace {
 
-constexpr OSType kObjectResourceType = FourCC("OBJD");
-
-void Open(SCLStream& stream, std::span<const uint8_t> bytes) {
-  stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
-}
-
-// The objects of a graph, read as far as it goes. What the stream still holds is left unclaimed,
-// to stay for the process's life, since links may lead to it.
-std::vector<std::unique_ptr<SCLObject>> ReadGraph(std::span<const uint8_t> bytes, uint32_t* version,
-                                                  bool* is_damaged) {
-  // A fatal exit leaves what is being read as it is, and so does the process that it ends.
+// A fatal exit leaves what is being read as it is, and so does the process that it ends. The
+// framework's classes among those named expect the core, which the framework binds before it reads
+// its layouts.
+std::vector<std::unique_ptr<SCLObject>> ReadObjectGraph(std::span<const uint8_t> bytes,
+                                                        uint32_t* version, bool* is_damaged) {
+  BindStandInCore();
   auto stream = std::make_unique<SCLObjStream>();
   std::vector<std::unique_ptr<SCLObject>> roots;
   try {
-    Open(*stream, bytes);
+    stream->OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
     while (!stream->IsAtEnd() && !stream->IsDamaged()) roots.push_back(stream->ReadOwnedObject());
     stream->CallAfterRead();
   } catch (const test::ProcessEnded&) {
@@ -41,20 +35,30 @@ std::vector<std::unique_ptr<SCLObject>> ReadGraph(std::span<const uint8_t> bytes
   return roots;
 }
 
-// What was read whole must also be written, in its own version, and read back.
-void ReadObjects(std::span<const uint8_t> input) {
-  uint32_t version = 0;
-  bool is_damaged = false;
-  const auto roots = ReadGraph(input, &version, &is_damaged);
-  if (is_damaged) return;
-
+void CheckRewrite(const std::vector<std::unique_ptr<SCLObject>>& roots, uint32_t version) {
   SCLObjStream copy;
   copy.OpenNew();
   copy.SetVersion(version);
   for (const auto& root : roots) copy.WriteObject(root.get());
   const std::string_view written = copy.GetBytes();
-  ReadGraph({reinterpret_cast<const uint8_t*>(written.data()), written.size()}, &version,
-            &is_damaged);
+  bool is_damaged = false;
+  ReadObjectGraph({reinterpret_cast<const uint8_t*>(written.data()), written.size()}, &version,
+                  &is_damaged);
+}
+
+namespace {
+
+constexpr OSType kObjectResourceType = FourCC("OBJD");
+
+void Open(SCLStream& stream, std::span<const uint8_t> bytes) {
+  stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+void ReadObjects(std::span<const uint8_t> input) {
+  uint32_t version = 0;
+  bool is_damaged = false;
+  const auto roots = ReadObjectGraph(input, &version, &is_damaged);
+  if (!is_damaged) CheckRewrite(roots, version);
 }
 
 std::vector<Bytes> ObjectSeeds() {

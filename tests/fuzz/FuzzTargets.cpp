@@ -28,10 +28,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const Target* kTargets[] = {
-    &kResourceFiles, &kObjectStreams,  &kPreferenceSpaces,
-    &kPropertyLists, &kLibraryStrings, &kLocaleStrings,
-    &kPictures,      &kIcons,          &kMessages,
-    &kMetadata,      &kJPEG,           &kDialogResources,
+    &kResourceFiles,    &kObjectStreams,  &kPreferenceSpaces,
+    &kPropertyLists,    &kLibraryStrings, &kLocaleStrings,
+    &kPictures,         &kIcons,          &kMessages,
+    &kMetadata,         &kJPEG,           &kDialogResources,
+    &kBrowserViews,     &kColumnStates,   &kPaletteLayouts,
+    &kShortcuts,        &kMovies,         &kApplicationPreferences,
+    &kOtherUserScripts, &kCoreStores,
 };
 
 constexpr const char* kBundleFiles[] = {"Library.bundle/Resources/Library.rsrc",
@@ -73,10 +76,19 @@ const Target* FindTarget(std::string_view name) {
   return nullptr;
 }
 
+platform::display::HeadlessDisplay*& InstalledDisplay() {
+  static platform::display::HeadlessDisplay* display = nullptr;
+  return display;
+}
+
 void PrepareProcess() {
   MakePrivateHome();
-  platform::InstallDisplay(std::make_unique<platform::display::HeadlessDisplay>());
+  auto display = std::make_unique<platform::display::HeadlessDisplay>();
+  InstalledDisplay() = display.get();
+  platform::InstallDisplay(std::move(display));
 }
+
+platform::display::HeadlessDisplay& Display() { return *InstalledDisplay(); }
 
 void RunTarget(const Target& target, std::span<const uint8_t> input) {
   const test::ExitTrap fatal_exits_end_the_input;
@@ -86,7 +98,7 @@ void RunTarget(const Target& target, std::span<const uint8_t> input) {
   }
 }
 
-std::vector<Bytes> BundleResources(uint32_t type) {
+std::vector<Bytes> BundleResources(uint32_t type, bool (*keep)(const Bytes&)) {
   std::vector<Bytes> found;
   for (const char* file : kBundleFiles) {
     const Bytes bytes = ReadFile(fs::path(TESSARY_FUZZ_BUNDLES) / file);
@@ -94,6 +106,7 @@ std::vector<Bytes> BundleResources(uint32_t type) {
     if (!resources || !resources->contains(type)) continue;
     for (const auto& resource : resources->at(type)) {
       if (found.size() == kMaxBundleSeeds) return found;
+      if (keep && !keep(resource.bytes)) continue;
       found.push_back(resource.bytes);
     }
   }

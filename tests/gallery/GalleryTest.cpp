@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
@@ -435,6 +436,31 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
 
 }  // namespace
 
+namespace {
+
+// The scenes that the soak goes over: all, or those that TESSARY_SOAK_SCENES names, separated by
+// commas.
+std::vector<std::string> SoakScenes() {
+  const std::vector<std::string> all = GalleryApplication::ListScenes();
+  const char* named = std::getenv("TESSARY_SOAK_SCENES");
+  if (!named || !*named) return all;
+  std::vector<std::string> scenes;
+  std::stringstream list(named);
+  for (std::string scene; std::getline(list, scene, ',');) {
+    EXPECT_THAT(all, testing::Contains(scene));
+    scenes.push_back(scene);
+  }
+  return scenes;
+}
+
+// How many seeds each scene plays after its own: TESSARY_SOAK_SEEDS, for a longer soak by hand.
+uint32_t FurtherSeeds() {
+  const char* count = std::getenv("TESSARY_SOAK_SEEDS");
+  return count ? static_cast<uint32_t>(std::strtoul(count, nullptr, 10)) : 0;
+}
+
+}  // namespace
+
 // Random clicks and keys over every scene, from a fixed seed; a failure names the seed and event.
 // What the user saves or makes in the file dialogs stays among the test's own files.
 TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
@@ -442,20 +468,23 @@ TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
   const std::set<std::string> beside_home = test::NamesIn(test::TemporaryHome().parent_path());
   constexpr uint32_t kSeed = 20240611;
   constexpr int kEventsPerScene = 60;
-  const std::vector<std::string> scenes = GalleryApplication::ListScenes();
-  for (size_t index = 0; index < scenes.size(); ++index) {
+  const std::vector<std::string> scenes = SoakScenes();
+  const uint32_t further = FurtherSeeds();
+  for (size_t index = 0; index < scenes.size() && !HasFailure(); ++index) {
     SCOPED_TRACE(scenes[index]);
     // Each scene's seed comes from its name, so that a new scene leaves the others' alone.
-    uint32_t seed = kSeed;
-    for (const char letter : scenes[index]) seed = seed * 31 + static_cast<uint8_t>(letter);
-    test::RandomUser random(user, seed);
-    random.Plays(kEventsPerScene, [] { return false; });
-    EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0);
-    EXPECT_EQ(random.Played(), kEventsPerScene) << "The gallery quit before the user was done.";
-    user.ForgetsTheRest();
-    EXPECT_FALSE(SCLApplication::Get());
-    EXPECT_TRUE(platform::GetVisibleWindows().empty());
-    if (HasFailure()) break;
+    uint32_t first = kSeed;
+    for (const char letter : scenes[index]) first = first * 31 + static_cast<uint8_t>(letter);
+    for (uint32_t seed = first; seed <= first + further && !HasFailure(); ++seed) {
+      test::RandomUser random(user, seed);
+      random.Plays(kEventsPerScene, [] { return false; });
+      EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0) << random.Where();
+      EXPECT_EQ(random.Played(), kEventsPerScene)
+          << "The gallery quit before the user was done: " << random.Where();
+      user.ForgetsTheRest();
+      EXPECT_FALSE(SCLApplication::Get()) << random.Where();
+      EXPECT_TRUE(platform::GetVisibleWindows().empty()) << random.Where();
+    }
   }
   EXPECT_EQ(test::NamesIn("/"), root);
   EXPECT_EQ(test::NamesIn(test::TemporaryHome().parent_path()), beside_home);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,10 @@ class ProjectBrowserCommandsTest : public ProjectBrowserTest {
             .IsSuccess());
   }
 
+  // Each code of the table, or of the item commands, asked as a query and then sent, one case
+  // after another.
+  void RunCases(bool item_commands);
+
   // The title of the dialog that came up, with the address that it shows when it has one.
   std::string seen;
 
@@ -170,8 +175,8 @@ class ProjectBrowserCommandsTest : public ProjectBrowserTest {
   SCLFinderObject* catalogue = nullptr;
 };
 
-TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWhenSent) {
-  using T = std::remove_pointer_t<decltype(this)>;
+void ProjectBrowserCommandsTest::RunCases(bool item_commands) {
+  using T = ProjectBrowserCommandsTest;
   struct CodeCase {
     const char* code;
     int32_t kind;
@@ -329,7 +334,9 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
          EXPECT_EQ(GlobalSession().GetFavorites().Size(), before.favourites + 1);
          EXPECT_EQ(t.dialog->module.notes.places_rebuilds, before.places_rebuilds + 1);
        }},
-      // The item commands; the last ones log out and take the studio off the list.
+  };
+  // The last ones log out and take the studio off the list.
+  const CodeCase item_cases[] = {
       {"CONN", 0, leaves_dialog, true, true, saw("Connect To")},
       // An execution runs the dialog whatever is selected, and answers as the query.
       {"CONN", 0, then(select_spring, leaves_dialog), false, false, saw("Connect To")},
@@ -349,7 +356,8 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
        true, true, saw("Reconnect To at offsite.example:3703/")},
       {"NWPJ", 0, leaves_dialog, true, true, saw("New Project")},
       {"NWPJ", 0, select_spring, false, false, unchanged},
-      {"EDPJ", 0, leaves_dialog, true, true, saw("Edit Properties of Project \u201cCatalogue\u201d")},
+      {"EDPJ", 0, leaves_dialog, true, true,
+       saw("Edit Properties of Project \u201cCatalogue\u201d")},
       {"EDPJ", 0, select_spring, false, false, unchanged},
       {"EDPJ", 0, then(select_workspace("Design Studio"), leaves_dialog), true, true,
        saw("Edit Properties of Workspace \u201cDesign Studio\u201d at studio.example:3703/")},
@@ -365,6 +373,9 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
          EXPECT_EQ(t.dialog->browser().GetOperationText().ToUTF8(), "Mark In Use");
        }},
       {"MIUB", 0, select_in_spring("Orchard.jpg"), false, false, unchanged},
+      // Cancelled in the core's comment dialog, nothing is checked in and no error is shown.
+      {"CKIN", 0, then(select_in_spring("Meadow.jpg"), [](T& t) { t.user.Presses(Key::kEscape); }),
+       true, true, [](T& t, const State& before) { EXPECT_EQ(t.CoreState(), before.core); }},
       {"CKIN", 0,
        then(select_in_spring("Meadow.jpg"),
             [](T& t) { t.user.Types(u"Warmer still").Presses(Key::kReturn); }),
@@ -384,7 +395,8 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
            then(select_in_spring("Morning.jpg"), [](T& t) { t.user.Presses(Key::kReturn); })),
        true, true, spring_file("Morning.jpg", "Synchronized")},
       {"RVRT", 0, select_in_spring("Lake.jpg"), false, false, unchanged},
-      {"UDLT", 0, select_in_spring("Rain.jpg"), true, true, spring_file("Rain.jpg", "No Working Copy")},
+      {"UDLT", 0, select_in_spring("Rain.jpg"), true, true,
+       spring_file("Rain.jpg", "No Working Copy")},
       {"UDLT", 0, select_in_spring("Lake.jpg"), false, false, unchanged},
       {"DLTE", 0, select_in_spring("Rain.jpg"), true, true,
        spring_file("Rain.jpg", "Deleted deleted")},
@@ -418,7 +430,8 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
          EXPECT_FALSE(t.Workspace("Design Studio"));
        }},
   };
-  for (const CodeCase& entry : cases) {
+  for (const CodeCase& entry :
+       item_commands ? std::span<const CodeCase>(item_cases) : std::span<const CodeCase>(cases)) {
     SCOPED_TRACE(std::string(entry.code) + " in a dialog of kind " + std::to_string(entry.kind));
     Start(entry.kind);
     entry.arrange(*this);
@@ -431,6 +444,14 @@ TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWh
     entry.check(*this, before);
     user.Acts();
   }
+}
+
+TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWhenSent) {
+  RunCases(false);
+}
+
+TEST_F(ProjectBrowserCommandsTest, EachItemCommandAnswersItsQueryWithoutActingAndActsWhenSent) {
+  RunCases(true);
 }
 
 TEST_F(ProjectBrowserCommandsTest, ShowingDeletedItemsTwiceLeavesThemHidden) {

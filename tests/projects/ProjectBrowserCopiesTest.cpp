@@ -199,7 +199,11 @@ TEST_F(ProjectBrowserCopiesTest, UploadedCopiesGetTheCommentAsTheirVersionsComme
 
 TEST_F(ProjectBrowserCopiesTest, TheCommentIsAskedInTheBatchDialogAndKeptOnlyWhenConfirmed) {
   QString comment = QString::NewString("before");
-  user.Does([] { EXPECT_THAT(ModalWindow().GetTitle().ToUTF8(), testing::StartsWith("Check In")); })
+  // The dialog does not count the files that a drop brings.
+  user.Does([] {
+        EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In Files");
+        EXPECT_EQ(ModalText(FourCC("COMM")), "One comment for the new files.");
+      })
       .Types(u"Dropped")
       .Presses(Key::kEscape);
   EXPECT_FALSE(browser.AskVersionComment(comment));

@@ -28,7 +28,6 @@ using testing::Contains;
 using testing::Not;
 
 constexpr int32_t kPropertyComment = 4;
-constexpr const char* kLakeURL = "http://studio.example:3703/Catalogue/Spring/Lake.jpg";
 
 int CallsTo(const std::vector<std::string>& log, const std::string& call) {
   return static_cast<int>(std::ranges::count(log, call));
@@ -142,7 +141,7 @@ TEST_F(ProjectBrowserDragTest, IntoAnotherProjectTheFilesAreSynchronisedAndUploa
   const QNode archive = NodeOf(Archive());
   standins::StartCallLog();
   Drag({Spring("Lake.jpg"), Spring("Blossom.jpg")}, Archive(), {.then = [this] {
-         user.Does([] { EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In 1 Files"); })
+         user.Does([] { EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In Files"); })
              .Types(u"From the catalogue")
              .Presses(Key::kReturn);
        }});

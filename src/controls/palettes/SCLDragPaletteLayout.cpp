@@ -3,6 +3,7 @@
 // collapsed and docked states. An application may ship one of its own, to start with and to go
 // back to.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,17 @@ class SCLPaletteLayoutReader {
     const std::string name = stream_.ReadCString();
     return SCLWString(SCLString(name));
   }
+  // Windows stand on whole pixels, so the groups and palettes in them do too: a part of a pixel
+  // would leave a group wider than its window. None is larger than the desktop, nor lies further
+  // from it than its size, so that a damaged layout cannot ask for a window of any size.
+  SCLRect ReadFrame() {
+    const SCLRect frame = stream_.ReadRect();
+    return {Whole(frame.x), Whole(frame.y), Extent(frame.width), Extent(frame.height)};
+  }
+  SCLSize ReadSize() {
+    const SCLSize size = stream_.ReadSize();
+    return {Extent(size.width), Extent(size.height)};
+  }
 
   // The first palette of that name among the groups', found through an index of them all.
   SCLDragPaletteView* Find(const SCLWString& name) {
@@ -91,6 +103,17 @@ class SCLPaletteLayoutReader {
   bool indexed_ = false;
   std::unordered_map<std::u16string, SCLDragPaletteView*> by_name_;
   std::vector<SCLWString> given_titles_;
+
+  float Whole(float value) const {
+    return std::isfinite(value) ? std::round(std::clamp(value, -desktop_, desktop_)) : 0;
+  }
+  float Extent(float value) const { return std::max(Whole(value), 0.0f); }
+
+  // The larger side of the desktop's bounds.
+  float desktop_ = [] {
+    const platform::Rect bounds = platform::GetRegionBounds(platform::GetGrayRgn());
+    return static_cast<float>(std::max(bounds.right - bounds.left, bounds.bottom - bounds.top));
+  }();
 };
 
 namespace {
@@ -108,7 +131,7 @@ bool ReadGroupRecord(SCLPaletteLayoutReader& reader, GroupRecord& group) {
                        (reader.version() >= 4 ? 1 : 0) + 4;
   if (!reader.Has(size)) return false;
   SCLStream& stream = reader.stream();
-  group.frame = stream.ReadRect();
+  group.frame = reader.ReadFrame();
   group.collapsed = stream.ReadBool();
   if (reader.version() >= 2) stream.Skip(kReservedSize);
   group.current = reader.ReadIndex();
@@ -294,7 +317,7 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
   for (int32_t record = 0; record < count && reader.Has(header); ++record) {
     if (version >= 2) stream.Skip(kReservedSize);
     if (version >= 1) stream.ReadByte();
-    SCLRect frame = stream.ReadRect();
+    SCLRect frame = reader.ReadFrame();
     if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
     const bool visible = stream.ReadBool();
     const SCLDragPaletteContainer* like = ChooseTemplate();
@@ -307,7 +330,7 @@ void SCLDragPaletteContainer::ReadLayout(SCLStream& stream) {
     int32_t moved = 0;
     for (int32_t entry = 0; entry < palette_count && reader.Has(kPaletteSize); ++entry) {
       const SCLWString name = reader.ReadName();
-      const SCLSize size = stream.ReadSize();
+      const SCLSize size = reader.ReadSize();
       if (stream.IsDamaged()) break;
       SCLDragPaletteView* view = reader.Find(name);
       SCLDragPaletteContainer* from = view ? view->GetContainer() : nullptr;
@@ -370,7 +393,7 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
   const int32_t header = (version >= 1 ? 1 : 0) + kRectSize + 1 + 4;
   for (int32_t record = 0; record < count && reader.Has(header); ++record) {
     if (version >= 1) stream.ReadByte();
-    SCLRect frame = stream.ReadRect();
+    SCLRect frame = reader.ReadFrame();
     if (!IsOnDesktop(frame)) MoveToFallback(frame, BelowMenuBar());
     const bool visible = stream.ReadBool();
     const int32_t group_count = reader.ReadCount(kRectSize + 8);
@@ -399,7 +422,8 @@ void SCLDragPaletteContainer::ReadLayoutGroups(SCLStream& stream, int32_t count,
         if (index == 1) first->MoveBy({0, -kStackOverlap});
         group = window->GetRootView()->AddSubview(CloneContainer(record_group.frame.Size(), *like));
         group->SetSize(record_group.frame.Size());
-        group->MoveTo(record_group.frame.Origin());
+        // The groups of a window stand one below the other, each at its left edge.
+        group->MoveTo({0, record_group.frame.y});
       }
       if (!group || !window) break;
       group->SetResizeModes(SCLResizeMode::kFixed, SCLResizeMode::kFixed);
@@ -458,7 +482,7 @@ bool SCLDragPaletteContainer::ReadPalettesInto(SCLPaletteLayoutReader& reader,
   std::vector<SCLSize> sizes;
   for (int32_t entry = 0; entry < count && reader.Has(kPaletteSize); ++entry) {
     const SCLWString name = reader.ReadName();
-    SCLSize size = stream.ReadSize();
+    SCLSize size = reader.ReadSize();
     // A name that runs past the data ends it.
     if (stream.IsDamaged()) break;
     SCLDragPaletteView* view = reader.Find(name);

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "standins/core/SettingsStore.h"
 #include "standins/core/Store.h"
@@ -165,6 +167,63 @@ TEST(StoreVersionTest, AFileOfANewerCoreIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(RawAnswer(file, "PRAGMA journal_mode"), "delete");
   EXPECT_EQ(RawAnswer(file, "SELECT group_concat(shape) FROM workspaces"), "round");
   EXPECT_EQ(RawAnswer(file, "SELECT count(*) FROM sqlite_master WHERE name = 'settings'"), "0");
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Found by the fuzzer: a damaged file was refused without a word, and so was one of a format that
+// SQLite does not know, again at every statement; another program's database took this core's
+// tables.
+TEST(StoreVersionTest, ADamagedFileOrAnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    std::string sql;  // empty: bytes that are no database
+    const char* why;
+    // A schema format in the header that SQLite does not know.
+    bool unknown_format = false;
+  };
+  const Case cases[] = {
+      {"damaged", "", "is damaged or no store"},
+      {"unknown-format", "CREATE TABLE workspaces (address TEXT); PRAGMA user_version = 1",
+       "is damaged (unsupported file format)", true},
+      {"foreign", "CREATE TABLE songs (title TEXT); INSERT INTO songs VALUES ('Ode')",
+       "another program's tables"},
+      {"foreign-versioned", "CREATE TABLE songs (title TEXT); PRAGMA user_version = 1",
+       "another program's tables"},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path file = test::TemporaryHome() / c.name / "core.db";
+    if (c.sql.empty()) {
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file, std::ios::binary) << std::string(600, 'x');
+    } else {
+      WriteRawFile(file, c.sql.c_str());
+    }
+    if (c.unknown_format) {
+      constexpr int kSchemaFormat = 44;
+      std::fstream header(file, std::ios::binary | std::ios::in | std::ios::out);
+      header.seekp(kSchemaFormat);
+      header.write("\0\0\0\x09", 4);
+    }
+    const std::string before = Contents(file);
+    {
+      Store store(file);
+      EXPECT_FALSE(store.IsOpen()) << c.name;
+      EXPECT_FALSE(store("INSERT INTO workspaces (address, name, guid, created)"
+                         " VALUES ('http://a:1/', 'A', 'g', 0)")
+                       .Run())
+          << c.name;
+      EXPECT_THAT(store.error(), testing::HasSubstr(c.why)) << c.name;
+      EXPECT_THAT(store.error(), testing::HasSubstr(file.string() + " ")) << c.name;
+      EXPECT_THAT(store.error(), testing::EndsWith("so it is left as it is")) << c.name;
+      SettingsStore settings(file);
+      EXPECT_FALSE(settings.Set(u"Window", u"Frame", u"0 0 10 10")) << c.name;
+    }
+    EXPECT_EQ(Contents(file), before) << c.name;
+  }
 }
 
 }  // namespace

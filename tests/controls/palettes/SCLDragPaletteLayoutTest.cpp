@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -261,6 +262,79 @@ TEST_F(PaletteLayoutTest, OffTheScreenAWindowComesBelowTheMenuBarAndSizesKeepThe
   EXPECT_EQ(WindowOf(u"One")->GetFrame().Origin(), (SCLPoint{300, 300}));
   EXPECT_EQ(Groups(WindowOf(u"One")), "One /0");
   EXPECT_TRUE(WindowOf(u"One")->IsVisible());
+
+  // Found by the fuzzer: a damaged layout asked for a window of gigabytes. None is larger than
+  // the desktop.
+  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+    stream.WriteLong(0);
+    stream.WriteLong(4);
+    stream.WriteLong(1);
+    WriteWindow(stream, {100, 100, 1e9f, 76}, {{"One", {240, 3e8f}}}, 0);
+  }));
+  Settle();
+  EXPECT_LE(WindowOf(u"One")->GetFrame().width, 1280);
+  EXPECT_LE(Find(u"One")->GetSize().height, 1280);
+}
+
+// Found by the fuzzer: a window of half a pixel left its group wider than the window, so that the
+// layout it wrote read back otherwise.
+TEST_F(PaletteLayoutTest, PartsOfPixelsAreReadAsWholeOnesAndWhatIsWrittenReadsBackAlike) {
+  ShowPalettes({100, 100}, {u"One"});
+  ShowPalettes({500, 100}, {u"Three"});
+  Settle();
+  for (const int32_t version : {1, 4}) {
+    SCLDragPaletteContainer::ReadLayout(*Layout([version](SCLStream& stream) {
+      if (version == 1) {
+        stream.WriteLong(1);
+        stream.WriteRect({300.25f, 300, 0.5f, 76});
+        stream.WriteBool(true);
+        stream.WriteLong(0);
+        stream.WriteLong(2);
+        for (const char* name : {"Gone", "Three"}) {
+          stream.WriteCString(name);
+          stream.WriteSize({222.5f, 60.4f});
+        }
+        return;
+      }
+      stream.WriteLong(0);
+      stream.WriteLong(4);
+      stream.WriteLong(1);
+      WriteWindow(stream, {300.25f, 300, 240.5f, 76}, {{"Three", {222.5f, 60.4f}}}, 0);
+    }));
+    Settle();
+    const std::unique_ptr<SCLStream> written = Written();
+    const SCLDragPaletteContainer* group = Find(u"Three")->GetContainer();
+    for (const float value : {group->GetFrame().width, Find(u"Three")->GetSize().width,
+                              Find(u"Three")->GetSize().height, WindowOf(u"Three")->GetFrame().x}) {
+      EXPECT_EQ(value, std::round(value)) << version;
+    }
+    SCLDragPaletteContainer::ReadLayout(*Written());
+    Settle();
+    EXPECT_EQ(Written()->GetBytes(), written->GetBytes()) << version;
+  }
+}
+
+// Found by the fuzzer: a lower group stored away from the left edge widened its window by as much
+// at every start.
+TEST_F(PaletteLayoutTest, TheGroupsOfAWindowStandAtItsLeftEdgeStartAfterStart) {
+  ShowPalettes({100, 100}, {u"Three", u"Four"});
+  Settle();
+  SCLPaletteLayout layout;
+  layout.windows.push_back({{600, 150, 240, 92},
+                            true,
+                            {{{0, 0, 240, 16}, true, 0, false, true, {{"Three", {240, 60}}}},
+                             {{2, 16, 240, 76}, false, 0, false, true, {{"Four", {240, 60}}}}}});
+  layout.window_count = 1;
+  SCLDragPaletteContainer::ReadLayout(*Layout(
+      [&layout](SCLStream& stream) { SCLDragPaletteContainer::WriteLayout(stream, layout); }));
+  Settle();
+  EXPECT_EQ(Find(u"Four")->GetContainer()->GetFrame().x, 0);
+  const SCLRect frame = WindowOf(u"Four")->GetFrame();
+  for (int start = 1; start <= 2; ++start) {
+    SCLDragPaletteContainer::ReadLayout(*Written());
+    Settle();
+    EXPECT_EQ(WindowOf(u"Four")->GetFrame(), frame) << start;
+  }
 }
 
 TEST_F(PaletteLayoutTest, ADockedGroupOfAnOlderLayoutDocksAtTheRightEdgeAndStaysSlidIn) {
