@@ -99,7 +99,7 @@ std::string ActionOutcome(int32_t action, void* file) {
 }
 
 Flow VersionsFlow(const std::string& name, std::function<void(ScriptedUser&)> script,
-                  int32_t normal_action) {
+                  int32_t normal_action, int shards = 1) {
   return {.name = name,
           .script = std::move(script),
           .run =
@@ -115,11 +115,12 @@ Flow VersionsFlow(const std::string& name, std::function<void(ScriptedUser&)> sc
               },
           .normal_answer = kTessaryVersionsRan,
           .normal_outcome = "action " + std::to_string(normal_action),
+          .shards = shards,
           .prepare = Sample};
 }
 
 Flow AlternatesFlow(const std::string& name, std::function<void(ScriptedUser&)> script,
-                    int32_t normal_action) {
+                    int32_t normal_action, int shards = 1) {
   return {.name = name,
           .script = std::move(script),
           .run =
@@ -138,6 +139,7 @@ Flow AlternatesFlow(const std::string& name, std::function<void(ScriptedUser&)> 
               },
           .normal_answer = kTessaryVersionsRan,
           .normal_outcome = "action " + std::to_string(normal_action),
+          .shards = shards,
           .prepare = Sample};
 }
 
@@ -274,7 +276,7 @@ Flow SynchroniseFlow() {
               "Spring/Blossom.jpg: checked in as version 3\n"
               "Autumn/Harvest.jpg: left as it is\n"
               "Autumn/Harvest mine.jpg: saved as a new file, uploaded as version 1\n",
-          .shards = 3,
+          .shards = 24,
           .prepare =
               [](void* handle) {
                 Sample(handle);
@@ -349,19 +351,21 @@ std::vector<Flow> AllFlows() {
         InWindow(user, u"Versions of", [](ScriptedUser& user) { user.Clicks(OnButton(u"Open")); });
       },
       kTessaryActionOpen));
-  flows.push_back(VersionsFlow(
-      "VersionsPromote",
-      [](ScriptedUser& user) {
-        InWindow(user, u"Versions of",
-                 [](ScriptedUser& user) { user.Clicks(OnRow<CUIVersionInfoView>(1, 2)); });
-        InWindow(user, u"Versions of",
-                 [](ScriptedUser& user) { user.Clicks(OnButton(u"Promote")); });
-        // The core asks for the new version's comment.
-        InWindow(user, u"Check In", [](ScriptedUser& user) {
-          user.Types(u"Back to the first layout").Presses(Key::kReturn);
-        });
-      },
-      kTessaryActionPromoted));
+  test::AddShards(flows, VersionsFlow(
+                             "VersionsPromote",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Versions of", [](ScriptedUser& user) {
+                                 user.Clicks(OnRow<CUIVersionInfoView>(1, 2));
+                               });
+                               InWindow(user, u"Versions of", [](ScriptedUser& user) {
+                                 user.Clicks(OnButton(u"Promote"));
+                               });
+                               // The core asks for the new version's comment.
+                               InWindow(user, u"Check In", [](ScriptedUser& user) {
+                                 user.Types(u"Back to the first layout").Presses(Key::kReturn);
+                               });
+                             },
+                             kTessaryActionPromoted, /*shards=*/2));
   flows.push_back(AlternatesFlow(
       "AlternatesOpen",
       [](ScriptedUser& user) {
@@ -369,17 +373,20 @@ std::vector<Flow> AllFlows() {
                  [](ScriptedUser& user) { user.DoubleClicks(OnRow<CUIAlternateInfoView>(0, 2)); });
       },
       kTessaryActionOpen));
-  flows.push_back(AlternatesFlow(
-      "AlternatesMakePrimary",
-      [](ScriptedUser& user) {
-        InWindow(user, u"Alternates of",
-                 [](ScriptedUser& user) { user.Clicks(OnRow<CUIAlternateInfoView>(0, 2)); });
-        InWindow(user, u"Alternates of",
-                 [](ScriptedUser& user) { user.Clicks(OnButton(u"Make Primary")); });
-        InWindow(user, u"Alternates of",
-                 [](ScriptedUser& user) { user.Clicks(OnButton(u"Close")); });
-      },
-      kTessaryActionNothing));
+  test::AddShards(flows, AlternatesFlow(
+                             "AlternatesMakePrimary",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.Clicks(OnRow<CUIAlternateInfoView>(0, 2));
+                               });
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.Clicks(OnButton(u"Make Primary"));
+                               });
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.Clicks(OnButton(u"Close"));
+                               });
+                             },
+                             kTessaryActionNothing, /*shards=*/2));
   flows.push_back(
       CommentFlow("CommentForAFile", [](TessaryAlert* alert, void* session, void* comment) {
         Texts texts;
