@@ -57,6 +57,7 @@ struct [[gnu::visibility("hidden")]] Gate<Slot> {
     constexpr bool kCanFail = std::is_pointer_v<Result> || std::is_same_v<Result, bool>;
     if (const std::optional<InjectedFailure> failure =
             AdmitCall(Interface::kInfo.name, Wired().name, kCanFail)) {
+      if (failure->throws) ThrowForCall(Interface::kInfo.name, Wired().name);
       return Failure<Result>(*failure);
     }
     return Wired().proc(arguments...);

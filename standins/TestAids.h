@@ -37,6 +37,9 @@ void FailNthCall(int n);
 // The same for the calls of one procedure, named as in the call log, whose status has this code and
 // generator code.
 void FailNthCallOf(std::string_view proc, int n, int32_t code, int32_t generator_code);
+// Makes the nth call of that procedure throw instead of answering, as a core's call that breaks off
+// with an exception; it does nothing.
+void ThrowAtNthCallOf(std::string_view proc, int n);
 // Whether that call has yet to come.
 bool IsFailurePending();
 // The name of that call once it has come, as in the call log.
@@ -97,6 +100,7 @@ struct WorkspaceForTests {
   std::string name;
   std::string guid;
   std::string provider = "TY20";
+  std::string version = "2.0";
   int32_t origin = 0;
   bool is_local = false;
   bool broadcasts = false;

@@ -402,7 +402,10 @@ void SCLFinderView::ShowDropHighlight(SCLDragMessage& message) {
   if (drop_highlight_shown_) return;
   auto* drag = SCLCast<SCLDragMgrMsg>(&message);
   if (!drag || own_drag_ || internal_drag_ || !GetWindow()) return;
-  const platform::ScopedRgn region(GetDropHighlightRegion());
+  // The scoped region keeps a copy; the one made for it goes at once.
+  platform::RgnHandle made = GetDropHighlightRegion();
+  const platform::ScopedRgn region(made);
+  platform::DisposeRgn(made);
   {
     const SCLFocusScope focus(*this);
     NormalPen();

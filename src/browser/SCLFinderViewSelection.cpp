@@ -195,7 +195,21 @@ int32_t SCLFinderView::DeleteSelection(bool ask) {
   SetHandlerFlag(false);
   if (tracked_.IsRow()) ForgetTrackedRow();
   SCLList rows;
-  root_->CollectItems(rows, true, false);
+  // The root is the folder that the view shows, and no row of it, even when a double click that
+  // opened it left it selected: it stays, and so do the rows above it.
+  if (root_->IsSelected()) {
+    for (int32_t i = 0; i < root_->CountChildren(); ++i) {
+      if (auto* child = SCLCast<SCLFinderObject>(root_->GetChild(i))) {
+        child->CollectItems(rows, true, false);
+      }
+    }
+    if (rows.IsEmpty()) {
+      SetHandlerFlag(saved_flag);
+      return 0;
+    }
+  } else {
+    root_->CollectItems(rows, true, false);
+  }
   bool ok = true;
   if (handler_) {
     ok = handler_->RequestDeleteObjects(this, rows, ask) &&

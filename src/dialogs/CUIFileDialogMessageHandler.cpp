@@ -64,6 +64,28 @@ QAsset AssetOf(const QNode& node) {
   return target ? CoreObjectCast<QAsset>(target) : QAsset();
 }
 
+// A file name as the last part of a URL's text: the signs that would begin an escape, a query or a
+// fragment stand escaped, so that the URL names the file as it is typed.
+std::u16string InURL(std::u16string_view name) {
+  std::u16string text;
+  for (const char16_t c : name) {
+    switch (c) {
+      case u'%':
+        text += u"%25";
+        break;
+      case u'#':
+        text += u"%23";
+        break;
+      case u'?':
+        text += u"%3F";
+        break;
+      default:
+        text += c;
+    }
+  }
+  return text;
+}
+
 CUIFileDialogMessageHandler::FileSpec SpecOf(const std::u16string& path) {
   CUIFileDialogMessageHandler::FileSpec spec;
   spec.SetFullName(ostrel::ktl::gen::String<char16_t>(path.c_str()));
@@ -381,7 +403,7 @@ bool CUIFileDialogMessageHandler::ConfirmItem(SCLFinderObject* item) {
     QURL parent;
     if (!typed.empty() && typed != TextOf(url.GetFileName()) && typed != RowName(item) &&
         url.GetParentURL(parent) && parent) {
-      path = TextOf(parent.GetCompleteURL()) + typed;
+      path = TextOf(parent.GetCompleteURL()) + InURL(typed);
       const ostrel::q::QSession& session = ostrel::q::GlobalSession();
       const QURL named = session.GetURL(QString::NewUniString(path));
       const QNode known = named ? session.GetKnownNode(named) : QNode();

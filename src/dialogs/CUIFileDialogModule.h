@@ -187,7 +187,8 @@ class CUIFileDialogModule : public SCLModule {
   // The tools menu's item of the command, by its name.
   virtual void EnableCommand(const SCLString& name);
   virtual void DisableCommand(const SCLString& name);
-  // Draws the look-in, up, new-folder and radio controls anew.
+  // Draws the look-in, up, new-folder and radio controls anew, and the other buttons and the name
+  // field that the command updates change.
   virtual void RedrawNavigationControls();
   // Puts the one selected file's name into the name field, or empties it for several items.
   virtual void UpdateFileNameFromSelection();

@@ -204,10 +204,13 @@ void CUIFileDialogModule::DisableSynchronizeCommand() {
   SetCommandEnabled(CUIToolCommands::kSynchronize, false);
 }
 
+// The updates that end here may have run while the window was not being drawn, as when a page
+// is turned to: the buttons that they enable and the name that they fill in are drawn anew too.
 void CUIFileDialogModule::RedrawNavigationControls() {
   SCLView::SetDrawingEnabled(true);
   for (SCLControl* control :
-       {look_in_popup_, up_button_, new_folder_button_, second_radio_, first_radio_}) {
+       {look_in_popup_, up_button_, new_folder_button_, second_radio_, first_radio_,
+        refresh_button_, remove_button_, ok_button_, name_field_}) {
     RedrawControl(control);
   }
 }

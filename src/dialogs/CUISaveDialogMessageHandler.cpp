@@ -206,7 +206,7 @@ void CUISaveDialogMessageHandler::Confirm() {
   if (!CheckSaveOverExisting(name, existed)) return;
   if (comment_) {
     const SCLWString typed = comment_field_ ? comment_field_->GetTitle() : SCLWString();
-    comment_->Assign(std::u16string(typed.View().substr(0, kMostCommentLength)).c_str());
+    comment_->Assign(std::u16string(CutComment(typed.View())).c_str());
   }
   if (replacing_) *replacing_ = existed;
   module->EndDialog(CUIFileDialogModule::kResultOK);

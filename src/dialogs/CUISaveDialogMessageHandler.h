@@ -15,9 +15,6 @@ class CUISaveDialogMessageHandler : public CUIFileDialogMessageHandler {
  public:
   using String = ostrel::ktl::gen::String<char16_t>;
 
-  // The longest comment handed back.
-  static constexpr size_t kMostCommentLength = 2048;
-
   void Read(SCLObjStream& stream) override;
   bool HandleCommand(SCLControlMsg& message) override;
 

@@ -51,10 +51,24 @@ void MySCLComboBoxEx::ReportChange() {
   if (module_) SendControlMessageNoFlag(module_, module_->GetMessageHandler(), kCommandNameChanged);
 }
 
+template <class Edit>
+bool MySCLComboBoxEx::ReportingChange(const Edit& edit) {
+  const SCLWeakRef<MySCLComboBoxEx> alive(this);
+  const SCLWString before = GetEditText();
+  const bool handled = edit();
+  if (alive && GetEditText() != before) ReportChange();
+  return handled;
+}
+
 bool MySCLComboBoxEx::HandleCommand(SCLControlMsg& message) {
   if (message.GetWhat() != kCommandComboChoice) return Inherited::HandleCommand(message);
   ReportChange();
   return true;
+}
+
+bool MySCLComboBoxEx::HandleControlMessage(SCLControlMsg& message) {
+  if (message.GetFlag()) return Inherited::HandleControlMessage(message);
+  return ReportingChange([&] { return Inherited::HandleControlMessage(message); });
 }
 
 // The keys that end the dialog arrive as raw keys; the field takes them first, so that a name
@@ -81,10 +95,8 @@ bool MySCLComboBoxEx::HandleTextInputEvent(SCLCarbonEvent& event) {
   if (event.GetEventKind() != platform::kEventTextInputUnicodeForKeyEvent) {
     return Inherited::HandleTextInputEvent(event);
   }
-  const SCLWeakRef<MySCLComboBoxEx> alive(this);
-  const SCLWString before = GetEditText();
-  bool handled = Inherited::HandleTextInputEvent(event);
-  if (alive && !handled) handled = event.CallNextHandler();
-  if (alive && GetEditText() != before) ReportChange();
-  return handled;
+  return ReportingChange([&] {
+    const SCLWeakRef<MySCLComboBoxEx> alive(this);
+    return Inherited::HandleTextInputEvent(event) || (alive && event.CallNextHandler());
+  });
 }

@@ -15,6 +15,8 @@ class MySCLComboBoxEx : public SCLComboBoxEx {
  public:
   void Read(SCLObjStream& stream) override;
   bool HandleCommand(SCLControlMsg& message) override;
+  // Cut, paste and undo change the name as typing does, and are reported too.
+  bool HandleControlMessage(SCLControlMsg& message) override;
   // Each change of the text is reported; Return and Enter click the dialog's default button, and
   // Escape and Command-period its cancel button, when that is enabled. Other keys with Command go
   // on to the window, whose dialog takes its shortcuts from them, but for cut, copy, paste and
@@ -27,6 +29,9 @@ class MySCLComboBoxEx : public SCLComboBoxEx {
 
  private:
   void ReportChange();
+  // Runs an edit of the base's, and reports the change when it made one.
+  template <class Edit>
+  bool ReportingChange(const Edit& edit);
 
   CUIFileDialogModule* module_ = nullptr;
 };

@@ -14,7 +14,6 @@
 #include "entry/LastError.h"
 #include "entry/LoadModule.h"
 #include "entry/NotifyCallbackScope.h"
-#include "foundation/localisation/Localize.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/basic-controls/SCLTextView.h"
 #include "projects/CUIQUtilities.h"
@@ -28,13 +27,6 @@ using ostrel::ktl::gen::String;
 
 constexpr OSType kCommentField = FourCC("TXFL");
 constexpr OSType kCommentText = FourCC("COMM");
-// The count with which a drop of files into a project asks, which leaves them uncounted, and the
-// batch dialog's texts for it.
-constexpr int32_t kUncountedFiles = 1;
-constexpr const char16_t* kUncountedTitle =
-    u"$$$/BatchSaveVersion/window/Check In Files=Check In Files";
-constexpr const char16_t* kUncountedText =
-    u"$$$/BatchSaveVersion/control/One comment for the new files.=One comment for the new files.";
 
 // What the core is asked for once more when the Workspace does not know the file yet.
 constexpr int32_t kNewFileFlag = 1;
@@ -209,18 +201,9 @@ int32_t AlertDataInternal::GetBatchVersionComments(int32_t count, String<char16_
   SCLView& root = *window.GetRootView();
   auto* field = root.FindViewByID<SCLTextView>(kCommentField);
   const SCLWString files = DecimalOf(count);
-  const bool counted = count != kUncountedFiles;
-  if (counted) {
-    FillTitle(window, files.View());
-  } else {
-    window.SetTitle(LocalizeZString(SCLWString(kUncountedTitle)));
-  }
+  FillTitle(window, files.View());
   if (auto* count_text = root.FindViewByID<SCLStaticText>(kCommentText)) {
-    if (counted) {
-      FillText(count_text, files.View());
-    } else {
-      count_text->SetText(LocalizeZString(SCLWString(kUncountedText)));
-    }
+    FillText(count_text, files.View());
   } else {
     SetLastError(kTessaryCommentNoField, kTessaryCommentNoField);
     CUIQUtilities::ShowLastError(u"", u"", parent_);

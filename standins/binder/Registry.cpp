@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -116,13 +117,18 @@ std::optional<InjectedFailure> AdmitCall(const char* interface_name, const char*
                                          bool can_fail) {
   Interference& test = platform::Global<Interference, platform::kKeptForEver>();
   if (test.call_log) test.call_log->push_back(FullName(interface_name, proc_name));
-  if (!can_fail || test.calls_until_failure <= 0) return std::nullopt;
+  // Any call can throw; only those that answer a status, a pointer or a bool can fail.
+  if (test.calls_until_failure <= 0 || !(can_fail || test.failure.throws)) return std::nullopt;
   if (!test.counted_proc.empty() && !IsNamed(test.counted_proc, interface_name, proc_name)) {
     return std::nullopt;
   }
   if (--test.calls_until_failure > 0) return std::nullopt;
   test.failed_call = FullName(interface_name, proc_name);
   return test.failure;
+}
+
+void ThrowForCall(const char* interface_name, const char* proc_name) {
+  throw std::runtime_error(FullName(interface_name, proc_name) + " broke off");
 }
 
 void ReportUncalledProc() {
@@ -164,6 +170,11 @@ void FailNthCallOf(std::string_view proc, int n, int32_t code, int32_t generator
   test.counted_proc = proc;
   test.failure = {code, generator_code};
   test.failed_call.clear();
+}
+
+void ThrowAtNthCallOf(std::string_view proc, int n) {
+  FailNthCallOf(proc, n, ostrel::q::kQStatusCodeNonSpecific, ostrel::q::kQStatusCodeNonSpecific);
+  platform::Global<Interference, platform::kKeptForEver>().failure.throws = true;
 }
 
 std::string GetFailedCall() {

@@ -48,26 +48,35 @@ struct DiskNode::Table {
 };
 
 DiskNode::DiskNode(DiskNode* parent, std::string name, Kind kind)
-    : parent_(parent), name_(std::move(name)), kind_(kind) {}
+    : kind_(kind), parent_(parent), name_(std::move(name)) {}
 
 DiskNode::Table& DiskNode::Nodes() { return platform::Global<Table, platform::kKeptForEver>(); }
 
 DiskNode* DiskNode::Root() { return Child(nullptr, "", Kind::kFolder); }
 
 DiskNode* DiskNode::Child(DiskNode* parent, std::string_view name, Kind kind) {
+  if (DiskNode* found = Find(parent, name, kind)) return found;
+  return ChildTaking(parent, std::string(name), kind);
+}
+
+DiskNode* DiskNode::ChildTaking(DiskNode* parent, std::string&& name, Kind kind) {
+  if (DiskNode* found = Find(parent, name, kind)) return found;
+  // A listing's names go to the nodes that it makes.
+  auto* node = new DiskNode(parent, std::move(name), kind);
+  Nodes().nodes.insert(node);
+  return node;
+}
+
+DiskNode* DiskNode::Find(DiskNode* parent, std::string_view name, Kind kind) {
   Table& table = Nodes();
   const auto found = table.nodes.find(DiskKey{parent, name});
-  if (found != table.nodes.end()) {
-    // What is there now counts: a file may have given way to a folder of the same name.
-    if ((*found)->kind_ != kind) {
-      (*found)->kind_ = kind;
-      (*found)->details_.reset();
-    }
-    return *found;
+  if (found == table.nodes.end()) return nullptr;
+  // What is there now counts: a file may have given way to a folder of the same name.
+  if ((*found)->kind_ != kind) {
+    (*found)->kind_ = kind;
+    (*found)->details_.reset();
   }
-  auto* node = new DiskNode(parent, std::string(name), kind);
-  table.nodes.insert(node);
-  return node;
+  return *found;
 }
 
 DiskNode::~DiskNode() { Nodes().nodes.erase(this); }
@@ -161,11 +170,11 @@ int32_t DiskNode::Explore(const ListingFlags&, std::vector<Ref<Node>>& children)
   std::vector<platform::FolderEntry> entries;
   if (platform::ListFolder(Path(), entries) != platform::kNoErr) return kQStatusCodeFolderNotFound;
   children.reserve(entries.size());
-  for (const platform::FolderEntry& entry : entries) {
+  for (platform::FolderEntry& entry : entries) {
     const Kind kind = entry.is_alias ? (entry.is_folder ? Kind::kAliasToFolder : Kind::kAliasToFile)
                       : entry.is_folder ? Kind::kFolder
                                         : Kind::kFile;
-    children.emplace_back(Child(this, entry.name, kind));
+    children.emplace_back(ChildTaking(this, std::move(entry.name), kind));
   }
   return kQStatusCodeSuccess;
 }

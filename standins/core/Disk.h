@@ -64,11 +64,16 @@ class DiskNode : public Asset {
   DiskNode(DiskNode* parent, std::string name, Kind kind);
   static Table& Nodes();
   static DiskNode* Child(DiskNode* parent, std::string_view name, Kind kind);
+  // The same, giving the name to a new node rather than copying it.
+  static DiskNode* ChildTaking(DiskNode* parent, std::string&& name, Kind kind);
+  // The node that is there, brought up to the kind; null for none.
+  static DiskNode* Find(DiskNode* parent, std::string_view name, Kind kind);
   Details& GetDetails();
 
+  // First, so that it fills what the node leaves of its last word.
+  Kind kind_;
   Ref<DiskNode> parent_;
   std::string name_;
-  Kind kind_;
   // What is read of the item once it is asked for; most listed items are never asked.
   std::unique_ptr<Details> details_;
 };

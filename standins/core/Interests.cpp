@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/system/Global.h"
@@ -64,12 +65,83 @@ struct Marks {
   }
 };
 
+// A node's registrations, in their order: two in place, which is what a row of a browser makes,
+// and all of them in a block of their own once there are more.
+class Registrations {
+ public:
+  Registration* begin() { return spilled_ ? spilled_->data() : held_.data(); }
+  Registration* end() { return begin() + size(); }
+  size_t size() const { return spilled_ ? spilled_->size() : count_; }
+  bool empty() const { return size() == 0; }
+
+  void push_back(const Registration& registration) {
+    if (!spilled_ && count_ < held_.size()) {
+      held_[count_++] = registration;
+      return;
+    }
+    if (!spilled_) {
+      spilled_ = std::make_unique<std::vector<Registration>>(held_.begin(), held_.end());
+      count_ = 0;
+    }
+    spilled_->push_back(registration);
+  }
+  template <typename Predicate>
+  void erase_if(Predicate predicate) {
+    if (spilled_) {
+      std::erase_if(*spilled_, predicate);
+      return;
+    }
+    Registration* kept = std::remove_if(held_.data(), held_.data() + count_, predicate);
+    count_ = static_cast<uint32_t>(kept - held_.data());
+  }
+  void erase(Registration* registration) {
+    if (spilled_) {
+      spilled_->erase(spilled_->begin() + (registration - spilled_->data()));
+      return;
+    }
+    std::move(registration + 1, held_.data() + count_, registration);
+    --count_;
+  }
+
+ private:
+  std::array<Registration, 2> held_{};
+  uint32_t count_ = 0;
+  std::unique_ptr<std::vector<Registration>> spilled_;
+};
+
 struct Book {
   std::bitset<kQNoInterest> in_use;
   std::array<int32_t, kQNoInterest> changes{};
   std::array<uint32_t, kQNoInterest> lendings{};
-  std::unordered_map<const Node*, std::vector<Registration>> registrations;
+  // By the nodes' slots; slot 0 is nobody's.
+  std::vector<Registrations> registrations = std::vector<Registrations>(1);
+  std::vector<uint32_t> free_slots;
   std::array<Marks, kQNoInterest> marks;
+
+  Registrations* Find(const Node* node) {
+    const uint32_t slot = node ? node->GetInterestSlot() : 0;
+    return slot ? &registrations[slot] : nullptr;
+  }
+  Registrations& Make(Node* node) {
+    if (Registrations* found = Find(node)) return *found;
+    uint32_t slot = 0;
+    if (free_slots.empty()) {
+      slot = static_cast<uint32_t>(registrations.size());
+      registrations.emplace_back();
+    } else {
+      slot = free_slots.back();
+      free_slots.pop_back();
+    }
+    node->SetInterestSlot(slot);
+    return registrations[slot];
+  }
+  void Forget(const Node* node) {
+    const uint32_t slot = node->GetInterestSlot();
+    if (!slot) return;
+    registrations[slot] = Registrations();
+    free_slots.push_back(slot);
+    const_cast<Node*>(node)->SetInterestSlot(0);
+  }
 };
 
 Book& TheBook() { return platform::Global<Book, platform::kKeptForEver>(); }
@@ -80,23 +152,23 @@ bool IsLive(const Book& book, const Registration& registration) {
   return registration.lending == book.lendings[registration.interest];
 }
 
-void DropDead(const Book& book, std::vector<Registration>& registrations) {
-  std::erase_if(registrations, [&book](const Registration& each) { return !IsLive(book, each); });
+void DropDead(const Book& book, Registrations& registrations) {
+  registrations.erase_if([&book](const Registration& each) { return !IsLive(book, each); });
 }
 
 void Mark(Node* node, int32_t kind) {
   if (!node) return;
   Book& book = TheBook();
-  const auto found = book.registrations.find(node);
-  if (found == book.registrations.end()) return;
-  for (const Registration& registration : found->second) {
+  Registrations* found = book.Find(node);
+  if (!found) return;
+  for (const Registration& registration : *found) {
     if (IsLive(book, registration) && (book.changes[registration.interest] & kind)) {
       book.marks[registration.interest].Add(node);
     }
   }
 }
 
-bool HasInterest(const std::vector<Registration>& registrations, int32_t interest) {
+bool HasInterest(Registrations& registrations, int32_t interest) {
   return std::any_of(registrations.begin(), registrations.end(),
                      [interest](const Registration& each) { return each.interest == interest; });
 }
@@ -126,18 +198,16 @@ void RelinquishInterestCode(int32_t interest) {
 void RegisterInterest(Node* node, void* listener, int32_t interest) {
   if (!node || !IsCode(interest)) return;
   Book& book = TheBook();
-  std::vector<Registration>& registrations = book.registrations[node];
-  // Most nodes get two, a row's: one block for both, not a second one after the first.
-  if (registrations.capacity() == 0) registrations.reserve(2);
+  Registrations& registrations = book.Make(node);
   DropDead(book, registrations);
   registrations.push_back({interest, book.lendings[interest], listener});
 }
 
 void UnregisterInterest(Node* node, void* listener, int32_t interest) {
   Book& book = TheBook();
-  const auto found = book.registrations.find(node);
-  if (found == book.registrations.end()) return;
-  std::vector<Registration>& registrations = found->second;
+  Registrations* found = book.Find(node);
+  if (!found) return;
+  Registrations& registrations = *found;
   DropDead(book, registrations);
   const auto listed =
       std::find_if(registrations.begin(), registrations.end(), [&](const Registration& each) {
@@ -145,15 +215,15 @@ void UnregisterInterest(Node* node, void* listener, int32_t interest) {
       });
   if (listed != registrations.end()) registrations.erase(listed);
   if (!HasInterest(registrations, interest)) book.marks[interest].Remove(node);
-  if (registrations.empty()) book.registrations.erase(found);
+  if (registrations.empty()) book.Forget(node);
 }
 
 bool GetIndexedListener(Node* node, int32_t interest, int32_t index, void** listener) {
   if (!listener) return false;
   Book& book = TheBook();
-  const auto found = book.registrations.find(node);
-  if (found == book.registrations.end() || index < 0) return false;
-  for (const Registration& registration : found->second) {
+  Registrations* found = book.Find(node);
+  if (!found || index < 0) return false;
+  for (const Registration& registration : *found) {
     if (registration.interest != interest || !IsLive(book, registration) || index-- > 0) continue;
     *listener = registration.listener;
     return true;
@@ -202,13 +272,12 @@ void Acknowledge(int32_t interest, Node* node) {
 
 void ForgetInterests(const Node* node) {
   Book& book = TheBook();
-  if (book.registrations.empty()) return;
-  const auto found = book.registrations.find(node);
-  if (found == book.registrations.end()) return;
-  for (const Registration& registration : found->second) {
+  Registrations* found = book.Find(node);
+  if (!found) return;
+  for (const Registration& registration : *found) {
     book.marks[registration.interest].Remove(node);
   }
-  book.registrations.erase(found);
+  book.Forget(node);
 }
 
 }  // namespace standins

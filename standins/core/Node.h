@@ -99,6 +99,10 @@ class Node : public Object {
   // Lets go of what the node keeps of its data for the client; it is made again when asked for.
   virtual void ReleaseData() { sort_keys_.reset(); }
 
+  // The node's place in the book of interests (Interests.cpp); 0 while nobody listens to it.
+  uint32_t GetInterestSlot() const { return interest_slot_; }
+  void SetInterestSlot(uint32_t slot) { interest_slot_ = slot; }
+
   // From the top of its tree down to this node, which the top lists directly or indirectly.
   virtual bool ExploreCanonicalPathURLs(QCContainer* urls);
   virtual bool ExploreBrowsedPathURLs(QCContainer* urls);
@@ -133,6 +137,7 @@ class Node : public Object {
 
  private:
   std::unique_ptr<KeptImages> kept_images_;
+  uint32_t interest_slot_ = 0;
 };
 
 // A folder, a file or a version: what a project holds.

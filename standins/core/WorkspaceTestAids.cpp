@@ -24,15 +24,16 @@ bool AddWorkspaceForTests(ostrel::q::QCSession* handle, const WorkspaceForTests&
           "INSERT INTO workspaces (address, name, guid, provider, origin, is_local, broadcasts,"
           " online, visited, version, created) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8,"
           " CASE WHEN ?9 THEN (SELECT coalesce(max(visited), 0) + 1 FROM workspaces) ELSE 0 END,"
-          " '2.0', ?10)"
+          " ?12, ?10)"
           " ON CONFLICT (address) DO UPDATE SET name = ?2,"
           " guid = CASE WHEN ?11 THEN guid ELSE ?3 END, provider = ?4, origin = ?5,"
           " is_local = ?6, broadcasts = ?7, online = ?8, visited = CASE WHEN ?9 THEN"
-          " (SELECT coalesce(max(visited), 0) + 1 FROM workspaces) ELSE 0 END")
+          " (SELECT coalesce(max(visited), 0) + 1 FROM workspaces) ELSE 0 END, version = ?12")
           .Bind(address->GetRoot(), Widen(workspace.name.c_str()), Widen(guid.c_str()),
                 Widen(workspace.provider.c_str()), workspace.origin, workspace.is_local,
                 workspace.broadcasts, workspace.online, workspace.visited,
-                static_cast<int64_t>(std::time(nullptr)), workspace.guid.empty())
+                static_cast<int64_t>(std::time(nullptr)), workspace.guid.empty(),
+                Widen(workspace.version.c_str()))
           .Run();
   if (const Ref<ServerNode> server{ServerNode::ForAddress(*session, address->GetRoot())}) {
     server->Refresh();

@@ -91,6 +91,30 @@ TEST_F(BrowserViewTest, DeletingTheSelectionAsksOnceForTheTopmostRowsOnly) {
   EXPECT_TRUE(view->GetHandlerFlag());
 }
 
+// Found by the seeded soak: a double click opened a folder and left it selected, and Delete then
+// took the folder that the view shows, with the rows above it lost.
+TEST_F(BrowserViewTest, DeletingTheSelectionLeavesTheShownFolderAndWhatIsAboveIt) {
+  SCLFinderObject* top = Row(nullptr, u"Top", 0, true);
+  SCLFinderObject* root = Row(top, u"Root", 0, true);
+  SCLFinderObject* file = Row(root, u"file");
+  Row(root, u"kept");
+  view->SetOption(SCLFinderView::kOptionDeletable, true);
+  view->AttachRootObject(root);
+  for (SCLFinderObject* selected : {root, file}) selected->SetSelected(true, false, true);
+
+  EXPECT_EQ(view->DeleteSelection(false), 0);
+  EXPECT_EQ(handler.asked_to_delete, (std::vector<SCLFinderObject*>{file}));
+  EXPECT_EQ(view->GetRootObject(), root);
+  EXPECT_EQ(root->GetParent(), top);
+  EXPECT_EQ(Children(root), (std::vector<std::u16string>{u"kept"}));
+
+  handler.asked_to_delete.clear();
+  root->SetSelected(true, false, true);
+  EXPECT_EQ(view->DeleteSelection(false), 0);
+  EXPECT_TRUE(handler.asked_to_delete.empty());
+  EXPECT_EQ(view->GetRootObject(), root);
+}
+
 TEST_F(BrowserViewTest, ALockedRowRefusesToBeDeleted) {
   SCLFinderObject* root = Attach({u"a"});
   SCLFinderObject* row = Child(root, 0);

@@ -92,6 +92,22 @@ TEST_F(FileDialogFieldsTest, EachKeyTypedInTheNameBoxIsReportedWithTheNewText) {
   EXPECT_EQ(watcher.seen.size(), 1u);
 }
 
+// A name cut or pasted changes what OK may confirm as much as a typed one.
+TEST_F(FileDialogFieldsTest, CutAndPasteInTheNameBoxAreReported) {
+  user.Clicks(In(ref(), 100, 21))
+      .Types(u"ab")
+      .Presses(u'a', kCmdKey)
+      .Presses(u'x', kCmdKey)
+      .Presses(u'v', kCmdKey)
+      .Presses(u'v', kCmdKey);
+  RunThrough();
+  EXPECT_EQ(watcher.seen, (std::vector<std::u16string>{u"a", u"ab", u"", u"ab", u"abab"}));
+  // A paste from the box's context menu is the same command.
+  watcher.seen.clear();
+  EXPECT_TRUE(SendControlMessageNoFlag(box, box, kCommandPaste));
+  EXPECT_EQ(watcher.seen, (std::vector<std::u16string>{u"ababab"}));
+}
+
 TEST_F(FileDialogFieldsTest, ReturnInTheNameBoxClicksOKOnlyWhileItIsEnabled) {
   ok->SetEnabled(false);
   user.Clicks(In(ref(), 100, 21))

@@ -9,10 +9,12 @@
 #include "dialogs/CUIBrowseFolderDlgMessageHandler.h"
 #include "dialogs/CUIOpenDialogMessageHandler.h"
 #include "dialogs/CUISaveDialogMessageHandler.h"
+#include "entry/UIDataInternal.h"
 #include "foundation/object/SCLCommands.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "support/TemporaryHome.h"
 #include "support/framework/ModalWindow.h"
+#include "tessaryui/standins.h"
 #include "tests/dialogs/FileDialogFixture.h"
 
 namespace test {
@@ -198,6 +200,12 @@ TEST_F(SaveFlavourTest, ANewFileInAProjectIsSavedWithItsComment) {
   EXPECT_FALSE(replacing);
   // The folder is the project's working copy.
   EXPECT_TRUE(Folder().ends_with("Catalogue") || Folder().ends_with("Catalogue/")) << Folder();
+
+  // A character that the cut would halve is left out whole.
+  long_comment.replace(2047, 2, u"\U0001F33C");
+  comment->SetTitle(long_comment);
+  Confirms();
+  EXPECT_EQ(saved_comment.View(), long_comment.substr(0, 2047));
 }
 
 TEST_F(SaveFlavourTest, SavingOverAProjectsFileAsksFirst) {
@@ -215,6 +223,47 @@ TEST_F(SaveFlavourTest, SavingOverAProjectsFileAsksFirst) {
   EXPECT_THAT(dialog->module.notes.ended, ElementsAre(1));
   EXPECT_TRUE(replacing);
   EXPECT_EQ(name.View(), u"cover.jpg");
+}
+
+// The document being saved is a temporary version of a file of the project: saved over that file,
+// it would become the current version, which the user is asked about instead.
+TEST_F(SaveFlavourTest, SavingOverTheDocumentsOwnFileAsksToPromoteIt) {
+  // (folder, file, what the question says)
+  const std::tuple<const char*, const char16_t*, const char*> cases[] = {
+      {nullptr, u"cover.jpg", "Your working copy of “cover.jpg” has changes"},
+      // Another user is editing it.
+      {"Spring", u"Orchard.jpg", " is editing “Orchard.jpg”."},
+  };
+  for (const auto& [folder, file, question] : cases) {
+    if (folder) browser().NavigateTo(Child(catalogue, folder), true);
+    ostrel::q::QString replica = ostrel::q::QString::New();
+    const ostrel::q::QAsset asset =
+        CUIProjectBrowserHandler::GetItemData(Child(dialog->root(), SCLWString(file).ToUTF8()))
+            ->GetAsset();
+    ASSERT_TRUE(asset.GetURL().GetReplicaPath(replica, false));
+    void* monitor = StandInNewReplicaMonitor(replica.GetString(), 1);
+    ostrel::ktl::UIDataInternal* data = nullptr;
+    ASSERT_EQ(ostrel::ktl::UIDataInternal::Create(&data, true), 0);
+    data->CreateSaveDialog(CUISaveDialogMessageHandler::String(u""),
+                           static_cast<ostrel::arm::ARMMonitor*>(monitor));
+    dialog->module.fields.dialog_data = data;
+    dialog->module.notes.ended.clear();
+
+    Types(file);
+    handler.UpdateCommandStatus();
+    user.Does([question = std::string(question)] {
+      EXPECT_NE(ModalText(FourCC("TEXT")).find(question), std::string::npos)
+          << ModalText(FourCC("TEXT"));
+    });
+    Confirms(u"Cancel");
+    EXPECT_THAT(dialog->module.notes.ended, IsEmpty());
+    Confirms(folder ? u"Promote Anyway" : u"Promote");
+    EXPECT_THAT(dialog->module.notes.ended, ElementsAre(1));
+    EXPECT_TRUE(replacing);
+    dialog->module.fields.dialog_data = nullptr;
+    ostrel::ktl::UIDataInternal::Destroy(data);
+    StandInRelease(monitor);
+  }
 }
 
 TEST_F(SaveFlavourTest, SavingOverAFileOfTheDiskAsksYesOrNo) {

@@ -19,6 +19,7 @@
 #include "dialogs/CUIFileDialogMessageHandler.h"
 #include "dialogs/CUIOpenDialogMessageHandler.h"
 #include "dialogs/ToolCommands.h"
+#include "entry/UIDataInternal.h"
 #include "foundation/object/SCLCommands.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/container-views/SCLSplitView.h"
@@ -73,6 +74,16 @@ TEST_F(OpenHandlerTest, TheUpButtonAndTheLookInPopupMoveUpTheLocation) {
   EXPECT_EQ(entries[2], u"Design Studio");
   EXPECT_EQ(handler.GetLookInCount(), look_in->CountItems());
   EXPECT_EQ(look_in->GetSelectedIndex(), 0);
+  // Each entry of a Workspace out of reach says so.
+  ASSERT_EQ(StandInPlayScript(core.session(), "at 0 offline \"Design Studio\"\n"), 1);
+  StandInPump(core.session());
+  EXPECT_TRUE(Send(FourCC("LIOP")));
+  EXPECT_EQ(look_in->GetItemText(0), u"Spring [Offline]");
+  EXPECT_EQ(look_in->GetItemText(2), u"Design Studio [Offline]");
+  ASSERT_EQ(StandInPlayScript(core.session(), "at 0 online \"Design Studio\"\n"), 1);
+  StandInPump(core.session());
+  EXPECT_TRUE(Send(FourCC("LIOP")));
+  EXPECT_EQ(look_in->GetItemText(0), u"Spring");
 
   // The first entry is where the browser is.
   EXPECT_TRUE(Send(FourCC("LICM"), look_in));
@@ -239,15 +250,46 @@ TEST_F(OpenHandlerTest, AFileIsFoundByItsNameAsTyped) {
   EXPECT_TRUE(Results()[0].ends_with("/Typed/a,b.txt")) << Results()[0];
 }
 
+// A name typed beside a selected file is looked for in the selected file's folder, with the signs
+// that a URL reads otherwise kept as they are typed.
+TEST_F(OpenHandlerTest, ATypedNameKeepsTheSignsOfAURL) {
+  const fs::path folder = TemporaryHome() / "Signs";
+  fs::create_directories(folder);
+  for (const char* name : {"x.txt", "50%41.txt", "50A.txt", "a#b.txt", "a", "why?.txt", "why"}) {
+    std::ofstream(folder / name) << name;
+  }
+  GoToDisk(folder);
+  Select({"x.txt"});
+  for (const char16_t* typed : {u"50%41.txt", u"a#b.txt", u"why?.txt"}) {
+    results.clear();
+    Types(typed);
+    EXPECT_TRUE(Send(kCommandOK));
+    ASSERT_EQ(results.size(), 1u);
+    CUIFileDialogMessageHandler::FileSpec in;
+    ostrel::ktl::gen::String<char16_t> name;
+    ASSERT_TRUE(ostrel::ktl::SplitResultSpec(results[0], in, name)) << Results()[0];
+    EXPECT_EQ(name.View(), std::u16string_view(typed));
+    EXPECT_EQ(SCLWString(in.GetFullName().View()).ToUTF8(), folder.string());
+  }
+}
+
 // The name field shows an alias's own name; confirmed unchanged, it stands for the target.
 TEST_F(OpenHandlerTest, AnAliasOfAFileReturnsItsTarget) {
   const fs::path folder = TemporaryHome() / "Shortcuts";
   fs::create_directories(folder / "Originals");
   std::ofstream(folder / "Originals" / "report.txt") << "report";
   fs::create_symlink(folder / "Originals" / "report.txt", folder / "link to report");
+  std::ofstream(folder / "notes.txt") << "notes";
   GoToDisk(folder);
   Select({"link to report"});
   Types(u"link to report");
+  EXPECT_TRUE(Send(kCommandOK));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(Results()[0].ends_with("/Shortcuts/Originals/report.txt")) << Results()[0];
+
+  // Typed with another file selected, the alias's name stands for the target too.
+  results.clear();
+  Select({"notes.txt"});
   EXPECT_TRUE(Send(kCommandOK));
   ASSERT_EQ(results.size(), 1u);
   EXPECT_TRUE(Results()[0].ends_with("/Shortcuts/Originals/report.txt")) << Results()[0];

@@ -33,6 +33,7 @@
 #include "platform/windows/Windows.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "standins/TestAids.h"
+#include "support/Canvas.h"
 #include "support/TemporaryHome.h"
 #include "tests/entry/SystemDialogFixture.h"
 
@@ -634,6 +635,19 @@ TEST_F(ManagedDialogTest, TheCurrentPageIsTheTabThatTheUserChose) {
     if (!row || !row->GetGlobalNameRect(name)) return platform::Point{};
     return SCLPointToQDPoint({name.x + name.width / 2, name.y + name.height / 2});
   };
+  // A page turned to may change what OK allows, while the window is not drawn; the button shows
+  // the change all the same.
+  const auto ok_shows = [this](bool enabled) {
+    return [this, enabled] {
+      auto* ok = Find<SCLButton>("OKBT");
+      EXPECT_EQ(ok->IsEnabled(), enabled);
+      const platform::Rect area = ok->LocalToWindow(ok->GetBounds());
+      const platform::PortScope port(platform::GetWindowPort(Window().GetWindowRef()));
+      const uint64_t shown = Fingerprint(area);
+      ok->Redraw();
+      EXPECT_EQ(Fingerprint(area), shown) << "OK shows what it was";
+    };
+  };
   user.Does([this] {
         const auto catalogue = ostrel::q::QURL::NewURL8(ostrel::q::GlobalSession(),
                                                         "http://studio.example:3703/Catalogue/");
@@ -644,10 +658,20 @@ TEST_F(ManagedDialogTest, TheCurrentPageIsTheTabThatTheUserChose) {
       .Clicks(first_row)
       .Waits(0.1)
       .Does(delete_reads(0, u"Delete"))
+      .Does(ok_shows(true))
       .Clicks(tab(2))
+      .Waits(0.1)
+      .Does(ok_shows(false))
       .Clicks(first_row)
       .Waits(0.1)
       .Does(delete_reads(2, u"Delete Permanent..."))
+      .Clicks(tab(0))
+      .Waits(0.1)
+      .Does(ok_shows(true))
+      .Clicks(tab(2))
+      .Clicks(first_row)
+      .Waits(0.1)
+      .Does(ok_shows(true))
       .Clicks(tab(0))
       .Clicks(first_row)
       .Waits(0.1)

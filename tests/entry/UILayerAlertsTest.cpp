@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
 #include "UILayerFixture.h"
@@ -124,6 +125,37 @@ TEST_F(UILayerAlertsTest, AFailedStatusIsShownAndBecomesTheLastError) {
   GlobalSession().ErrorUI(nullptr, Failure(-6658));
   GlobalSession().SuppressUI(true);
   GlobalSession().ErrorUI(nullptr, Failure(-6658));
+}
+
+// A failed status and the question to turn versioning on are shown with the progress callback
+// pushed, the versioning alerts without; the versions dialog pushes the poll that lets the user
+// stop the core's work.
+TEST_F(UILayerAlertsTest, TheProgressCallbackIsPushedForTheAlertsThatMayStartTheCoresWork) {
+  const QFile orchard = As<QFile>("Spring/Orchard.jpg");
+  const test::CallbackCase cases[] = {
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().ShowStatusAlert(Failure(kQStatusCodeNoSuchResource).GetHandle(), nullptr);
+       },
+       "QStatusInterface.GetStatusCode", true},
+      {[&] {
+         user.Presses(Key::kEscape);
+         layer().ShowEnableTessaryAlert(core.session(), nullptr);
+       },
+       "", true},
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().EditAlert(orchard.GetHandle(), nullptr);
+       },
+       "QFileInterface.GetLockInfo", false},
+      {[&] {
+         user.Clicks(test::OnLabel(u"Close"));
+         int32_t action = 0;
+         layer().ShowVersionsDialog(orchard.GetHandle(), nullptr, &action, nullptr, 0);
+       },
+       "QProjectInterface.ExploreVersions", true},
+  };
+  for (const auto& each : cases) test::ExpectCallbackAround(each);
 }
 
 TEST_F(UILayerAlertsTest, VersioningIsTurnedOnOnlyWhenTheUserAgrees) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "UILayerFixture.h"
+#include "graphics/draw/SCLCursor.h"
 #include "platform/widgets/Alerts.h"
 #include "platform/windows/Windows.h"
 #include "support/framework/ModalWindow.h"
@@ -178,7 +180,7 @@ TEST_F(UILayerAssetsTest, TheConfirmationsNameWhatTheyAreAbout) {
 
 TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
   const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
-  const QFlags flags = test::FlagsOf({7});
+  QFlags flags = test::FlagsOf({7});
   const QStatus status = QStatus::New();
   EXPECT_EQ(
       layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
@@ -191,6 +193,9 @@ TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
       layer().UnmountProject(catalogue.GetHandle(), nullptr, flags.GetHandle(), status.GetHandle()),
       1);
   EXPECT_EQ(status.GetStatusCode(), kNetworkFailure);
+  // The core's flag for removing working copies went to a copy of the caller's set.
+  EXPECT_TRUE(flags.AddFlag(1105));
+  EXPECT_FALSE(flags.AddFlag(7));
 }
 
 TEST_F(UILayerAssetsTest, AssetsGoToTheTrashAndBackWithoutAQuestion) {
@@ -248,6 +253,111 @@ TEST_F(UILayerAssetsTest, TheCoresOwnOperationsAskFirst) {
   EXPECT_EQ(test::PropertyOf(Node("Spring/Lake.jpg"), 17), "No Working Copy");
 }
 
+// A core call that breaks off with an exception is answered with the operation's default, and
+// leaves no watch cursor behind.
+TEST_F(UILayerAssetsTest, ACoreCallThatThrowsGivesTheDefaultAnswerAndTakesTheWatchCursorAway) {
+  const QProject brand = CoreObjectCast<QProject>(Project("Brand"));
+  const QProject catalogue = CoreObjectCast<QProject>(Node(""));
+  const QStatus status = QStatus::New();
+  const QFile logo = CoreObjectCast<QFile>(test::ChildNamed(Project("Brand"), "Logo.jpg", {1}));
+  const auto first_version = [&] {
+    QTypedContainer<QVersion> versions;
+    EXPECT_TRUE(brand.ExploreVersions(logo, QFlags::New(), versions).IsSuccess());
+    return versions.GetAt(0);
+  };
+  const struct {
+    const char* call;
+    std::function<int32_t()> run;
+    int32_t answer;
+  } cases[] = {
+      {"QServerInterface.DeleteProject",
+       [&] {
+         user.Presses(Key::kReturn);
+         return int32_t{layer().DeleteProject(brand.GetHandle(), nullptr, status.GetHandle())};
+       },
+       0},
+      {"QProjectInterface.DeleteVersions",
+       [&] {
+         user.Presses(Key::kReturn);
+         return int32_t{
+             layer().DeleteVersions(CoverVersions({1}).GetHandle(), nullptr, status.GetHandle())};
+       },
+       0},
+      {"QProjectInterface.RollForward",
+       [&] {
+         return int32_t{
+             layer().PromoteVersion(first_version().GetHandle(), nullptr, status.GetHandle())};
+       },
+       0},
+      {"QProjectInterface.DeleteAssets2",
+       [&] {
+         layer().DeleteOrUndeleteAssets(catalogue.GetHandle(),
+                                        AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr, 0,
+                                        nullptr, status.GetHandle());
+         return int32_t{-1};
+       },
+       -1},
+      {"QSessionInterface.UnmountProject",
+       [&] {
+         return layer().UnmountProject(catalogue.GetHandle(), nullptr, nullptr, status.GetHandle());
+       },
+       1},
+  };
+  for (const auto& expected : cases) {
+    standins::ThrowAtNthCallOf(expected.call, 1);
+    EXPECT_EQ(expected.run(), expected.answer) << expected.call;
+    EXPECT_EQ(standins::GetFailedCall(), expected.call);
+    EXPECT_EQ(SCLCursor::GetTopCursor(), nullptr) << expected.call;
+  }
+  // Nothing was changed, and the status holds what it held.
+  EXPECT_TRUE(status.IsSuccess());
+  EXPECT_TRUE(HasProject("Brand"));
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), kCoverURL), ElementsAre(1, 2, 3, 4));
+  EXPECT_FALSE(Node("Spring/Lake.jpg").IsDeleted());
+  EXPECT_TRUE(catalogue.IsMounted());
+}
+
+// The operations that set the core to work keep the progress callback pushed while it runs; the
+// questions alone push nothing.
+TEST_F(UILayerAssetsTest, TheCoresWorkRunsWithTheProgressCallbackAndAQuestionWithout) {
+  const QProject catalogue = CoreObjectCast<QProject>(Node(""));
+  const QStatus status = QStatus::New();
+  const test::CallbackCase cases[] = {
+      {[&] {
+         layer().DeleteOrUndeleteAssets(catalogue.GetHandle(),
+                                        AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr, 0,
+                                        nullptr, status.GetHandle());
+       },
+       "QProjectInterface.DeleteAssets2", true},
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().DeleteVersions(CoverVersions({1}).GetHandle(), nullptr, status.GetHandle());
+       },
+       "QProjectInterface.DeleteVersions", true},
+      {[&] {
+         user.Presses(Key::kReturn);
+         layer().DeleteProject(CoreObjectCast<QProject>(Project("Brand")).GetHandle(), nullptr,
+                               status.GetHandle());
+       },
+       "QServerInterface.DeleteProject", true},
+      {[&] { layer().UnmountProject(catalogue.GetHandle(), nullptr, nullptr, status.GetHandle()); },
+       "QSessionInterface.UnmountProject", true},
+      {[&] {
+         user.Presses(Key::kEscape);
+         layer().ConfirmRevertToLastVersion(As<QFile>("Spring/Meadow.jpg").GetHandle(), nullptr);
+       },
+       "QNodeInterface.GetPropertyString", false},
+      {[&] {
+         user.Presses(Key::kEscape);
+         layer().ConfirmDeleteLocalFile(AssetsOf({"Spring/Lake.jpg"}).GetHandle(), nullptr,
+                                        status.GetHandle());
+       },
+       "QURLInterface.GetFileName", false},
+  };
+  for (const auto& each : cases) test::ExpectCallbackAround(each);
+  EXPECT_TRUE(status.IsSuccess());
+}
+
 // The comment of the file's newest version.
 std::string HeadComment(const QFile& file) {
   return test::TextOf(CoreObjectCast<QVersion>(file).GetComment());
@@ -268,6 +378,15 @@ TEST_F(UILayerAssetsTest, AVersionOfAFileThatBenHasInUseIsPromotedAfterTheCautio
   user.Does([] { EXPECT_EQ(test::ModalText(FourCC("COMM")), "This check-in makes version 3."); });
   user.Types(u"Not this").Presses(Key::kEscape);
   EXPECT_EQ(first.PromoteUI(nullptr, QFlags::New()).GetStatusCode(), kQStatusCodeCancelled);
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), blossom.c_str()), ElementsAre(1, 2));
+  EXPECT_EQ(standins::GetLockForTests(core.session(), blossom.c_str()), "ben");
+
+  // A file that cannot be taken out of Ben's use is not promoted either.
+  standins::FailNthCallOf("QProjectInterface.CancelCheckOut", 1, kNetworkFailure, 0);
+  user.Presses(Key::kReturn);
+  user.Types(u"Not yet").Presses(Key::kReturn);
+  EXPECT_EQ(first.PromoteUI(nullptr, QFlags::New()).GetStatusCode(), kNetworkFailure);
+  EXPECT_FALSE(standins::IsFailurePending());
   EXPECT_THAT(standins::GetVersionsForTests(core.session(), blossom.c_str()), ElementsAre(1, 2));
   EXPECT_EQ(standins::GetLockForTests(core.session(), blossom.c_str()), "ben");
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "UILayerFixture.h"
@@ -79,6 +81,31 @@ TEST_F(UILayerDialogsTest, TheAlternatesDialogOpensAMemberAndRelinksWhenAsked) {
   EXPECT_TRUE(ShowAlternates("Autumn/Fog.jpg", 1));
   EXPECT_EQ(action, 2);
   EXPECT_EQ(Chosen(), WorkingCopyOf("Autumn/Leaves.jpg"));
+}
+
+// What breaks the dialog off is shown, and neither the action nor the chosen copy is written.
+TEST_F(UILayerDialogsTest, ADialogBrokenOffShowsWhyAndAnswersFalse) {
+  const QStatus gone =
+      QInternal::StatusNew(kQSeverityError, QString::NewString("Test"), kQStatusCodeNoSuchResource,
+                           kQStatusCodeNoSuchResource, QString::New(), QString::New());
+  const struct {
+    std::function<void()> breaks_off;
+    std::string shown;
+  } cases[] = {
+      {[&] { throw QStatus(gone); },
+       "The operation could not be completed. The requested operation cannot be performed "
+       "because the file was moved, renamed, or deleted."},
+      {[] { throw std::runtime_error("stopped"); }, "Unknown exception."},
+  };
+  for (const auto& expected : cases) {
+    std::string shown;
+    user.Does(expected.breaks_off);
+    user.Does([&] { shown = test::ModalText(FourCC("PRIM")); }).Presses(test::Key::kReturn);
+    EXPECT_FALSE(ShowVersions("cover.jpg"));
+    EXPECT_EQ(shown, expected.shown);
+    EXPECT_EQ(action, -1);
+    EXPECT_EQ(Chosen(), "/unchosen");
+  }
 }
 
 }  // namespace

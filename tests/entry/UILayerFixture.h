@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "client/core/QClient.h"
+#include "standins/TestAids.h"
 #include "support/client/CoreNodes.h"
 #include "support/framework/FrameworkTest.h"
 #include "tessaryui/core/ui_layer.h"
@@ -34,6 +37,40 @@ inline ostrel::q::QNode SampleNode(const std::string& path) {
     start = end + 1;
   }
   return node;
+}
+
+// An operation of the layer, a call that it makes of the core ("" for one that makes none), and
+// whether the framework's callback is to be pushed around that call.
+struct CallbackCase {
+  std::function<void()> run;
+  std::string call;
+  bool pushed;
+};
+
+// Runs the operation with the call log on: the callback is pushed once, around the call, or not
+// at all.
+inline void ExpectCallbackAround(const CallbackCase& expected) {
+  standins::StartCallLog();
+  expected.run();
+  int depth = 0;
+  int pushes = 0;
+  bool called = false;
+  bool called_inside = false;
+  for (const std::string& entry : standins::TakeCallLog()) {
+    if (entry == "QSessionInterface.PushNotifyCallback") {
+      ++depth;
+      ++pushes;
+    }
+    if (entry == "QSessionInterface.PopNotifyCallback") --depth;
+    if (entry == expected.call) {
+      called = true;
+      called_inside = called_inside || depth > 0;
+    }
+  }
+  EXPECT_EQ(pushes, expected.pushed ? 1 : 0) << expected.call;
+  if (expected.call.empty()) return;
+  EXPECT_TRUE(called) << expected.call;
+  EXPECT_EQ(called_inside, expected.pushed) << expected.call;
 }
 
 class UILayerFixture : public FrameworkTest {

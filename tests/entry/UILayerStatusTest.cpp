@@ -194,6 +194,28 @@ TEST_F(UILayerStatusTest, TheWorkspaceToolTipSaysWhereItIs) {
             "Workspace Version: 2.0");
 }
 
+// Without a nickname, a location or a version, the Workspace's name stands, and its version's
+// label alone.
+TEST_F(UILayerStatusTest, AWorkspaceOfFewDetailsSaysWhereItsComputerIs) {
+  const struct {
+    standins::WorkspaceForTests workspace;
+    std::string where;
+  } cases[] = {
+      {{.address = "http://here.example:3703/", .name = "Here", .version = "", .is_local = true},
+       "Workspace computer is this computer"},
+      {{.address = "http://far.example:3703/", .name = "Far", .version = ""},
+       "Workspace computer is on a remote network"},
+  };
+  for (const auto& expected : cases) {
+    ASSERT_TRUE(standins::AddWorkspaceForTests(core.session(), expected.workspace));
+    const QNode workspace =
+        test::ChildNamed(CoreObjectCast<QNode>(GlobalSession()), expected.workspace.name, {1});
+    EXPECT_EQ(ToolTipOf(workspace),
+              "Name: " + expected.workspace.name + "\nStatus Info: " + expected.where +
+                  "\nAddress: " + expected.workspace.address + "\nWorkspace Version: ");
+  }
+}
+
 TEST_F(UILayerStatusTest, AProjectToolTipTellsItsStateAndWhereItsFilesAre) {
   const QNode catalogue = Project("Catalogue");
   QString folder = QString::New();
@@ -216,6 +238,16 @@ TEST_F(UILayerStatusTest, AProjectToolTipTellsItsStateAndWhereItsFilesAre) {
             "Name: Catalogue\nWorkspace: Design Studio\n"
             "Status Info: Workspace is not responding\nType: Shared\n" +
                 files);
+}
+
+TEST_F(UILayerStatusTest, AProjectThatTheWorkspaceNoLongerHasSaysSo) {
+  LogIn();
+  const QProject brand = CoreObjectCast<QProject>(Project("Brand"));
+  ASSERT_TRUE(brand.GetServer().DeleteProject(brand, QFlags::New()).IsSuccess());
+  EXPECT_EQ(ToolTipOf(CoreObjectCast<QNode>(brand)),
+            "Name: Brand\nWorkspace: Design Studio\n"
+            "Status Info: Project no longer exists in Workspace\n"
+            "Files: Project files available in Workspace");
 }
 
 TEST_F(UILayerStatusTest, GatheringAProjectToolTipAsksTheUserNothing) {

@@ -610,7 +610,7 @@ TEST_F(DemoManagedDragTest, ACopyIntoAnotherProjectTakesACommentAndOneWithinAPro
 
   // Blossom.jpg onto 2025, a folder of Archive on this computer.
   Drag(window, 6, kTriangleLeft + 3 * kLevelIndent, 13, false, "drag-to-archive");
-  AwaitFocus("^Check In Files$");
+  AwaitFocus("^Check In 1 Files$");
   desktop_.Run({"xdotool", "type", "--delay", "20", "Picked for the archive"});
   desktop_.Do("key Return");
   AwaitFocus(title_);

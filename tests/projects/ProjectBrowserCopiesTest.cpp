@@ -199,10 +199,10 @@ TEST_F(ProjectBrowserCopiesTest, UploadedCopiesGetTheCommentAsTheirVersionsComme
 
 TEST_F(ProjectBrowserCopiesTest, TheCommentIsAskedInTheBatchDialogAndKeptOnlyWhenConfirmed) {
   QString comment = QString::NewString("before");
-  // The dialog does not count the files that a drop brings.
+  // A drop asks with a count of one, and the dialog says so as it says any count.
   user.Does([] {
-        EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In Files");
-        EXPECT_EQ(ModalText(FourCC("COMM")), "One comment for the new files.");
+        EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In 1 Files");
+        EXPECT_EQ(ModalText(FourCC("COMM")), "One comment for all 1 files.");
       })
       .Types(u"Dropped")
       .Presses(Key::kEscape);

@@ -141,7 +141,7 @@ TEST_F(ProjectBrowserDragTest, IntoAnotherProjectTheFilesAreSynchronisedAndUploa
   const QNode archive = NodeOf(Archive());
   standins::StartCallLog();
   Drag({Spring("Lake.jpg"), Spring("Blossom.jpg")}, Archive(), {.then = [this] {
-         user.Does([] { EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In Files"); })
+         user.Does([] { EXPECT_EQ(ModalWindow().GetTitle().ToUTF8(), "Check In 1 Files"); })
              .Types(u"From the catalogue")
              .Presses(Key::kReturn);
        }});
