@@ -83,17 +83,20 @@ void ManagedDialogScrollStep(benchmark::State& state) {
 }
 BENCHMARK(ManagedDialogScrollStep)->Apply(Growth);
 
-// By size, then by name again, each painted.
+// By size, then by name again, each painted. The first sort by size reads every file's size from
+// the disk, once: it is made before the timing, which is of the sorts that follow.
 void ManagedDialogSort(benchmark::State& state) {
   Dialog dialog(Count(state));
   if (!dialog.Open()) state.SkipWithError("nothing listed");
   SCLTitleBar* bar = dialog.dialog->headers[0];
-  for (auto _ : state) {
+  const auto sort_by_size_and_name = [&] {
     for (const int32_t column : {2, 0}) {
       bar->SetSortTitle(bar->TitleWithID(column, false), false);
       dialog.dialog->window->Draw();
     }
-  }
+  };
+  sort_by_size_and_name();
+  for (auto _ : state) sort_by_size_and_name();
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ManagedDialogSort)->Apply(Growth);

@@ -487,13 +487,17 @@ void SCLFinderView::NoteCellWidth(int32_t column, float width) {
 int32_t SCLFinderView::GetColumnFitWidth(int32_t column) {
   const auto cached = fit_widths_.find(column);
   if (cached != fit_widths_.end()) return cached->second;
-  // The widths come from the rows' layout, so they hold until the next one. Rows that noted
-  // theirs as they measured their cells spare the walk; the others measure theirs now.
-  registered_.ForEach([](SCLFinderObject* row) {
-    if (row->AreCellsPending()) row->LayOutPendingCells();
+  // The widths come from the rows' layout, so they hold until the next one. When no row's cells
+  // still waited, the rows noted their widths as they measured their cells and the walk is spared;
+  // otherwise the notes may lack rows out of sight, and every row measures its cell now.
+  bool all_noted = true;
+  registered_.ForEach([&all_noted](SCLFinderObject* row) {
+    if (!row->AreCellsPending()) return;
+    all_noted = false;
+    row->LayOutPendingCells();
   });
   float widest = 0;
-  if (const auto noted = noted_widths_.find(column); noted != noted_widths_.end()) {
+  if (const auto noted = noted_widths_.find(column); all_noted && noted != noted_widths_.end()) {
     widest = noted->second;
   } else {
     const std::vector<SCLFinderColumnLayout> saved = layouts_;

@@ -275,7 +275,11 @@ void CUIPlacesBarHandler::FillPlaces(SCLFinderObject* root) {
       if (const QURL url = FinalURLOf(place)) place_urls.Add(url);
     }
     if (project_place_row_) {
+      // Projects holds the project rows, and shows their disclosure triangle like any container
+      // whose children are all there.
       project_place_row_->SetSorted(false);
+      project_place_row_->SetContainer(true);
+      project_place_row_->SetChildrenLoaded(true);
       const bool enabled = IsLocationInProject();
       for (const int32_t kind : kFixedRowOrder) {
         SCLFinderObject* row = AddFixedRow(project_place_row_, kind, size);

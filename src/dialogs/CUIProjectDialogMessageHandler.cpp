@@ -230,6 +230,7 @@ void CUIProjectDialogMessageHandler::SetLocalPath(const String& path) {
   local_path_ = path;
   if (local_path_text_) local_path_text_->SetText(SCLWString(path.View()));
   if (show_button_) show_button_->SetEnabled(!local_path_.View().empty());
+  if (mode_ == kModeProjectProperties && window_) UpdateControls();
 }
 
 void CUIProjectDialogMessageHandler::SetLocalFolder(const SCLWString& folder) {
@@ -455,6 +456,15 @@ void CUIProjectDialogMessageHandler::UpdateControls() {
   Show(user_info_view_.get(), IsShownFor(kNewOrProject, kAnyKind, mode_, kind_));
   if (local_path_text_) {
     Show(local_path_text_.get(), IsShownFor(kModeProjectProperties, kAnyKind, mode_, kind_));
+  }
+  if (mode_ == kModeProjectProperties && local_path_.View().empty()) {
+    // A project that has no working copy on this computer has no local folder to show, change or
+    // reveal: its row goes.
+    for (SCLView* view :
+         std::initializer_list<SCLView*>{local_folder_label_.get(), local_path_text_.get(),
+                                         change_button_.get(), show_button_.get()}) {
+      Show(view, false);
+    }
   }
 
   if (ok_button_ && (mode_ == kModeNewProject || mode_ == kModeConnect)) {

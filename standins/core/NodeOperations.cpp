@@ -142,8 +142,10 @@ void FillLabel(QCString* label, int32_t operation, Node* first, bool several) {
 }
 
 bool Supports(Node& node, int32_t operation) {
+  // Asked for every selected row whenever the commands are brought up to date: what was read since
+  // the stores last changed is good.
   auto* asset = dynamic_cast<WorkspaceAsset*>(&node);
-  if (asset) asset->Refresh();
+  if (asset) asset->RefreshIfChanged();
   const bool is_file = asset && asset->IsFile();
   const bool is_item = asset && asset->record().parent;
   const bool is_live_item = is_item && !asset->IsDeleted();
@@ -151,7 +153,7 @@ bool Supports(Node& node, int32_t operation) {
   const bool is_disk_item = disk && disk->GetParent();
   auto* server = dynamic_cast<ServerNode*>(&node);
   auto* version = dynamic_cast<VersionNode*>(&node);
-  if (version) version->file().Refresh();
+  if (version) version->file().RefreshIfChanged();
   switch (operation) {
     case kDelete:
       return is_live_item || is_disk_item ||

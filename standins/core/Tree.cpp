@@ -456,7 +456,11 @@ std::u16string WorkspaceProject::ReplicaPathOf(URL* url) {
 
 WorkspaceAsset::WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id,
                                Record record)
-    : project_(&project), parent_(parent), id_(id), record_(std::move(record)) {}
+    : project_(&project),
+      parent_(parent),
+      id_(id),
+      record_(std::move(record)),
+      read_in_(Store::Generation()) {}
 
 bool WorkspaceAsset::Read(Store& store, int64_t id, Record& record) {
   Store::Query row = store(kAssetQuery);
@@ -501,6 +505,8 @@ bool WorkspaceAsset::Refresh() {
   return true;
 }
 
+bool WorkspaceAsset::RefreshIfChanged() { return read_in_ == Store::Generation() || Refresh(); }
+
 void WorkspaceAsset::TakeRecord(Record record) {
   // The kept sort keys are of the values that the asset had.
   const auto sorted = [](const Record& r) {
@@ -509,6 +515,7 @@ void WorkspaceAsset::TakeRecord(Record record) {
   };
   if (sorted(record) != sorted(record_)) Asset::ReleaseData();
   record_ = std::move(record);
+  read_in_ = Store::Generation();
 }
 
 void WorkspaceAsset::Relocated() {

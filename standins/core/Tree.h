@@ -190,6 +190,8 @@ class WorkspaceAsset : public Asset {
   int64_t id() const { return id_; }
   const Record& record() const { return record_; }
   bool Refresh();
+  // The same, but answered from the last read while the stores have not changed since.
+  bool RefreshIfChanged();
   // Reads the row again after a rename or a move: the asset and everything below it take their
   // new URLs.
   void Relocated();
@@ -231,6 +233,8 @@ class WorkspaceAsset : public Asset {
   Ref<WorkspaceAsset> parent_;
   int64_t id_;
   Record record_;
+  // When the record was last taken from the store.
+  uint64_t read_in_ = ~uint64_t{0};
   Ref<URL> url_;
   std::u16string search_match_;
   std::string xmp_;

@@ -244,6 +244,11 @@ TEST_F(PlacesBarTest, TheProjectRowsWorkOnlyInsideAProjectOfAnOpenDialog) {
   EXPECT_TRUE(RowNamed("Projects")->IsExpanded());
   user.Acts();
   user.SavesPNG(fs::current_path() / "places-bar.png", dialog->window->GetWindowRef());
+  // Projects shows the triangle of the rows that it holds, the places their rows' level.
+  SCLFinderObject* projects = RowNamed("Projects");
+  EXPECT_TRUE(projects->IsContainer());
+  EXPECT_GT(projects->GetTriangleRect().width, 0);
+  EXPECT_EQ(RowNamed("Home")->GetTriangleRect().width, 0);
 
   Click("Project Trash");
   EXPECT_EQ(dialog->rider->GetSelection().index, 2);

@@ -214,6 +214,9 @@ TEST_F(ProjectEditTest, EachModeAndKindShowsItsOwnControls) {
     EXPECT_FALSE(dialog.IsDisclosed());
     dialog.SetMode(each.mode);
     dialog.SetKind(each.kind);
+    if (each.mode == Handler::kModeProjectProperties) {
+      dialog.SetLocalPath(CUIProjectDialogMessageHandler::String(u"/home/ann/Tessary/Archive/"));
+    }
     dialog.UpdateControls();
     const std::vector<bool> seen = {
         IsShown(dialog.GetServerPopup()),
@@ -415,6 +418,26 @@ TEST_F(ProjectEditTest, ANewLocalFolderShowsWhereTheWorkingCopyWillBe) {
   EXPECT_EQ(Utf8(properties.GetLocalPathText()->GetText()), "/home/ann/Tessary/Archive/");
   properties.SetLocalFolder(SCLWString(u"/home/ann/Work/"));
   EXPECT_EQ(Utf8(properties.GetLocalPathText()->GetText()), "/home/ann/Work/Archive/");
+}
+
+// A project without a working copy here has no local-folder row: no empty path, no Change or Show.
+TEST_F(ProjectEditTest, AProjectNotOnThisComputerHasNoLocalFolderRow) {
+  Handler& dialog = LoadProjectProperties(ProjectNamed(local, "Archive"), Handler::kKindLocal);
+  SCLWindow& window = *dialog.GetWindow();
+  const auto local_row = [&] {
+    return std::vector<bool>{IsShown(TextReading(window, u"Local folder:")),
+                             IsShown(dialog.GetLocalPathText()),
+                             IsShown(ButtonFor(window, kCommandChangeLocalFolder)),
+                             IsShown(ButtonFor(window, kCommandShowLocalFolder))};
+  };
+  EXPECT_EQ(local_row(), std::vector<bool>(4, false));
+  const float without = window.GetFrame().height;
+  dialog.SetLocalPath(CUIProjectDialogMessageHandler::String(u"/home/ann/Tessary/Archive/"));
+  EXPECT_EQ(local_row(), std::vector<bool>(4, true));
+  EXPECT_GT(window.GetFrame().height, without);
+  EXPECT_TRUE(ButtonFor(window, kCommandShowLocalFolder)->IsEnabled());
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(Run(nullptr), kModalResultCancel);
 }
 
 TEST_F(ProjectEditTest, ConnectingEndsAtOnceWithTheTypedAddress) {

@@ -201,6 +201,35 @@ TEST_F(ProjectBrowserListingTest, APaintAsksTheStoreNothing) {
   EXPECT_EQ(queries_of_a_paint(), 0);
 }
 
+// The commands are asked for again whenever the selection changes: what the listing read answers
+// them until the store changes, however many rows are selected.
+TEST_F(ProjectBrowserListingTest, AskingTheCommandsReadsNoRowAgainUntilTheStoreChanges) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  const auto select = [&](std::initializer_list<const char*> names) {
+    dialog->view().DeselectAll(false, false);
+    for (const char* name : names) Child(spring, name)->SetSelected(true, false, true);
+  };
+  int queries = 0;
+  const auto mark_in_use = [&] {
+    const int before = standins::CountStoreQueriesForTests();
+    const bool available = SendControlMessage(nullptr, &browser, FourCC("MIUB"));
+    queries = standins::CountStoreQueriesForTests() - before;
+    return available;
+  };
+  select({"Blossom.jpg"});
+  EXPECT_TRUE(mark_in_use());
+  const int for_one = queries;
+  select({"Blossom.jpg", "Lake.jpg", "Meadow.jpg", "Morning.jpg"});
+  EXPECT_TRUE(mark_in_use());
+  EXPECT_EQ(queries, for_one);
+
+  // Another user takes Lake.jpg: the store changed, so the rows are read again.
+  const std::string lake = std::string(kStudioAddress) + "Catalogue/Spring/Lake.jpg";
+  ASSERT_TRUE(standins::SetLockForTests(core.session(), lake.c_str(), "ben"));
+  EXPECT_FALSE(mark_in_use());
+}
+
 TEST_F(ProjectBrowserListingTest, RefreshingTheRootMergesEveryExpandedFolder) {
   SCLFinderObject* spring = Child(catalogue, "Spring");
   spring->Expand();

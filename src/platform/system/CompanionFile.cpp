@@ -108,7 +108,12 @@ OSErr ChangeCompanion(const Item& item, const std::function<void(Companion&)>& c
   if (const OSErr error = ReadCompanion(item.path, companion)) return error;
   const bool was_empty = companion == Companion();
   change(companion);
-  if (companion == Companion()) return was_empty ? kNoErr : RemoveCompanion(item.path);
+  if (companion == Companion() && was_empty) return kNoErr;
+  return ReplaceCompanion(item, companion);
+}
+
+OSErr ReplaceCompanion(const Item& item, const Companion& companion) {
+  if (companion == Companion()) return RemoveCompanion(item.path);
   if (companion.comment.size() + companion.resource_fork.size() > kMaxResourceForkSize) {
     return kDiskFullErr;
   }
@@ -123,13 +128,6 @@ OSErr ChangeCompanion(const Item& item, const std::function<void(Companion&)>& c
 OSErr RemoveCompanion(const std::string& item_path) {
   if (unlink(CompanionPath(item_path).c_str()) == 0 || errno == ENOENT) return kNoErr;
   return ErrorFromErrno();
-}
-
-OSErr CopyCompanion(const std::string& from_item_path, const Item& to_item) {
-  Companion companion;
-  if (const OSErr error = ReadCompanion(from_item_path, companion)) return error;
-  if (companion == Companion()) return RemoveCompanion(to_item.path);
-  return ChangeCompanion(to_item, [&](Companion& stored) { stored = companion; });
 }
 
 OSErr MoveCompanion(const std::string& old_item_path, const std::string& new_item_path) {

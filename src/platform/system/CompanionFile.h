@@ -45,9 +45,9 @@ OSErr ReadCompanion(const std::string& item_path, Companion& companion);
 // Stores the change whole or not at all.
 OSErr ChangeCompanion(const Item& item, const std::function<void(Companion&)>& change);
 
+// Stores the companion whole, whatever the item had before; an empty one removes it.
+OSErr ReplaceCompanion(const Item& item, const Companion& companion);
 OSErr RemoveCompanion(const std::string& item_path);
-// Gives the item the other item's companion, or none when that has none.
-OSErr CopyCompanion(const std::string& from_item_path, const Item& to_item);
 // Whatever companion the new path had is gone afterwards.
 OSErr MoveCompanion(const std::string& old_item_path, const std::string& new_item_path);
 

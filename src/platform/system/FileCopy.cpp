@@ -44,6 +44,10 @@ OSErr FSCopyObject(const FSRef& source, const FSRef& destination, std::u16string
   if (const OSErr error = FindPlace(destination, name, place)) return error;
   if (const OSErr error = CheckTarget(item, place, options)) return error;
 
+  // Read before anything is written, so that a companion that cannot be read leaves the place
+  // as it was.
+  Companion companion;
+  if (const OSErr error = ReadCompanion(item.path, companion)) return error;
   Descriptor from;
   struct stat status;
   if (const OSErr error = OpenRegularFile(item.path, O_RDONLY | O_NOFOLLOW, from, status)) {
@@ -58,9 +62,14 @@ OSErr FSCopyObject(const FSRef& source, const FSRef& destination, std::u16string
   }
   Item copy{.id = place.id, .path = place.path};
   lstat(copy.path.c_str(), &copy.status);
-  if (const OSErr error = CopyCompanion(item.path, copy)) {
-    // What it replaced is gone already; the bytes at least are kept.
-    if (!replace) unlink(copy.path.c_str());
+  if (const OSErr error = ReplaceCompanion(copy, companion)) {
+    // What it replaced is gone already, so its bytes are kept; the replaced file's companion must
+    // not stay with them.
+    if (replace) {
+      RemoveCompanion(copy.path);
+    } else {
+      unlink(copy.path.c_str());
+    }
     return error;
   }
   if (new_ref) *new_ref = RefOfNode(place.id);

@@ -151,9 +151,21 @@ TEST(FilesTest, ACopyCarriesEverythingAndReplacesOnlyWhenTold) {
   EXPECT_EQ(FSCopyObject(to, RefTo(PathTo("from")), u"to", kFSFileOperationDefaultOptions),
             kNotAFileErr);
   EXPECT_EQ(FSCopyObject(file, RefTo(PathTo()), u"from", kFSFileOperationOverwrite), kNotAFileErr);
+  // A damaged companion of the file replaced is replaced too; one of the file copied stops the
+  // copy before anything is written.
+  MakeFile("to/damaged", "damaged");
+  MakeFile("to/.~tessary.of.damaged", "not a companion");
+  ASSERT_EQ(FSCopyObject(file, to, u"damaged", kFSFileOperationOverwrite), kNoErr);
+  EXPECT_EQ(FSGetComment(RefTo(PathTo("to/damaged")), comment), kNoErr);
+  EXPECT_EQ(comment, "note");
+  const FSRef damaged = RefTo(MakeFile("from/damaged", "unreadable"));
+  MakeFile("from/.~tessary.of.damaged", "not a companion");
+  EXPECT_EQ(FSCopyObject(damaged, to, u"taken", kFSFileOperationOverwrite), kIOErr);
+  EXPECT_EQ(ContentOf(PathTo("to/taken")), "plain");
   // Nothing half-made is left: the hidden files are the companions of the copies.
   EXPECT_THAT(NamesIn(PathTo("to")),
-              UnorderedElementsAre("Report copy", "taken", testing::StartsWith(".~tessary.of.R")));
+              UnorderedElementsAre("Report copy", "taken", "damaged", ".~tessary.of.damaged",
+                                   testing::StartsWith(".~tessary.of.R")));
 }
 
 TEST(FilesTest, TheWalkUpEndsBeyondTheVolume) {
