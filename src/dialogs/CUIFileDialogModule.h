@@ -374,6 +374,9 @@ class CUIFileDialogModule : public SCLModule {
   void GrowForCustomArea(SCLSize custom);
   void AppendHostItems(platform::DialogRef dialog, SCLPoint origin);
   void SetUpFormatPopup();
+  // A hidden type popup leaves no empty row: the rows between the browsing area and the popup
+  // move down into its room, and the browsing area grows by it.
+  void GiveFormatRowToBrowser();
   // The entries before the host's formats in the popup.
   int32_t LeadingFormatEntries() const;
 

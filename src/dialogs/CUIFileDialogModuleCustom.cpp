@@ -2,6 +2,7 @@
 // items in the window, its event callback with the records it expects, the type popup with its
 // format names, and its object filter.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/windows/SCLWindow.h"
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr OSType kCommentFieldID = FourCC("Comm");
-constexpr OSType kMessagePlaceID = FourCC("MSPL");
+constexpr OSType kBrowsingAreaID = FourCC("MSPL");
 constexpr OSType kNoCreator = FourCC("****");
 constexpr OSType kDrawingCreator = FourCC("VCTR");
 constexpr OSType kExtensionCreator = FourCC("extn");
@@ -52,12 +53,18 @@ constexpr int16_t kHiddenItemEdge = 8192;
 
 // The message text above the browser.
 constexpr float kMessageShift = 28;
-constexpr SCLRect kMessageFrame = {10, 14, 0, 18};
+// As wide as the window less the margins at each side.
+constexpr SCLRect kMessageFrame = {14, 10, 0, 18};
 constexpr int16_t kMessageFace = 2;
 constexpr int16_t kMessageSize = 12;
 constexpr int16_t kMessageBrush = 1;
 
 SCLWString Localized(const char16_t* text) { return LocalizeZString(SCLWString(text)); }
+
+// Where a view's top is while it is shown; hiding takes it out of sight.
+float ShownTop(const SCLView& view) {
+  return view.GetFrame().y + (view.IsShown() ? 0 : SCLView::kHiddenOffset);
+}
 
 ToolboxRect HostRect(const platform::Rect& rect) { return platform::ToHost(rect); }
 
@@ -333,6 +340,7 @@ void CUIFileDialogModule::SetUpFormatPopup() {
       control->SetEnabled(false);
       control->SetVisible(false);
     }
+    GiveFormatRowToBrowser();
     return;
   }
   if (!popup) return;
@@ -358,6 +366,31 @@ void CUIFileDialogModule::SetUpFormatPopup() {
     popup->AppendItem(SCLWString(kSeparator));
   }
   FillFormatPopup();
+}
+
+void CUIFileDialogModule::GiveFormatRowToBrowser() {
+  SCLView* place = root_view_ ? root_view_->FindViewByID(kBrowsingAreaID) : nullptr;
+  if (!place || !format_popup_) return;
+  const float row_top = format_label_ ? std::min(ShownTop(*format_popup_), ShownTop(*format_label_))
+                                      : ShownTop(*format_popup_);
+  const std::vector<SCLView*> views = root_view_->GetSubviews().Snapshot();
+  const auto in_row = [&](const SCLView* view) {
+    return view == format_popup_ || view == format_label_;
+  };
+  // The row reaches down to whatever stands next below it, the host's area when there is one.
+  std::optional<float> next_top;
+  for (const SCLView* view : views) {
+    const float top = ShownTop(*view);
+    if (!in_row(view) && top > row_top && (!next_top || top < *next_top)) next_top = top;
+  }
+  const float place_bottom = ShownTop(*place) + place->GetFrame().height;
+  if (!next_top || row_top < place_bottom) return;
+  const float room = *next_top - row_top;
+  for (SCLView* view : views) {
+    const float top = ShownTop(*view);
+    if (!in_row(view) && top >= place_bottom && top < row_top) view->MoveBy({0, room});
+  }
+  place->ResizeBy({0, room});
 }
 
 void CUIFileDialogModule::FillFormatPopup() {
@@ -468,7 +501,7 @@ bool CUIFileDialogModule::FilterItem(const ostrel::q::QString& url) {
 
 void CUIFileDialogModule::AddMessageText() {
   if (message_text_.IsEmpty() || !root_view_) return;
-  SCLView* place = root_view_->FindViewByID(kMessagePlaceID);
+  SCLView* place = root_view_->FindViewByID(kBrowsingAreaID);
   if (!place) return;
   const float place_top = place->GetFrame().y;
   for (SCLView* view : root_view_->GetSubviews().Snapshot()) {
@@ -477,7 +510,7 @@ void CUIFileDialogModule::AddMessageText() {
   place->ResizeBy({0, -kMessageShift});
   place->MoveBy({0, kMessageShift});
   SCLRect frame = kMessageFrame;
-  frame.width = root_view_->GetBounds().width - 28;
+  frame.width = root_view_->GetBounds().width - 2 * kMessageFrame.x;
   auto text = std::make_unique<SCLStaticText>();
   text->InitWithText(frame, message_text_);
   text->SetResizeModes(SCLResizeMode::kGrow, SCLResizeMode::kFixed);

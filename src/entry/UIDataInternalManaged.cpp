@@ -54,11 +54,10 @@ int32_t UIDataInternalMac::SwitchToManagedDialog() {
   saved_port_ = platform::GetPort();
   Rect frame;
   const WindowRef window = GetNavDialogWindow();
-  if (window) {
-    frame = platform::GetWindowBounds(window, platform::kWindowStructureRgn);
-    const Rect title = platform::GetWindowBounds(window, platform::kWindowTitleBarRgn);
-    if (title.bottom > frame.top) frame.top = title.bottom;
-  }
+  // The managed window takes the place of the system window's content, and hands its own content
+  // back at the end, which the system window then takes: a round trip keeps the size. The frame
+  // around the content (the desktop's borders) is not part of it.
+  if (window) frame = platform::GetWindowBounds(window, platform::kWindowContentRgn);
   if (GetKind() == kSave &&
       (PlatformGetWindowPlacementFlags(window, false) & kPlacementLeaveInPlace)) {
     frame = GetSavedRect();

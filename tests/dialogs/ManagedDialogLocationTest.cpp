@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
@@ -192,6 +193,31 @@ TEST_F(ManagedRefreshTest, RowsFollowAnotherUserAndTheIndicatorTurnsWhileTheCore
   });
   user.Waits(0.8).Does([&] {
     EXPECT_FALSE(Find("MVIE")->IsVisible());
+    Module().CancelDialog();
+  });
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+// The core waits, and the rows with it, while another modal window of the dialog's, such as the
+// login, is in front.
+TEST_F(ManagedRefreshTest, TheRowsWaitWhileAnotherModalWindowIsInFront) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([&] {
+    ShowSpring();
+    ASSERT_EQ(StandInPlayScript(core.session(),
+                                "at 0.2 delete \"Design Studio/Catalogue/Spring/Meadow.jpg\"\n"),
+              1);
+    SCLWindow front;
+    front.Create({200, 200, 300, 120}, "Front", true, kWindowKindMovableDialog);
+    user.Waits(0.8).Does([&] {
+      EXPECT_EQ(SCLApplication::Get()->GetModalWindow(), &front);
+      EXPECT_FALSE(Row(u"Meadow.jpg")->IsDimmed()) << "changed behind the window in front";
+      front.EndModal(kModalResultCancel);
+    });
+    SCLApplication::Get()->RunModal(&front);
+  });
+  user.Waits(0.8).Does([&] {
+    EXPECT_TRUE(Row(u"Meadow.jpg")->IsDimmed());
     Module().CancelDialog();
   });
   EXPECT_EQ(open.ExecuteDialog(), 1);

@@ -7,6 +7,7 @@
 
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderScrollView.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLTitleBar.h"
 #include "client/core/QContainer.h"
@@ -190,6 +191,13 @@ TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
     EXPECT_NEAR(bar.top, browser.top, 2);
     EXPECT_LE(bar.bottom, browser.bottom);
     EXPECT_LT(places->GetTitleBar()->GetFrame().y, -1000);
+    // The first page's list reaches the browser's right edge and bottom, its scroll bar in sight.
+    SCLView* list = managed.GetPage0Handler()->GetFinderView();
+    while (list && !SCLCast<SCLFinderScrollView>(list)) list = list->GetParent();
+    ASSERT_NE(list, nullptr);
+    const platform::Rect scrolled = list->LocalToWindow(list->GetBounds());
+    EXPECT_NEAR(scrolled.right, browser.right, 1);
+    EXPECT_NEAR(scrolled.bottom, browser.bottom, 1);
     EXPECT_FALSE(split->IsSideBySide());
     EXPECT_FALSE(split->IsSecondPaneShown());
     EXPECT_TRUE(managed.HasFileInfoPane());
@@ -364,7 +372,8 @@ TEST_F(ManagedDialogTest, TheHostsItemsStandInTheWindowAndHearOfClicksAndResizes
   }
 }
 
-// A dialog with no saved place grows for the host's items, and the browser keeps its height.
+// A dialog with no saved place grows for the host's items, and the browser keeps its height but
+// for the row of the type popup, which this host has not.
 TEST_F(ManagedDialogTest, TheHostsItemsAddToTheWindowsFirstSize) {
   SCLSize described;
   float described_browser = 0;
@@ -374,7 +383,10 @@ TEST_F(ManagedDialogTest, TheHostsItemsAddToTheWindowsFirstSize) {
     auto* window = SCLCast<SCLWindow>(module->GetMainObject());
     ASSERT_NE(window, nullptr);
     described = window->GetFrame().Size();
-    described_browser = window->GetRootView()->FindViewByID(FourCC("MSPL"))->GetFrame().height;
+    SCLView& root = *window->GetRootView();
+    described_browser = root.FindViewByID(FourCC("MSPL"))->GetFrame().height +
+                        root.FindViewByID(FourCC("CUST"))->GetFrame().y -
+                        root.FindViewByID(FourCC("Fmat"))->GetFrame().y;
   }
   const HostResources host({{kHostItems, kItems}});
   UIDataInternal& open = Make(Kind::kOpen);
@@ -466,14 +478,41 @@ TEST_F(ManagedDialogTest, ASaveDialogsPopupLeadsWithTheHostsOwnDocument) {
   }
 }
 
-TEST_F(ManagedDialogTest, WithoutATypeMenuThePopupAndItsLabelAreHidden) {
-  UIDataInternal& open = Make(Kind::kOpen);
-  user.Does([&] {
-    EXPECT_FALSE(Find("Fmat")->IsVisible());
-    EXPECT_FALSE(Find("FmLb")->IsVisible());
-  });
-  Ends(CUIFileDialogModule::kResultCancel);
-  EXPECT_EQ(open.ExecuteDialog(), 1);
+// Without a type menu the popup and its label are hidden, and the browser takes their row rather
+// than leaving it empty above the host's area.
+TEST_F(ManagedDialogTest, WithoutATypeMenuThePopupsRowGoesToTheBrowser) {
+  struct Look {
+    bool popup_shown = false;
+    float browser = 0;
+    // From the last row above the popup's to the host's area, and the popup's row.
+    float gap = 0;
+    float popup_row = 0;
+  };
+  for (const Kind kind : {Kind::kOpen, Kind::kSave}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const auto look = [&](bool type_menu) {
+      UIDataInternal& dialog = Make(kind);
+      if (type_menu) dialog.SetTypeMenu(true, &kFormats, FourCC("TEXT"), FourCC("****"), false);
+      Look seen;
+      user.Does([&] {
+        seen.popup_shown = Find("Fmat")->IsVisible() && Find("FmLb")->IsVisible();
+        seen.browser = Find("MSPL")->GetFrame().height;
+        // The placeholder of the host's area is out of sight.
+        const float area = Find("CUST")->GetFrame().y + SCLView::kHiddenOffset;
+        seen.gap = area - Find(kind == Kind::kSave ? "Comm" : "Name")->GetFrame().Bottom();
+        seen.popup_row = area - Find("Fmat")->GetFrame().y;
+      });
+      Ends(CUIFileDialogModule::kResultCancel);
+      EXPECT_EQ(dialog.ExecuteDialog(), 1);
+      return seen;
+    };
+    const Look with = look(true);
+    const Look without = look(false);
+    EXPECT_TRUE(with.popup_shown);
+    EXPECT_FALSE(without.popup_shown);
+    EXPECT_EQ(without.browser, with.browser + with.popup_row);
+    EXPECT_EQ(without.gap, with.gap - with.popup_row);
+  }
 }
 
 struct Filtered {
@@ -522,8 +561,10 @@ TEST_F(ManagedDialogTest, TheHostsMessageStandsAtTheTop) {
       if (message) {
         SCLView* text = Window().GetRootView()->GetSubviews().Snapshot().back();
         EXPECT_EQ(SCLCast<SCLStaticText>(text)->GetText(), SCLWString(message));
-        // At the top, with the top bar moved down below it.
-        EXPECT_EQ(text->GetFrame().y, 14);
+        // At the top, with even margins at the sides, and the top bar moved down below it.
+        EXPECT_EQ(text->GetFrame().y, 10);
+        EXPECT_EQ(text->GetFrame().x, 14);
+        EXPECT_EQ(Window().GetRootView()->GetBounds().width - text->GetFrame().Right(), 14);
         EXPECT_LE(text->GetFrame().Bottom(), Find("UPDR")->GetFrame().y);
       }
       Module().CancelDialog();

@@ -292,6 +292,23 @@ TEST_F(ConflictsTest, SaveAsNewCopiesMineBesideItAndASystemSaveUploadsNothing) {
   EXPECT_EQ(Uploads(), 0u);
 }
 
+TEST_F(ConflictsTest, SaveAsNewOverAnotherFileReplacesItOnceTheUserConfirms) {
+  const std::string mine = ContentOf(WorkingCopy(kConflicts[0]));
+  const std::string other =
+      (std::filesystem::path(WorkingCopy(kConflicts[0])).parent_path() / "Harvest old.jpg")
+          .string();
+  std::ofstream(other) << "old";
+  user.Clicks(OnLabel(u"Save As New"));
+  user.Presses(u'a', platform::kCmdKey)
+      .Types(u"Harvest old.jpg")
+      .Presses(Key::kReturn)
+      .Presses(u'r', platform::kCmdKey);
+  user.Presses(Key::kEscape).Presses(Key::kEscape);
+  EXPECT_EQ(SynchronizeConflicts(), 0);
+  EXPECT_EQ(ContentOf(other), mine);
+  EXPECT_EQ(ContentOf(WorkingCopy(kConflicts[0])), mine);
+}
+
 TEST_F(ConflictsTest, ACopyThatFailsIsShownAndAnswered) {
   user.Clicks(OnLabel(u"Save As New"));
   user.Does([this] { std::filesystem::remove(WorkingCopy(kConflicts[0])); })

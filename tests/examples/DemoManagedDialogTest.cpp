@@ -26,7 +26,7 @@ using testing::HasSubstr;
 
 // The browser's rows, in the window's coordinates, right of the places; a save dialog has no tabs
 // above its list.
-constexpr int kNameLeft = 289;
+constexpr int kNameLeft = 281;
 constexpr int kFirstRowMiddle = 104;
 constexpr int kFirstRowMiddleOfSave = 78;
 constexpr int kRowHeight = 18;
@@ -47,19 +47,19 @@ constexpr int kProjectsTabLeft = 195;
 constexpr int kSearchTabLeft = 263;
 constexpr int kTrashTabLeft = 325;
 constexpr int kNameFieldLeft = 350;
-constexpr int kNameFieldMiddle = 463;
+constexpr int kNameFieldMiddle = 493;
 // The tools menu's Show File Info Area; the divider above the information, from the window's top
 // and as high as a user drags it; the information's title, labels and values, from the left; its
 // list's bottom, from the window's bottom.
 constexpr int kShowFileInfoMiddle = 395;
 constexpr int kDividerLeft = 478;
-constexpr int kDividerMiddle = 326;
+constexpr int kDividerMiddle = 344;
 constexpr int kDividerDraggedTo = 100;
 constexpr int kInfoTitleLeft = 199;
 constexpr int kInfoLabelLeft = 215;
 constexpr int kInfoValueLeft = 300;
 constexpr int kInfoValueRight = 560;
-constexpr int kInfoBottomFromBottom = 131;
+constexpr int kInfoBottomFromBottom = 101;
 // The tools menu, from the window's right edge, and the busy indicator, from its corner.
 constexpr int kToolsFromRight = 32;
 constexpr int kTopBarMiddle = 24;
@@ -472,12 +472,15 @@ TEST_F(DemoManagedDialogTest, TheSystemDialogAndBackKeepTheFolderAndTheName) {
   desktop_.Do("key Up Return");
 
   // The system dialog, titled with the program's name, has the folder and the name, and its
-  // switch button brings the managed dialog back with them.
+  // switch button brings the managed dialog back with them, where the user left it and as large.
   const std::string system = AwaitFocus("^Save - ");
   const platform::Rect at = desktop_.GetBounds(system);
+  EXPECT_EQ(at, bounds);
   Click({.v = static_cast<int16_t>(at.bottom - kSwitchFromBottom),
          .h = static_cast<int16_t>(at.left + kSwitchLeft)});
-  EXPECT_NE(AwaitFocus("^Save$"), system);
+  const std::string back = AwaitFocus("^Save$");
+  EXPECT_NE(back, system);
+  EXPECT_EQ(desktop_.GetBounds(back), bounds);
   desktop_.Do("key Return");
 
   EXPECT_EQ(Finish(), 0);
@@ -558,10 +561,10 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
 // 9 Morning.jpg, 10 Orchard.jpg, 11 My Computer, 12 Archive, 13 2025.
 class DemoManagedDragTest : public DemoManagedDialogTest {
  protected:
-  static constexpr int kTriangleLeft = 216;
+  static constexpr int kTriangleLeft = 208;
   static constexpr int kLevelIndent = 24;
-  static constexpr int kFileNameLeft = 349;
-  static constexpr int kVersionCellLeft = 558;
+  static constexpr int kFileNameLeft = 341;
+  static constexpr int kVersionCellLeft = 550;
 
   platform::Point At(const std::string& window, int left, int row) {
     const platform::Rect bounds = desktop_.GetBounds(window);
@@ -687,10 +690,10 @@ TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesP
 constexpr int kMenuFirstItem = 18;
 constexpr int kMenuSeparatorHeight = 9;
 constexpr int kMenuTextLeft = 22;
-constexpr int kStatusLeft = 403;
-constexpr int kVersionLeft = 558;
-constexpr int kCommentLeft = 619;
-constexpr int kDisclosureLeft = 216;
+constexpr int kStatusLeft = 395;
+constexpr int kVersionLeft = 550;
+constexpr int kCommentLeft = 611;
+constexpr int kDisclosureLeft = 208;
 
 // Where an item of the context menu opened at the click stands, below that many items and
 // separators.

@@ -110,6 +110,11 @@ void AddTab(SCLRiderView& tabs, int32_t row, const Item& item, Layout& layout) {
 
 std::unique_ptr<SCLView> BuildTabView(const Item& item, Layout& layout) {
   auto tabs = layout.MakeView<SCLRiderView>(item);
+  // Before the pages, which take their frames from it.
+  if (const auto inset = item.Find("page-inset")) {
+    const SCLSize xy = inset->AsSize();
+    tabs->SetPageInset({xy.width, xy.height});
+  }
   tabs->RemoveRow(0);
   tabs->SetTabColour(platform::GetThemeBrushAsColor(platform::kThemeBrushDialogBackgroundActive));
   tabs->SetSecondColour(tabs->GetTabColour());
