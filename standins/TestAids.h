@@ -49,9 +49,10 @@ std::string GetFailedCall();
 void ResetTestAids();
 
 // Logs the session in to a Workspace of the store, named by its address or name, as a login dialog
-// would. False unless the password is the user's.
+// would. False unless the password is the user's. A login that is remembered also logs in the
+// sessions that come after, without the password.
 bool LogInForTests(ostrel::q::QCSession* session, const char* workspace, const char* user,
-                   const char* password);
+                   const char* password, bool remember = false);
 
 // A file of a Workspace, named by its URL, as the Workspace would change it for another user.
 // Puts the file in use by a user of its Workspace, or out of use for a null or empty user.
@@ -63,6 +64,8 @@ int32_t AddVersionForTests(ostrel::q::QCSession* session, const char* url, const
                            std::string_view bytes, const char* comment);
 // The numbers of the file's versions, oldest first.
 std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const char* url);
+// The bytes of every version of every file of the store's Workspaces, in no order.
+std::vector<std::string> GetAllVersionBytesForTests(ostrel::q::QCSession* session);
 // The comment of a version of the file, in UTF-8; empty if there is none.
 std::string GetCommentForTests(ostrel::q::QCSession* session, const char* url, int32_t version);
 // Writes the working copy from a version, or removes it for version 0. A changed copy is newer

@@ -252,10 +252,9 @@ SCLIcon* GetIconForCode32(int32_t code) { return IconAt(k32, code); }
 SCLIcon* GetIconForCode48(int32_t code) { return IconAt(k48, code); }
 
 std::unique_ptr<SCLIcon> CreateIconFromPNGData(const ostrel::q::QImage& image) {
-  const uint8_t* bytes = image.GetData();
-  const int32_t length = image.GetDataLength();
-  if (!bytes || length <= 0) return nullptr;
-  auto icon = std::make_unique<SCLIcon>(std::span(bytes, static_cast<size_t>(length)));
+  const std::span<const uint8_t> bytes = image.GetBytes();
+  if (bytes.empty()) return nullptr;
+  auto icon = std::make_unique<SCLIcon>(bytes);
   if (!icon->IsValid()) return nullptr;
   return icon;
 }

@@ -58,11 +58,18 @@ void FillTitle(SCLWindow& window, std::u16string_view value) {
   window.SetTitle(ReplacePlaceholders(window.GetTitle().View(), value));
 }
 
-// Hands over the comment when the user confirmed, and leaves the last error as the run ended.
+// Hands over the comment when the user confirmed, and leaves the last error as the run ended. The
+// comment is a string of the core's: one that cannot be seen to hold the text is a failure, and
+// emptied again.
 void TakeComment(int32_t modal_result, const SCLTextView* field, String<char16_t>& comment) {
   if (modal_result == kModalResultOK && field) {
     const SCLWString text = field->GetAllText();
-    comment = std::u16string(CutComment(text.View())).c_str();
+    const std::u16string cut(CutComment(text.View()));
+    comment = cut.c_str();
+    if (comment.View() != cut) {
+      comment = u"";
+      SetLastError(kTessaryFailed, kTessaryFailed);
+    }
   } else if (modal_result == kModalResultOK) {
     SetLastError(kTessaryCommentNoField, kTessaryCommentNoField);
   } else if (modal_result == kModalResultCancel) {
@@ -153,6 +160,11 @@ int32_t AlertDataInternal::GetDocumentVersionComments(const q::QDocument& docume
   String<char16_t> text;
   const int32_t result = AskForWorkingCopy(path, document.IsTemporaryVersion(), text);
   comment.SetUniString(text.CStr());
+  if (result == kTessaryCommentTaken && text.View() != comment.GetUniString()) {
+    comment.SetUniString(u"");
+    SetLastError(kTessaryFailed, kTessaryFailed);
+    return kTessaryFailed;
+  }
   return result;
 }
 
@@ -219,5 +231,5 @@ bool AskBatchVersionComment(q::QString& comment, const q::QContainer& assets,
   }
   if (result != kTessaryCommentTaken) return false;
   comment.SetUniString(text.CStr());
-  return true;
+  return text.View() == comment.GetUniString();
 }

@@ -110,7 +110,7 @@ int32_t AlertDataInternal::GetVersionedFile(const SCLWString& url_text, int32_t*
     if (!action) return;
     if (result == CUIVersionsDialogHandler::kResultOpen) {
       *action = kTessaryActionOpen;
-      file.Assign(handler.GetResultPath().GetUniString());
+      file.Assign(handler.GetResultPath().GetCString());
     } else {
       *action = result == CUIVersionsDialogHandler::kResultPromote ? kTessaryActionPromoted
                                                                    : kTessaryActionNothing;
@@ -136,7 +136,7 @@ int32_t AlertDataInternal::GetAlternateFile(const SCLWString& path, int32_t* act
     if (!action) return;
     if (result == CUIAlternatesDialogHandler::kResultOpen) {
       *action = kTessaryActionOpen;
-      file.Assign(handler.GetResultPath().GetUniString());
+      file.Assign(handler.GetResultPath().GetCString());
     } else {
       *action = kTessaryActionNothing;
     }

@@ -30,10 +30,12 @@ q::QStatus NewFailure(int32_t code) {
 bool CUISupportUILayer::DecodeJpegImage(void*, q::QCImage* handle) {
   return CatchAll(false, [handle] {
     const q::QImage image(handle);
-    if (!image || image.GetDataLength() <= 0) return false;
+    if (!image) return false;
     if (std::u16string_view(image.GetMimeType().GetUniString()) != u"image/jpeg") return false;
+    const std::span<const uint8_t> bytes = image.GetBytes();
+    if (bytes.empty()) return false;
     SCLStream stream;
-    stream.OpenWithBytes(image.GetData(), image.GetDataLength());
+    stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
     return DecodeJPEGToPixMap(stream) != nullptr;
   });
 }

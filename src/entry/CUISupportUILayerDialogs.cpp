@@ -65,7 +65,8 @@ void RunDialog(const q::QFile& file, platform::WindowRef parent, int32_t flag, i
   const int32_t chosen_action = Dialog::ActionOf(result);
   if (action) *action = chosen_action;
   if (chosen_action == kTessaryActionOpen) {
-    chosen.Assign(q::QFileSpec::NewFilePath(handler.GetResultPath()));
+    chosen.Assign(q::QFileSpec::NewFilePath(
+        q::QString::NewUniString(std::u16string(handler.GetResultPath().View()))));
   }
 }
 

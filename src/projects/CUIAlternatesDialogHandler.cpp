@@ -193,12 +193,12 @@ bool CUIAlternatesDialogHandler::OpenMember(bool query) {
   const q::QURL url = asset.GetURL();
   // A member without a working copy cannot be opened here: say so and stay. The core names the
   // place of a copy that it has not made yet, so the place must also hold a file.
-  if (!url || !url.GetReplicaPath(path, false) || path.IsEmpty() ||
-      !SCLPathExists(SCLWString(path.GetUniString()).ToUTF8())) {
+  const SCLWString text = url && url.GetReplicaPath(path, false) ? path.GetUniString() : u"";
+  if (text.IsEmpty() || !SCLPathExists(text.ToUTF8())) {
     CUIQUtilities::ShowErrorForCode(u"", u"", kErrorCoreStatus, q::kQStatusCodeNoSuchReplica,
                                     GetWindowRef());
     return true;
   }
-  EndWithPath(path);
+  EndWithPath(text);
   return true;
 }

@@ -6,7 +6,7 @@
 #include "projects/CUIInfoRows.h"
 #include "projects/CUIQWindows.h"
 
-CUIInfoDialogHandler::CUIInfoDialogHandler() : result_path_(ostrel::q::QString::New()) {}
+CUIInfoDialogHandler::CUIInfoDialogHandler() = default;
 
 SCLWindow* CUIInfoDialogHandler::GetWindow() const { return window_.get(); }
 
@@ -20,10 +20,6 @@ int32_t CUIInfoDialogHandler::RunDialog(const ostrel::q::QProject& project,
   return CUIQUtilities::RunWindowAppModal(owner, window_.get(), GetFirstFocus());
 }
 
-ostrel::q::QString CUIInfoDialogHandler::GetResultPath() const { return result_path_; }
-
-void CUIInfoDialogHandler::SetResultPath(const ostrel::q::QString& path) { result_path_ = path; }
-
 std::unique_ptr<SCLPixMap> CUIInfoDialogHandler::GetThumbnail(const ostrel::q::QAsset& asset) {
   return CUIInfoRows::GetThumbnail(asset);
 }
@@ -35,7 +31,7 @@ bool CUIInfoDialogHandler::Refresh(bool query) {
   return false;
 }
 
-void CUIInfoDialogHandler::EndWithPath(const ostrel::q::QString& path) {
+void CUIInfoDialogHandler::EndWithPath(const SCLWString& path) {
   SetResultPath(path);
   if (window_) window_->EndModal(kResultOpen);
 }

@@ -8,6 +8,7 @@
 #include "client/core/QProject.h"
 #include "client/core/QString.h"
 #include "foundation/object/SCLMessageHandler.h"
+#include "foundation/text/SCLWString.h"
 #include "platform/Types.h"
 
 class SCLPixMap;
@@ -27,8 +28,9 @@ class CUIInfoDialogHandler : public SCLMessageHandler {
   // Fills the list and runs the window modally over the owner; answers its modal result.
   int32_t RunDialog(const ostrel::q::QProject& project, const ostrel::q::QFile& file,
                     platform::WindowRef owner);
-  ostrel::q::QString GetResultPath() const;
-  void SetResultPath(const ostrel::q::QString& path);
+  // Kept as text, since a copy of the core's string could fail and lose it.
+  const SCLWString& GetResultPath() const { return result_path_; }
+  void SetResultPath(const SCLWString& path) { result_path_ = path; }
   // Keeps the project and the file, and lists the file's rows.
   virtual void FillList(const ostrel::q::QProject& project, const ostrel::q::QFile& file) = 0;
   // The asset's thumbnail decoded; null without one, and for a type other than JPEG.
@@ -41,8 +43,8 @@ class CUIInfoDialogHandler : public SCLMessageHandler {
   virtual SCLView* GetFirstFocus() const = 0;
   // Asked, it answers false, so that no button needs to follow it; done, it lists the rows afresh.
   bool Refresh(bool query);
-  // Keeps the path and ends the dialog with kResultOpen.
-  void EndWithPath(const ostrel::q::QString& path);
+  // Keeps the path, which is not empty, and ends the dialog with kResultOpen.
+  void EndWithPath(const SCLWString& path);
   void Refill() { FillList(project_, file_); }
   platform::WindowRef GetWindowRef() const;
 
@@ -51,5 +53,5 @@ class CUIInfoDialogHandler : public SCLMessageHandler {
   ostrel::q::QFile file_;
 
  private:
-  ostrel::q::QString result_path_;
+  SCLWString result_path_;
 };

@@ -63,11 +63,13 @@ SCLRect FittedBox(const SCLPixMap& map, SCLPoint corner) {
 std::unique_ptr<SCLPixMap> GetThumbnail(const ostrel::q::QAsset& asset) {
   if (!asset) return nullptr;
   const ostrel::q::QImage image = asset.GetThumbnail();
-  if (!image || image.GetDataLength() <= 0) return nullptr;
+  if (!image) return nullptr;
   const ostrel::q::QString type = image.GetMimeType();
   if (!type || kJPEGType != type.GetUniString()) return nullptr;
+  const std::span<const uint8_t> bytes = image.GetBytes();
+  if (bytes.empty()) return nullptr;
   SCLStream stream;
-  stream.OpenWithBytes(image.GetData(), image.GetDataLength());
+  stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
   return DecodeJPEGToPixMap(stream);
 }
 

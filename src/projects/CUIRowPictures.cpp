@@ -72,11 +72,13 @@ CUIRowPictures::Entry& CUIRowPictures::Add(int32_t key, const ostrel::q::QImage&
 }
 
 SCLPixMap* CUIRowPictures::GetThumbnail(const ostrel::q::QImage& image) {
-  if (!image || image.GetDataLength() <= 0) return nullptr;
+  if (!image) return nullptr;
   if (const Entry* kept = Find(kThumbnailKey, image)) return kept->map.get();
+  const std::span<const uint8_t> bytes = image.GetBytes();
+  if (bytes.empty()) return nullptr;
   Entry& entry = Add(kThumbnailKey, image);
   SCLStream stream;
-  stream.OpenWithBytes(image.GetData(), image.GetDataLength());
+  stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
   entry.map = DecodeJPEGToPixMap(stream);
   return entry.map.get();
 }

@@ -157,12 +157,13 @@ bool CUIVersionsDialogHandler::OpenVersion(bool query) {
     CUIQUtilities::ShowStatusError(u"", u"", status, GetWindowRef());
     return true;
   }
-  if (path.IsEmpty()) {
+  const SCLWString text = path.GetUniString();
+  if (text.IsEmpty()) {
     CUIQUtilities::ShowErrorForCode(u"", u"", kErrorCoreStatus, q::kQStatusCodeNoSuchResource,
                                     GetWindowRef());
     return true;
   }
-  EndWithPath(path);
+  EndWithPath(text);
   return true;
 }
 

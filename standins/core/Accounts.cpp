@@ -288,8 +288,8 @@ int64_t FindWorkspace(Store& store, std::u16string_view address_or_name) {
 }  // namespace standins
 
 bool standins::LogInForTests(ostrel::q::QCSession* handle, const char* workspace, const char* user,
-                             const char* password) {
+                             const char* password, bool remember) {
   Session* session = As<Session>(handle);
   const int64_t id = session ? FindWorkspace(session->store, Widen(workspace)) : 0;
-  return id && LogIn(*session, id, Widen(user), Widen(password), false);
+  return id && LogIn(*session, id, Widen(user), Widen(password), remember);
 }

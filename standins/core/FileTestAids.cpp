@@ -98,6 +98,15 @@ std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const ch
   return numbers;
 }
 
+std::vector<std::string> GetAllVersionBytesForTests(ostrel::q::QCSession* handle) {
+  std::vector<std::string> all;
+  Session* session = As<Session>(handle);
+  if (!session) return all;
+  Store::Query rows = session->store("SELECT bytes FROM versions");
+  while (rows.Step()) all.push_back(rows.Bytes(0));
+  return all;
+}
+
 std::string GetCommentForTests(ostrel::q::QCSession* session, const char* url, int32_t version) {
   const Ref<WorkspaceAsset> file = FileAt(session, url);
   if (!file) return {};

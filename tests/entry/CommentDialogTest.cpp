@@ -85,6 +85,43 @@ TEST_F(CommentDialogTest, TheDialogNamesTheFileAndTheNextVersionAndHandsBackTheT
   EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryCommentCancelled);
 }
 
+// The host's comment is a string of the core's: a text that cannot be written there, or not seen
+// there, is a failure, and the comment stays empty.
+TEST_F(CommentDialogTest, ACommentThatDoesNotReachTheHostsStringIsAFailure) {
+  void* document = StandInNewDocument(WorkingCopy("cover.jpg").c_str(), 0);
+  const ostrel::q::QString held = ostrel::q::QString::NewString("left over");
+  const auto ask_file = [&] { return AskComment(WorkingCopy("cover.jpg")); };
+  const auto file_comment = [&] { return Comment(); };
+  struct Case {
+    const char* call;
+    int nth;
+    std::function<int32_t()> ask;
+    std::function<std::string()> comment;
+  };
+  const Case cases[] = {
+      {"GenStringInterface.StringOperatorEqualsWideS", 1, ask_file, file_comment},
+      {"GenStringInterface.StringCStrW", 1, ask_file, file_comment},
+      // The document's comment is written from the framework's own string.
+      {"GenStringInterface.StringCStrW", 2,
+       [&] {
+         return KTL_CUI_GetDocumentVersionComments_Internal(alert, document, held.GetHandle());
+       },
+       [&] { return std::string(held.GetString()); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.call);
+    user.Types(u"Lost").Does([&each] {
+      standins::FailNthCallOf(each.call, each.nth, ostrel::q::kQStatusCodeNonSpecific, 0);
+    });
+    user.Presses(Key::kReturn);
+    EXPECT_EQ(each.ask(), kTessaryFailed);
+    EXPECT_FALSE(standins::IsFailurePending());
+    EXPECT_EQ(KTL_CUI_ComponentSpecificErr(), kTessaryFailed);
+    EXPECT_EQ(each.comment(), "");
+  }
+  StandInRelease(document);
+}
+
 TEST_F(CommentDialogTest, AFileThatTheWorkspaceDoesNotKnowBecomesVersionOne) {
   const std::filesystem::path cover = WorkingCopy("cover.jpg");
   const std::string fresh = (cover.parent_path() / "Back cover.jpg").string();

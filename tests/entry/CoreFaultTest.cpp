@@ -1,76 +1,25 @@
-// What a host sees when the core fails: each of its flows through the C interface is run again and
-// again with one more call into the core failing, until the flow makes no call that fails.
-#include <gmock/gmock.h>
-
+// The alerts, the login and the system's file dialogs with each call into the core failing in turn.
 #include <functional>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app/windows/SCLWindow.h"
-#include "support/ScriptedUser.h"
 #include "support/TestFiles.h"
-#include "support/client/StandInCore.h"
 #include "support/framework/ModalWindow.h"
-#include "tessaryui/standins.h"
 #include "tessaryui/tessaryui.h"
 #include "tessaryui/toolbox.h"
-#include "tests/entry/SystemDialogFixture.h"
+#include "tests/entry/CoreFault.h"
 
 namespace {
 
 using platform::kCmdKey;
 using platform::kShiftKey;
+using test::Answer;
+using test::Flow;
 using test::Key;
 using test::ScriptedUser;
+using test::Texts;
 
 constexpr int kNetworkFailure = -6658;
-// More than any flow makes; a flow that reaches it never ends its calls.
-constexpr int kMostCalls = 5000;
-// What the user does after the script, for windows that only a failure brings up.
-constexpr int kSpareAnswers = 4;
-
-// A host's texts, given back at the end.
-class Texts {
- public:
-  Texts() = default;
-  Texts(const Texts&) = delete;
-  Texts& operator=(const Texts&) = delete;
-  ~Texts() {
-    for (void* text : texts_) StandInDeleteText(text);
-  }
-
-  void* Text(const char* text) { return texts_.emplace_back(StandInNewString(text)); }
-  void* File(const std::string& path) {
-    return texts_.emplace_back(StandInNewFileSpec(path.c_str()));
-  }
-
- private:
-  std::vector<void*> texts_;
-};
-
-// What the flow answered the host, and the answers that are allowed with the core failing.
-struct Answer {
-  int32_t value;
-  std::set<int32_t> allowed;
-};
-
-struct Flow {
-  std::string name;
-  // What the user does when nothing fails.
-  std::function<void(ScriptedUser&)> script;
-  std::function<Answer(void* session)> run;
-  // What the flow answers when nothing fails.
-  int32_t normal_answer;
-  // Whether the host's resource file with its dialog items is open.
-  bool host_items = false;
-  // For a long flow, the failing calls are shared among several tests that can run side by side.
-  int shards = 1;
-  int shard = 0;
-};
-
-void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
 
 // An alert of the demo, with its sample texts, answered with Return.
 Flow AlertFlow(const std::string& name, int32_t (*show)(TessaryAlert*, Texts&, uint8_t*),
@@ -150,8 +99,8 @@ Flow LoginFlow(const std::string& name, std::function<void(ScriptedUser&)> scrip
       .normal_answer = 1};
 }
 
-// The demo's host items: a check box, 300 by 36 pixels.
-constexpr int16_t kItemList = 128;
+// The demo's host items take 300 by 36 pixels.
+using test::kHostItemList;
 
 struct HostDialog {
   TessaryFileDialog* dialog = nullptr;
@@ -186,7 +135,7 @@ Flow FileDialogFlow(const std::string& name, DialogKind kind,
             : KTL_CUI_CreateSaveDialog_Internal(&host.dialog, texts.Text("Untitled.txt"), 0);
     Answer answer{made, {0, 1, -1, kTessaryFileDialogSystemError}};
     if (made == 0) {
-      EXPECT_EQ(KTL_CUI_AppendDialogItems(host.dialog, kItemList), 0);
+      EXPECT_EQ(KTL_CUI_AppendDialogItems(host.dialog, kHostItemList), 0);
       if (kind != DialogKind::kFolder) {
         NavMenuItemArray* types = NavMenuItemArrayCreate();
         NavMenuItemArrayAppend(types, FourCC("TDMO"), FourCC("TEXT"), "Plain text");
@@ -249,11 +198,7 @@ std::vector<Flow> AllFlows() {
     }
     flows.push_back(std::move(alert));
   }
-  const Flow errors = ErrorListFlow();
-  for (int shard = 0; shard < errors.shards; ++shard) {
-    flows.push_back(errors);
-    flows.back().shard = shard;
-  }
+  test::AddShards(flows, ErrorListFlow());
   flows.push_back(LoginFlow("LoginWithTheRightPassword",
                             [](ScriptedUser& user) { user.Types(u"ann\tsecret\n"); }));
   flows.push_back(LoginFlow("LoginWithAWrongPasswordFirst", [](ScriptedUser& user) {
@@ -270,70 +215,10 @@ std::vector<Flow> AllFlows() {
   return flows;
 }
 
-class CoreFaultTest : public testing::TestWithParam<Flow> {
- protected:
-  CoreFaultTest() {
-    std::filesystem::remove_all(test::PathTo());
-    test::MakeFile("a.txt", "1");
-    test::MakeFile("b.txt", "12");
-    test::MakeFile("Work/plan.txt");
-    if (GetParam().host_items) {
-      items_.emplace(std::vector<std::pair<int16_t, platform::DialogItemList>>{
-          {kItemList,
-           {{.kind = platform::DialogItemKind::kCheckBox,
-             .box = {.top = 0, .left = 0, .bottom = 20, .right = 180},
-             .text = u"Add to favourites"}}}});
-    }
-  }
-  ~CoreFaultTest() override { standins::ResetTestAids(); }
-
-  // Runs the flow from initialisation to termination with the nth call into the core failing, or
-  // none for 0. Answers whether that call came.
-  bool RunWithFailure(int n) {
-    const Flow& flow = GetParam();
-    SCOPED_TRACE("with call " + std::to_string(n) + " failing");
-    bool failed = false;
-    std::string failed_call;
-    {
-      ScriptedUser user;
-      const test::StandInCore core;
-      flow.script(user);
-      for (int i = 0; i < kSpareAnswers; ++i) user.Presses(Key::kEscape);
-
-      standins::FailNthCall(n);
-      if (TYUI_Initialize(StandInLookUp, nullptr, core.session()) == 1) {
-        const Answer answer = flow.run(core.session());
-        if (n == 0) {
-          EXPECT_EQ(answer.value, flow.normal_answer);
-        } else {
-          EXPECT_THAT(answer.allowed, testing::Contains(answer.value));
-        }
-      } else {
-        EXPECT_NE(n, 0) << "The framework does not start.";
-      }
-      TYUI_Terminate();
-      failed = n > 0 && !standins::IsFailurePending();
-      failed_call = standins::GetFailedCall();
-      standins::ResetTestAids();
-      user.ForgetsTheRest();
-
-      EXPECT_THAT(platform::GetVisibleWindows(), testing::IsEmpty());
-      EXPECT_TRUE(SCLWindow::GetWindowList().IsEmpty());
-    }
-    if (HasFailure()) ADD_FAILURE() << "The failing call was " << failed_call;
-    return failed;
-  }
-
- private:
-  std::optional<test::HostResources> items_;
-};
+class CoreFaultTest : public test::CoreFault {};
 
 TEST_P(CoreFaultTest, EveryFailingCallGivesTheHostAnAnswerAndLeavesNothingBehind) {
-  const Flow& flow = GetParam();
-  if (flow.shard == 0) RunWithFailure(0);
-  int n = flow.shard + 1;
-  while (RunWithFailure(n) && !HasFailure() && n < kMostCalls) n += flow.shards;
-  EXPECT_LT(n, kMostCalls);
+  RunEveryFailure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, CoreFaultTest, testing::ValuesIn(AllFlows()),

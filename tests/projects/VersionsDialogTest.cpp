@@ -91,6 +91,30 @@ TEST_F(VersionsTest, OpenHandsBackACopyOfThatVersion) {
   EXPECT_EQ(ReadFile(ChosenPath()), "fifth");
 }
 
+// The copy's path is kept as text: a copy of the core's string that fails loses nothing.
+TEST_F(VersionsTest, OpenHandsBackThePathAlsoWhenTheCoreCannotCopyItsString) {
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), test::kCoverURL, "ann", "fifth", "Five"),
+            5);
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), test::kCoverURL, "ben", "sixth", "Six"),
+            6);
+  user.Clicks(OnEarlier(0)).Does([] {
+    standins::FailNthCallOf("QConcreteInterface.Copy", 1, ostrel::q::kQStatusCodeNonSpecific, 0);
+  });
+  user.Clicks(OnLabel(u"Open"));
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionOpen);
+  EXPECT_EQ(ReadFile(ChosenPath()), "fifth");
+}
+
+// A thumbnail whose length the core gives but not its bytes is no picture, and no crash.
+TEST_F(VersionsTest, AThumbnailWithoutItsBytesIsLeftOut) {
+  standins::FailNthCallOf("QImageInterface.GetData", 1, ostrel::q::kQStatusCodeNonSpecific, 0);
+  user.Does([] { EXPECT_THAT(RowsOf(Current()), ElementsAre("4|Ben Okafor|Final for print")); });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_FALSE(standins::IsFailurePending());
+}
+
 TEST_F(VersionsTest, ClicksAndArrowsChooseRows) {
   struct Case {
     const char* what;

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +36,9 @@ inline std::string MakeFile(std::string_view relative, std::string_view content 
 
 inline std::string ContentOf(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
+  std::ostringstream bytes;
+  if (file) bytes << file.rdbuf();
+  return std::move(bytes).str();
 }
 
 // Everything that is really in the folder, hidden or not.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "client/core/QClientBase.h"
 
 namespace ostrel::q {
@@ -13,6 +15,8 @@ class QImage : public QReferenceType<QCImage> {
   // The bytes stay the image's.
   const uint8_t* GetData() const;
   int32_t GetDataLength() const;
+  // Both together; empty when the core gives no bytes or no length.
+  std::span<const uint8_t> GetBytes() const;
 };
 
 }  // namespace ostrel::q

@@ -150,6 +150,12 @@ TEST_F(StandInTest, ImagesDatesAndDocumentsAnswerWhatTheyHold) {
   EXPECT_EQ(image.GetData()[3], 0x00);
   EXPECT_EQ(QImage().GetDataLength(), 0);
   EXPECT_EQ(QImage().GetData(), nullptr);
+  // Bytes that the core does not hand over are none, whatever their length.
+  EXPECT_EQ(image.GetBytes().size(), 4u);
+  standins::FailNthCallOf("QImageInterface.GetData", 1, kQStatusCodeNonSpecific, 0);
+  EXPECT_TRUE(image.GetBytes().empty());
+  EXPECT_FALSE(standins::IsFailurePending());
+  EXPECT_TRUE(QImage().GetBytes().empty());
 
   // The middle of 2001 lies in that year in every time zone.
   const QDateTime date(standins::NewDateTime(994'000'000));

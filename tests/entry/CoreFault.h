@@ -1,0 +1,113 @@
+// What a host sees when the core fails: each of its flows through the C interface is run again and
+// again with one more call into the core failing, until the flow makes no call that fails.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/ScriptedUser.h"
+#include "tessaryui/standins.h"
+
+namespace test {
+
+class HostResources;
+
+// More than any flow makes; a flow that reaches it never ends its calls.
+inline constexpr int kMostCalls = 5000;
+
+// The host's dialog items, for a flow with `host_items`: a check box.
+inline constexpr int16_t kHostItemList = 128;
+
+// A host's texts, given back at the end.
+class Texts {
+ public:
+  Texts() = default;
+  Texts(const Texts&) = delete;
+  Texts& operator=(const Texts&) = delete;
+  ~Texts() {
+    for (void* text : texts_) StandInDeleteText(text);
+  }
+
+  void* Text(const char* text) { return texts_.emplace_back(StandInNewString(text)); }
+  void* Text(const std::string& text) { return Text(text.c_str()); }
+  void* File(const std::string& path) {
+    return texts_.emplace_back(StandInNewFileSpec(path.c_str()));
+  }
+
+ private:
+  std::vector<void*> texts_;
+};
+
+// What the flow answered the host, and the answers that are allowed with the core failing.
+struct Answer {
+  int32_t value;
+  std::set<int32_t> allowed;
+  // What else the host got, compared when no call failed.
+  std::string outcome = {};
+};
+
+struct Flow {
+  std::string name;
+  // What the user does when nothing fails.
+  std::function<void(ScriptedUser&)> script;
+  std::function<Answer(void* session)> run;
+  // What the flow answers when nothing fails.
+  int32_t normal_answer;
+  std::string normal_outcome = {};
+  // Whether the host's resource file with its dialog items is open.
+  bool host_items = false;
+  // For a long flow, the failing calls are shared among several tests that can run side by side.
+  int shards = 1;
+  int shard = 0;
+  // What the core's store and working copies hold before the flow starts, made once without the
+  // framework; every run starts from a copy of them.
+  std::function<void(void* session)> prepare;
+  // What the core's session knows before the flow starts, as a login, made before each run.
+  std::function<void(void* session)> setup;
+};
+
+inline void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
+
+// Each shard of the flow.
+void AddShards(std::vector<Flow>& flows, Flow flow);
+
+// Has the user do `act` once the modal window with a title that starts so is up. Another window
+// in front, as an error that a failure brings up, is answered with Return first, a few times at
+// most; then `act` is left out. Without a modal window `act` is left out too.
+void InWindow(ScriptedUser& user, std::u16string title, std::function<void(ScriptedUser&)> act,
+              int patience = 3);
+
+// The files of the user on the disk, by path: the test's files, the core's folder but for its
+// store, and the trash.
+using Disk = std::map<std::string, std::string>;
+Disk TakeDisk();
+
+class CoreFault : public testing::TestWithParam<Flow> {
+ protected:
+  CoreFault();
+  ~CoreFault() override;
+
+  // Runs the flow with each failing call in turn.
+  void RunEveryFailure();
+
+ private:
+  // Runs the flow from initialisation to termination with the nth call into the core failing, or
+  // none for 0. Answers whether that call came.
+  bool RunWithFailure(int n);
+
+  std::unique_ptr<HostResources> items_;
+  // Where the store and the working copies are kept, as `prepare` made them.
+  std::filesystem::path prepared_;
+  // What a run in which nothing fails leaves on the disk.
+  std::optional<Disk> normal_disk_;
+};
+
+}  // namespace test

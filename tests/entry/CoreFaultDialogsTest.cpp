@@ -1,0 +1,433 @@
+// The versions, alternates, comment and collision dialogs, the synchronisation and the project and
+// Workspace dialogs with each call into the core failing in turn.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/core/QClient.h"
+#include "projects/CUIAlternateInfoView.h"
+#include "projects/CUIVersionInfoView.h"
+#include "standins/TestAids.h"
+#include "support/framework/ModalWindow.h"
+#include "tessaryui/core/ui_layer.h"
+#include "tessaryui/tessaryui.h"
+#include "tests/entry/CoreFault.h"
+
+namespace {
+
+using namespace ostrel::q;
+using test::Answer;
+using test::Flow;
+using test::InWindow;
+using test::Key;
+using test::ScriptedUser;
+using test::Texts;
+
+constexpr const char* kStudio = "http://studio.example:3703/";
+constexpr const char* kCoverURL = "http://studio.example:3703/Catalogue/cover.jpg";
+
+const std::set<int32_t> kVersionsAnswers = {kTessaryVersionsRan, kTessaryVersionsCoreError,
+                                            kTessaryVersionsLogicError, kTessaryVersionsOtherError,
+                                            // The alert object could not be made.
+                                            -1};
+const std::set<int32_t> kCommentAnswers = {kTessaryCommentTaken, kTessaryCommentCancelled,
+                                           kTessaryCommentNoField, kTessaryCommentUnknownFile,
+                                           kTessaryCommentNotShown};
+const std::set<int32_t> kCollisionAnswers = {kTessaryCollisionRan, kTessaryCollisionCoreError,
+                                             kTessaryCollisionDamaged, kTessaryCollisionOtherError,
+                                             -1};
+// Of the stand-in's requests: done, cancelled, failed.
+const std::set<int32_t> kRequestAnswers = {1, 0, -1};
+
+std::string URLOf(const std::string& path_in_catalogue) {
+  return std::string(kStudio) + "Catalogue/" + path_in_catalogue;
+}
+
+std::string WorkingCopyOf(void* session, const std::string& path_in_catalogue) {
+  void* path = StandInNewWorkingCopyPath(session, URLOf(path_in_catalogue).c_str());
+  std::string text = path ? StandInGetText(path) : "";
+  StandInDeleteText(path);
+  return text;
+}
+
+// The sample Workspaces, where Ann is a user of the studio whose login is remembered.
+void Sample(void* session) {
+  EXPECT_EQ(StandInUseSampleWorkspace(session), 1);
+  EXPECT_EQ(StandInAddUser(session, kStudio, "ann", "secret", "Ann Lindqvist"), 1);
+  EXPECT_TRUE(standins::LogInForTests(static_cast<QCSession*>(session), kStudio, "ann", "secret",
+                                      /*remember=*/true));
+}
+
+// Places that are nowhere once the window has changed, so that the user clicks nothing.
+test::Place OnButton(std::u16string label) {
+  return [label] {
+    for (SCLButton* button : test::ModalViews<SCLButton>()) {
+      if (button->GetText() != label) continue;
+      const SCLSize size = button->GetSize();
+      return SCLPointToQDPoint(button->LocalToGlobal({size.width / 2, size.height / 2}));
+    }
+    return platform::Point{};
+  };
+}
+template <class List>
+test::Place OnRow(size_t list, int32_t row) {
+  return [list, row] {
+    const std::vector<List*> lists = test::ModalViews<List>();
+    if (list >= lists.size()) return platform::Point{};
+    const List* view = lists[list];
+    return SCLPointToQDPoint(
+        view->LocalToGlobal({view->GetSize().width / 2, static_cast<float>(row) * 100 + 50}));
+  };
+}
+
+// Runs `show` with an alert object for its parent, as a host does.
+Answer WithAlert(const std::set<int32_t>& allowed,
+                 const std::function<Answer(TessaryAlert*)>& show) {
+  TessaryAlert* alert = nullptr;
+  Answer answer = {KTL_CUI_CreateAlert_Internal(&alert, nullptr), allowed};
+  if (answer.value == 0) answer = show(alert);
+  KTL_CUI_DeleteAlert_Internal(alert);
+  return answer;
+}
+
+// The host learns what to do, and gets a file only to open it.
+std::string ActionOutcome(int32_t action, void* file) {
+  const std::string path = StandInGetText(file);
+  EXPECT_TRUE(action == kTessaryActionOpen || path.empty()) << "action " << action << " " << path;
+  EXPECT_TRUE(action != kTessaryActionOpen || std::filesystem::is_regular_file(path)) << path;
+  return "action " + std::to_string(action);
+}
+
+Flow VersionsFlow(const std::string& name, std::function<void(ScriptedUser&)> script,
+                  int32_t normal_action, int shards = 1) {
+  return {.name = name,
+          .script = std::move(script),
+          .run =
+              [](void*) {
+                return WithAlert(kVersionsAnswers, [](TessaryAlert* alert) {
+                  Texts texts;
+                  int32_t action = -1;
+                  void* file = texts.File("");
+                  const int32_t result = KTL_CUI_GetVersionedFile_Internal(
+                      alert, texts.Text(kCoverURL), 0, &action, file);
+                  return Answer{result, kVersionsAnswers, ActionOutcome(action, file)};
+                });
+              },
+          .normal_answer = kTessaryVersionsRan,
+          .normal_outcome = "action " + std::to_string(normal_action),
+          .shards = shards,
+          .prepare = Sample};
+}
+
+Flow AlternatesFlow(const std::string& name, std::function<void(ScriptedUser&)> script,
+                    int32_t normal_action, int shards = 1) {
+  return {.name = name,
+          .script = std::move(script),
+          .run =
+              [](void* session) {
+                return WithAlert(kVersionsAnswers, [session](TessaryAlert* alert) {
+                  Texts texts;
+                  int32_t action = -1;
+                  void* file = texts.File("");
+                  void* monitor =
+                      StandInNewReplicaMonitor(WorkingCopyOf(session, "Autumn/Fog.jpg").c_str(), 0);
+                  const int32_t result =
+                      KTL_CUI_GetAlternateFile_Internal(alert, monitor, 0, &action, file);
+                  StandInRelease(monitor);
+                  return Answer{result, kVersionsAnswers, ActionOutcome(action, file)};
+                });
+              },
+          .normal_answer = kTessaryVersionsRan,
+          .normal_outcome = "action " + std::to_string(normal_action),
+          .shards = shards,
+          .prepare = Sample};
+}
+
+// The comment is the host's only when the dialog took it.
+Answer CommentAnswer(int32_t result, const std::string& comment, const std::string& typed) {
+  EXPECT_EQ(comment, result == kTessaryCommentTaken ? typed : "") << result;
+  return {result, kCommentAnswers, comment};
+}
+
+Flow CommentFlow(const std::string& name,
+                 std::function<int32_t(TessaryAlert*, void* session, void* comment)> ask) {
+  return {.name = name,
+          .script =
+              [](ScriptedUser& user) {
+                InWindow(user, u"Check In", [](ScriptedUser& user) {
+                  user.Types(u"Brighter sky").Presses(Key::kReturn);
+                });
+              },
+          .run =
+              [ask](void* session) {
+                return WithAlert(kCommentAnswers, [&](TessaryAlert* alert) {
+                  Texts texts;
+                  void* comment = texts.Text("left over");
+                  const int32_t result = ask(alert, session, comment);
+                  return CommentAnswer(result, StandInGetText(comment), "Brighter sky");
+                });
+              },
+          .normal_answer = kTessaryCommentTaken,
+          .normal_outcome = "Brighter sky",
+          .prepare = Sample};
+}
+
+// A check-in of a working copy that is a temporary version, which the user first promotes.
+Flow TemporaryVersionCommentFlow() {
+  Flow flow = CommentFlow(
+      "CommentForATemporaryVersion", [](TessaryAlert* alert, void* session, void* comment) {
+        void* monitor = StandInNewReplicaMonitor(WorkingCopyOf(session, "cover.jpg").c_str(), 1);
+        const int32_t result = KTL_CUI_GetMonitorVersionComments_Internal(alert, monitor, comment);
+        StandInRelease(monitor);
+        return result;
+      });
+  const auto comment = flow.script;
+  flow.script = [comment](ScriptedUser& user) {
+    user.Does([&user] {
+      if (SCLApplication::Get()->GetModalWindow()) user.Clicks(OnButton(u"Promote"));
+    });
+    comment(user);
+  };
+  return flow;
+}
+
+// An open document's comment is a string of the core's, written also when the user cancels.
+Flow DocumentCommentFlow() {
+  Flow flow = CommentFlow("CommentForADocument", nullptr);
+  flow.run = [](void* session) {
+    return WithAlert(kCommentAnswers, [session](TessaryAlert* alert) {
+      void* document = StandInNewDocument(WorkingCopyOf(session, "cover.jpg").c_str(), 0);
+      void* comment = StandInNewCoreString("left over");
+      const int32_t result = KTL_CUI_GetDocumentVersionComments_Internal(alert, document, comment);
+      const Answer answer = CommentAnswer(result, StandInGetCoreText(comment), "Brighter sky");
+      StandInRelease(comment);
+      StandInRelease(document);
+      return answer;
+    });
+  };
+  return flow;
+}
+
+// Ben has checked in Meadow.jpg, which Ann has changed too; she keeps hers.
+Flow CollisionFlow() {
+  return {.name = "Collision",
+          .script =
+              [](ScriptedUser& user) {
+                InWindow(user, u"Both Copies",
+                         [](ScriptedUser& user) { user.Clicks(OnButton(u"Keep Mine")); });
+              },
+          .run =
+              [](void*) {
+                return WithAlert(kCollisionAnswers, [](TessaryAlert* alert) {
+                  Texts texts;
+                  int32_t choice = -7;
+                  unsigned char apply_to_all = 7;
+                  const int32_t result = KTL_CUI_DoFileCollisionDialog_Internal(
+                      alert, texts.Text(URLOf("Spring/Meadow.jpg")), &choice, &apply_to_all);
+                  return Answer{result, kCollisionAnswers, "choice " + std::to_string(choice)};
+                });
+              },
+          .normal_answer = kTessaryCollisionRan,
+          .normal_outcome = "choice " + std::to_string(kTessaryCollisionKeepMine),
+          .prepare =
+              [](void* session) {
+                Sample(session);
+                EXPECT_EQ(standins::AddVersionForTests(static_cast<QCSession*>(session),
+                                                       URLOf("Spring/Meadow.jpg").c_str(), "ben",
+                                                       "new bytes", "Lighter"),
+                          2);
+              }};
+}
+
+// Lake.jpg is a version behind, Orchard.jpg changed here while Ben has it, Blossom.jpg is Ann's
+// and changed here, and Harvest.jpg changed on both sides and is saved as a new file beside itself.
+Flow SynchroniseFlow() {
+  static const char* const kFiles[] = {"Spring/Lake.jpg", "Spring/Orchard.jpg",
+                                       "Spring/Blossom.jpg", "Autumn/Harvest.jpg"};
+  return {.name = "Synchronise",
+          .script =
+              [](ScriptedUser& user) {
+                InWindow(user, u"Check In", [](ScriptedUser& user) {
+                  user.Types(u"Pinker blossom").Presses(Key::kReturn);
+                });
+                InWindow(user, u"Both Copies",
+                         [](ScriptedUser& user) { user.Clicks(OnButton(u"Save As New")); });
+                InWindow(user, u"", [](ScriptedUser& user) {
+                  user.Presses(u'a', platform::kCmdKey)
+                      .Types(u"Harvest mine.jpg")
+                      .Presses(Key::kReturn);
+                });
+              },
+          .run =
+              [](void* session) {
+                std::vector<std::string> paths;
+                for (const char* file : kFiles) paths.push_back(WorkingCopyOf(session, file));
+                std::vector<const char*> texts;
+                for (const std::string& path : paths) texts.push_back(path.c_str());
+                char report[1024] = "old";
+                const int32_t result = StandInSynchronize(session, nullptr, texts.data(),
+                                                          texts.size(), report, sizeof report);
+                return Answer{result, kRequestAnswers, report};
+              },
+          .normal_answer = 1,
+          .normal_outcome =
+              "Spring/Lake.jpg: downloaded version 2\n"
+              "Spring/Orchard.jpg: in use by Ben Okafor, left as it is\n"
+              "Spring/Blossom.jpg: checked in as version 3\n"
+              "Autumn/Harvest.jpg: left as it is\n"
+              "Autumn/Harvest mine.jpg: saved as a new file, uploaded as version 1\n",
+          .shards = 24,
+          .prepare =
+              [](void* handle) {
+                Sample(handle);
+                auto* session = static_cast<QCSession*>(handle);
+                EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
+                EXPECT_TRUE(standins::SetWorkingCopyForTests(
+                    session, URLOf("Spring/Orchard.jpg").c_str(), 1, true));
+                EXPECT_TRUE(
+                    standins::SetLockForTests(session, URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+                EXPECT_TRUE(standins::SetWorkingCopyForTests(
+                    session, URLOf("Spring/Blossom.jpg").c_str(), 2, true));
+                EXPECT_TRUE(standins::SetWorkingCopyForTests(
+                    session, URLOf("Autumn/Harvest.jpg").c_str(), 1, true));
+                EXPECT_EQ(standins::AddVersionForTests(session, URLOf("Autumn/Harvest.jpg").c_str(),
+                                                       "ben", "ben's", "Brighter"),
+                          2);
+              },
+          .setup = [](void* session) { StandInEnableVersioning(session, 1); }};
+}
+
+Flow NewProjectFlow() {
+  return {.name = "NewProject",
+          .script =
+              [](ScriptedUser& user) {
+                InWindow(user, u"New Project",
+                         [](ScriptedUser& user) { user.Types(u"Flyer").Presses(Key::kReturn); });
+              },
+          .run =
+              [](void* session) {
+                char report[64] = "old";
+                const int32_t result =
+                    StandInAskNewProject(session, nullptr, report, sizeof report);
+                return Answer{result, kRequestAnswers, report};
+              },
+          .normal_answer = 1,
+          .normal_outcome = "Flyer on Design Studio\n",
+          .prepare = Sample};
+}
+
+// What the core asks of the framework's UI layer, which answers true or false.
+Flow LayerFlow(const std::string& name, const std::u16string& title,
+               std::function<void(ScriptedUser&)> answer,
+               std::function<std::string(QUILayerInterface&)> ask) {
+  return {.name = name,
+          .script =
+              [title, answer](ScriptedUser& user) {
+                InWindow(user, title, [answer](ScriptedUser& user) { answer(user); });
+              },
+          .run =
+              [ask](void* session) {
+                QUILayerInterface* layer = standins::GetUILayer(static_cast<QCSession*>(session));
+                EXPECT_TRUE(layer);
+                return Answer{layer ? 1 : 0, {1}, layer ? ask(*layer) : ""};
+              },
+          .normal_answer = 1,
+          .normal_outcome = "true",
+          .prepare = Sample};
+}
+
+// Null when the core cannot find it.
+QServer Studio() {
+  return GlobalSession().FindServer(QString::NewString(kStudio), QString::NewString("TY20"));
+}
+
+std::vector<Flow> AllFlows() {
+  std::vector<Flow> flows;
+  flows.push_back(VersionsFlow(
+      "VersionsOpen",
+      [](ScriptedUser& user) {
+        InWindow(user, u"Versions of",
+                 [](ScriptedUser& user) { user.Clicks(OnRow<CUIVersionInfoView>(1, 0)); });
+        InWindow(user, u"Versions of", [](ScriptedUser& user) { user.Clicks(OnButton(u"Open")); });
+      },
+      kTessaryActionOpen));
+  test::AddShards(flows, VersionsFlow(
+                             "VersionsPromote",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Versions of", [](ScriptedUser& user) {
+                                 user.Clicks(OnRow<CUIVersionInfoView>(1, 2));
+                               });
+                               InWindow(user, u"Versions of", [](ScriptedUser& user) {
+                                 user.Clicks(OnButton(u"Promote"));
+                               });
+                               // The core asks for the new version's comment.
+                               InWindow(user, u"Check In", [](ScriptedUser& user) {
+                                 user.Types(u"Back to the first layout").Presses(Key::kReturn);
+                               });
+                             },
+                             kTessaryActionPromoted, /*shards=*/2));
+  flows.push_back(AlternatesFlow(
+      "AlternatesOpen",
+      [](ScriptedUser& user) {
+        InWindow(user, u"Alternates of",
+                 [](ScriptedUser& user) { user.DoubleClicks(OnRow<CUIAlternateInfoView>(0, 2)); });
+      },
+      kTessaryActionOpen));
+  test::AddShards(flows, AlternatesFlow(
+                             "AlternatesMakePrimary",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.Clicks(OnRow<CUIAlternateInfoView>(0, 2));
+                               });
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.Clicks(OnButton(u"Make Primary"));
+                               });
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.Clicks(OnButton(u"Close"));
+                               });
+                             },
+                             kTessaryActionNothing, /*shards=*/2));
+  flows.push_back(
+      CommentFlow("CommentForAFile", [](TessaryAlert* alert, void* session, void* comment) {
+        Texts texts;
+        return KTL_CUI_GetVersionComments_Internal(
+            alert, texts.File(WorkingCopyOf(session, "cover.jpg")), comment);
+      }));
+  flows.push_back(TemporaryVersionCommentFlow());
+  flows.push_back(DocumentCommentFlow());
+  flows.push_back(CollisionFlow());
+  test::AddShards(flows, SynchroniseFlow());
+  flows.push_back(NewProjectFlow());
+  flows.push_back(LayerFlow(
+      "ConnectToAWorkspace", u"Connect To",
+      [](ScriptedUser& user) { user.Types(u"studio.example").Presses(Key::kReturn); },
+      [](QUILayerInterface& layer) {
+        QServer connected;
+        const bool done = layer.ConnectToServer(connected.Receive(), nullptr, nullptr);
+        EXPECT_TRUE(!done || connected);
+        return done ? "true" : "false";
+      }));
+  flows.push_back(LayerFlow(
+      "EditWorkspaceProperties", u"Edit Properties",
+      [](ScriptedUser& user) { user.Presses(Key::kReturn); },
+      [](QUILayerInterface& layer) {
+        const QServer studio = Studio();
+        return layer.EditServerProperties(studio.GetHandle(), nullptr) ? "true" : "false";
+      }));
+  return flows;
+}
+
+class DialogFaultTest : public test::CoreFault {};
+
+TEST_P(DialogFaultTest, EveryFailingCallGivesTheHostAnAnswerAndLeavesNothingBehind) {
+  RunEveryFailure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, DialogFaultTest, testing::ValuesIn(AllFlows()),
+                         [](const testing::TestParamInfo<Flow>& info) {
+                           const Flow& flow = info.param;
+                           return flow.shards == 1 ? flow.name
+                                                   : flow.name + std::to_string(flow.shard + 1);
+                         });
+
+}  // namespace
