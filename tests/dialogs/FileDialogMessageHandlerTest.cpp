@@ -308,6 +308,9 @@ TEST_F(FolderHandlerTest, ConfirmingChoosesTheFolderSelectedOrTheOneShown) {
 }
 
 TEST_F(OpenHandlerTest, AnAcceptedFileEndsTheDialogAtTheNextOK) {
+  // The version was the validator's to refuse before; a refusing one is not asked again.
+  std::vector<bool> answers = {false};
+  handler.SetAcceptCallback(Validate, &answers);
   CUIFileDialogMessageHandler::FileSpec file;
   file.SetFullName(ostrel::ktl::gen::String<char16_t>(u"/tmp/version 3.jpg"));
   results.push_back(file);
@@ -315,6 +318,7 @@ TEST_F(OpenHandlerTest, AnAcceptedFileEndsTheDialogAtTheNextOK) {
   handler.AcceptFile(file);
   EXPECT_THAT(Results(), ElementsAre("/tmp/version 3.jpg"));
   EXPECT_THAT(dialog->module.notes.ended, ElementsAre(1));
+  EXPECT_EQ(answers.size(), 1u);
   // Once only: the next confirm looks at the selection again.
   EXPECT_TRUE(Send(kCommandOK));
   EXPECT_THAT(dialog->module.notes.ended, ElementsAre(1));
