@@ -56,7 +56,8 @@ class AssetList {
   std::unordered_set<const void*> added_;
 };
 
-// The first failure of the conflicts, which a later conflict's comment dialog would clear.
+// The first failure of the conflicts, which a later conflict's comment dialog would clear. A
+// transfer that the user stopped is kept only until something fails in earnest.
 struct KeptFailure {
   std::optional<q::QStatus> status;
   int32_t code = kErrorNone;
@@ -64,15 +65,19 @@ struct KeptFailure {
 
   bool IsKept() const { return code != kErrorNone; }
   void KeepStatus(const q::QStatus& failed) {
-    if (IsKept() || failed.IsSuccess()) return;
+    if (failed.IsSuccess() || !MayKeep(failed.GetStatusCode())) return;
     status = failed;
     code = kErrorCoreStatus;
     component_error = failed.GetStatusCode();
   }
   void KeepCode(int32_t failed_code, int32_t failed_error) {
-    if (IsKept()) return;
+    if (!MayKeep(failed_error)) return;
+    status.reset();
     code = failed_code;
     component_error = failed_error;
+  }
+  bool MayKeep(int32_t failed_error) const {
+    return !IsKept() || (component_error == kErrorCancelled && failed_error != kErrorCancelled);
   }
   void Restore() const {
     if (status) {

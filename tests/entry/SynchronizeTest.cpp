@@ -241,6 +241,23 @@ TEST_F(ConflictsTest, TheFirstCoreFailureIsKeptOverLaterConflictsAndShownAtTheEn
   EXPECT_EQ(VersionsOf(kConflicts[2]).size(), before[2] + 2);
 }
 
+TEST_F(ConflictsTest, ATransferTheUserStoppedGivesWayToALaterFailure) {
+  standins::FailNthCallOf("QProjectInterface.Upload", 1, q::kQStatusCodeCancelled, 0);
+  user.Clicks(OnLabel(u"Keep Mine")).Types(u"Mine").Presses(Key::kReturn);
+  user.Does([] {
+        standins::FailNthCallOf("QProjectInterface.Upload", 1, q::kQStatusCodePermissionDenied, 0);
+      })
+      .Clicks(OnLabel(u"Keep Mine"))
+      .Types(u"Mine")
+      .Presses(Key::kReturn);
+  user.Clicks(OnLabel(u"Keep Mine")).Types(u"Mine").Presses(Key::kReturn);
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(SynchronizeConflicts(), q::kQStatusCodePermissionDenied);
+  EXPECT_NE(shown, "");
+  EXPECT_EQ(Uploads(), 3u);
+}
+
 // Another bundle's "FileCollision", found before the framework's from then on, whose main object
 // is a plain window: its dialog answers at once and writes no choice.
 SCLBundleResources* DamageCollisionDialog(SCLWindow* window) {
