@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CatalogueFolders.h"
 #include "Ranges.h"
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderObject.h"
@@ -26,49 +27,16 @@
 
 namespace {
 
+using bench::ChildNamed;
 using bench::Count;
 using bench::Growth;
+using bench::kStudio;
+using bench::Session;
 using namespace ostrel::q;
-
-constexpr const char* kStudio = "http://studio.example:3703/";
-
-QCSession* Session() { return GlobalSession().GetHandle(); }
-
-// The name of the project folder that holds that many assets, made once.
-std::string BenchFolder(int32_t count) {
-  auto& made = platform::Global<std::map<int32_t, std::string>, platform::kKeptWhileLoaded,
-                                struct MadeBenchFolders>();
-  std::string& name = made[count];
-  if (name.empty()) {
-    if (made.size() == 1) {
-      StandInUseSampleWorkspace(Session());
-      StandInAddUser(Session(), kStudio, "ann", "secret", "Ann Lindqvist");
-      standins::LogInForTests(Session(), kStudio, "ann", "secret");
-    }
-    name = "Bench " + std::to_string(count);
-    std::string catalogue = kStudio;
-    catalogue.append("Catalogue/");
-    if (standins::AddBenchFolderForTests(Session(), catalogue.c_str(), name.c_str(), count) !=
-        count) {
-      name = "(not made)";
-    }
-  }
-  return name;
-}
-
-SCLFinderObject* ChildNamed(SCLFinderObject* parent, const std::string& name) {
-  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
-    auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
-    QString text = QString::New();
-    const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
-    if (node && node.GetPropertyString(13, text) && text.GetString() == name) return row;
-  }
-  return nullptr;
-}
 
 // A dialog showing the project Catalogue, with the bench folder's row not yet listed.
 struct Dialog {
-  explicit Dialog(int32_t count) : name(BenchFolder(count)) {
+  explicit Dialog(int32_t count) : name(bench::CatalogueFolder("Bench", count)) {
     test::BrowserWindow& window = *dialog;
     window.browser().BrowseSession();
     SCLFinderObject* studio = ChildNamed(window.root(), "Design Studio");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "CatalogueFolders.h"
 #include "Ranges.h"
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderDragMgrMsg.h"
@@ -27,46 +28,16 @@
 
 namespace {
 
+using bench::ChildNamed;
 using bench::Count;
 using bench::Growth;
+using bench::kStudio;
+using bench::Session;
 using namespace ostrel::q;
 namespace display = platform::display;
 
-constexpr const char* kStudio = "http://studio.example:3703/";
 // Waits for the press, far more than it takes.
 constexpr int kMostWaits = 100;
-
-QCSession* Session() { return GlobalSession().GetHandle(); }
-
-// The name of a folder of Catalogue that holds that many assets, made once.
-std::string DropFolder(int32_t count) {
-  auto& made = platform::Global<std::map<int32_t, std::string>, platform::kKeptWhileLoaded,
-                                struct MadeDropFolders>();
-  std::string& name = made[count];
-  if (name.empty()) {
-    StandInUseSampleWorkspace(Session());
-    StandInAddUser(Session(), kStudio, "ann", "secret", "Ann Lindqvist");
-    standins::LogInForTests(Session(), kStudio, "ann", "secret");
-    name = "Drops " + std::to_string(count);
-    std::string catalogue = kStudio;
-    catalogue.append("Catalogue/");
-    if (standins::AddBenchFolderForTests(Session(), catalogue.c_str(), name.c_str(), count) !=
-        count) {
-      name = "(not made)";
-    }
-  }
-  return name;
-}
-
-SCLFinderObject* ChildNamed(SCLFinderObject* parent, const std::string& name) {
-  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
-    auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
-    QString text = QString::New();
-    const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
-    if (node && node.GetPropertyString(13, text) && text.GetString() == name) return row;
-  }
-  return nullptr;
-}
 
 // The user presses, moves onto the drop and lets go, a step for each wait of the program.
 class DropScript : public display::InputScript {
@@ -109,7 +80,7 @@ class DropScript : public display::InputScript {
 
 // Catalogue with the folder's rows listed under it, all selected, and Autumn beside it.
 struct Dialog {
-  explicit Dialog(int32_t count) : name(DropFolder(count)) {
+  explicit Dialog(int32_t count) : name(bench::CatalogueFolder("Drops", count)) {
     test::BrowserWindow& window = *dialog;
     window.browser().BrowseSession();
     SCLFinderObject* studio = ChildNamed(window.root(), "Design Studio");
