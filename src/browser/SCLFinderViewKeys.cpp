@@ -87,6 +87,11 @@ SCLFinderObject* AsRow(SCLHierObject* node) { return static_cast<SCLFinderObject
 }  // namespace
 
 bool SCLFinderView::HandleKey(SCLEventMessage& message) {
+  // A key typed before the loop came round acts on the selection that the user sees: the handler
+  // hears of a click's change first, so that Return after a click opens the row just clicked.
+  const SCLWeakRef<SCLFinderView> alive(this);
+  NotifySelectionChanged();
+  if (!alive) return true;
   if (ModifiersOf(message) & platform::kCmdKey) return HandleCommandKey(message);
   return HandleKeyEvent(message);
 }

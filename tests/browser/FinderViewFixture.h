@@ -38,8 +38,16 @@ struct NamingHandler : SCLFinderViewHandler {
     double_clicked.push_back(object);
   }
 
+  void SelectionChanged(SCLFinderView*, SCLList&) override { ++selection_changes; }
+  bool PreviewKeyDown(SCLFinderView*, SCLEventMessage&) override {
+    changes_before_keys.push_back(selection_changes);
+    return false;
+  }
+
   std::map<const SCLFinderObject*, SCLWString> names;
   std::vector<SCLFinderObject*> double_clicked;
+  int selection_changes = 0;
+  std::vector<int> changes_before_keys;
   bool modes_allowed = true;
 };
 

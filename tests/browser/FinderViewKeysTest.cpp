@@ -1,6 +1,7 @@
 #include "browser/FinderViewFixture.h"
 #include "controls/cells/SCLButton.h"
 #include "controls/cells/SCLFinderCountText.h"
+#include "foundation/system/SCLEventMessage.h"
 #include "platform/windows/Keys.h"
 
 namespace {
@@ -32,6 +33,19 @@ TEST_F(FinderViewKeysTest, TypingSelectsTheFirstNameThatStartsWithTheText) {
   EXPECT_EQ(view->GetTypeSelectText(), SCLWString(u"bo"));
   TypeAfterAPause(u"z");
   EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"cherry"}));
+}
+
+// A modal loop tells the handler of a new selection only once no event waits: a key that the user
+// typed right after a click comes first, and acts on the selection as it now is.
+TEST_F(FinderViewKeysTest, AKeyTypedAheadFindsTheHandlerToldOfTheSelection) {
+  SCLCast<SCLFinderObject>(root->GetChild(2))->SetSelected(true, false, true);
+  ASSERT_TRUE(view->IsSelectionChangePending());
+  platform::EventRecord record;
+  record.what = platform::kKeyDown;
+  record.message = platform::kDownArrowCharCode;
+  SCLEventMessage key(view, record);
+  view->HandleKey(key);
+  EXPECT_EQ(handler.changes_before_keys, std::vector<int>{1});
 }
 
 TEST_F(FinderViewKeysTest, TheSameLetterAfterAPauseStepsThroughItsNames) {
