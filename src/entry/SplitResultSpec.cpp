@@ -11,41 +11,53 @@ namespace {
 
 using String = gen::String<char16_t>;
 
+enum class Split { kDone, kUnknown, kFailed };
+
 // For an item of a Workspace or the disk, named by its URL or its path: its name, and the
 // working-copy folder of its parent (empty when the parent has none), which for the disk is the
-// folder that holds it. False when the core does not know it so.
-bool SplitByURL(const String& path, std::u16string& folder, std::u16string& name) {
-  const q::QURL url = q::GlobalSession().GetKnownURL(q::QString::NewUniString(path.CStr()));
-  if (!url) return false;
-  // An item of the disk whose place the core cannot tell is split by its path.
+// folder that holds it. Unknown when the core does not know it so, and it is to be split by its
+// text. Failed when the core's answers cannot be read: the host must not take an empty folder or
+// name for the item, nor the pieces of a disk file's URL, which every file and folder of the disk
+// has a path for. A Workspace's file may have no working copy yet, and is split by its URL.
+Split SplitByURL(const std::u16string& path, std::u16string& folder, std::u16string& name) {
+  const bool is_path = path.find(u"://") == std::u16string::npos;
+  const Split unknown = is_path ? Split::kUnknown : Split::kFailed;
+  const q::QURL url = q::GlobalSession().GetKnownURL(q::QString::NewUniString(path.c_str()));
+  if (!url) return unknown;
   const bool remote = url.IsRemote(0);
   q::QString replica_path = q::QString::New();
-  if (!url.GetReplicaPath(replica_path, /*create=*/false)) return false;
+  if (!replica_path) return Split::kFailed;
+  if (!url.GetReplicaPath(replica_path, /*create=*/false))
+    return remote ? Split::kUnknown : unknown;
   q::QURL parent;
   if (!url.GetParentURL(parent) || !parent) {
     // The disk's top is a folder without a parent or a name: the host reads it as an empty folder
     // and an empty name, as it reads the top for a folder.
     const char16_t* top = replica_path.GetUniString();
-    if (remote || !top || std::u16string_view(top) != u"/") return false;
+    if (!top) return Split::kFailed;
+    if (remote) return Split::kUnknown;
+    if (std::u16string_view(top) != u"/") return unknown;
     folder = top;
     name.clear();
-    return true;
+    return Split::kDone;
   }
   q::QString parent_path = q::QString::New();
-  // Without a string to read it into, whether the parent has a path is not known.
-  if (!parent_path) return false;
+  if (!parent_path) return Split::kFailed;
   if (!parent.GetReplicaPath(parent_path, /*create=*/false)) {
-    if (!remote) return false;
+    if (!remote) return unknown;
     parent_path = q::QString::New();
+    if (!parent_path) return Split::kFailed;
   }
   const q::QString file_name = url.GetFileName();
   const char16_t* file_text = file_name ? file_name.GetUniString() : nullptr;
-  if (!remote && (!file_text || !*file_text)) return false;
   const char16_t* folder_text = parent_path.GetUniString();
-  if (!remote && (!folder_text || !*folder_text)) return false;
-  name = file_text ? file_text : u"";
-  folder = folder_text ? folder_text : u"";
-  return true;
+  if (!file_text || !folder_text) return Split::kFailed;
+  // Every item below the top has a name.
+  if (!*file_text) return remote ? Split::kFailed : unknown;
+  if (!remote && !*folder_text) return unknown;
+  name = file_text;
+  folder = folder_text;
+  return Split::kDone;
 }
 
 }  // namespace
@@ -57,10 +69,18 @@ bool SplitResultSpec(const gen::FileSpecPlus<char16_t>& spec, gen::FileSpecPlus<
   if (text.empty()) return false;
   std::u16string folder_text;
   std::u16string name_text;
-  if (!SplitByURL(path, folder_text, name_text)) {
-    const size_t slash = text.rfind(u'/');
-    folder_text = slash == std::u16string_view::npos ? u"" : text.substr(0, slash + 1);
-    name_text = slash == std::u16string_view::npos ? text : text.substr(slash + 1);
+  // The text as read once: a second reading that failed would name no item.
+  const Split split = SplitByURL(std::u16string(text), folder_text, name_text);
+  if (split == Split::kFailed) return false;
+  if (split == Split::kUnknown) {
+    // A folder's URL ends with the delimiter; its name is the part before.
+    const bool is_url = text.find(u"://") != std::u16string_view::npos;
+    const std::u16string_view item =
+        is_url && text.ends_with(u'/') ? text.substr(0, text.size() - 1) : text;
+    const size_t slash = item.rfind(u'/');
+    folder_text = slash == std::u16string_view::npos ? u"" : item.substr(0, slash + 1);
+    name_text = slash == std::u16string_view::npos ? item : item.substr(slash + 1);
+    if (is_url && name_text.empty()) return false;
   }
   name.Assign(name_text.c_str());
   // Read back, since the host would take an empty text for no name.

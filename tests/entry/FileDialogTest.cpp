@@ -16,6 +16,7 @@
 #include "platform/system/AEDescriptors.h"
 #include "platform/system/Files.h"
 #include "projects/CUIQSettings.h"
+#include "standins/TestAids.h"
 #include "support/TemporaryHome.h"
 #include "support/framework/FrameworkTest.h"
 #include "tessaryui/standins.h"
@@ -316,6 +317,41 @@ TEST_F(FileDialogTest, ADiskFileNamedByItsURLIsReadAsItsFolderAndName) {
   top.chosen = {"file:///"};
   ASSERT_EQ(KTL_CUI_ExecuteDialog_Internal(top.Handle()), 0);
   EXPECT_THAT(Results(top.Handle()), ElementsAre("|"));
+}
+
+// A chosen file whose folder or name the core cannot give is no result: the host never takes an
+// empty folder or name for it.
+TEST_F(FileDialogTest, AResultWhoseTextsCannotBeReadFailsWithEachCall) {
+  const std::string folder = test::TemporaryHome() / "Letters";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/to ann.txt") << "Dear Ann";
+  const ostrel::q::QURL url = ostrel::q::GlobalSession().GetURL(
+      ostrel::q::QString::NewString((folder + "/to ann.txt").c_str()));
+  ASSERT_TRUE(url);
+  ScriptedDialog dialog;
+  dialog.CreateOpenDialog(true);
+  dialog.run_status = 0;
+  dialog.chosen = {url.GetCompleteURL().GetString()};
+  void* folder_text = host.File();
+  void* name = host.Text();
+  ASSERT_EQ(KTL_CUI_ExecuteDialog_Internal(dialog.Handle()), 0);
+  standins::StartCallLog();
+  ASSERT_EQ(KTL_CUI_GetNextOpenResult_Internal(dialog.Handle(), folder_text, name), 0);
+  const size_t calls = standins::TakeCallLog().size();
+  for (size_t n = 1; n <= calls; ++n) {
+    SCOPED_TRACE("with call " + std::to_string(n) + " failing");
+    ASSERT_EQ(KTL_CUI_ExecuteDialog_Internal(dialog.Handle()), 0);
+    folder_text = host.File();
+    name = host.Text();
+    standins::FailNthCall(static_cast<int>(n));
+    const int32_t read = KTL_CUI_GetNextOpenResult_Internal(dialog.Handle(), folder_text, name);
+    standins::ResetTestAids();
+    if (read == 0) {
+      EXPECT_EQ(Objects::Of(folder_text) + "|" + Objects::Of(name), folder + "|to ann.txt");
+    } else {
+      EXPECT_EQ(read, -1);
+    }
+  }
 }
 
 TEST_F(FileDialogTest, SaveResultsAfterARunKeepTheNameForTheNext) {
