@@ -170,7 +170,8 @@ bool CUISaveDialogMessageHandler::FindSaveFolder() {
   const QNode content = data ? data->GetContentNode() : QNode();
   const QAsset asset = CoreObjectCast<QAsset>(content ? content.PreflightTargetNode() : QNode());
   QURL url = asset ? asset.GetURL() : QURL();
-  if (url && !asset.IsFolder()) {
+  // A folder's URL says so too: a type check that fails must not put the file in the folder above.
+  if (url && !asset.IsFolder() && !url.IsFolder()) {
     QURL parent;
     url = url.GetParentURL(parent) ? parent : QURL();
   }

@@ -2,6 +2,7 @@
 // name change, and how a save is confirmed.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -206,6 +207,35 @@ TEST_F(SaveFlavourTest, ANewFileInAProjectIsSavedWithItsComment) {
   comment->SetTitle(long_comment);
   Confirms();
   EXPECT_EQ(saved_comment.View(), long_comment.substr(0, 2047));
+}
+
+// Whichever of the core's type checks fails, the file goes to the folder that the user sees or
+// nowhere, never to the one above.
+TEST_F(SaveFlavourTest, AFailingTypeCheckSavesInTheShownFolderOrNowhere) {
+  browser().NavigateTo(Child(dialog->root(), "Spring"), true);
+  Types(u"Poster.pdf");
+  handler.UpdateCommandStatus();
+  standins::StartCallLog();
+  Confirms();
+  const std::vector<std::string> calls = standins::TakeCallLog();
+  const auto in_spring = [this] {
+    return Folder().ends_with("/Catalogue/Spring") || Folder().ends_with("/Catalogue/Spring/");
+  };
+  ASSERT_THAT(dialog->module.notes.ended, ElementsAre(1));
+  ASSERT_TRUE(in_spring()) << Folder();
+  const auto checks = std::ranges::count(calls, "QConcreteInterface.SupportsCoreType");
+  ASSERT_GT(checks, 0);
+  for (int n = 1; n <= checks; ++n) {
+    dialog->module.notes.ended.clear();
+    folder.SetFullName(CUISaveDialogMessageHandler::String(u""));
+    standins::FailNthCallOf("QConcreteInterface.SupportsCoreType", n,
+                            ostrel::q::kQStatusCodeNonSpecific, 0);
+    Confirms();
+    standins::ResetTestAids();
+    if (!dialog->module.notes.ended.empty()) {
+      EXPECT_TRUE(in_spring()) << n << " " << Folder();
+    }
+  }
 }
 
 TEST_F(SaveFlavourTest, SavingOverAProjectsFileAsksFirst) {
