@@ -44,14 +44,17 @@ Split SplitByURL(const std::u16string& path, std::u16string& folder, std::u16str
   q::QString parent_path = q::QString::New();
   if (!parent_path) return Split::kFailed;
   if (!parent.GetReplicaPath(parent_path, /*create=*/false)) {
-    if (!remote) return unknown;
+    // An item's working copy lies in its parent's, but for a project's: a Workspace has none.
+    q::QURL above;
+    if (!remote || (parent.GetParentURL(above) && above)) return unknown;
     parent_path = q::QString::New();
     if (!parent_path) return Split::kFailed;
   }
   const q::QString file_name = url.GetFileName();
   const char16_t* file_text = file_name ? file_name.GetUniString() : nullptr;
   const char16_t* folder_text = parent_path.GetUniString();
-  if (!file_text || !folder_text) return Split::kFailed;
+  // A text that cannot be read reads as empty: an empty folder counts only when the core says so.
+  if (!file_text || (!*folder_text && !parent_path.IsEmpty())) return Split::kFailed;
   // Every item below the top has a name.
   if (!*file_text) return remote ? Split::kFailed : unknown;
   if (!remote && !*folder_text) return unknown;
