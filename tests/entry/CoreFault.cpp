@@ -9,6 +9,7 @@
 #include "app/windows/SCLWindow.h"
 #include "support/TestFiles.h"
 #include "support/client/StandInCore.h"
+#include "support/framework/ModalWindow.h"
 #include "tessaryui/tessaryui.h"
 #include "tessaryui/toolbox.h"
 #include "tests/entry/SystemDialogFixture.h"
@@ -96,6 +97,22 @@ void AddShards(std::vector<Flow>& flows, Flow flow) {
     flows.push_back(flow);
     flows.back().shard = shard;
   }
+}
+
+std::string FlowName(const testing::TestParamInfo<Flow>& info) {
+  const Flow& flow = info.param;
+  return flow.shards == 1 ? flow.name : flow.name + std::to_string(flow.shard + 1);
+}
+
+Place OnButton(std::u16string label) {
+  return [label] {
+    for (SCLButton* button : ModalViews<SCLButton>()) {
+      if (button->GetText() != label) continue;
+      const SCLSize size = button->GetSize();
+      return SCLPointToQDPoint(button->LocalToGlobal({size.width / 2, size.height / 2}));
+    }
+    return platform::Point{};
+  };
 }
 
 void InWindow(ScriptedUser& user, std::u16string title, std::function<void(ScriptedUser&)> act,

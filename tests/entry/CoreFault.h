@@ -78,6 +78,12 @@ inline void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
 
 // Each shard of the flow.
 void AddShards(std::vector<Flow>& flows, Flow flow);
+// The name of a flow's test: the flow's, numbered when it has several shards.
+std::string FlowName(const testing::TestParamInfo<Flow>& info);
+
+// The middle of the modal window's button with that label; nowhere once the window has changed, so
+// that the user clicks nothing.
+Place OnButton(std::u16string label);
 
 // Has the user do `act` once the modal window with a title that starts so is up. Another window
 // in front, as an error that a failure brings up, is answered with Return first, a few times at

@@ -20,6 +20,7 @@ using test::Answer;
 using test::Flow;
 using test::InWindow;
 using test::Key;
+using test::OnButton;
 using test::ScriptedUser;
 using test::Texts;
 
@@ -58,17 +59,7 @@ void Sample(void* session) {
                                       /*remember=*/true));
 }
 
-// Places that are nowhere once the window has changed, so that the user clicks nothing.
-test::Place OnButton(std::u16string label) {
-  return [label] {
-    for (SCLButton* button : test::ModalViews<SCLButton>()) {
-      if (button->GetText() != label) continue;
-      const SCLSize size = button->GetSize();
-      return SCLPointToQDPoint(button->LocalToGlobal({size.width / 2, size.height / 2}));
-    }
-    return platform::Point{};
-  };
-}
+// A row of a list of the modal window; nowhere once the window has changed.
 template <class List>
 test::Place OnRow(size_t list, int32_t row) {
   return [list, row] {
@@ -423,11 +414,6 @@ TEST_P(DialogFaultTest, EveryFailingCallGivesTheHostAnAnswerAndLeavesNothingBehi
   RunEveryFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, DialogFaultTest, testing::ValuesIn(AllFlows()),
-                         [](const testing::TestParamInfo<Flow>& info) {
-                           const Flow& flow = info.param;
-                           return flow.shards == 1 ? flow.name
-                                                   : flow.name + std::to_string(flow.shard + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Flows, DialogFaultTest, testing::ValuesIn(AllFlows()), test::FlowName);
 
 }  // namespace

@@ -221,11 +221,6 @@ TEST_P(CoreFaultTest, EveryFailingCallGivesTheHostAnAnswerAndLeavesNothingBehind
   RunEveryFailure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, CoreFaultTest, testing::ValuesIn(AllFlows()),
-                         [](const testing::TestParamInfo<Flow>& info) {
-                           const Flow& flow = info.param;
-                           return flow.shards == 1 ? flow.name
-                                                   : flow.name + std::to_string(flow.shard + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Flows, CoreFaultTest, testing::ValuesIn(AllFlows()), test::FlowName);
 
 }  // namespace
