@@ -92,17 +92,19 @@ void CUIFileDialogModule::SetLocation(SCLFinderObject* item) {
 void CUIFileDialogModule::UpdateLocationInfo(SCLFinderObject* item, bool location) {
   const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(item);
   if (!data) return;
+  // Only a location says whether its project came with it: a selection within the location leaves
+  // that as it was, so that the places bar keeps its project rows.
   QURL url;
   if (const QAsset asset = data->GetAsset()) {
     url = asset.GetURL();
     location_is_project_root_ = false;
     location_project_ = asset.GetProject();
-    project_from_location_change_ = location_project_ && location;
+    if (location) project_from_location_change_ = static_cast<bool>(location_project_);
   } else if (const QProject project = data->GetNode().GetProject()) {
     url = project.GetProjectURL();
     location_is_project_root_ = true;
     location_project_ = project;
-    project_from_location_change_ = location;
+    if (location) project_from_location_change_ = true;
   }
   if (!url) return;
   if (!url.IsFile()) {

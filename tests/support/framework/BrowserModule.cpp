@@ -39,6 +39,7 @@ void BrowserModule::SetSplitPosition(int32_t position) {
 
 void BrowserModule::SetLocation(SCLFinderObject* item) {
   location_project_.Reset();
+  from_location_ = false;
   UpdateLocationInfo(item, true);
   if (item) notes.locations.push_back(item);
   if (fields.places_bar) fields.places_bar->LocationChanged();
@@ -49,7 +50,8 @@ void BrowserModule::UpdateLocationInfo(SCLFinderObject* item, bool location) {
   if (!data) return;
   const ostrel::q::QAsset asset = data->GetAsset();
   location_project_ = asset ? asset.GetProject() : data->GetNode().GetProject();
-  from_location_ = location;
+  // A selection leaves it as the location set it.
+  if (location) from_location_ = true;
 }
 
 bool BrowserModule::IsProjectLocation() {
