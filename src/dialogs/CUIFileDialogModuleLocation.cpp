@@ -182,16 +182,10 @@ int32_t CUIFileDialogModule::SetLocationAndSelectFile(const FileSpec& folder, co
 }
 
 SCLFinderObject* CUIFileDialogModule::FindItemByName(const SCLWString& name) {
+  // The dialog asks at every change of the name or the selection: the view finds the name in its
+  // name order rather than naming every row of a large folder.
   SCLFinderView* view = GetCurrentBrowserView();
-  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
-  // Every listed item has a name, so an empty field names none; the dialog asks with one at every
-  // update, and a large folder would name every row for it.
-  if (!root || name.IsEmpty()) return nullptr;
-  for (int32_t i = 0; i < root->CountChildren(); ++i) {
-    auto* item = SCLCast<SCLFinderObject>(root->GetChild(i));
-    if (item && item->GetName().View() == name.View()) return item;
-  }
-  return nullptr;
+  return view ? view->FindChildNamed(view->GetRootObject(), name) : nullptr;
 }
 
 // The selected files, as the host reads them.

@@ -154,17 +154,6 @@ void BrowserModule::DisableCommand(const SCLString& name) {
   notes.enabled[std::string(name.View())] = false;
 }
 
-SCLFinderObject* BrowserModule::FindItemByName(const SCLWString& name) {
-  SCLFinderView* view = GetCurrentBrowserView();
-  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
-  CUIProjectBrowserHandler* browser = GetCurrentBrowserHandler();
-  for (int32_t i = 0; root && browser && i < root->CountChildren(); ++i) {
-    auto* item = SCLCast<SCLFinderObject>(root->GetChild(i));
-    if (item && browser->GetObjectName(view, item) == name) return item;
-  }
-  return nullptr;
-}
-
 int32_t BrowserModule::URLTextToFileSpec(const std::string& url, FileSpec& folder) {
   constexpr int32_t kNoTargetFolder = 16003;
   const ostrel::q::QURL parsed =
