@@ -68,6 +68,14 @@ constexpr int16_t kInactiveHighlight = 255;
 constexpr float kTriangleSize = 12;
 constexpr float kInsertionIndent = 3;
 
+// The triangle stands on the row's selection while the row shows it, so that it takes its colour.
+int16_t TriangleBackgroundBrush() {
+  const SharedObjects* objects = Shared();
+  if (!objects || !objects->row_selected) return SCLFinderView::kBrushListBackground;
+  return objects->view_focused ? SCLFinderView::kBrushPrimaryHighlight
+                               : SCLFinderView::kBrushSecondaryHighlight;
+}
+
 }  // namespace
 
 // The shared objects.
@@ -84,11 +92,7 @@ void SCLFinderObject::PrepareSharedObjects() {
   if (!shared->triangle) return;
   platform::EmbedControl(shared->triangle, platform::GetRootControl(SCLGetHiddenHostWindow()));
   platform::SetControlColorProc(shared->triangle, [](platform::ControlRef) {
-    const SharedObjects* objects = Shared();
-    const int16_t brush = !objects || !objects->row_selected ? SCLFinderView::kBrushListBackground
-                          : objects->view_focused            ? SCLFinderView::kBrushPrimaryHighlight
-                                                  : SCLFinderView::kBrushSecondaryHighlight;
-    platform::SetThemeBackground(brush);
+    platform::SetThemeBackground(TriangleBackgroundBrush());
   });
 }
 
@@ -760,6 +764,7 @@ void SCLFinderObject::DrawDisclosureTriangle(SCLFinderView* view, const SCLRect&
   }
   PrepareDisclosureTriangle(control, view, rect, false, as_theme_button);
   if (as_theme_button) {
+    if (Shared()->row_selected) draw.SetThemeBackground(TriangleBackgroundBrush());
     platform::ThemeButtonDrawInfo info;
     info.state = IsTriangleInactive() ? platform::ThemeDrawState::kInactive
                                       : platform::ThemeDrawState::kActive;
