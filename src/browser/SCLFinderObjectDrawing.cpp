@@ -680,9 +680,16 @@ bool SCLFinderObject::CreateDragImage(std::unique_ptr<SCLPixMap>& image,
   {
     // The item draws at its place in the window, which the map's corner stands for.
     const SCLPixMap::DrawingScope drawing(*image);
+    // What the cells draw goes through the view's draw object, icons too, and the clip does not
+    // move with the origin: it is the map's whole area at its new place.
+    SCLDraw* const own_draw = SCLDraw::GetCurrent();
+    SCLDraw::SetCurrent(&view->GetDraw());
     platform::SetOrigin(bounds.left, bounds.top);
+    platform::ClipRect(bounds);
     DrawItemContents(view, false);
     platform::SetOrigin(0, 0);
+    platform::ClipRect(platform::GetPortBounds(platform::GetPort()));
+    SCLDraw::SetCurrent(own_draw);
   }
   platform::OffsetRgn(content, -bounds.left, -bounds.top);
   region = content;
