@@ -234,6 +234,22 @@ TEST_F(RandomUserTest, TheMultiStatusWindowsClose) {
   });
 }
 
+// Whether a file of the test's home holds the text, wherever it lies.
+bool HomeHoldsAFileWith(const std::string& content) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator
+           file(test::TemporaryHome(), fs::directory_options::skip_permission_denied, error),
+       end;
+       file != end && !error; file.increment(error)) {
+    std::error_code ignored;
+    if (file->is_regular_file(ignored) && file->file_size(ignored) == content.size() &&
+        test::ContentOf(file->path()) == content) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The file dialogs start three folders down in the test's own files, and the host sends them back
 // there whenever they go further up, so that a new folder is never made elsewhere. TessaryUI's own
 // dialog may go anywhere in the test's home, which holds the Workspaces' store and working copies.
@@ -241,11 +257,7 @@ class RandomFileDialogTest : public RandomUserTest {
  protected:
   RandomFileDialogTest() {
     fs::remove_all(test::PathTo());
-    test::MakeFile("top/middle/start/a.txt", "1");
-    test::MakeFile("top/middle/start/b.txt", "12");
-    test::MakeFile("top/middle/start/notes.md", "# 3");
-    test::MakeFile("top/middle/start/Work/plan.txt");
-    test::MakeFile("top/middle/other.txt");
+    for (const auto& [path, content] : kFiles) test::MakeFile(path, content);
     StandInEnableVersioning(core.session(), 1);
   }
 
@@ -328,8 +340,15 @@ class RandomFileDialogTest : public RandomUserTest {
     listed_type_ = 0;
     has_items_ = false;
     if (with_items) AddHostItems(dialog, has_types, is_save);
+    // The dialog remembers which of the two the user left it in; each run starts in the test's.
     const std::set<std::u16string> seen = Plays(
-        seed, [dialog] { return KTL_CUI_ExecuteDialog_Internal(dialog); },
+        seed,
+        [this, dialog] {
+          EXPECT_EQ(StandInSetSetting(core.session(), "ui", "showSystemDialog",
+                                      managed_ ? "false" : "true"),
+                    1);
+          return KTL_CUI_ExecuteDialog_Internal(dialog);
+        },
         [this, dialog](int32_t answer) {
           EXPECT_THAT(answer, testing::AnyOf(0, 1, -1));
           void* folder = host.File();
@@ -378,6 +397,7 @@ class RandomFileDialogTest : public RandomUserTest {
   // Each kind twice, and once more with the host's items; in TessaryUI's own dialog with
   // `managed`, unless the kind allows only the system's.
   void RunsEveryKind(uint32_t first_seed, bool managed) {
+    managed_ = managed;
     const std::vector<Kind> kinds = Kinds();
     for (uint32_t round = 0; round < 3 && !HasFailure(); ++round) {
       for (size_t index = 0; index < kinds.size() && !HasFailure(); ++index) {
@@ -391,6 +411,13 @@ class RandomFileDialogTest : public RandomUserTest {
     }
   }
 
+  // Each with a content of its own, by which it is found wherever the user put it.
+  static constexpr std::pair<const char*, const char*> kFiles[] = {
+      {"top/middle/start/a.txt", "1"},
+      {"top/middle/start/b.txt", "12"},
+      {"top/middle/start/notes.md", "# 3"},
+      {"top/middle/start/Work/plan.txt", "plan"},
+      {"top/middle/other.txt", "other"}};
   static constexpr ToolboxType kCreator = 0x54455354;    // 'TEST'
   static constexpr ToolboxType kPlainText = 0x54455854;  // 'TEXT'
   static constexpr ToolboxType kMarkdown = 0x4D44574E;   // 'MDWN'
@@ -399,6 +426,7 @@ class RandomFileDialogTest : public RandomUserTest {
   void* start_ = host.File(test::PathTo("top/middle/start"));
   std::string bound_ = test::PathTo("top");
   TessaryFileDialog* running_ = nullptr;
+  bool managed_ = false;
   ToolboxType listed_type_ = 0;
   bool has_items_ = false;
   test::HostResources items_{{{kHostItems,
@@ -433,7 +461,10 @@ TEST_F(RandomFileDialogTest, TheManagedDialogsEndAndStayInTheHome) {
   RunsEveryKind(kSeed + 500, /*managed=*/true);
   EXPECT_EQ(test::NamesIn("/"), root);
   EXPECT_EQ(test::NamesIn(test::TemporaryHome().parent_path()), beside_home);
-  EXPECT_TRUE(fs::is_directory(test::PathTo("top/middle/start")));
+  // This dialog renames, moves and puts in the trash, but loses nothing.
+  for (const auto& [path, content] : kFiles) {
+    EXPECT_TRUE(HomeHoldsAFileWith(content)) << path;
+  }
 }
 
 // The dialogs over the sample Workspaces: versions and alternates, comments and collisions, a new
@@ -599,16 +630,25 @@ TEST_F(RandomWorkspaceDialogTest, ANewProjectAndASynchronisationRunOrCancel) {
 
   QCSession* session = core.session();
   EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
-  EXPECT_TRUE(
-      standins::SetWorkingCopyForTests(session, URLOf("Spring/Orchard.jpg").c_str(), 1, true));
-  EXPECT_TRUE(standins::SetLockForTests(session, URLOf("Spring/Blossom.jpg").c_str(), "ann"));
-  EXPECT_TRUE(
-      standins::SetWorkingCopyForTests(session, URLOf("Spring/Blossom.jpg").c_str(), 2, true));
-  EXPECT_TRUE(
-      standins::SetWorkingCopyForTests(session, URLOf("Autumn/Harvest.jpg").c_str(), 1, true));
-  EXPECT_EQ(standins::AddVersionForTests(session, URLOf("Autumn/Harvest.jpg").c_str(), "ben",
-                                         "ben's", "Brighter"),
-            2);
+  // Before each run, whatever the last one settled: Orchard.jpg changed here, Blossom.jpg Ann's and
+  // changed here, and Harvest.jpg changed on both sides.
+  const auto prepare = [session] {
+    const auto head = [session](const char* file) {
+      const std::vector<int32_t> versions =
+          standins::GetVersionsForTests(session, URLOf(file).c_str());
+      return versions.empty() ? 1 : versions.back();
+    };
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(session, URLOf("Spring/Orchard.jpg").c_str(),
+                                                 head("Spring/Orchard.jpg"), true));
+    EXPECT_TRUE(standins::SetLockForTests(session, URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(session, URLOf("Spring/Blossom.jpg").c_str(),
+                                                 head("Spring/Blossom.jpg"), true));
+    const int32_t harvest = standins::AddVersionForTests(
+        session, URLOf("Autumn/Harvest.jpg").c_str(), "ben", "ben's", "Brighter");
+    EXPECT_GE(harvest, 2);
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(session, URLOf("Autumn/Harvest.jpg").c_str(),
+                                                 harvest - 1, true));
+  };
   StandInEnableVersioning(session, 1);
   std::vector<std::string> paths;
   for (const char* file :
@@ -617,6 +657,7 @@ TEST_F(RandomWorkspaceDialogTest, ANewProjectAndASynchronisationRunOrCancel) {
   }
   paths.push_back(WorkingCopyOf(session, ""));  // The whole project.
   const std::set<std::u16string> synchronised = Plays(kSeed + 641, [&] {
+    prepare();
     std::vector<const char*> texts;
     for (const std::string& path : paths) texts.push_back(path.c_str());
     char report[4096] = "old";
