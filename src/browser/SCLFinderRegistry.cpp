@@ -230,7 +230,8 @@ void SCLFinderRegistry::Update() const {
 }
 
 size_t SCLFinderRegistry::GetFootprint() const {
-  size_t bytes = slots_.capacity() * sizeof(uint32_t) + members_.capacity() * sizeof(SCLFinderObject*);
+  size_t bytes =
+      slots_.capacity() * sizeof(uint32_t) + members_.capacity() * sizeof(SCLFinderObject*);
   bytes += order_.capacity() * sizeof(Place) + added_.capacity() * sizeof(Place);
   for (const Place& place : order_) {
     if (place.key.capacity() > 15) bytes += place.key.capacity() + 1;

@@ -218,8 +218,8 @@ void SCLHierObject::SortChildList() {
   CloseHoles();
   std::vector<SCLHierObject*> items = list->Snapshot<SCLHierObject>();
   SortChildRange(items);
-  list->RemoveAll();
-  for (SCLHierObject* item : items) list->Add(item);
+  // In place: the list keeps its block, as long as it is.
+  for (size_t i = 0; i < items.size(); ++i) list->SetAt(items[i], static_cast<int32_t>(i));
   Renumber();
   ForgetNameIndex();
 }
@@ -286,8 +286,8 @@ void SCLHierObject::EndBulkAdd() {
     SortChildRange(std::span<SCLHierObject*>(items).subspan(static_cast<size_t>(head)));
     std::inplace_merge(items.begin(), items.begin() + head, items.end(), before);
   }
-  list->RemoveAll();
-  for (SCLHierObject* item : items) list->Add(item);
+  // In place: the list keeps its block, as long as it is.
+  for (size_t i = 0; i < items.size(); ++i) list->SetAt(items[i], static_cast<int32_t>(i));
   Renumber();
   ForgetNameIndex();
 }

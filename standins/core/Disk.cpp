@@ -75,7 +75,8 @@ struct DiskNode::Table {
     // Moves back each later node of the run that its home allows, so that no search stops short.
     for (size_t slot = (hole + 1) & Mask(); slots[slot]; slot = (slot + 1) & Mask()) {
       const size_t home = Home(KeyOf(slots[slot]));
-      const bool stays = hole <= slot ? (hole < home && home <= slot) : (hole < home || home <= slot);
+      const bool stays =
+          hole <= slot ? (hole < home && home <= slot) : (hole < home || home <= slot);
       if (stays) continue;
       slots[hole] = slots[slot];
       hole = slot;
@@ -85,7 +86,9 @@ struct DiskNode::Table {
   }
 };
 
-void* DiskNode::operator new(size_t size, NameRoom room) { return ::operator new(size + room.bytes); }
+void* DiskNode::operator new(size_t size, NameRoom room) {
+  return ::operator new(size + room.bytes);
+}
 
 void DiskNode::operator delete(void* block, NameRoom) { ::operator delete(block); }
 
