@@ -1,9 +1,13 @@
 // The managed open dialog on one large folder of the disk: opening it there up to the first paint
 // of its sorted rows, what each row costs in memory, a scroll step, a sort by another column and
-// back, and selecting all of it up to the dialog's report of the selection.
+// back, selecting all of it up to the dialog's report of the selection, the first step of a live
+// column resize, and a name typed into the open dialog's name field up to the OK button's state.
 #include <malloc.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "DiskFolders.h"
 #include "Ranges.h"
@@ -11,8 +15,12 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderScrollView.h"
 #include "browser/SCLFinderView.h"
+#include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
 #include "client/core/QClient.h"
+#include "controls/cells/SCLButton.h"
+#include "controls/cells/SCLTextField.h"
+#include "dialogs/CUIOpenDialogMessageHandler.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "tests/support/framework/BrowserWindow.h"
@@ -122,5 +130,69 @@ void ManagedDialogSelectAll(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ManagedDialogSelectAll)->Apply(Growth);
+
+// The first live step of dragging the name column's edge after a layout, painted: the rows that
+// a layout leaves unmeasured are not all measured for it.
+void ManagedDialogColumnResize(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!dialog.Open()) state.SkipWithError("nothing listed");
+  SCLFinderView& view = dialog.dialog->view();
+  SCLTitleBar* bar = dialog.dialog->headers[0];
+  SCLTitle* name = bar->TitleWithID(0, false);
+  const int32_t width = name->GetWidth();
+  int32_t steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    view.Relayout();
+    dialog.dialog->window->Draw();
+    state.ResumeTiming();
+    name->SetWidth(width + (++steps % 2 == 0 ? 8 : -8), true);
+    view.ColumnResized(bar, name, true);
+    dialog.dialog->window->Draw();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ManagedDialogColumnResize)->Apply(Growth);
+
+// A name typed into the open dialog's name field, up to the OK button's state: listed and unlisted
+// names by turns. The first name typed in the folder puts its rows in name order, once; it is made
+// before the timing and counted apart.
+void ManagedDialogTypedName(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!dialog.Open()) state.SkipWithError("nothing listed");
+  test::BrowserWindow& window = *dialog.dialog;
+  SCLView* root_view = window.window->GetRootView();
+  auto* field = root_view->AddSubview(SCLNewView<SCLTextField>({10, 420, 300, 22}));
+  auto* ok = root_view->AddSubview(SCLNewView<SCLButton>({540, 420, 90, 24}));
+  CUIOpenDialogMessageHandler handler;
+  handler.SetModule(&window.module);
+  handler.SetBrowserView(&window.view());
+  handler.SetNameField(field);
+  window.module.fields.ok_button = ok;
+  window.module.fields.message_handler = &handler;
+  const auto type = [&](int32_t number, bool listed) {
+    char name[32];
+    std::snprintf(name, sizeof name, listed ? "f-%09d.txt" : "f-%09d.tx", static_cast<int>(number));
+    field->SetTitle(SCLWString(SCLString(name)));
+    SendControlMessageNoFlag(nullptr, &handler, kCommandNameChanged);
+    return ok->IsEnabled() == listed;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  const bool first = type(0, true);
+  const std::chrono::duration<double, std::milli> first_time =
+      std::chrono::steady_clock::now() - start;
+  int32_t typed = 0;
+  for (auto _ : state) {
+    ++typed;
+    if (!first || !type(typed * 7919 % Count(state), typed % 2 == 0)) {
+      state.SkipWithError("the OK button does not follow the name");
+      break;
+    }
+  }
+  window.module.fields.message_handler = nullptr;
+  state.counters["first_name_ms"] = first_time.count();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ManagedDialogTypedName)->Apply(Growth);
 
 }  // namespace

@@ -155,6 +155,14 @@ int32_t SCLFinderRegistry::LowerBound(const std::string& key) const {
   return static_cast<int32_t>(place - order_.begin());
 }
 
+int32_t SCLFinderRegistry::UpperBound(const std::string& key) const {
+  Update();
+  const auto place = std::partition_point(order_.begin(), order_.end(), [&](const Place& p) {
+    return descending_ ? p.key >= key : p.key <= key;
+  });
+  return static_cast<int32_t>(place - order_.begin());
+}
+
 void SCLFinderRegistry::SetDescending(bool descending) {
   if (descending == descending_) return;
   descending_ = descending;

@@ -45,6 +45,9 @@ class SCLFinderRegistry {
   // The first place whose key is not less than `key` (not greater, when descending); GetCount()
   // when there is none.
   int32_t LowerBound(const std::string& key) const;
+  // The first place whose key is greater than `key` (less, when descending); GetCount() when
+  // there is none. The rows of that key lie from LowerBound up to here.
+  int32_t UpperBound(const std::string& key) const;
 
   // `descending` reverses the order.
   void SetDescending(bool descending);

@@ -339,6 +339,9 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   // A row calls this when its name, and so its key, changed.
   void ReregisterObject(SCLFinderObject* row);
   bool IsRegistering() const { return registering_; }
+  // The first child of the parent, in its list's order, whose name is the text unit for unit;
+  // null when none. A shown parent's children are found in the name order, whatever their number.
+  SCLFinderObject* FindChildNamed(SCLFinderObject* parent, const SCLWString& name);
 
   // Selection
 
@@ -598,7 +601,10 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   void MoveTo(SCLPoint origin) override;
   virtual void TitleBarFollowScroll();
   virtual SCLPoint GetTitleBarOffset() const;
+  // The width that fits the widest content of the column, over every row shown below the root.
   virtual int32_t GetColumnFitWidth(int32_t column);
+  // The same over the rows in sight, as a live resize shows them; the whole list's outside lists.
+  int32_t GetShownColumnFitWidth(int32_t column);
   virtual void ColumnResized(SCLTitleBar* bar, SCLTitle* title, bool live);
   virtual void TrackColumnResize(bool flag, SCLTitle* title, SCLRect& rect);
   virtual void SetTitlesIndentLevels(int16_t old_depth, int16_t new_depth);
@@ -960,6 +966,8 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   // The selection in selection order, with holes where rows left, and each row's place.
   void CompactSelection() const;
   void RegisterSubtree(SCLFinderObject* row);
+  // The fit width of a column whose widest content, with its indent, is `widest`.
+  int32_t FitWidthFor(int32_t column, float widest) const;
   void DrawClipRect(const SCLRect& clip, const SCLRect& bounds);
   SCLRect MakeRowRect(const SCLRect& rect) const;
   void EraseWithBrush(const SCLRect& rect, int16_t brush, const platform::RGBColor& color);

@@ -303,6 +303,30 @@ SCLFinderObject* SCLFinderView::FindTypeSelectMatch(const SCLWString& text, SCLL
   return found;
 }
 
+SCLFinderObject* SCLFinderView::FindChildNamed(SCLFinderObject* parent, const SCLWString& name) {
+  if (!parent || name.IsEmpty()) return nullptr;
+  SCLFinderObject* found = nullptr;
+  const auto take = [&](SCLFinderObject* row) {
+    if (row->GetParent() != parent || row->GetName().View() != name.View()) return;
+    if (!found || parent->IndexOfChild(row) < parent->IndexOfChild(found)) found = row;
+  };
+  const std::string key = KeyOf(name);
+  bool shown = false;
+  for (SCLHierObject* node = parent; node && node->IsExpanded() && !shown; node = node->GetParent())
+    shown = node == root_;
+  if (key.empty() || !shown) {
+    // The children of a closed folder are in no name order.
+    for (int32_t i = 0; i < parent->CountChildren() && !found; ++i) {
+      if (auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i))) take(row);
+    }
+    return found;
+  }
+  // The exact name has the key of the text; those of the same key stand together.
+  const int32_t end = registered_.UpperBound(key);
+  for (int32_t i = registered_.LowerBound(key); i < end; ++i) take(registered_.GetItem(i));
+  return found;
+}
+
 void SCLFinderView::TypeSelect(char code, const SCLWString& typed) {
   if (IsEditing()) return;
   StartTypeSelectTimer();

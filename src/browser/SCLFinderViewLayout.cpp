@@ -508,11 +508,33 @@ int32_t SCLFinderView::GetColumnFitWidth(int32_t column) {
     });
     layouts_ = saved;
   }
-  const SCLTitle* title = title_bar_ ? title_bar_->TitleWithID(column, true) : nullptr;
-  const float inset = title ? static_cast<float>(title->GetMargin()) : 0;
-  const auto fit = Truncate<int32_t>(widest + inset + kFitWidthPadding);
+  const auto fit = FitWidthFor(column, widest);
   fit_widths_[column] = fit;
   return fit;
+}
+
+int32_t SCLFinderView::FitWidthFor(int32_t column, float widest) const {
+  const SCLTitle* title = title_bar_ ? title_bar_->TitleWithID(column, true) : nullptr;
+  const float inset = title ? static_cast<float>(title->GetMargin()) : 0;
+  return Truncate<int32_t>(widest + inset + kFitWidthPadding);
+}
+
+int32_t SCLFinderView::GetShownColumnFitWidth(int32_t column) {
+  // A live resize repaints only what is in sight, so only the rows in sight are measured: the
+  // drag costs what drawing them does, however long the list.
+  if (!root_ || !IsListMode()) return GetColumnFitWidth(column);
+  const SCLPoint offset = GetContentOffset();
+  const SCLRect frame = GetFrame();
+  const SCLRect shown = {-offset.x, -offset.y, frame.width, frame.height};
+  const std::vector<SCLFinderColumnLayout> saved = layouts_;
+  BuildColumnLayoutFor(column);
+  float widest = 0;
+  CollectRowsMeeting(*root_, shown, [&](SCLFinderObject* row) {
+    widest =
+        std::max(widest, row->GetCellContentWidth(column, this) + row->GetColumnIndent(column));
+  });
+  layouts_ = saved;
+  return FitWidthFor(column, widest);
 }
 
 void SCLFinderView::ColumnResized(SCLTitleBar* bar, SCLTitle* title, bool live) {
@@ -536,7 +558,7 @@ void SCLFinderView::ColumnResized(SCLTitleBar* bar, SCLTitle* title, bool live) 
     // The bar sends a live step only when the edge moved.
     if (live) {
       const int32_t fit =
-          std::min(std::max(GetColumnFitWidth(id), title->GetMinWidth()), kMaxFitWidth);
+          std::min(std::max(GetShownColumnFitWidth(id), title->GetMinWidth()), kMaxFitWidth);
       title->SetFittedWidth(fit);
       const SCLPoint offset = GetTitleBarOffset();
       SCLRect area = title->GetFrame();

@@ -92,17 +92,19 @@ void CUIFileDialogModule::SetLocation(SCLFinderObject* item) {
 void CUIFileDialogModule::UpdateLocationInfo(SCLFinderObject* item, bool location) {
   const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(item);
   if (!data) return;
+  // Only a location says whether its project came with it: a selection within the location leaves
+  // that as it was, so that the places bar keeps its project rows.
   QURL url;
   if (const QAsset asset = data->GetAsset()) {
     url = asset.GetURL();
     location_is_project_root_ = false;
     location_project_ = asset.GetProject();
-    project_from_location_change_ = location_project_ && location;
+    if (location) project_from_location_change_ = static_cast<bool>(location_project_);
   } else if (const QProject project = data->GetNode().GetProject()) {
     url = project.GetProjectURL();
     location_is_project_root_ = true;
     location_project_ = project;
-    project_from_location_change_ = location;
+    if (location) project_from_location_change_ = true;
   }
   if (!url) return;
   if (!url.IsFile()) {
@@ -180,16 +182,10 @@ int32_t CUIFileDialogModule::SetLocationAndSelectFile(const FileSpec& folder, co
 }
 
 SCLFinderObject* CUIFileDialogModule::FindItemByName(const SCLWString& name) {
+  // The dialog asks at every change of the name or the selection: the view finds the name in its
+  // name order rather than naming every row of a large folder.
   SCLFinderView* view = GetCurrentBrowserView();
-  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
-  // Every listed item has a name, so an empty field names none; the dialog asks with one at every
-  // update, and a large folder would name every row for it.
-  if (!root || name.IsEmpty()) return nullptr;
-  for (int32_t i = 0; i < root->CountChildren(); ++i) {
-    auto* item = SCLCast<SCLFinderObject>(root->GetChild(i));
-    if (item && item->GetName().View() == name.View()) return item;
-  }
-  return nullptr;
+  return view ? view->FindChildNamed(view->GetRootObject(), name) : nullptr;
 }
 
 // The selected files, as the host reads them.

@@ -10,6 +10,7 @@
 #include "standins/core/Session.h"
 #include "standins/core/Tree.h"
 #include "standins/core/Values.h"
+#include "standins/core/Wording.h"
 #include "tessaryui/core/value_interfaces.h"
 
 namespace standins {
@@ -207,19 +208,19 @@ Favorite* PlaceOfKind(Session& session, int32_t kind) {
   const std::string home_path = home && *home == '/' ? home : "";
   switch (kind) {
     case kPlaceProjects: {
-      Favorite* place = NewPlace(kind, u"Projects", kIconProjectsPlace, session.GetURL());
+      Favorite* place = NewPlace(kind, Worded(u"Projects"), kIconProjectsPlace, session.GetURL());
       place->uri_type = u"ty";
       return place;
     }
     case kPlaceHome:
-      return FolderPlace(kind, u"Home", kIconHomePlace, home_path);
+      return FolderPlace(kind, Worded(u"Home"), kIconHomePlace, home_path);
     case kPlaceRevealedHome:
-      return FolderPlace(kind, u"Home", kIconRevealedPlace, home_path);
+      return FolderPlace(kind, Worded(u"Home"), kIconRevealedPlace, home_path);
     case kPlaceDesktop:
-      return FolderPlace(kind, u"Desktop", kIconDesktopPlace,
+      return FolderPlace(kind, Worded(u"Desktop"), kIconDesktopPlace,
                          UserFolder(platform::kDesktopFolderType));
     case kPlaceComputer:
-      return FolderPlace(kind, TextFromPath(platform::kRootVolumeName), kIconComputer, "/");
+      return FolderPlace(kind, Worded(TextFromPath(platform::kRootVolumeName)), kIconComputer, "/");
     default:
       return nullptr;
   }

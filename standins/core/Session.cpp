@@ -326,7 +326,7 @@ int32_t Session::Explore(const ListingFlags&, std::vector<Ref<Node>>& children) 
 
 std::optional<std::u16string> Session::GetProperty(int32_t property, Node*) {
   if (property != kPropertyName && property != kPropertyDisplayName) return std::nullopt;
-  return u"Workspaces";
+  return Worded(u"Workspaces");
 }
 
 void Session::LoadFavoritesOnce() {

@@ -245,10 +245,10 @@ std::optional<std::u16string> ServerNode::GetProperty(int32_t property, Node*) {
     case kPropertyDisplayName:
       return shown;
     case kPropertyState:
-      if (!record_.online) return u"Offline";
-      return IsLoggedIn() ? u"Online" : u"Not Logged In";
+      if (!record_.online) return Worded(u"Offline");
+      return Worded(IsLoggedIn() ? u"Online" : u"Not Logged In");
     case kPropertyKind:
-      return record_.is_local ? u"Local Workspace" : u"Workspace";
+      return Worded(record_.is_local ? u"Local Workspace" : u"Workspace");
     case kPropertyLocation:
       return record_.location;
     case kPropertyHelpText:
@@ -341,11 +341,11 @@ std::optional<std::u16string> WorkspaceProject::GetProperty(int32_t property, No
     case kPropertyProject:
       return record_.name;
     case kPropertyState:
-      if (!server_->record().online) return u"Offline";
-      if (!server_->IsLoggedIn()) return u"Not Logged In";
-      return record_.shared ? u"Shared" : u"Online";
+      if (!server_->record().online) return Worded(u"Offline");
+      if (!server_->IsLoggedIn()) return Worded(u"Not Logged In");
+      return Worded(record_.shared ? u"Shared" : u"Online");
     case kPropertyKind:
-      return record_.shared ? u"Shared Project" : u"Project";
+      return Worded(record_.shared ? u"Shared Project" : u"Project");
     case kPropertyLocation:
     case kPropertyWorkspace:
       return server_->GetProperty(kPropertyDisplayName, nullptr);

@@ -9,6 +9,11 @@
 
 namespace standins {
 
+// The core's own words in the language of the latest session: the file of texts for its locale
+// in its dictionary folder gives them under "$$$/Core/" and the English words. The English words
+// stand where it has none.
+std::u16string Worded(std::u16string_view english);
+
 // "0 bytes", "980 bytes", "12 KB", "3.4 MB".
 std::u16string SizeText(uint64_t bytes);
 // In local time, as dates are shown: "2026-12-29 14:05".

@@ -34,6 +34,7 @@ struct RecordingHandler : SCLFinderViewHandler {
   using SCLFinderViewHandler::GetObjectName;
 
   SCLWString GetObjectName(SCLFinderView*, SCLFinderObject* row) override {
+    ++names_asked;
     const auto* data = row ? SCLCast<RowData>(row->GetData()) : nullptr;
     return data ? data->name : SCLWString();
   }
@@ -69,6 +70,7 @@ struct RecordingHandler : SCLFinderViewHandler {
   std::vector<SCLFinderObject*> asked_to_delete;
   bool allow_delete = true;
   int cells_asked = 0;
+  int names_asked = 0;
   int deletions = 0;
 };
 

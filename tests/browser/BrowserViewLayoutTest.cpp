@@ -285,3 +285,31 @@ TEST_F(BrowserViewTest, ALongListMeasuresOnlyTheRowsThatItDrawsOrIsAskedAbout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dragging a column's edge repaints what is in sight: only the rows there are measured for the
+// column's fit, and a wide name further down counts once it is scrolled into sight.
+TEST_F(BrowserViewTest, ALiveResizeFitsTheColumnToTheRowsInSight) {
+  std::vector<std::u16string> names(2000, u"a");
+  names.back() = std::u16string(40, u'W');
+  SCLFinderObject* root = Attach(names);
+  window->Draw();
+  SCLTitle* name = bar->TitleWithID(0, false);
+  name->SetMinWidth(10);
+  handler.cells_asked = 0;
+  view->ColumnResized(bar, name, true);
+  EXPECT_LT(handler.cells_asked, 30) << "about a dozen rows are in sight";
+  const int32_t in_sight = name->GetFittedWidth();
+  EXPECT_LT(in_sight, view->GetColumnFitWidth(0));
+
+  Child(root, 1999)->ScrollIntoView();
+  window->Draw();
+  handler.cells_asked = 0;
+  view->ColumnResized(bar, name, true);
+  EXPECT_LT(handler.cells_asked, 30);
+  EXPECT_EQ(name->GetFittedWidth(), view->GetColumnFitWidth(0));
+  EXPECT_GT(name->GetFittedWidth(), in_sight);
+}
+
+}  // namespace

@@ -252,6 +252,10 @@ TEST(FinderRegistryTest, KeepsRowsInKeyOrderAndEqualKeysInArrivalOrder) {
   EXPECT_EQ(registry.IndexOf(rows[39]), 37);
   EXPECT_EQ(registry.GetItem(40), nullptr);
   EXPECT_EQ(registry.LowerBound("k10"), 8);
+  EXPECT_EQ(registry.UpperBound("k10"), 9);
+  EXPECT_EQ(registry.LowerBound("same"), 38);
+  EXPECT_EQ(registry.UpperBound("same"), 40);
+  EXPECT_EQ(registry.UpperBound("k105"), 9) << "no row has it";
 
   // A few changes go to their places; a removed row and one added again count once.
   EXPECT_TRUE(registry.Remove(rows[0]));
@@ -268,6 +272,9 @@ TEST(FinderRegistryTest, KeepsRowsInKeyOrderAndEqualKeysInArrivalOrder) {
   EXPECT_EQ(registry.GetItem(1), rows[3]);
   EXPECT_EQ(registry.GetItem(2), rows[0]);
   EXPECT_EQ(registry.LowerBound("k10"), 32);
+  EXPECT_EQ(registry.UpperBound("k10"), 33);
+  EXPECT_EQ(registry.LowerBound("same"), 0);
+  EXPECT_EQ(registry.UpperBound("same"), 2);
   registry.RemoveAll();
   EXPECT_TRUE(registry.IsEmpty());
   EXPECT_EQ(registry.GetItem(0), nullptr);
@@ -335,6 +342,75 @@ TEST(FinderRegistryTest, ARowCostsTwoPlacesAndKeepsItsOrderThroughRenumbering) {
   registry.ForEach([&](SCLFinderObject* row) { arrival.push_back(row); });
   EXPECT_EQ(arrival.front(), rows[2500]);
   EXPECT_EQ(arrival.back(), rows[10]);
+}
+
+}  // namespace
+
+namespace {
+
+// The first child of that exact name in the list, as a walk of the children finds it.
+SCLFinderObject* FirstNamed(SCLFinderObject* parent, std::u16string_view name) {
+  for (int32_t i = 0; i < parent->CountChildren(); ++i) {
+    auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
+    if (row->GetName().View() == name) return row;
+  }
+  return nullptr;
+}
+
+// A name is found unit for unit, among the parent's own children only, in either name order; other
+// cases of it and the rows of an open folder below are passed over.
+TEST_F(BrowserViewTest, AChildIsFoundByItsExactNameAmongThoseOfItsKey) {
+  SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
+  for (const char16_t* name : {u"b", u"Report", u"a", u"report", u"REPORT", u"report", u"c"}) {
+    Row(root, name);
+  }
+  SCLFinderObject* folder = Row(root, u"Sub", 0, true);
+  SCLFinderObject* inside = Row(folder, u"inside");
+  Row(folder, u"Report");
+  view->AttachRootObject(root);
+  folder->Expand();
+  view->Relayout();
+  for (const bool descending : {false, true}) {
+    for (const char16_t* name : {u"report", u"Report", u"REPORT", u"a", u"c", u"Sub"}) {
+      SCLFinderObject* found = view->FindChildNamed(root, name);
+      ASSERT_NE(found, nullptr) << SCLWString(name).ToUTF8();
+      EXPECT_EQ(found, FirstNamed(root, name)) << SCLWString(name).ToUTF8();
+    }
+    for (const char16_t* name : {u"rEport", u"inside", u"missing", u""}) {
+      EXPECT_EQ(view->FindChildNamed(root, name), nullptr) << SCLWString(name).ToUTF8();
+    }
+    EXPECT_EQ(view->FindChildNamed(folder, u"inside"), inside);
+    // Then the same in the other direction.
+    SCLTitle* name_title = bar->TitleWithID(0, false);
+    bar->SetSortTitleRaw(name_title);
+    name_title->SetSortDirection(!name_title->GetSortDirection());
+    view->Resort(true);
+    ASSERT_NE(view->GetRegisteredObjects().IsDescending(), descending);
+  }
+  // A closed folder's children are in no name order, and are found all the same.
+  folder->Collapse();
+  EXPECT_EQ(view->FindChildNamed(folder, u"inside"), inside);
+  EXPECT_EQ(view->FindChildNamed(nullptr, u"a"), nullptr);
+}
+
+// Once the rows are in name order, a lookup names a few rows, however many the folder holds.
+TEST_F(BrowserViewTest, FindingAChildByNameNamesOnlyThoseOfItsKey) {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 3000; ++i) names.push_back(u"File " + std::u16string(SCLWString(i).View()));
+  SCLFinderObject* root = Attach(names);
+  std::vector<std::pair<std::u16string, SCLFinderObject*>> wanted;
+  for (int i = 0; i < 3000; i += 300) {
+    const std::u16string name = u"File " + std::u16string(SCLWString(i).View());
+    wanted.emplace_back(name, FirstNamed(root, name));
+  }
+  ASSERT_NE(view->FindChildNamed(root, u"File 0"), nullptr);
+  handler.names_asked = 0;
+  for (const auto& [name, row] : wanted) {
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(view->FindChildNamed(root, name), row);
+  }
+  EXPECT_EQ(view->FindChildNamed(root, u"File"), nullptr);
+  EXPECT_LT(handler.names_asked, 3 * 11) << "eleven lookups";
 }
 
 }  // namespace

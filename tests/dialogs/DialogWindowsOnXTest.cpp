@@ -106,7 +106,7 @@ TEST_F(DialogWindowsOnXTest, ACommentIsTypedBesideTheFilesInformation) {
   EXPECT_EQ(dialog.GetOKButton()->GetText().ToUTF8(), "Save");
   EXPECT_EQ(dialog.GetFileInfoHandler()->GetTitleText()->GetText().ToUTF8(),
             "Metadata for \"cover.jpg\"");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; })) << test::ErrorsOf(*user);
 }
 
 TEST_F(DialogWindowsOnXTest, TheBoxAndSaveAsNewAreChosenByTheKeyboard) {
@@ -125,7 +125,7 @@ TEST_F(DialogWindowsOnXTest, TheBoxAndSaveAsNewAreChosenByTheKeyboard) {
       User("Both Copies Have Changed", "", "on-x-file-collision.png", "space Tab Tab space");
   EXPECT_EQ(dialog.RunModal(), kModalResultOther);
   EXPECT_TRUE(dialog.GetApplyToAllBox()->IsSelected());
-  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; })) << test::ErrorsOf(*user);
 }
 
 TEST_F(DialogWindowsOnXTest, ANewProjectIsNamedAndCreatedOnTheStudio) {
@@ -149,7 +149,7 @@ TEST_F(DialogWindowsOnXTest, ANewProjectIsNamedAndCreatedOnTheStudio) {
   ASSERT_TRUE(dialog.GetCreatedProject());
   EXPECT_EQ(test::TextOf(dialog.GetCreatedProject().GetName()), "Flyer");
   EXPECT_TRUE(dialog.GetCreatedProject().IsShared());
-  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; })) << test::ErrorsOf(*user);
 }
 
 TEST_F(DialogWindowsOnXTest, AProjectsPropertiesShowItsFolderAndItsWorkspace) {
@@ -173,7 +173,7 @@ TEST_F(DialogWindowsOnXTest, AProjectsPropertiesShowItsFolderAndItsWorkspace) {
                          "on-x-project-properties.png", "Escape");
   EXPECT_EQ(CUIQUtilities::RunWindowAppModal(nullptr, dialog.GetWindow(), dialog.GetUserInfoView()),
             kModalResultCancel);
-  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; })) << test::ErrorsOf(*user);
 }
 
 TEST_F(DialogWindowsOnXTest, OneCommentIsTypedForManyFiles) {
@@ -185,7 +185,7 @@ TEST_F(DialogWindowsOnXTest, OneCommentIsTypedForManyFiles) {
   const auto user =
       User("Check In 3 Files", "Spring batch", "on-x-batch-save-version.png", "Escape");
   EXPECT_EQ(dialog.RunDialog(nullptr, nullptr), kModalResultCancel);
-  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; })) << test::ErrorsOf(*user);
 }
 
 TEST_F(DialogWindowsOnXTest, AWorkspacesAddressIsTypedAgainAndChecked) {
@@ -205,7 +205,7 @@ TEST_F(DialogWindowsOnXTest, AWorkspacesAddressIsTypedAgainAndChecked) {
   EXPECT_EQ(CUIQUtilities::RunWindowAppModal(nullptr, dialog.GetWindow(), dialog.GetAddressField()),
             kModalResultOK);
   EXPECT_EQ(dialog.GetServerAddress().ToUTF8(), "studio.example:3703/");
-  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; }));
+  EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus() == 0; })) << test::ErrorsOf(*user);
 }
 
 }  // namespace

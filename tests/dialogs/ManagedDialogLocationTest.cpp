@@ -8,7 +8,12 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
 #include "client/core/QClient.h"
+#include "client/core/QFavorite.h"
+#include "client/core/QLib.h"
+#include "client/core/QSession.h"
+#include "client/core/QString.h"
 #include "dialogs/CUIFileDialogModule.h"
+#include "dialogs/CUIPlacesBarHandler.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "standins/TestAids.h"
@@ -19,6 +24,7 @@ namespace {
 
 using ostrel::q::CoreObjectCast;
 using ostrel::q::QAsset;
+using ostrel::q::QFavorite;
 using ostrel::q::QNode;
 using testing::Contains;
 using testing::ElementsAre;
@@ -221,6 +227,45 @@ TEST_F(ManagedRefreshTest, TheRowsWaitWhileAnotherModalWindowIsInFront) {
     Module().CancelDialog();
   });
   EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+// The project rows of the places bar stand open under Projects while the location is in a project,
+// whatever the user selects there: a file selected in the list leaves them when the session's
+// notice rebuilds the bar, and when the user clicks one of them.
+TEST_F(ManagedRefreshTest, TheProjectRowsStayWhileAFileOfTheProjectIsSelected) {
+  InOpenDialog([&] {
+    ShowSpring();
+    SCLFinderView* places = Module().GetPlacesBarView();
+    ASSERT_NE(places, nullptr);
+    auto* bar = SCLCast<CUIPlacesBarHandler>(places->GetHandler());
+    ASSERT_NE(bar, nullptr);
+    // Open, and each row usable.
+    const auto rows_serve = [&] {
+      SCLFinderObject* projects = bar->GetProjectPlaceRow();
+      if (!projects || !projects->IsExpanded() || projects->CountChildren() != 3) return false;
+      for (int32_t i = 0; i < 3; ++i) {
+        if (projects->GetChild(i)->IsDisabled()) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(rows_serve());
+
+    Select({u"Meadow.jpg"});
+    View().NotifySelectionChanged();
+    SCLFinderObject* trash = SCLCast<SCLFinderObject>(bar->GetProjectPlaceRow()->GetChild(2));
+    places->DeselectAll(false, true);
+    trash->SetSelected(true, true, true);
+    places->NotifySelectionChanged();
+    EXPECT_EQ(Module().GetCurrentBrowserHandler(), Module().GetPage2Handler());
+    EXPECT_TRUE(rows_serve()) << "on the trash page";
+
+    const QFavorite favorite = QFavorite::New();
+    favorite.PrependURITypeBreadCrumb(ostrel::q::QString::NewString("fs"),
+                                      ostrel::q::GlobalSession().GetURLForFilePath(
+                                          ostrel::q::QString::NewString(PathTo("Work").c_str())));
+    ASSERT_TRUE(ostrel::q::GlobalSession().AddFavorite(favorite));
+    EXPECT_TRUE(rows_serve()) << "after the rebuild";
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderScrollView.h"
 #include "browser/SCLFinderView.h"
+#include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
 #include "client/core/QContainer.h"
 #include "client/core/QNode.h"
@@ -191,6 +192,9 @@ TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
     EXPECT_NEAR(bar.top, browser.top, 2);
     EXPECT_LE(bar.bottom, browser.bottom);
     EXPECT_LT(places->GetTitleBar()->GetFrame().y, -1000);
+    // Its one column ends where the list's scroll bar starts, so a long name ends in an ellipsis
+    // in sight.
+    EXPECT_EQ(places->GetTitleBar()->TitleAt(0)->GetWidth(), places->GetParent()->GetSize().width);
     // The first page's list reaches the browser's right edge and bottom, its scroll bar in sight.
     SCLView* list = managed.GetPage0Handler()->GetFinderView();
     while (list && !SCLCast<SCLFinderScrollView>(list)) list = list->GetParent();
@@ -259,6 +263,24 @@ TEST_F(ManagedDialogTest, AStartFolderWithoutAURLOpensAtTheWorkspaces) {
     const SCLFinderView& view = *Module().GetPage0Handler()->GetFinderView();
     ASSERT_NE(view.GetRootObject(), nullptr);
     EXPECT_EQ(view.GetRootObject()->CountChildren(), 2);
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+// "Not Logged In" and the other words of the Status column show whole beside their badges.
+TEST_F(ManagedDialogTest, TheStatusColumnFitsItsWords) {
+  ASSERT_TRUE(StandInUseSampleWorkspace(core.session()));
+  UIDataInternal& open = Make(Kind::kOpen);
+  // At the Workspaces, the studio's shows that nobody has logged in to it.
+  EXPECT_EQ(open.SetLocation(FileSpec((PathTo("Work") + "/../").c_str())), 0);
+  user.Does([&] {
+    SCLFinderView& view = *Module().GetPage0Handler()->GetFinderView();
+    const SCLTitle* status = view.GetTitleBar()->TitleAt(1);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetTitle().ToUTF8(), "Status");
+    ASSERT_EQ(view.GetRootObject()->CountChildren(), 2);
+    EXPECT_GE(status->GetWidth(), view.GetColumnFitWidth(status->GetColumnID()));
   });
   Ends(CUIFileDialogModule::kResultCancel);
   EXPECT_EQ(open.ExecuteDialog(), 1);

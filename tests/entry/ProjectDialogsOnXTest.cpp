@@ -75,7 +75,7 @@ class ProjectDialogsOnXTest : public testing::Test {
   }
   void Finished(const std::unique_ptr<ChildProcess>& user) {
     EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
-    EXPECT_EQ(user->GetStatus(), 0);
+    EXPECT_EQ(user->GetStatus(), 0) << test::ErrorsOf(*user);
   }
   static QServer Server(const char* url) {
     return GlobalSession().FindServer(QString::NewString(url), QString::NewString("TY20"));

@@ -62,7 +62,7 @@ TEST_F(UILayerOnXTest, TheUserConfirmsDeletingAProjectAndTheCoreNoLongerHasIt) {
   EXPECT_TRUE(status.IsSuccess());
   EXPECT_THAT(test::NamesOf(test::List(studio, {1})), testing::ElementsAre("Catalogue"));
   EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
-  EXPECT_EQ(user->GetStatus(), 0);
+  EXPECT_EQ(user->GetStatus(), 0) << test::ErrorsOf(*user);
 }
 
 TEST_F(UILayerOnXTest, Version3OpenedFromTheVersionsDialogReachesTheCoreWithItsPath) {
@@ -86,7 +86,7 @@ TEST_F(UILayerOnXTest, Version3OpenedFromTheVersionsDialogReachesTheCoreWithItsP
   EXPECT_EQ(ReadFile(test::TextOf(chosen.GetFilePath(false))), ReadFile(test::TextOf(third)));
   EXPECT_FALSE(ReadFile(test::TextOf(third)).empty());
   EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
-  EXPECT_EQ(user->GetStatus(), 0);
+  EXPECT_EQ(user->GetStatus(), 0) << test::ErrorsOf(*user);
 }
 
 TEST_F(UILayerOnXTest, AnOlderVersionOfAFileInBensUseIsPromotedAfterTheCautionAndTheComment) {
@@ -111,8 +111,8 @@ TEST_F(UILayerOnXTest, AnOlderVersionOfAFileInBensUseIsPromotedAfterTheCautionAn
   EXPECT_EQ(standins::GetLockForTests(core.session(), blossom.c_str()), "");
   EXPECT_TRUE(desktop.WaitUntil(
       [&] { return cautious->GetStatus().has_value() && commenting->GetStatus().has_value(); }));
-  EXPECT_EQ(cautious->GetStatus(), 0);
-  EXPECT_EQ(commenting->GetStatus(), 0);
+  EXPECT_EQ(cautious->GetStatus(), 0) << test::ErrorsOf(*cautious);
+  EXPECT_EQ(commenting->GetStatus(), 0) << test::ErrorsOf(*commenting);
 }
 
 TEST_F(UILayerOnXTest, TheCoresTestWindowShowsWhatItDrewAndHearsAClick) {
@@ -129,7 +129,7 @@ TEST_F(UILayerOnXTest, TheCoresTestWindowShowsWhatItDrewAndHearsAClick) {
   EXPECT_EQ(click->y, 96);
   EXPECT_EQ(click->box, 0);
   EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
-  EXPECT_EQ(user->GetStatus(), 0);
+  EXPECT_EQ(user->GetStatus(), 0) << test::ErrorsOf(*user);
 }
 
 TEST_F(UILayerOnXTest, TheAlertsAndTheAlternatesDialogAsTheUserSeesThem) {
@@ -180,7 +180,7 @@ TEST_F(UILayerOnXTest, TheCoreAsksForANewProjectAndHoldsIt) {
   EXPECT_STREQ(report, "Flyer on Design Studio\n");
   EXPECT_TRUE(test::ChildNamed(test::SampleStudio(), "Flyer", {1}));
   EXPECT_TRUE(desktop.WaitUntil([&] { return user->GetStatus().has_value(); }));
-  EXPECT_EQ(user->GetStatus(), 0);
+  EXPECT_EQ(user->GetStatus(), 0) << test::ErrorsOf(*user);
 
   // Cancelled, nothing is reported; a report too small is cut short.
   const auto cancel = User("^New Project$", "new-project-cancelled", {"key Escape"});

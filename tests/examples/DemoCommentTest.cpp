@@ -32,9 +32,11 @@ class DemoCommentTest : public testing::Test {
     return window_;
   }
   int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
     return demo_->GetStatus().value_or(-1);
   }
+  // For a check of its end or output that fails.
+  std::string Errors() const { return test::ErrorsOf(*demo_); }
   void Click(platform::Point in_window) {
     const platform::Rect bounds = desktop_.GetBounds(window_);
     desktop_.Do("mousemove " + std::to_string(bounds.left + in_window.h) + " " +
@@ -66,8 +68,8 @@ TEST_F(DemoCommentTest, TheCommentNamesTheFileAndComesBackAsTyped) {
                 "Gr\u00FCner Himmel \U0001F337"});
   Picture("comment");
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), "Gr\u00FCner Himmel \U0001F337\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "Gr\u00FCner Himmel \U0001F337\n") << Errors();
 }
 
 TEST_F(DemoCommentTest, ALongPasteComesBackAsItsFirst2048Units) {
@@ -77,17 +79,17 @@ TEST_F(DemoCommentTest, ALongPasteComesBackAsItsFirst2048Units) {
   Start({"comment", "--batch", "3"}, "^Check In 3 Files$");
   desktop_.Do("key ctrl+v");
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(Finish(), 0) << Errors();
   std::string expected(2048, 'x');
   expected += '\n';
-  EXPECT_EQ(demo_->GetOutput(), expected);
+  EXPECT_EQ(demo_->GetOutput(), expected) << Errors();
 }
 
 TEST_F(DemoCommentTest, ACancelledDocumentCommentIsNone) {
   Start({"comment", "--document"}, "^Check In \u201Ccover.jpg\u201D$");
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
-  EXPECT_EQ(demo_->GetOutput(), "cancelled\n");
+  EXPECT_EQ(Finish(), 1) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "cancelled\n") << Errors();
 }
 
 // Meadow.jpg has changed on this computer, and the demo has another user check in a new version.
@@ -96,14 +98,14 @@ TEST_F(DemoCommentTest, TheCollisionNamesTheFileAndAnswersTheChoice) {
   Start({"collision", meadow}, "^Both Copies Have Changed$");
   Picture("collision");
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
-  EXPECT_EQ(demo_->GetOutput(), "choice: 0\napply to all: 0\n");
+  EXPECT_EQ(Finish(), 1) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "choice: 0\napply to all: 0\n") << Errors();
 
   Start({"collision", meadow}, "^Both Copies Have Changed$");
   Click(kApplyToAll);
   Click(kSaveAsNew);
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), "choice: 2\napply to all: 1\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "choice: 2\napply to all: 1\n") << Errors();
 }
 
 }  // namespace

@@ -60,9 +60,11 @@ class DemoFileDialogTest : public testing::Test {
 
   // The demo's exit status, once it has ended.
   int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
     return demo_->GetStatus().value_or(-1);
   }
+  // For a check of its end or output that fails.
+  std::string Errors() const { return test::ErrorsOf(*demo_); }
 
   void Click(platform::Point where, const std::string& modifiers = "") {
     const std::string move =
@@ -95,9 +97,10 @@ TEST_F(DemoFileDialogTest, TheHostGetsTheThreeFilesThatTheUserPicks) {
   Click(Row(window, 4), "ctrl");
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(),
-            Path("alpha.txt") + "\n" + Path("gamma.txt") + "\n" + Path("it's ü.txt") + "\n");
+            Path("alpha.txt") + "\n" + Path("gamma.txt") + "\n" + Path("it's ü.txt") + "\n")
+      << Errors();
 }
 
 // With a window manager and without one.
@@ -128,16 +131,16 @@ TEST_P(DemoFileDialogOnEveryDesktopTest, TheListFollowsTheFolderAndKeepsTheSelec
   fs::rename(folder_ / "beta.md", folder_ / "omega.md");
   let_a_second_pass();
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), Path("gamma.txt") + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), Path("gamma.txt") + "\n") << Errors();
 
   window = Start("open");
   std::ofstream(folder_ / "epsilon.txt") << "newer";
   let_a_second_pass();
   desktop_.Do("type epsilon");
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), Path("epsilon.txt") + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), Path("epsilon.txt") + "\n") << Errors();
 }
 
 TEST_F(DemoFileDialogTest, SavingOverAFileAsksFirst) {
@@ -145,11 +148,11 @@ TEST_F(DemoFileDialogTest, SavingOverAFileAsksFirst) {
   Click(Row(window, 2));  // beta.md
   desktop_.Do("key Return");
   AwaitFocus("^Replace File$");
-  EXPECT_FALSE(demo_->GetStatus().has_value());
+  EXPECT_FALSE(demo_->GetStatus().has_value()) << Errors();
   desktop_.Do("key ctrl+27");  // Replace, by the place of R
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), Path("beta.md") + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), Path("beta.md") + "\n") << Errors();
 }
 
 TEST_F(DemoFileDialogTest, TheDialogOpensWhereTheUserLeftIt) {
@@ -165,13 +168,13 @@ TEST_F(DemoFileDialogTest, TheDialogOpensWhereTheUserLeftIt) {
   EXPECT_EQ(moved.left, first.left - 120);
   EXPECT_EQ(moved.top, first.top + 60);
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
-  EXPECT_EQ(demo_->GetOutput(), "");
+  EXPECT_EQ(Finish(), 1) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "") << Errors();
 
   window = Start("open");
   EXPECT_EQ(desktop_.GetBounds(window), moved);
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 }
 
 TEST_F(DemoFileDialogTest, TheHostsItemsWorkAndTheTypeChangesTheExtension) {
@@ -185,8 +188,9 @@ TEST_F(DemoFileDialogTest, TheHostsItemsWorkAndTheTypeChangesTheExtension) {
   Click({.v = static_cast<int16_t>(menu.v + kMenuItemHeight), .h = menu.h});  // Markdown
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), Path("Untitled.md") + "\ntype: Markdown\nfavourite: yes\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), Path("Untitled.md") + "\ntype: Markdown\nfavourite: yes\n")
+      << Errors();
 }
 
 // The host lists the files of the type chosen, as the dialog leaves that to its filter.
@@ -201,8 +205,8 @@ TEST_F(DemoFileDialogTest, TheOpenDialogListsTheTypeChosen) {
   Click(Row(window, 1));
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), Path("beta.md") + "\ntype: Markdown\nfavourite: no\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), Path("beta.md") + "\ntype: Markdown\nfavourite: no\n") << Errors();
 }
 
 TEST(DemoWithoutDisplayTest, SaysSoInOneLineAndFails) {

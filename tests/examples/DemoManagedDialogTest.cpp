@@ -97,9 +97,11 @@ class DemoManagedDialogTest : public testing::Test {
   }
 
   int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
     return demo_->GetStatus().value_or(-1);
   }
+  // For a check of its end or output that fails.
+  std::string Errors() const { return test::ErrorsOf(*demo_); }
 
   // Lets the program catch up with what it was told.
   void Pause(double seconds = 0.6) {
@@ -256,9 +258,10 @@ TEST_F(DemoManagedDialogTest, TheHostGetsTwoPicturesOfAWorkspaceProject) {
   Click(Row(window, 2), "ctrl");
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Blossom.jpg") + "\n" +
-                                    WorkingCopy("Catalogue/Spring/Meadow.jpg") + "\n");
+                                    WorkingCopy("Catalogue/Spring/Meadow.jpg") + "\n")
+      << Errors();
 }
 
 TEST_F(DemoManagedDialogTest, TheHostGetsTheFolderThatTheUserChooses) {
@@ -268,8 +271,8 @@ TEST_F(DemoManagedDialogTest, TheHostGetsTheFolderThatTheUserChooses) {
   Click(Row(window, 0));
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Autumn") + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Autumn") + "\n") << Errors();
 }
 
 TEST_F(DemoManagedDialogTest, SavingOverAFileOfAProjectAsksFirst) {
@@ -280,11 +283,11 @@ TEST_F(DemoManagedDialogTest, SavingOverAFileOfAProjectAsksFirst) {
   Click(Row(window, 1));  // Lake.jpg, whose name goes into the name field
   desktop_.Do("key Return");
   Pause();
-  EXPECT_FALSE(demo_->GetStatus().has_value());
+  EXPECT_FALSE(demo_->GetStatus().has_value()) << Errors();
   desktop_.Do("key Tab space");  // Replace, beside Cancel, which Return presses
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Lake.jpg") + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Lake.jpg") + "\n") << Errors();
 }
 
 TEST_F(DemoManagedDialogTest, SavingOverAFileOnTheDiskAsksFirst) {
@@ -293,11 +296,11 @@ TEST_F(DemoManagedDialogTest, SavingOverAFileOnTheDiskAsksFirst) {
   desktop_.Do("type --delay 20 gamma.txt");
   desktop_.Do("key Return");
   Pause();
-  EXPECT_FALSE(demo_->GetStatus().has_value());
+  EXPECT_FALSE(demo_->GetStatus().has_value()) << Errors();
   desktop_.Do("key Return");  // Yes
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), (folder_ / "gamma.txt").string() + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "gamma.txt").string() + "\n") << Errors();
 }
 
 // A comma is one of the characters that a file name may not have on the host's system, which the
@@ -308,8 +311,8 @@ TEST_F(DemoManagedDialogTest, AFileIsOpenedByTypingItsName) {
   Pause(0.3);
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), (folder_ / "a,b.txt").string() + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "a,b.txt").string() + "\n") << Errors();
 }
 
 // Rows of the folder: a,b.txt, alpha.txt, beta.md, gamma.txt; with Markdown chosen only beta.md.
@@ -340,9 +343,10 @@ TEST_F(DemoManagedDialogTest, TheHostsItemsWorkTheTypeFiltersAndTheItemsFollowTh
   Click(Row(window, 0));
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(),
-            (folder_ / "beta.md").string() + "\ntype: Markdown\nfavourite: yes\n");
+            (folder_ / "beta.md").string() + "\ntype: Markdown\nfavourite: yes\n")
+      << Errors();
 }
 
 // Places, top to bottom: Projects, Home, Desktop, Computer. The folder shown is chosen, or in the
@@ -368,8 +372,8 @@ TEST_F(DemoManagedDialogTest, EachPlaceShowsItsFolderAndProjectsTheWorkspaces) {
       Pause(0.3);
     }
     desktop_.Do("key Return");
-    EXPECT_EQ(Finish(), 0);
-    EXPECT_EQ(demo_->GetOutput(), place.chosen + "\n");
+    EXPECT_EQ(Finish(), 0) << Errors();
+    EXPECT_EQ(demo_->GetOutput(), place.chosen + "\n") << Errors();
   }
 
   const std::string window = Start("folder", {"--at", folder_});
@@ -379,8 +383,8 @@ TEST_F(DemoManagedDialogTest, EachPlaceShowsItsFolderAndProjectsTheWorkspaces) {
   Open(window, 1);
   Click(Row(window, 0));
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Autumn") + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Autumn") + "\n") << Errors();
 }
 
 // The chosen file joins the places after Projects, Home and Computer, takes the dialog back to it
@@ -414,8 +418,8 @@ TEST_F(DemoManagedDialogTest, AFavouriteJoinsThePlacesShowsItsFileAndLeaves) {
   desktop_.Do("key Down");
   Pause(0.3);
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), (folder_ / "beta.md").string() + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "beta.md").string() + "\n") << Errors();
 }
 
 // Inside Catalogue, Project Search, Files In Use and Project Trash stand under Projects and show
@@ -444,7 +448,7 @@ TEST_F(DemoManagedDialogTest, TheProjectRowsServeAnOpenDialogInsideAProject) {
     EXPECT_EQ(desktop_.GetPixel(tab), chosen);
   }
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 
   window = Start("save");
   EnterStudio(window);
@@ -452,8 +456,9 @@ TEST_F(DemoManagedDialogTest, TheProjectRowsServeAnOpenDialogInsideAProject) {
   Click(Place(window, 1));  // Home still
   Pause();
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), (test::TemporaryHome() / "Untitled.txt").string() + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), (test::TemporaryHome() / "Untitled.txt").string() + "\n")
+      << Errors();
 }
 
 TEST_F(DemoManagedDialogTest, TheSystemDialogAndBackKeepTheFolderAndTheName) {
@@ -483,8 +488,8 @@ TEST_F(DemoManagedDialogTest, TheSystemDialogAndBackKeepTheFolderAndTheName) {
   EXPECT_EQ(desktop_.GetBounds(back), bounds);
   desktop_.Do("key Return");
 
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), (folder_ / "Notes.txt").string() + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), (folder_ / "Notes.txt").string() + "\n") << Errors();
 }
 
 TEST_F(DemoManagedDialogTest, CtrlAndADigitChangeTheView) {
@@ -505,7 +510,7 @@ TEST_F(DemoManagedDialogTest, CtrlAndADigitChangeTheView) {
   EXPECT_EQ(looks.size(), 4U);
   EXPECT_EQ(last, as_list);
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 }
 
 // The other user of examples/demo/other-user.txt keeps the Workspace busy from 15 to 17 seconds,
@@ -552,8 +557,8 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
   desktop_.Do("type --delay 20 Tulips.jpg");
   Pause(0.3);
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n") << Errors();
 }
 
 // Rows of the sample's top, its folders opened by their triangles: 0 Design Studio, 1 Brand,
@@ -641,7 +646,7 @@ TEST_F(DemoManagedDragTest, ACopyIntoAnotherProjectTakesACommentAndOneWithinAPro
   const uint32_t band = desktop_.GetPixel(At(window, kTriangleLeft - 12, 7 + 7));
   EXPECT_NE(desktop_.GetPixel(At(window, kTriangleLeft - 12, 7)), band);
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 
   const auto session = static_cast<ostrel::q::QCSession*>(StandInNewSession("Test Host"));
   const char* copy = "http://localhost:3703/Archive/2025/Blossom.jpg";
@@ -675,14 +680,14 @@ TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesP
   EXPECT_NEAR(rows[9].top - rows[8].top, 2 * kRowHeight, 2) << "a blank row before the metadata";
   EXPECT_NEAR(rows[10].top - rows[9].top, kRowHeight, 2);
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 
   window = Start("open", {"--at", folder_});
   Click(Row(window, 1));  // alpha.txt
   ShowInformation(window);
   EXPECT_EQ(InformationRows(window).size(), 6U);
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 }
 
 // The context menu opens at the click, its first item's middle 18 points below; each item is 24
@@ -769,7 +774,7 @@ TEST_F(DemoManagedDialogTest, AnImagesMenuChecksItInMarksAnotherInUseAndRevertsI
   EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusLeft) == synchronized; }))
       << "not reverted";
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 }
 
 // Project Trash is the fourth place inside a project; its rows: Spring/Morning.jpg, once deleted,
@@ -807,7 +812,7 @@ TEST_F(DemoManagedDialogTest, AFileDeletedIsRestoredFromTheTrashAndAllOfItDelete
   AwaitFocus(title_);
   EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 0)); })) << "files are left";
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 }
 
 // The Workspaces: Design Studio, My Computer with Archive. Design Studio's menu: Back; Open; Add
@@ -869,7 +874,7 @@ TEST_F(DemoManagedDialogTest, TheWorkspacesAreLoggedOutOfEditedSharedAndTakenOff
   EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 2)); }))
       << "Design Studio is still listed";
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ class DemoProjectTest : public testing::Test {
         << title << " never gets the keyboard";
   }
   int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
     return demo_->GetStatus().value_or(-1);
   }
+  // For a check of its end or output that fails.
+  std::string Errors() const { return test::ErrorsOf(*demo_); }
 
   XDesktop desktop_;
   std::unique_ptr<ChildProcess> demo_;
@@ -48,8 +50,8 @@ TEST_F(DemoProjectTest, TheNewProjectIsPrintedWithItsWorkspace) {
   command.append(DEMO_PICTURES).append("/demo-project.png'");
   desktop_.Run({"sh", "-c", command});
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), "Flyer on Design Studio\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "Flyer on Design Studio\n") << Errors();
   void* session = StandInNewSession("Test Host");
   EXPECT_THAT(standins::GetProjectNamesForTests(static_cast<ostrel::q::QCSession*>(session),
                                                 "Design Studio"),
@@ -58,8 +60,8 @@ TEST_F(DemoProjectTest, TheNewProjectIsPrintedWithItsWorkspace) {
 
   Start();
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
-  EXPECT_EQ(demo_->GetOutput(), "cancelled\n");
+  EXPECT_EQ(Finish(), 1) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "cancelled\n") << Errors();
   session = StandInNewSession("Test Host");
   EXPECT_EQ(standins::GetProjectNamesForTests(static_cast<ostrel::q::QCSession*>(session),
                                               "Design Studio")

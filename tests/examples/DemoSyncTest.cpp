@@ -74,9 +74,11 @@ class DemoSyncTest : public testing::Test {
     return window;
   }
   int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
     return demo_->GetStatus().value_or(-1);
   }
+  // For a check of its end or output that fails.
+  std::string Errors() const { return test::ErrorsOf(*demo_); }
 
   XDesktop desktop_;
   std::unique_ptr<ChildProcess> demo_;
@@ -111,13 +113,14 @@ TEST_F(DemoSyncTest, FiveFilesTakeOneCommentAndOneCollisionAndEachIsToldOf) {
   desktop_.Do("mousemove --window " + collision + " " + std::to_string(kSkipLeft) + " " +
               std::to_string(bounds.Height() - kSkipUp) + " click 1");
   // Another dialog would keep the demo waiting.
-  EXPECT_EQ(Finish(), 0);
+  EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(),
             "Spring/Lake.jpg: downloaded version 2\n"
             "Spring/Sketch.jpg: uploaded as version 1\n"
             "Spring/Meadow.jpg: checked in as version 2\n"
             "Spring/Blossom.jpg: check-out cancelled\n"
-            "Autumn/Harvest.jpg: left as it is\n");
+            "Autumn/Harvest.jpg: left as it is\n")
+      << Errors();
 
   const Store store;
   EXPECT_THAT(standins::GetVersionsForTests(store.session(), URLOf("Spring/Sketch.jpg").c_str()),
@@ -141,7 +144,7 @@ TEST_F(DemoSyncTest, TheWholeProjectByDefaultAndADeclinedCommentIsACancel) {
   Start({});
   Await("^Check In “Meadow.jpg”$");
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
+  EXPECT_EQ(Finish(), 1) << Errors();
   const std::string output = demo_->GetOutput();
   EXPECT_THAT(output, testing::HasSubstr("Spring/Lake.jpg: not downloaded\n"));
   EXPECT_THAT(output, testing::HasSubstr("Spring/Meadow.jpg: not checked in\n"));
@@ -149,9 +152,10 @@ TEST_F(DemoSyncTest, TheWholeProjectByDefaultAndADeclinedCommentIsACancel) {
   EXPECT_THAT(output, testing::EndsWith("cancelled\n"));
 
   Start({(test::TemporaryHome() / "elsewhere.jpg").string()});
-  EXPECT_EQ(Finish(), 2);
+  EXPECT_EQ(Finish(), 2) << Errors();
   EXPECT_THAT(demo_->GetOutput(),
-              testing::HasSubstr("elsewhere.jpg: not a working copy of a Workspace's file"));
+              testing::HasSubstr("elsewhere.jpg: not a working copy of a Workspace's file"))
+      << Errors();
 }
 
 }  // namespace

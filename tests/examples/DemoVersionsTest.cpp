@@ -57,9 +57,11 @@ class DemoVersionsTest : public testing::Test {
     return window;
   }
   int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); }));
+    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
     return demo_->GetStatus().value_or(-1);
   }
+  // For a check of its end or output that fails.
+  std::string Errors() const { return test::ErrorsOf(*demo_); }
 
   void Click(platform::Point in_window, int clicks = 1) {
     const platform::Rect bounds = desktop_.GetBounds(window_);
@@ -102,8 +104,9 @@ TEST_F(DemoVersionsTest, ArrowsChooseAVersionAndOpenHandsBackItsBytes) {
   desktop_.Do("key Up");
   Picture("versions");
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_THAT(demo_->GetOutput(), MatchesRegex("action: 2\n.*/versions/[0-9]+\\.2/cover.jpg\n"));
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_THAT(demo_->GetOutput(), MatchesRegex("action: 2\n.*/versions/[0-9]+\\.2/cover.jpg\n"))
+      << Errors();
   const std::string copy = ReadFile(OpenedPath());
   EXPECT_EQ(copy.substr(0, 2), "\xFF\xD8");
   // The working copy is version 4's.
@@ -117,15 +120,16 @@ TEST_F(DemoVersionsTest, APromotedVersionIsTheNewestNextTime) {
   // The promoted version is checked in as a new one, with a comment.
   AwaitFocus("^Check In \u201Ccover.jpg\u201D$");
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), "action: 1\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "action: 1\n") << Errors();
 
   // Version 4 now heads the earlier ones.
   Start({}, "^Versions of cover.jpg$");
   Click(Row(kEarlierFirstRowMiddle, 0));
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_THAT(demo_->GetOutput(), MatchesRegex("action: 2\n.*/versions/[0-9]+\\.4/cover.jpg\n"));
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_THAT(demo_->GetOutput(), MatchesRegex("action: 2\n.*/versions/[0-9]+\\.4/cover.jpg\n"))
+      << Errors();
 }
 
 TEST_F(DemoVersionsTest, DeletedVersionsAreGoneAndDisabledOpenDoesNothing) {
@@ -136,15 +140,16 @@ TEST_F(DemoVersionsTest, DeletedVersionsAreGoneAndDisabledOpenDoesNothing) {
   Click(Row(kEarlierFirstRowMiddle, 0));
   desktop_.Do("key Return");
   desktop_.Do("key Escape");
-  EXPECT_EQ(Finish(), 1);
-  EXPECT_EQ(demo_->GetOutput(), "action: 0\n");
+  EXPECT_EQ(Finish(), 1) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "action: 0\n") << Errors();
 
   Start({}, "^Versions of cover.jpg$");
   Click(Row(kEarlierFirstRowMiddle, 1));
   desktop_.Do("key Down");
   desktop_.Do("key Return");
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_THAT(demo_->GetOutput(), MatchesRegex("action: 2\n.*/versions/[0-9]+\\.2/cover.jpg\n"));
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_THAT(demo_->GetOutput(), MatchesRegex("action: 2\n.*/versions/[0-9]+\\.2/cover.jpg\n"))
+      << Errors();
 }
 
 TEST_F(DemoVersionsTest, MakePrimaryKeepsTheAlternatesOpenAndADoubleClickOpensAMember) {
@@ -156,8 +161,8 @@ TEST_F(DemoVersionsTest, MakePrimaryKeepsTheAlternatesOpenAndADoubleClickOpensAM
   Click(Row(kMemberFirstRowMiddle, 1));
   Picture("alternates");
   Click(Row(kMemberFirstRowMiddle, 0), 2);
-  EXPECT_EQ(Finish(), 0);
-  EXPECT_EQ(demo_->GetOutput(), "action: 2\n" + fog + "\n");
+  EXPECT_EQ(Finish(), 0) << Errors();
+  EXPECT_EQ(demo_->GetOutput(), "action: 2\n" + fog + "\n") << Errors();
 }
 
 }  // namespace

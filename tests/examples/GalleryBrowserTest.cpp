@@ -47,7 +47,7 @@ class GalleryBrowserTest : public testing::Test {
   void Quit() {
     test::RequestClose(desktop_.FindWindow("^Gallery$"));
     EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
-    EXPECT_EQ(gallery_->GetStatus(), 0);
+    EXPECT_EQ(gallery_->GetStatus(), 0) << test::ErrorsOf(*gallery_);
   }
 
   // The sample tree of the running gallery.

@@ -43,7 +43,7 @@ class GalleryPalettesTest : public testing::Test {
     if (!gallery_ || gallery_->GetStatus()) return;
     test::RequestClose(desktop_.FindWindow("^Gallery$"));
     EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
-    EXPECT_EQ(gallery_->GetStatus(), 0);
+    EXPECT_EQ(gallery_->GetStatus(), 0) << test::ErrorsOf(*gallery_);
   }
 
   void Start() {

@@ -53,7 +53,7 @@ class GalleryToolbarsTest : public testing::Test {
     if (!gallery_ || gallery_->GetStatus()) return;
     test::RequestClose(desktop_.FindWindow("^Gallery$"));
     EXPECT_TRUE(desktop_.WaitUntil([&] { return gallery_->GetStatus().has_value(); }));
-    EXPECT_EQ(gallery_->GetStatus(), 0);
+    EXPECT_EQ(gallery_->GetStatus(), 0) << test::ErrorsOf(*gallery_);
   }
 
   static std::string At(int h, int v) { return std::to_string(h) + " " + std::to_string(v); }

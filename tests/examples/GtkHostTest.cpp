@@ -98,9 +98,10 @@ TEST_F(GtkHostTest, EachDialogStandsOverTheHostsWindowAsItsDialogAndAnswersIt) {
     })) << host.GetOutput();
   }
   EXPECT_TRUE(desktop_.WaitUntil([&] { return host.GetStatus().has_value(); }));
-  EXPECT_EQ(host.GetStatus(), 0);
+  EXPECT_EQ(host.GetStatus(), 0) << test::ErrorsOf(host);
   EXPECT_EQ(host.GetOutput(),
-            "window " + window + "\nalert 1\nlogin 1\nopen 0 b.txt\nsave 0 Untitled.txt\n");
+            "window " + window + "\nalert 1\nlogin 1\nopen 0 b.txt\nsave 0 Untitled.txt\n")
+      << test::ErrorsOf(host);
 }
 
 }  // namespace

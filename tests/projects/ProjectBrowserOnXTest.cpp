@@ -318,7 +318,7 @@ TEST_F(ProjectBrowserOnXTest, TheVersionsOfARowOpenOneAsTheDialogsFile) {
                                picture + "'; xdotool key Return)"});
   EXPECT_TRUE(SendControlMessageNoFlag(nullptr, &dialog->browser(), FourCC("SHVS")));
   EXPECT_TRUE(Until([&] { return user.GetStatus().has_value(); }));
-  EXPECT_EQ(user.GetStatus(), 0);
+  EXPECT_EQ(user.GetStatus(), 0) << test::ErrorsOf(user);
   const test::BrowserModule::Notes& notes = dialog->module.notes;
   ASSERT_EQ(notes.accepted.size(), 1u);
   EXPECT_EQ(ReadFile(SCLWString(notes.accepted[0]).ToUTF8()), first);

@@ -45,10 +45,20 @@ int NumberAfter(const std::string& text, const std::string& label) {
   return place == std::string::npos ? 0 : std::stoi(text.substr(place + label.size()));
 }
 
+std::string ReadAll(int file) {
+  struct stat about {};
+  fstat(file, &about);
+  std::string text(about.st_size, '\0');
+  text.resize(std::max<ssize_t>(pread(file, text.data(), text.size(), 0), 0));
+  return text;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const CommandLine& command)
-    : output_(memfd_create("output", MFD_CLOEXEC)) {
+    : name_(command.empty() ? std::string() : command[0]),
+      output_(memfd_create("output", MFD_CLOEXEC)),
+      errors_(memfd_create("errors", MFD_CLOEXEC)) {
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
@@ -56,7 +66,7 @@ ChildProcess::ChildProcess(const CommandLine& command)
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(output_, STDOUT_FILENO);
-    dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
+    dup2(errors_, STDERR_FILENO);
     execvp(arguments[0], arguments.data());
     _exit(kCannotRunStatus);
   }
@@ -66,6 +76,7 @@ ChildProcess::ChildProcess(const CommandLine& command)
 ChildProcess::~ChildProcess() {
   Stop();
   close(output_);
+  close(errors_);
 }
 
 std::optional<int> ChildProcess::GetStatus() {
@@ -76,12 +87,16 @@ std::optional<int> ChildProcess::GetStatus() {
   return status_;
 }
 
-std::string ChildProcess::GetOutput() const {
-  struct stat file {};
-  fstat(output_, &file);
-  std::string text(file.st_size, '\0');
-  text.resize(std::max<ssize_t>(pread(output_, text.data(), text.size(), 0), 0));
-  return text;
+std::string ChildProcess::GetOutput() const { return ReadAll(output_); }
+
+std::string ChildProcess::GetErrors() const { return ReadAll(errors_); }
+
+std::string ErrorsOf(const ChildProcess& child) {
+  const std::string errors = child.GetErrors();
+  std::string said = "\n";
+  said.append(child.GetName());
+  if (errors.empty()) return said.append(" wrote nothing to its standard error");
+  return said.append(" wrote to its standard error:\n").append(errors);
 }
 
 // The request is repeated, since a program that is just going to sleep can miss it.
@@ -97,7 +112,9 @@ XDesktop::XDesktop(WindowManager window_manager) : server_(ServerCommand()) {
   platform::InstallDisplay(nullptr);
   const bool answered =
       WaitUntil([this] { return server_.GetOutput().ends_with('\n') || server_.GetStatus(); });
-  if (!answered || server_.GetStatus()) throw std::runtime_error("Xvfb did not start");
+  if (!answered || server_.GetStatus()) {
+    throw std::runtime_error("Xvfb did not start" + ErrorsOf(server_));
+  }
   display_name_.emplace("DISPLAY", (":" + std::to_string(std::stoi(server_.GetOutput()))).c_str());
   if (window_manager == WindowManager::kNone) return;
 
@@ -106,7 +123,9 @@ XDesktop::XDesktop(WindowManager window_manager) : server_(ServerCommand()) {
   const bool ready = WaitUntil([this] {
     return Do("set_num_desktops 2 get_num_desktops") == "2\n" || window_manager_->GetStatus();
   });
-  if (!ready || window_manager_->GetStatus()) throw std::runtime_error("openbox did not start");
+  if (!ready || window_manager_->GetStatus()) {
+    throw std::runtime_error("openbox did not start" + ErrorsOf(*window_manager_));
+  }
 }
 
 XDesktop::~XDesktop() { InstallHeadlessDisplay(); }
@@ -130,7 +149,7 @@ bool XDesktop::WaitUntil(const std::function<bool()>& condition) {
 std::string XDesktop::Run(const CommandLine& command) {
   ChildProcess child(command);
   EXPECT_TRUE(WaitUntil([&child] { return child.GetStatus().has_value(); }))
-      << testing::PrintToString(command) << " does not end";
+      << testing::PrintToString(command) << " does not end" << ErrorsOf(child);
   EXPECT_NE(child.GetStatus(), kCannotRunStatus) << command[0] << " is not installed";
   return child.GetOutput();
 }

@@ -29,13 +29,22 @@ class ChildProcess {
   std::optional<int> GetStatus();
   // What it has written to its standard output so far.
   std::string GetOutput() const;
+  // And to its standard error, where a sanitizer or a fatal error says why it ended as it did.
+  std::string GetErrors() const;
+  const std::string& GetName() const { return name_; }
   void Stop();
 
  private:
+  std::string name_;
   int output_ = -1;
+  int errors_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
 };
+
+// For a failed check of a child's status or output: what it wrote to its standard error.
+// EXPECT_EQ(Finish(), 0) << test::ErrorsOf(*demo_);
+std::string ErrorsOf(const ChildProcess& child);
 
 // Starts Xvfb and points DISPLAY at it, for child processes and for this one: the toolbox leaves
 // the headless display until the desktop ends. Nothing here sleeps for a fixed time; whatever takes

@@ -1,46 +1,8 @@
 #include "client/gen/FileOperations.h"
 
-#include <array>
-#include <string>
-
-#include "platform/system/Forks.h"
-
 namespace ostrel::ktl::gen {
-namespace {
 
-using platform::ForkRefNum;
 using platform::OSErr;
-
-constexpr size_t kBlockSize = 4096;
-
-OSErr CopyOpenFork(ForkRefNum from, ForkRefNum to) {
-  std::array<uint8_t, kBlockSize> block;
-  for (;;) {
-    size_t bytes_read = 0;
-    const OSErr read_error = platform::FSReadFork(from, block, bytes_read);
-    if (read_error != platform::kNoErr && read_error != platform::kEndOfFileErr) return read_error;
-    if (bytes_read == 0) return platform::kNoErr;
-    if (const OSErr error = platform::FSWriteFork(to, {block.data(), bytes_read})) return error;
-  }
-}
-
-void CopyFork(const platform::FSRef& from, const platform::FSRef& to, platform::Fork fork) {
-  ForkRefNum source = platform::kNoFork;
-  ThrowIfError(platform::FSOpenFork(from, fork, platform::kReadPermission, source));
-  ForkRefNum destination = platform::kNoFork;
-  if (const OSErr error =
-          platform::FSOpenFork(to, fork, platform::kReadWritePermission, destination)) {
-    platform::FSCloseFork(source);
-    throw CError(error);
-  }
-  const OSErr copy_error = CopyOpenFork(source, destination);
-  const OSErr close_error = platform::FSCloseFork(destination);
-  platform::FSCloseFork(source);
-  ThrowIfError(copy_error);
-  ThrowIfError(close_error);
-}
-
-}  // namespace
 
 void SetLocked(const platform::FSRef& item, bool locked) {
   platform::FSCatalogInfo info;
@@ -67,25 +29,12 @@ std::vector<platform::FSCatalogEntry> ListFolderItems(const platform::FSRef& fol
   }
 }
 
-void CopyFileContents(const platform::FSRef& from, const platform::FSRef& to) {
-  size_t index = 0;
-  platform::Fork fork;
-  for (OSErr error;
-       (error = platform::FSIterateForks(from, index, fork)) != platform::kNoMoreItemsErr;) {
-    ThrowIfError(error);
-    CopyFork(from, to, fork);
-  }
-
-  platform::FSCatalogInfo info;
-  ThrowIfError(platform::FSGetCatalogInfo(from, platform::kFSCatInfoFinderInfo, &info));
-  ThrowIfError(platform::FSSetCatalogInfo(to, platform::kFSCatInfoFinderInfo, info));
-
-  // A missing comment copies as an empty one.
-  std::string comment;
-  const OSErr read_error = platform::FSGetComment(from, comment);
-  if (read_error != platform::kItemNotFoundErr) ThrowIfError(read_error);
-  const OSErr write_error = platform::FSSetComment(to, comment);
-  if (write_error != platform::kItemNotFoundErr) ThrowIfError(write_error);
+void CopyFileOver(const platform::FSRef& from, const platform::FSRef& folder,
+                  std::u16string_view name) {
+  platform::FSRef copy;
+  ThrowIfError(
+      platform::FSCopyObject(from, folder, name, platform::kFSFileOperationOverwrite, &copy));
+  SetLocked(copy, false);
 }
 
 }  // namespace ostrel::ktl::gen

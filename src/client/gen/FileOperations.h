@@ -2,6 +2,7 @@
 // desktop information, and turning failures into exceptions.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -34,8 +35,12 @@ void SetLocked(const platform::FSRef& item, bool locked);
 // folder ends the list: any other failure is thrown, rather than making the list look complete.
 std::vector<platform::FSCatalogEntry> ListFolderItems(const platform::FSRef& folder);
 
-// Copies every fork of one existing file into another, in blocks, and then the Finder information
-// and the comment. The first error is thrown; a fork that fails to close counts as one.
-void CopyFileContents(const platform::FSRef& from, const platform::FSRef& to);
+// Copies a file, with its forks, its Finder information and its comment, to the name in the
+// folder, replacing another file of that name. The copy is written beside it under a hidden name
+// and takes the name only once it is whole, so that a copy that fails leaves the file that it was
+// to replace. Like a new file, the copy is not locked. Errors are thrown; copying a file onto
+// itself gives kDuplicateNameErr.
+void CopyFileOver(const platform::FSRef& from, const platform::FSRef& folder,
+                  std::u16string_view name);
 
 }  // namespace ostrel::ktl::gen

@@ -250,19 +250,22 @@ void CFilePath::CreateFolder() {
   ThrowIfError(platform::FSSetDirAccess(folder, rights | kNewFolderRights));
 }
 
-void CFilePath::CreateFile() {
-  if (Exists()) return;
+platform::FSRef CFilePath::MakeParentFolder() const {
   const std::u16string parent_path = CreationParent();
   if (parent_path.empty()) throw CError(kErrorNoParent);
-  platform::FSRef parent_ref;
   try {
     CFilePath parent(parent_path);
     parent.CreateFolder();
-    parent_ref = parent.Ref();
+    return parent.Ref();
   } catch (const CError&) {
     throw CError(kErrorCannotCreateFile);
   }
-  const OSErr error = platform::FSCreateFileUnicode(parent_ref, GetName().View());
+}
+
+void CFilePath::CreateFile() {
+  if (Exists()) return;
+  const platform::FSRef parent = MakeParentFolder();
+  const OSErr error = platform::FSCreateFileUnicode(parent, GetName().View());
   if (error != platform::kNoErr && error != platform::kDuplicateNameErr) {
     throw CError(kErrorCannotCreateFile);
   }
@@ -317,19 +320,14 @@ String<char16_t> CFilePath::GetName() const {
 void CFilePath::CopyFile(CFilePath& destination) const {
   if (!Exists()) throw CError(kErrorMissing);
   if (IsFolder() || destination.IsFolder()) throw CError(kErrorNotAFile);
-  // Deleting the destination would delete the only copy.
-  if (destination.Exists() &&
-      platform::FSCompareFSRefs(Ref(), destination.Ref()) == platform::kNoErr) {
-    throw CError(platform::kDuplicateNameErr);
-  }
+  const platform::FSRef folder = destination.MakeParentFolder();
   try {
-    destination.Delete(/*clear_read_only=*/false);
-    destination.CreateFile();
-    CopyFileContents(Ref(), destination.Ref());
-  } catch (...) {
-    try {
-      destination.Delete(/*clear_read_only=*/false);
-    } catch (...) {
+    CopyFileOver(Ref(), folder, destination.GetName().View());
+  } catch (const CError& failure) {
+    // No file can have that name.
+    const int32_t error = failure.GetErrNo();
+    if (error == platform::kBadNameErr || error == platform::kNameTooLongErr) {
+      throw CError(kErrorCannotCreateFile);
     }
     throw;
   }

@@ -63,7 +63,8 @@ class CFilePath : public FileSpecPlus<char16_t> {
   virtual String<char16_t> GetName() const;
   virtual void SetFileReadOnly(bool read_only);
   // Replaces the destination by a copy of this file, with all its forks, its Finder information and
-  // its comment. Nothing is left of a copy that fails; a file is not copied onto itself (-48).
+  // its comment, making the missing folders on the way. A copy that fails leaves the destination as
+  // it was; a file is not copied onto itself (-48).
   virtual void CopyFile(CFilePath& destination) const;
   // The path becomes that of the item at the end of the alias chain, which must not be in the
   // trash.
@@ -82,6 +83,8 @@ class CFilePath : public FileSpecPlus<char16_t> {
   platform::FSRef Ref() const;
   // The parent as CreateFolder and CreateFile make it, or empty.
   std::u16string CreationParent() const;
+  // Makes the missing folders of the parent, and answers it.
+  platform::FSRef MakeParentFolder() const;
   // Throws for a missing item, and for a folder.
   void CheckIsFile(int32_t missing_error) const;
 };

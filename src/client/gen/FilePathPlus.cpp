@@ -291,11 +291,7 @@ void CFilePathPlus::CopyFile(CFilePathPlus& destination) const {
   const platform::FSRef source = Resolve();
   if (const std::optional<platform::FSRef> old = Find(destination)) {
     if (IsFolder(*old)) throw CError(errors::kErrorNotAFile);
-    // Deleting the destination would delete the only copy.
-    if (platform::FSCompareFSRefs(source, *old) == platform::kNoErr) {
-      throw CError(platform::kDuplicateNameErr);
-    }
-    // Named by its folder, so that it can be made again once deleted.
+    // Named by its folder, where the copy takes the name.
     if (destination.name_.length == 0) {
       std::u16string name;
       platform::FSRef folder;
@@ -304,19 +300,7 @@ void CFilePathPlus::CopyFile(CFilePathPlus& destination) const {
       destination = CFilePathPlus(folder, name);
     }
   }
-  try {
-    destination.DeleteFile(/*clear_read_only=*/false);
-    platform::FSRef copy;
-    ThrowIfError(platform::FSCreateFileUnicode(destination.ref_, destination.name_.View(),
-                                               platform::kFSCatInfoNone, {}, &copy));
-    ostrel::ktl::gen::CopyFileContents(source, copy);
-  } catch (...) {
-    try {
-      destination.DeleteFile(/*clear_read_only=*/false);
-    } catch (...) {
-    }
-    throw;
-  }
+  ostrel::ktl::gen::CopyFileOver(source, destination.ref_, destination.name_.View());
 }
 
 int32_t FileUtilitiesPlus::FileSpecFromFileSpecPlusPrivate(const CFilePathPlus& path,

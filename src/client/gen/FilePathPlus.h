@@ -51,8 +51,8 @@ class IFilePathPlus {
   virtual bool DeleteFolder(bool clear_read_only) = 0;
   virtual void GetFolderContents(std::vector<CFilePathPlus>& items) const = 0;
   virtual void SetFileReadOnly(bool read_only) = 0;
-  // Replaces the destination by a copy of this file. Nothing is left of a copy that fails, and a
-  // file is not copied onto itself (-48).
+  // Replaces the destination by a copy of this file. A copy that fails leaves the destination as it
+  // was, and a file is not copied onto itself (-48).
   virtual void CopyFile(CFilePathPlus& destination) const = 0;
   virtual void DeleteFile(bool clear_read_only) = 0;
   virtual void GetFileSpec(platform::FSSpec& spec) const = 0;

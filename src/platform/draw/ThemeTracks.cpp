@@ -109,6 +109,9 @@ Span ThumbSpan(const Info& info) {
   return {start, start + length};
 }
 
+// A bar with nothing to scroll looks as an inactive one does, and has no thumb.
+bool CanScroll(const Info& info) { return Range(info) > 0; }
+
 void DrawScrollArrow(ThemePainter& painter, const Info& info, Part part) {
   using Orientation = ThemeArrowOrientation;
   const bool up = part == Part::kLineUp;
@@ -119,13 +122,12 @@ void DrawScrollArrow(ThemePainter& painter, const Info& info, Part part) {
   const Orientation backward = info.horizontal ? Orientation::kLeft : Orientation::kUp;
   const Orientation forward = info.horizontal ? Orientation::kRight : Orientation::kDown;
   painter.Chevron(ThemePainter::CenterOf(box), up ? backward : forward, 3,
-                  IsActive(info) ? style::kStrongOutline : style::kFaintOutline);
+                  IsActive(info) && CanScroll(info) ? style::kStrongOutline : style::kFaintOutline);
 }
 
 // The bar has a frame of its own, which stands in for that of the view along its edge.
 void DrawScrollBar(ThemePainter& painter, const Info& info) {
   painter.Box(info.bounds, style::kBar, style::kFaintOutline);
-  if (Range(info) <= 0) return;
   DrawScrollArrow(painter, info, Part::kLineUp);
   DrawScrollArrow(painter, info, Part::kLineDown);
   if (ThumbLength(info) == 0) return;

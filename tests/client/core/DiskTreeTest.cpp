@@ -11,6 +11,7 @@
 #include "support/TemporaryHome.h"
 #include "support/client/CoreNodes.h"
 #include "support/client/StandInCore.h"
+#include "tessaryui/standins.h"
 
 namespace ostrel::q {
 namespace {
@@ -237,6 +238,41 @@ TEST_F(DiskTreeTest, PropertiesReadTheItemAndSortByTheirKind) {
   // Each node keeps the keys of both orders.
   EXPECT_THAT(sorted_by(kDisplayName),
               ElementsAre("cover.jpg", "empty", "File2.txt", "file10.txt"));
+}
+
+// The file of texts for the session's locale gives the core its own words in that language; a
+// locale without one keeps the English words, as does a word that the file leaves out.
+TEST_F(DiskTreeTest, TheCoreWordsItsPropertiesInTheLanguageOfItsLocale) {
+  const fs::path folder = test::TemporaryHome() / "dictionaries";
+  fs::create_directories(folder);
+  const std::u16string texts =
+      u"\uFEFF\"$$$/Toolbox/Home=Benutzerordner\"\r\n"
+      u"\"$$$/Core/Home=Persönlicher Ordner\"\r\n"
+      u"\"$$$/Core/Projects=Projekte\"\n"
+      u"\"$$$/Core/ bytes= Bytes\"\n"
+      u"\"$$$/Core/Folder=Ordner\"\n";
+  std::ofstream(folder / "tessaryui_de_de.zstrings", std::ios::binary)
+      .write(reinterpret_cast<const char*>(texts.data()),
+             static_cast<std::streamsize>(texts.size() * sizeof(char16_t)));
+  StandInSetDictionaryFolder(core.session(), folder.c_str());
+  const QNode spring = NodeAt(root / "Spring");
+  const auto words = [&] {
+    std::vector<std::string> shown;
+    for (const QFavorite& place : session.GetPlaces()) {
+      shown.push_back(PropertyOf(CoreObjectCast<QNode>(place), kDisplayName));
+    }
+    for (const char* name : {"file10.txt", "empty", "cover.jpg"}) {
+      shown.push_back(PropertyOf(ChildNamed(spring, name), 2));
+      shown.push_back(PropertyOf(ChildNamed(spring, name), 6));
+    }
+    return shown;
+  };
+  StandInSetLocale(core.session(), "de-DE");
+  EXPECT_THAT(words(), ElementsAre("Projekte", "Persönlicher Ordner", "Computer", "10 Bytes",
+                                   "Plain text", "(none)", "Ordner", "2.0 KB", "JPEG image"));
+  StandInSetLocale(core.session(), "fr_fr");
+  EXPECT_THAT(words(), ElementsAre("Projects", "Home", "Computer", "10 bytes", "Plain text",
+                                   "(none)", "Folder", "2.0 KB", "JPEG image"));
 }
 
 TEST_F(DiskTreeTest, PlacesComeInTheirOrderAndFavouritesOutliveTheSession) {

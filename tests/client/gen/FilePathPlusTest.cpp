@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,24 @@ TEST_F(FilePathPlusTest, ACopyReplacesItsDestinationButNeverTheSource) {
   EXPECT_EQ(ErrorOf([&] { In("", u"none").CopyFile(missing); }), errors::kErrorMissing);
   CFilePathPlus a_folder = folder;
   EXPECT_EQ(ErrorOf([&] { In("", u"from ü").CopyFile(a_folder); }), errors::kErrorNotAFile);
+}
+
+// The copy fails half-way at the limit of the file's size, as on a full disk.
+TEST_F(FilePathPlusTest, ACopyThatFailsHalfWayLeavesTheFileThatItWasToReplace) {
+  test::MakeFile("large", std::string(3 * 4096, 'n'));
+  const std::string target = test::MakeFile("to", "old content");
+  const std::set<std::string> names = test::NamesIn(root);
+  CFilePathPlus by_item(test::RefTo(target));
+  CFilePathPlus by_name = In("", u"to");
+  CFilePathPlus missing = In("", u"new");
+  {
+    const test::FileSizeLimit limit(5000);
+    for (CFilePathPlus* destination : {&by_item, &by_name, &missing}) {
+      EXPECT_EQ(ErrorOf([&] { In("", u"large").CopyFile(*destination); }), platform::kDiskFullErr);
+    }
+  }
+  EXPECT_EQ(test::ContentOf(target), "old content");
+  EXPECT_EQ(test::NamesIn(root), names);
 }
 
 TEST_F(FilePathPlusTest, ADestinationThatCannotBeMadeIsAnError) {

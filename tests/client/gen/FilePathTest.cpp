@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,9 @@ TEST_F(FilePathTest, ACopyHasBothForksTheFinderInformationAndTheComment) {
   ASSERT_EQ(platform::FSSetCatalogInfo(source_ref, platform::kFSCatInfoFinderInfo, info), 0);
   ASSERT_EQ(platform::FSSetComment(source_ref, "a comment"), 0);
 
+  // A copy of a locked file is not locked, like a new file.
+  SetLocked(source_ref, true);
+
   const std::string target = test::MakeFile("Ziel/copy.txt", "old content, longer than the new");
   CFilePath destination = PathOf(target);
   PathOf(source).CopyFile(destination);
@@ -199,11 +203,34 @@ TEST_F(FilePathTest, ACopyHasBothForksTheFinderInformationAndTheComment) {
   std::string comment;
   ASSERT_EQ(platform::FSGetComment(target_ref, comment), 0);
   EXPECT_EQ(comment, "a comment");
+  platform::FSCatalogInfo flags;
+  ASSERT_EQ(platform::FSGetCatalogInfo(target_ref, platform::kFSCatInfoNodeFlags, &flags), 0);
+  EXPECT_FALSE(flags.IsLocked());
 
   // Into a missing folder chain, and without a comment.
   CFilePath deep = PathOf(root + "/x/y/z.txt");
   PathOf(test::MakeFile("plain.txt", "p")).CopyFile(deep);
   EXPECT_EQ(test::ContentOf(root + "/x/y/z.txt"), "p");
+}
+
+// The copy fails half-way at the limit of the file's size, as on a full disk.
+TEST_F(FilePathTest, ACopyThatFailsHalfWayLeavesTheFileThatItWasToReplace) {
+  const std::string source = test::MakeFile("large.txt", std::string(3 * 4096, 'n'));
+  const std::string target = test::MakeFile("Ziel/copy.txt", "old content");
+  ASSERT_EQ(platform::FSSetComment(test::RefTo(target), "old comment"), 0);
+  const std::set<std::string> names = test::NamesIn(root + "/Ziel");
+  CFilePath destination = PathOf(target);
+  CFilePath missing = PathOf(root + "/Ziel/new.txt");
+  {
+    const test::FileSizeLimit limit(5000);
+    EXPECT_EQ(ErrorOf([&] { PathOf(source).CopyFile(destination); }), platform::kDiskFullErr);
+    EXPECT_EQ(ErrorOf([&] { PathOf(source).CopyFile(missing); }), platform::kDiskFullErr);
+  }
+  EXPECT_EQ(test::ContentOf(target), "old content");
+  std::string comment;
+  ASSERT_EQ(platform::FSGetComment(test::RefTo(target), comment), 0);
+  EXPECT_EQ(comment, "old comment");
+  EXPECT_EQ(test::NamesIn(root + "/Ziel"), names);
 }
 
 TEST_F(FilePathTest, AFileIsNotCopiedOntoItselfNorFromOrToAFolder) {

@@ -95,6 +95,30 @@ TEST(ThemeTrackTest, ScrollBarGeometry) {
   EXPECT_EQ(HitTestThemeTrack(bar, MakePoint(8, 105)), Part::kNone);
 }
 
+// Its arrows are those of a bar in an inactive window, and there is no thumb between them.
+TEST(ThemeTrackTest, ScrollBarWithNothingToScrollLooksInactive) {
+  const Rect bounds = MakeRect(0, 0, 16, 120);
+  const Rect arrows[] = {MakeRect(0, 0, 16, 15), MakeRect(0, 105, 16, 120)};
+  const Rect track = MakeRect(0, 15, 16, 105);
+  const auto draw = [&](ThemeTrackEnableState state, int32_t max, const Rect& area) {
+    const test::Canvas canvas(16, 120);
+    DrawThemeTrack({.bounds = bounds,
+                    .max = max,
+                    .horizontal = false,
+                    .enable_state = state,
+                    .view_size = 40});
+    return test::Fingerprint(area);
+  };
+  for (const Rect& arrow : arrows) {
+    const uint64_t inactive = draw(ThemeTrackEnableState::kInactive, 100, arrow);
+    EXPECT_EQ(draw(ThemeTrackEnableState::kActive, 0, arrow), inactive);
+    EXPECT_NE(draw(ThemeTrackEnableState::kActive, 100, arrow), inactive);
+  }
+  const test::Canvas canvas(16, 120);
+  DrawThemeTrack({.bounds = bounds, .max = 0, .horizontal = false});
+  EXPECT_TRUE(test::InkBounds(InsetRect(track, 1, 0), GetCPixel(8, 60)).IsEmpty());
+}
+
 TEST(ThemeTrackTest, UprightSliderGrowsUpwardOverTheWidestRange) {
   const ThemeTrackDrawInfo slider = {.kind = ThemeTrackKind::kSlider,
                                      .bounds = MakeRect(0, 0, 16, 116),

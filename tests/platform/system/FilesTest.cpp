@@ -505,15 +505,12 @@ TEST(ForksTest, AWriteThatFailsMidwayLeavesTheOldContent) {
   FSReplaceFork(file, Fork::kResource, ByteSpan("old resources"));
   const std::string large(4096, 'x');
 
-  rlimit usual;
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit small = {1000, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const OSErr errors[] = {ReplaceFile(PathTo("a"), ByteSpan(large)),
-                          FSReplaceFork(file, Fork::kResource, ByteSpan(large))};
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  OSErr errors[2];
+  {
+    const FileSizeLimit limit(1000);
+    errors[0] = ReplaceFile(PathTo("a"), ByteSpan(large));
+    errors[1] = FSReplaceFork(file, Fork::kResource, ByteSpan(large));
+  }
 
   EXPECT_THAT(errors, testing::Each(kDiskFullErr));
   EXPECT_EQ(ForkOf(file, Fork::kData), "old data");

@@ -39,6 +39,7 @@ void BrowserModule::SetSplitPosition(int32_t position) {
 
 void BrowserModule::SetLocation(SCLFinderObject* item) {
   location_project_.Reset();
+  from_location_ = false;
   UpdateLocationInfo(item, true);
   if (item) notes.locations.push_back(item);
   if (fields.places_bar) fields.places_bar->LocationChanged();
@@ -49,7 +50,8 @@ void BrowserModule::UpdateLocationInfo(SCLFinderObject* item, bool location) {
   if (!data) return;
   const ostrel::q::QAsset asset = data->GetAsset();
   location_project_ = asset ? asset.GetProject() : data->GetNode().GetProject();
-  from_location_ = location;
+  // A selection leaves it as the location set it.
+  if (location) from_location_ = true;
 }
 
 bool BrowserModule::IsProjectLocation() {
@@ -150,17 +152,6 @@ void BrowserModule::EnableCommand(const SCLString& name) {
 
 void BrowserModule::DisableCommand(const SCLString& name) {
   notes.enabled[std::string(name.View())] = false;
-}
-
-SCLFinderObject* BrowserModule::FindItemByName(const SCLWString& name) {
-  SCLFinderView* view = GetCurrentBrowserView();
-  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
-  CUIProjectBrowserHandler* browser = GetCurrentBrowserHandler();
-  for (int32_t i = 0; root && browser && i < root->CountChildren(); ++i) {
-    auto* item = SCLCast<SCLFinderObject>(root->GetChild(i));
-    if (item && browser->GetObjectName(view, item) == name) return item;
-  }
-  return nullptr;
 }
 
 int32_t BrowserModule::URLTextToFileSpec(const std::string& url, FileSpec& folder) {

@@ -138,8 +138,6 @@ class BrowserModule : public CUIFileDialogModule {
   void* GetHostDialogRef() const override { return fields.dialog_data; }
   void FormatPopupChanged() override { ++notes.format_choices; }
   void UpdateFileNameFromSelection() override { ++notes.file_name_updates; }
-  // The first row below the current view's root that shows the name.
-  SCLFinderObject* FindItemByName(const SCLWString& name) override;
   // Takes any URL of the session that has a path as its folder.
   int32_t URLTextToFileSpec(const std::string& url, FileSpec& folder) override;
 
