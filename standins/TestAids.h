@@ -40,6 +40,9 @@ void FailNthCallOf(std::string_view proc, int n, int32_t code, int32_t generator
 // Makes the nth call of that procedure throw instead of answering, as a core's call that breaks off
 // with an exception; it does nothing.
 void ThrowAtNthCallOf(std::string_view proc, int n);
+// How many calls since the aids were last reset could have been made to fail: the n of a failure
+// of the next one, less one.
+int CountFailableCalls();
 // Whether that call has yet to come.
 bool IsFailurePending();
 // The name of that call once it has come, as in the call log.

@@ -41,6 +41,8 @@ struct Interference {
   InjectedFailure failure = {ostrel::q::kQStatusCodeNonSpecific,
                              ostrel::q::kQStatusCodeNonSpecific};
   std::string failed_call;
+  // The calls so far that a failure could have hit.
+  int failable_calls = 0;
 };
 
 std::string FullName(std::string_view interface_name, std::string_view proc_name) {
@@ -117,6 +119,7 @@ std::optional<InjectedFailure> AdmitCall(const char* interface_name, const char*
                                          bool can_fail) {
   Interference& test = platform::Global<Interference, platform::kKeptForEver>();
   if (test.call_log) test.call_log->push_back(FullName(interface_name, proc_name));
+  if (can_fail) ++test.failable_calls;
   // Any call can throw; only those that answer a status, a pointer or a bool can fail.
   if (test.calls_until_failure <= 0 || !(can_fail || test.failure.throws)) return std::nullopt;
   if (!test.counted_proc.empty() && !IsNamed(test.counted_proc, interface_name, proc_name)) {
@@ -179,6 +182,10 @@ void ThrowAtNthCallOf(std::string_view proc, int n) {
 
 std::string GetFailedCall() {
   return platform::Global<Interference, platform::kKeptForEver>().failed_call;
+}
+
+int CountFailableCalls() {
+  return platform::Global<Interference, platform::kKeptForEver>().failable_calls;
 }
 
 bool IsFailurePending() {

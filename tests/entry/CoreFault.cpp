@@ -21,6 +21,14 @@ namespace fs = std::filesystem;
 // What the user does after the script, for windows that only a failure brings up.
 constexpr int kSpareAnswers = 4;
 
+// While a run in which nothing fails goes on: where its count of calls that could fail starts, and
+// where the count before the step where failures start goes.
+struct StartOfFailures {
+  int calls_before_run = 0;
+  int* calls_before_start = nullptr;
+};
+StartOfFailures start_of_failures;
+
 fs::path DataFolder() { return fs::path(std::getenv("XDG_DATA_HOME")); }
 
 // Copies a folder with the times of its files, since the core tells changed working copies by
@@ -113,6 +121,14 @@ void InWindow(ScriptedUser& user, std::u16string title, std::function<void(Scrip
   });
 }
 
+void FailuresStartHere(ScriptedUser& user) {
+  user.Does([] {
+    if (!start_of_failures.calls_before_start) return;
+    *start_of_failures.calls_before_start =
+        standins::CountFailableCalls() - start_of_failures.calls_before_run;
+  });
+}
+
 Disk TakeDisk() {
   Disk disk;
   AddFiles(PathTo(), disk);
@@ -162,6 +178,7 @@ bool CoreFault::RunWithFailure(int n) {
     flow.script(user);
     for (int i = 0; i < kSpareAnswers; ++i) user.Presses(Key::kEscape);
 
+    if (n == 0) start_of_failures = {standins::CountFailableCalls(), &calls_before_start_};
     standins::FailNthCall(n);
     if (TYUI_Initialize(StandInLookUp, nullptr, core.session()) == 1) {
       const Answer answer = flow.run(core.session());
@@ -175,6 +192,7 @@ bool CoreFault::RunWithFailure(int n) {
       EXPECT_NE(n, 0) << "The framework does not start.";
     }
     TYUI_Terminate();
+    start_of_failures = {};
     versions = standins::GetAllVersionBytesForTests(core.session());
     failed = n > 0 && !standins::IsFailurePending();
     failed_call = standins::GetFailedCall();
@@ -197,7 +215,7 @@ void CoreFault::RunEveryFailure() {
   const Flow& flow = GetParam();
   // Every shard needs to know what the whole flow leaves behind.
   RunWithFailure(0);
-  int n = flow.shard + 1;
+  int n = calls_before_start_ + flow.shard + 1;
   // To look into one failing call, TESSARY_FAULT_FROM starts the loop there.
   if (const char* from = std::getenv("TESSARY_FAULT_FROM")) n = std::max(std::atoi(from), 1);
   while (!HasFailure() && RunWithFailure(n) && n < kMostCalls) n += flow.shards;

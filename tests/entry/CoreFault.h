@@ -21,7 +21,7 @@ namespace test {
 class HostResources;
 
 // More than any flow makes; a flow that reaches it never ends its calls.
-inline constexpr int kMostCalls = 5000;
+inline constexpr int kMostCalls = 20000;
 
 // The host's dialog items, for a flow with `host_items`: a check box.
 inline constexpr int16_t kHostItemList = 128;
@@ -85,6 +85,10 @@ void AddShards(std::vector<Flow>& flows, Flow flow);
 void InWindow(ScriptedUser& user, std::u16string title, std::function<void(ScriptedUser&)> act,
               int patience = 3);
 
+// For a flow whose way to the place where it acts is another flow's: the failing calls start with
+// the first call that the flow makes after this step of the user's.
+void FailuresStartHere(ScriptedUser& user);
+
 // The files of the user on the disk, by path: the test's files, the core's folder but for its
 // store, and the trash.
 using Disk = std::map<std::string, std::string>;
@@ -108,6 +112,9 @@ class CoreFault : public testing::TestWithParam<Flow> {
   std::filesystem::path prepared_;
   // What a run in which nothing fails leaves on the disk.
   std::optional<Disk> normal_disk_;
+  // The calls that could fail which a run in which nothing fails makes before the user's step
+  // where failures start.
+  int calls_before_start_ = 0;
 };
 
 }  // namespace test

@@ -1,0 +1,356 @@
+// The project browser's commands in the managed open dialog, as a user gives them with its button,
+// its context menus and drags, with each call into the core failing in turn: a new folder, a
+// delete undone from the trash, a check-in, a move within a project and a copy into another
+// project. The way to where the user acts, the dialog's opening and its folders opened, is left to
+// the flows of the managed dialogs: the failing calls start once the user gives the command.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "dialogs/CUIFileDialogModule.h"
+#include "graphics/container-views/SCLRiderView.h"
+#include "platform/system/Unicode.h"
+#include "support/framework/ModalWindow.h"
+#include "tessaryui/tessaryui.h"
+#include "tests/entry/CoreFault.h"
+#include "tests/entry/SystemDialogFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::Answer;
+using test::Flow;
+using test::InWindow;
+using test::Key;
+using test::Place;
+using test::ScriptedUser;
+using test::Texts;
+
+constexpr const char* kStudio = "http://studio.example:3703/";
+constexpr const char* kArchive = "http://localhost:3703/Archive/";
+constexpr int kTrashPage = 2;
+
+const std::set<int32_t> kDialogAnswers = {kTessaryFileDialogCancelled, -1,
+                                          kTessaryFileDialogSystemError};
+
+std::string URLOf(const std::string& path_in_catalogue) {
+  return std::string(kStudio) + "Catalogue/" + path_in_catalogue;
+}
+
+std::string WorkingCopyOf(void* session, const std::string& url) {
+  void* path = StandInNewWorkingCopyPath(session, url.c_str());
+  std::string text = path ? StandInGetText(path) : "";
+  StandInDeleteText(path);
+  return text;
+}
+
+// The dialog that is up, for the user's steps.
+TessaryFileDialog* shown_dialog = nullptr;
+
+CUIFileDialogModule* Module() {
+  auto* dialog = reinterpret_cast<ostrel::ktl::UIDataInternal*>(shown_dialog);
+  return dialog ? dialog->GetFileDialogModule() : nullptr;
+}
+
+SCLFinderView* List() {
+  CUIFileDialogModule* module = Module();
+  return module ? module->GetCurrentBrowserView() : nullptr;
+}
+
+// The row of the list by its names from the list's top; folders on the way are those whose
+// triangle the user opened.
+SCLFinderObject* Row(const std::vector<std::u16string>& names) {
+  SCLFinderView* view = List();
+  SCLFinderObject* row = view ? view->GetRootObject() : nullptr;
+  for (const std::u16string& name : names) {
+    SCLFinderObject* found = nullptr;
+    for (int32_t i = 0; row && !found && i < row->CountChildren(); ++i) {
+      auto* child = SCLCast<SCLFinderObject>(row->GetChild(i));
+      if (child && child->GetName().View() == name) found = child;
+    }
+    row = found;
+  }
+  return row;
+}
+
+// Places that are nowhere when the row is not shown, so that the user clicks nothing.
+Place OnName(std::vector<std::u16string> names) {
+  return [names] {
+    SCLFinderObject* row = Row(names);
+    SCLRect name;
+    if (!row || !row->GetGlobalNameRect(name)) return platform::Point{};
+    return SCLPointToQDPoint({name.x + name.width / 2, name.y + name.height / 2});
+  };
+}
+Place OnTriangle(std::vector<std::u16string> names) {
+  return [names] {
+    SCLFinderObject* row = Row(names);
+    SCLFinderView* view = List();
+    if (!row || !view || !row->IsContainer()) return platform::Point{};
+    const SCLRect triangle = row->GetTriangleRect();
+    return SCLPointToQDPoint(
+        view->LocalToGlobal({triangle.x + triangle.width / 2, triangle.y + triangle.height / 2}));
+  };
+}
+Place OnControl(const char (&id)[5]) {
+  return [code = FourCC(id)] {
+    CUIFileDialogModule* module = Module();
+    SCLWindow* window = module ? module->GetDialogWindow() : nullptr;
+    auto* control = window ? window->GetRootView()->FindViewByID<SCLView>(code) : nullptr;
+    if (!control) return platform::Point{};
+    const SCLSize size = control->GetSize();
+    return SCLPointToQDPoint(control->LocalToGlobal({size.width / 2, size.height / 2}));
+  };
+}
+Place OnTab(int32_t index) {
+  return [index] {
+    CUIFileDialogModule* module = Module();
+    const SCLRiderView* pages = module ? module->GetRiderView() : nullptr;
+    const SCLRiderView::Tab* tab = pages ? pages->GetTab(0, index) : nullptr;
+    if (!tab) return platform::Point{};
+    return SCLPointToQDPoint(
+        pages->LocalToGlobal({tab->rect.x + 8, tab->rect.y + tab->rect.height / 2}));
+  };
+}
+
+// Picks the entry of the menu that is open, or closes the menu when a failure left the entry out.
+void Chooses(ScriptedUser& user, std::u16string entry) {
+  user.Does([&user, entry = std::move(entry)] {
+    const std::vector<std::string> items = test::GetOpenMenuItems();
+    if (items.empty()) return;
+    if (std::ranges::find(items, platform::UTF16ToUTF8(entry)) != items.end()) {
+      user.Clicks(test::OnMenuItem(entry));
+    } else {
+      user.Presses(Key::kEscape);
+    }
+  });
+}
+
+// Answers a window that the dialog brings up, once it is in front; an error in front of it is
+// answered with Return first. While only the dialog is up nothing is done, since Return there would
+// open the selected file.
+void InQuestion(ScriptedUser& user, std::u16string title, std::function<void(ScriptedUser&)> act,
+                int patience = 3) {
+  user.Does([&user, title = std::move(title), act = std::move(act), patience] {
+    const SCLApplication* application = SCLApplication::Get();
+    SCLWindow* window = application ? application->GetModalWindow() : nullptr;
+    CUIFileDialogModule* module = Module();
+    if (!window || (module && window == module->GetDialogWindow())) return;
+    if (window->GetTitle().View().starts_with(title)) {
+      act(user);
+    } else if (patience > 0) {
+      user.Presses(Key::kReturn);
+      InQuestion(user, title, act, patience - 1);
+    }
+  });
+}
+
+// Opens the row's context menu and picks the entry, while the dialog is in front.
+void FromMenuOf(ScriptedUser& user, std::vector<std::u16string> row, std::u16string entry) {
+  InWindow(user, u"Open", [row = std::move(row), entry = std::move(entry)](ScriptedUser& user) {
+    user.Clicks(OnName(row)).RightClicks(OnName(row));
+    Chooses(user, entry);
+  });
+}
+
+// The rows that the list showed as the user ended the dialog.
+std::string last_rows;
+
+// The sample Workspaces, where Ann is a user of the studio whose login is remembered, and the
+// managed dialog, where the host's file dialogs start.
+void Sample(void* handle) {
+  auto* session = static_cast<ostrel::q::QCSession*>(handle);
+  EXPECT_EQ(StandInUseSampleWorkspace(session), 1);
+  EXPECT_EQ(StandInAddUser(session, kStudio, "ann", "secret", "Ann Lindqvist"), 1);
+  EXPECT_TRUE(standins::LogInForTests(session, kStudio, "ann", "secret", /*remember=*/true));
+  EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
+}
+
+std::string Versions(void* session, const std::string& url) {
+  std::string text;
+  for (const int32_t version :
+       standins::GetVersionsForTests(static_cast<ostrel::q::QCSession*>(session), url.c_str())) {
+    text += " " + std::to_string(version);
+  }
+  return text.empty() ? " none" : text;
+}
+
+// The host opens the managed dialog at a folder, or at the Workspaces, and the user ends it with
+// Escape; what the core holds afterwards is the outcome.
+Flow CommandFlow(const std::string& name, std::string location,
+                 std::function<void(ScriptedUser&)> script,
+                 std::function<std::string(void* session)> outcome, std::string normal_outcome,
+                 int shards) {
+  return {.name = name,
+          .script =
+              [script = std::move(script)](ScriptedUser& user) {
+                script(user);
+                InWindow(user, u"Open", [](ScriptedUser& user) {
+                  SCLFinderView* view = List();
+                  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
+                  for (int32_t i = 0; root && i < root->CountChildren(); ++i) {
+                    last_rows += " " + root->GetChild(i)->GetName().ToUTF8();
+                  }
+                  user.Presses(Key::kEscape);
+                });
+              },
+          .run =
+              [location = std::move(location), outcome = std::move(outcome)](void* session) {
+                Texts texts;
+                last_rows.clear();
+                TessaryFileDialog* dialog = nullptr;
+                Answer answer{KTL_CUI_CreateOpenDialog_Internal(&dialog, 1, 0), kDialogAnswers};
+                if (answer.value == 0 && !location.empty()) {
+                  answer.value = KTL_CUI_SetLocation_Internal(
+                      dialog, texts.File(WorkingCopyOf(session, location)));
+                }
+                if (answer.value == 0) {
+                  shown_dialog = dialog;
+                  answer.value = KTL_CUI_ExecuteDialog_Internal(dialog);
+                  shown_dialog = nullptr;
+                }
+                EXPECT_EQ(KTL_CUI_DeleteDialog_Internal(dialog), dialog ? 0 : 4);
+                answer.outcome = outcome(session);
+                return answer;
+              },
+          .normal_answer = kTessaryFileDialogCancelled,
+          .normal_outcome = std::move(normal_outcome),
+          .shards = shards,
+          .prepare = Sample,
+          .setup = [](void* session) { StandInEnableVersioning(session, 1); }};
+}
+
+// The folder is made under the name that the dialog gives it.
+Flow NewFolderFlow() {
+  return CommandFlow(
+      "NewFolder", URLOf("Spring/"),
+      [](ScriptedUser& user) {
+        test::FailuresStartHere(user);
+        InWindow(user, u"Open", [](ScriptedUser& user) { user.Clicks(OnControl("NWFD")); });
+      },
+      [](void*) { return "rows:" + last_rows; },
+      "rows: Blossom.jpg Lake.jpg Meadow.jpg Morning.jpg Orchard.jpg untitled folder", 7);
+}
+
+Flow DeleteAndRestoreFlow() {
+  return CommandFlow(
+      "DeleteAndRestore", URLOf("Spring/"),
+      [](ScriptedUser& user) {
+        test::FailuresStartHere(user);
+        FromMenuOf(user, {u"Morning.jpg"}, u"Delete");
+        InWindow(user, u"Open", [](ScriptedUser& user) { user.Clicks(OnTab(kTrashPage)); });
+        FromMenuOf(user, {u"Morning.jpg"}, u"Restore");
+      },
+      [](void* session) {
+        return "Morning.jpg:" + Versions(session, URLOf("Spring/Morning.jpg")) + ", on the disk: " +
+               std::to_string(
+                   fs::is_regular_file(WorkingCopyOf(session, URLOf("Spring/Morning.jpg"))));
+      },
+      "Morning.jpg: 1 2 3, on the disk: 1", 18);
+}
+
+// Meadow.jpg holds changes of Ann's own.
+Flow CheckInFlow() {
+  return CommandFlow(
+      "CheckIn", URLOf("Spring/"),
+      [](ScriptedUser& user) {
+        test::FailuresStartHere(user);
+        FromMenuOf(user, {u"Meadow.jpg"}, u"Save a Version...");
+        InQuestion(user, u"Check In",
+                   [](ScriptedUser& user) { user.Types(u"Brighter").Presses(Key::kReturn); });
+      },
+      [](void* session) {
+        return "Meadow.jpg:" + Versions(session, URLOf("Spring/Meadow.jpg")) + " " +
+               standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
+                                            URLOf("Spring/Meadow.jpg").c_str(), 2);
+      },
+      "Meadow.jpg: 1 2 Brighter", 10);
+}
+
+// Catalogue's rows: Autumn, cover.jpg, Spring, whose triangle the user opens.
+Flow MoveFlow() {
+  return CommandFlow(
+      "MoveWithinAProject", URLOf(""),
+      [](ScriptedUser& user) {
+        InWindow(user, u"Open", [](ScriptedUser& user) {
+          user.Clicks(OnTriangle({u"Spring"})).Waits(0.3);
+          test::FailuresStartHere(user);
+          user.Drags(OnName({u"Spring", u"Blossom.jpg"}), OnName({u"Autumn"}));
+        });
+      },
+      [](void* session) {
+        // The file is in one folder, with all its versions: where it was, where it was dropped, or,
+        // when a failure showed Autumn as a file, in the folder of the list, as for any drop onto
+        // a file.
+        const std::string spring = Versions(session, URLOf("Spring/Blossom.jpg"));
+        const std::string autumn = Versions(session, URLOf("Autumn/Blossom.jpg"));
+        const std::string catalogue = Versions(session, URLOf("Blossom.jpg"));
+        EXPECT_THAT((std::vector<std::string>{spring, autumn, catalogue}),
+                    testing::UnorderedElementsAre(" 1 2", " none", " none"));
+        return "Spring:" + spring + ", Autumn:" + autumn;
+      },
+      "Spring: none, Autumn: 1 2", 14);
+}
+
+// From the Workspaces' list, Blossom.jpg of Spring onto 2025, a folder of Archive on this computer.
+Flow CopyAcrossProjectsFlow() {
+  return CommandFlow(
+      "CopyIntoAnotherProject", "",
+      [](ScriptedUser& user) {
+        InWindow(user, u"Open", [](ScriptedUser& user) {
+          for (const std::vector<std::u16string>& folder :
+               std::vector<std::vector<std::u16string>>{{u"Design Studio"},
+                                                        {u"Design Studio", u"Catalogue"},
+                                                        {u"Design Studio", u"Catalogue", u"Spring"},
+                                                        {u"My Computer"},
+                                                        {u"My Computer", u"Archive"}}) {
+            user.Clicks(OnTriangle(folder)).Waits(0.3);
+          }
+          test::FailuresStartHere(user);
+          user.Drags(OnName({u"Design Studio", u"Catalogue", u"Spring", u"Blossom.jpg"}),
+                     OnName({u"My Computer", u"Archive", u"2025"}));
+        });
+        InQuestion(user, u"Check In", [](ScriptedUser& user) {
+          user.Types(u"Picked for the archive").Presses(Key::kReturn);
+        });
+      },
+      [](void* session) {
+        // The original stays as it was, and a copy has its one version.
+        const std::string copy = std::string(kArchive) + "2025/Blossom.jpg";
+        const std::string original = Versions(session, URLOf("Spring/Blossom.jpg"));
+        const std::string copied = Versions(session, copy);
+        EXPECT_EQ(original, " 1 2");
+        EXPECT_THAT(copied, testing::AnyOf(" none", " 1"));
+        return "Spring:" + original + ", Archive:" + copied + " " +
+               standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
+                                            copy.c_str(), 1);
+      },
+      "Spring: 1 2, Archive: 1 Picked for the archive", 32);
+}
+
+std::vector<Flow> AllFlows() {
+  std::vector<Flow> flows;
+  for (Flow flow : {NewFolderFlow(), DeleteAndRestoreFlow(), CheckInFlow(), MoveFlow(),
+                    CopyAcrossProjectsFlow()}) {
+    test::AddShards(flows, std::move(flow));
+  }
+  return flows;
+}
+
+class CommandFaultTest : public test::CoreFault {};
+
+TEST_P(CommandFaultTest, EveryFailingCallGivesTheHostAnAnswerAndLeavesNothingBehind) {
+  RunEveryFailure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, CommandFaultTest, testing::ValuesIn(AllFlows()),
+                         [](const testing::TestParamInfo<Flow>& info) {
+                           const Flow& flow = info.param;
+                           return flow.shards == 1 ? flow.name
+                                                   : flow.name + std::to_string(flow.shard + 1);
+                         });
+
+}  // namespace
