@@ -27,39 +27,50 @@ struct DiskKey {
 
 }  // namespace
 
-// The nodes by their folder and name, one pointer a slot: open addressing with linear probing, a
-// power of two long and at most three quarters full. A node holds its folder, so its key stays
-// valid while it is in the table.
+// The nodes by their folder and name, one word a slot: open addressing with linear probing, a
+// power of two long and at most seven eighths full. Each word is a node's address, whose low bits
+// (zero, since blocks are aligned) hold a few bits of its key's hash, so that a search looks only
+// at the nodes that may match. A node holds its folder, so its key stays valid while it is in the
+// table.
 struct DiskNode::Table {
-  std::vector<DiskNode*> slots;
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16, "a node's address leaves four bits free");
+  static constexpr uintptr_t kTagBits = 15;
+
+  std::vector<uintptr_t> slots;
   size_t count = 0;
 
   static DiskKey KeyOf(const DiskNode* node) { return {node->parent_, node->OwnName()}; }
   static size_t Hash(const DiskKey& key) {
     return std::hash<std::string_view>()(key.name) ^ (std::hash<const void*>()(key.parent) * 31);
   }
+  static uintptr_t Tag(size_t hash) { return (hash >> 59) & kTagBits; }
+  static DiskNode* NodeIn(uintptr_t word) { return reinterpret_cast<DiskNode*>(word & ~kTagBits); }
   size_t Mask() const { return slots.size() - 1; }
-  size_t Home(const DiskKey& key) const { return Hash(key) & Mask(); }
 
   DiskNode* Find(const DiskKey& key) const {
     if (slots.empty()) return nullptr;
-    for (size_t slot = Home(key);; slot = (slot + 1) & Mask()) {
-      DiskNode* node = slots[slot];
-      if (!node) return nullptr;
+    const size_t hash = Hash(key);
+    const uintptr_t tag = Tag(hash);
+    for (size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
+      const uintptr_t word = slots[slot];
+      if (!word) return nullptr;
+      if ((word & kTagBits) != tag) continue;
+      DiskNode* node = NodeIn(word);
       if (node->parent_ == key.parent && node->OwnName() == key.name) return node;
     }
   }
   void Place(DiskNode* node) {
-    size_t slot = Home(KeyOf(node));
+    const size_t hash = Hash(KeyOf(node));
+    size_t slot = hash & Mask();
     while (slots[slot]) slot = (slot + 1) & Mask();
-    slots[slot] = node;
+    slots[slot] = reinterpret_cast<uintptr_t>(node) | Tag(hash);
   }
   void Insert(DiskNode* node) {
-    if ((count + 1) * 4 > slots.size() * 3) {
-      std::vector<DiskNode*> old =
-          std::exchange(slots, std::vector<DiskNode*>(std::max<size_t>(16, slots.size() * 2)));
-      for (DiskNode* each : old) {
-        if (each) Place(each);
+    if ((count + 1) * 8 > slots.size() * 7) {
+      std::vector<uintptr_t> old =
+          std::exchange(slots, std::vector<uintptr_t>(std::max<size_t>(16, slots.size() * 2)));
+      for (const uintptr_t word : old) {
+        if (word) Place(NodeIn(word));
       }
     }
     Place(node);
@@ -67,21 +78,21 @@ struct DiskNode::Table {
   }
   void Erase(const DiskNode* node) {
     if (slots.empty()) return;
-    size_t hole = Home(KeyOf(node));
-    while (slots[hole] != node) {
+    size_t hole = Hash(KeyOf(node)) & Mask();
+    while (NodeIn(slots[hole]) != node) {
       if (!slots[hole]) return;
       hole = (hole + 1) & Mask();
     }
     // Moves back each later node of the run that its home allows, so that no search stops short.
     for (size_t slot = (hole + 1) & Mask(); slots[slot]; slot = (slot + 1) & Mask()) {
-      const size_t home = Home(KeyOf(slots[slot]));
+      const size_t home = Hash(KeyOf(NodeIn(slots[slot]))) & Mask();
       const bool stays =
           hole <= slot ? (hole < home && home <= slot) : (hole < home || home <= slot);
       if (stays) continue;
       slots[hole] = slots[slot];
       hole = slot;
     }
-    slots[hole] = nullptr;
+    slots[hole] = 0;
     --count;
   }
 };
