@@ -68,6 +68,14 @@ constexpr int16_t kInactiveHighlight = 255;
 constexpr float kTriangleSize = 12;
 constexpr float kInsertionIndent = 3;
 
+// The triangle stands on the row's selection while the row shows it, so that it takes its colour.
+int16_t TriangleBackgroundBrush() {
+  const SharedObjects* objects = Shared();
+  if (!objects || !objects->row_selected) return SCLFinderView::kBrushListBackground;
+  return objects->view_focused ? SCLFinderView::kBrushPrimaryHighlight
+                               : SCLFinderView::kBrushSecondaryHighlight;
+}
+
 }  // namespace
 
 // The shared objects.
@@ -84,11 +92,7 @@ void SCLFinderObject::PrepareSharedObjects() {
   if (!shared->triangle) return;
   platform::EmbedControl(shared->triangle, platform::GetRootControl(SCLGetHiddenHostWindow()));
   platform::SetControlColorProc(shared->triangle, [](platform::ControlRef) {
-    const SharedObjects* objects = Shared();
-    const int16_t brush = !objects || !objects->row_selected ? SCLFinderView::kBrushListBackground
-                          : objects->view_focused            ? SCLFinderView::kBrushPrimaryHighlight
-                                                  : SCLFinderView::kBrushSecondaryHighlight;
-    platform::SetThemeBackground(brush);
+    platform::SetThemeBackground(TriangleBackgroundBrush());
   });
 }
 
@@ -676,9 +680,16 @@ bool SCLFinderObject::CreateDragImage(std::unique_ptr<SCLPixMap>& image,
   {
     // The item draws at its place in the window, which the map's corner stands for.
     const SCLPixMap::DrawingScope drawing(*image);
+    // What the cells draw goes through the view's draw object, icons too, and the clip does not
+    // move with the origin: it is the map's whole area at its new place.
+    SCLDraw* const own_draw = SCLDraw::GetCurrent();
+    SCLDraw::SetCurrent(&view->GetDraw());
     platform::SetOrigin(bounds.left, bounds.top);
+    platform::ClipRect(bounds);
     DrawItemContents(view, false);
     platform::SetOrigin(0, 0);
+    platform::ClipRect(platform::GetPortBounds(platform::GetPort()));
+    SCLDraw::SetCurrent(own_draw);
   }
   platform::OffsetRgn(content, -bounds.left, -bounds.top);
   region = content;
@@ -760,6 +771,7 @@ void SCLFinderObject::DrawDisclosureTriangle(SCLFinderView* view, const SCLRect&
   }
   PrepareDisclosureTriangle(control, view, rect, false, as_theme_button);
   if (as_theme_button) {
+    if (Shared()->row_selected) draw.SetThemeBackground(TriangleBackgroundBrush());
     platform::ThemeButtonDrawInfo info;
     info.state = IsTriangleInactive() ? platform::ThemeDrawState::kInactive
                                       : platform::ThemeDrawState::kActive;

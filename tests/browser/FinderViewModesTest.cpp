@@ -5,7 +5,9 @@
 #include "controls/menus/SCLMenuItem.h"
 #include "graphics/container-views/SCLBoxView.h"
 #include "graphics/draw/SCLIcon.h"
+#include "graphics/draw/SCLPixMap.h"
 #include "platform/draw/Images.h"
+#include "platform/draw/Regions.h"
 
 namespace {
 
@@ -327,3 +329,42 @@ TEST(FinderViewLabelTest, AKnownLabelSizeIsNotMeasuredAgain) {
 }
 
 }  // namespace
+
+// The picture that follows the pointer in a drag is the row as it stands in the list: its icon
+// where the row's outline has it, and its name beside it.
+TEST_F(FinderViewModesTest, ARowsDragImageShowsItsIconAndName) {
+  SCLFinderObject* row = Add(u"Only one");
+  bar->TitleAt(0)->SetColumnData(static_cast<int32_t>(SCLCellKind::kIconAndText));
+  SmallIconHandler icons;
+  icons.names = handler.names;
+  view->SetHandler(&icons);
+  Show();
+  std::unique_ptr<SCLPixMap> image;
+  platform::RgnHandle region = nullptr;
+  SCLPoint corner;
+  uint32_t flags = 0;
+  ASSERT_TRUE(row->CreateDragImage(image, region, corner, flags));
+  const platform::Rect outline = platform::GetRegionBounds(region);
+  platform::DisposeRgn(region);
+  EXPECT_EQ(outline.left, 0);
+  EXPECT_EQ(outline.top, 0);
+  int red = 0;
+  int ink = 0;
+  image->BeginDrawing();
+  const SCLSize size = image->GetSize();
+  for (int y = 0; y < Truncate(size.height); ++y) {
+    for (int x = 0; x < Truncate(size.width); ++x) {
+      const platform::RGBColor pixel = platform::GetCPixel(x, y);
+      if (pixel == platform::MakeColor(0xFF0000)) {
+        ++red;
+        EXPECT_LT(x, 16) << "the icon is at the image's left";
+      } else if (pixel.red < 0x8000 && pixel.green < 0x8000) {
+        ++ink;
+      }
+    }
+  }
+  image->EndDrawing();
+  EXPECT_EQ(red, 16 * 16);
+  EXPECT_GT(ink, 20) << "the name";
+  view->SetHandler(&handler);
+}

@@ -163,3 +163,41 @@ TEST_F(FinderViewShortListTest, ABandFromEmptySpaceSelectsTheRowsItTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+class FinderViewTriangleTest : public test::FinderViewTest {};
+
+// A click on a selected folder's triangle opens it, and the triangle stays light on the
+// selection, as every selected row's is, once the rows below have been drawn again.
+TEST_F(FinderViewTriangleTest, ASelectedFoldersTriangleStaysLightOnTheSelection) {
+  view->SetOption(SCLFinderView::kOptionWholeRowHighlight, true);
+  SCLFinderObject* folder = Add(u"Folder", nullptr, true);
+  Add(u"Inside", folder);
+  Show();
+  folder->SetSelected(true, true, true);
+  const SCLPoint offset = view->GetContentOffset();
+  const SCLRect triangle = folder->GetTriangleRect();
+  const platform::Rect area = view->LocalToWindow(
+      SCLRect{triangle.x + offset.x, triangle.y + offset.y, triangle.width, triangle.height});
+  user.Clicks(At((area.left + area.right) / 2, (area.top + area.bottom) / 2)).Acts();
+  ASSERT_TRUE(folder->IsExpanded());
+
+  const std::vector<uint32_t> pixels = Picture(
+      {static_cast<float>(area.left), static_cast<float>(area.top),
+       static_cast<float>(area.right - area.left), static_cast<float>(area.bottom - area.top)});
+  ASSERT_FALSE(pixels.empty());
+  const auto lightness = [](uint32_t pixel) {
+    return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+  };
+  const uint32_t selection = pixels.front();
+  int glyph = 0;
+  for (const uint32_t pixel : pixels) {
+    if (pixel == selection) continue;
+    ++glyph;
+    EXPECT_GT(lightness(pixel), lightness(selection)) << std::hex << pixel;
+  }
+  EXPECT_GT(glyph, 0);
+}
+
+}  // namespace
