@@ -573,7 +573,9 @@ void SCLFinderView::ColumnResized(SCLTitleBar* bar, SCLTitle* title, bool live) 
   if (auto* scroll_view = SCLCast<SCLFinderScrollView>(FindScrollView())) {
     scroll_view->FitScrollBars();
   }
-  InvalidateRect(rect);
+  // The drag's tracking loop lets no update through: its steps are drawn as they come, so that the
+  // cells follow the header, which costs the rows in sight.
+  live ? RedrawRect(rect) : InvalidateRect(rect);
 }
 
 void SCLFinderView::TrackColumnResize(bool flag, SCLTitle* title, SCLRect& rect) {

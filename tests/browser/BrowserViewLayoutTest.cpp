@@ -288,18 +288,25 @@ TEST_F(BrowserViewTest, ALongListMeasuresOnlyTheRowsThatItDrawsOrIsAskedAbout) {
 
 namespace {
 
-// Dragging a column's edge repaints what is in sight: only the rows there are measured for the
-// column's fit, and a wide name further down counts once it is scrolled into sight.
-TEST_F(BrowserViewTest, ALiveResizeFitsTheColumnToTheRowsInSight) {
+// Dragging a column's edge repaints what is in sight at each step, the drag's loop letting no
+// update through: only the rows there are measured for the column's fit and drawn, and a wide name
+// further down counts once it is scrolled into sight.
+TEST_F(BrowserViewTest, ALiveResizeFitsTheColumnToTheRowsInSightAndDrawsThem) {
   std::vector<std::u16string> names(2000, u"a");
   names.back() = std::u16string(40, u'W');
   SCLFinderObject* root = Attach(names);
   window->Draw();
   SCLTitle* name = bar->TitleWithID(0, false);
   name->SetMinWidth(10);
+  // A sliver of the top row drawn, so that the count tells what the step draws.
+  view->RedrawRect({0, 0, 10, 4});
+  ASSERT_LE(view->GetRowsDrawnCount(), 1);
   handler.cells_asked = 0;
+  name->SetWidth(name->GetWidth() + 20, true);
   view->ColumnResized(bar, name, true);
-  EXPECT_LT(handler.cells_asked, 30) << "about a dozen rows are in sight";
+  EXPECT_GT(view->GetRowsDrawnCount(), 5);
+  EXPECT_LT(view->GetRowsDrawnCount(), 15);
+  EXPECT_LT(handler.cells_asked, 60) << "about a dozen rows in sight, measured and drawn";
   const int32_t in_sight = name->GetFittedWidth();
   EXPECT_LT(in_sight, view->GetColumnFitWidth(0));
 
@@ -307,7 +314,7 @@ TEST_F(BrowserViewTest, ALiveResizeFitsTheColumnToTheRowsInSight) {
   window->Draw();
   handler.cells_asked = 0;
   view->ColumnResized(bar, name, true);
-  EXPECT_LT(handler.cells_asked, 30);
+  EXPECT_LT(handler.cells_asked, 60);
   EXPECT_EQ(name->GetFittedWidth(), view->GetColumnFitWidth(0));
   EXPECT_GT(name->GetFittedWidth(), in_sight);
 }
