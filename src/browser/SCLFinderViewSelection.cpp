@@ -143,6 +143,14 @@ void SCLFinderView::DeselectAll(bool select, bool redraw) {
     selection_list_valid_ = false;
     MarkSelectionChanged();
   }
+  // One shown row is deselected without a walk over the others, as a type-select does at each key.
+  if (!select && selected == 1) {
+    SCLFinderObject* row = GetSelectedObject(0);
+    if (row && registered_.Contains(row)) {
+      row->SetSelected(false, redraw, true);
+      return;
+    }
+  }
   // The root is never selected, so only the rows below it change.
   if (selected == 1) {
     root_->SetChildrenSelected(this, select, redraw);
