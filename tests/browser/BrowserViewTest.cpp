@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "browser/BrowserViewFixture.h"
 #include "browser/SCLFinderRegistry.h"
@@ -312,6 +314,36 @@ TEST(FinderRegistryTest, KeepsMembershipThroughManyChangesAndMakesKeysOnlyWhenOr
   EXPECT_EQ(keys_made, 2000);
 }
 
+// A registered row costs a place in the table and one in the order of arrival, and no copy of
+// itself; the places stay right when the rows that are left are renumbered, the order included.
+TEST(FinderRegistryTest, ARowCostsTwoPlacesAndKeepsItsOrderThroughRenumbering) {
+  SCLFinderRegistry registry([](SCLFinderObject* row) {
+    return std::to_string(100000 + reinterpret_cast<uintptr_t>(row) / 16);
+  });
+  std::vector<SCLFinderObject*> rows;
+  for (uintptr_t i = 1; i <= 3000; ++i) rows.push_back(reinterpret_cast<SCLFinderObject*>(i * 16));
+  for (SCLFinderObject* row : rows) registry.Add(row);
+  EXPECT_LT(static_cast<double>(registry.GetFootprint()) / 3000, 20) << "bytes per row";
+
+  // Ordered, then most rows leave, which renumbers the others; one comes back, first by its key
+  // and last in arrival.
+  EXPECT_EQ(registry.GetItem(0), rows[0]);
+  for (size_t i = 0; i < 2500; ++i) EXPECT_TRUE(registry.Remove(rows[i]));
+  EXPECT_TRUE(registry.Add(rows[10]));
+  EXPECT_EQ(registry.GetCount(), 501);
+  EXPECT_EQ(registry.GetItem(0), rows[10]);
+  EXPECT_EQ(registry.GetItem(1), rows[2500]);
+  EXPECT_EQ(registry.IndexOf(rows[2999]), 500);
+  EXPECT_FALSE(registry.Contains(rows[11]));
+  registry.SetDescending(true);
+  EXPECT_EQ(registry.GetItem(0), rows[2999]);
+  EXPECT_EQ(registry.GetItem(500), rows[10]);
+  std::vector<SCLFinderObject*> arrival;
+  registry.ForEach([&](SCLFinderObject* row) { arrival.push_back(row); });
+  EXPECT_EQ(arrival.front(), rows[2500]);
+  EXPECT_EQ(arrival.back(), rows[10]);
+}
+
 }  // namespace
 
 namespace {
@@ -359,6 +391,36 @@ TEST_F(BrowserViewTest, AChildIsFoundByItsExactNameAmongThoseOfItsKey) {
   folder->Collapse();
   EXPECT_EQ(view->FindChildNamed(folder, u"inside"), inside);
   EXPECT_EQ(view->FindChildNamed(nullptr, u"a"), nullptr);
+}
+
+// A name of the list is found where the user sees it: the root's own row first, then the one that
+// stands highest in the open folders; a closed folder's rows are not listed.
+TEST_F(BrowserViewTest, AListedRowIsFoundByItsExactName) {
+  SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
+  SCLFinderObject* first = Row(root, u"A", 0, true);
+  SCLFinderObject* deeper = Row(first, u"Deeper", 0, true);
+  SCLFinderObject* deep_report = Row(deeper, u"report");
+  SCLFinderObject* a_report = Row(first, u"report");
+  SCLFinderObject* second = Row(root, u"B", 0, true);
+  SCLFinderObject* b_report = Row(second, u"report");
+  SCLFinderObject* closed = Row(root, u"C", 0, true);
+  Row(closed, u"hidden");
+  SCLFinderObject* own = Row(root, u"Report");
+  view->AttachRootObject(root);
+  for (SCLFinderObject* folder : {first, deeper, second}) folder->Expand();
+  view->Relayout();
+  // (name, row found)
+  const std::pair<const char16_t*, SCLFinderObject*> cases[] = {
+      {u"Report", own},     {u"report", deep_report}, {u"REPORT", nullptr},
+      {u"hidden", nullptr}, {u"Deeper", deeper},      {u"", nullptr},
+  };
+  for (const auto& [name, row] : cases) {
+    EXPECT_EQ(view->FindListedNamed(name), row) << SCLWString(name).ToUTF8();
+  }
+  deeper->Collapse();
+  EXPECT_EQ(view->FindListedNamed(u"report"), a_report);
+  first->Collapse();
+  EXPECT_EQ(view->FindListedNamed(u"report"), b_report);
 }
 
 // Once the rows are in name order, a lookup names a few rows, however many the folder holds.
