@@ -1,6 +1,6 @@
 // The browser view with many rows in one folder: opening it, sorting it, selecting all of it,
-// scrolling through it, asking for the cursor over it and resizing a column live; and the column
-// state of a bar with many columns.
+// scrolling through it, asking for the cursor over it, typing a name and resizing a column live;
+// and the column state of a bar with many columns.
 #include <memory>
 #include <string>
 
@@ -209,6 +209,34 @@ void BrowserHover(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BrowserHover)->Apply(Growth);
+
+// Typing a row's name, key by key, then its first letter again, which moves on to the next row of
+// that letter; the last choice painted.
+void BrowserTypeSelect(benchmark::State& state) {
+  Browser browser(Count(state));
+  Open(browser);
+  SCLFinderView& view = *browser.view;
+  const SCLWString name = SCLFormat(u"File %d", Count(state) / 2);
+  const auto type = [&view](char16_t unit) {
+    view.TypeSelect(static_cast<char>(unit), SCLWString(std::u16string(1, unit)));
+  };
+  for (auto _ : state) {
+    view.ResetTypeSelect();
+    for (const char16_t unit : name.View()) type(unit);
+    SCLFinderObject* typed = view.CountSelected() == 1 ? view.GetSelectedObject(0) : nullptr;
+    view.ResetTypeSelect();
+    type(u'F');
+    SCLFinderObject* next = view.CountSelected() == 1 ? view.GetSelectedObject(0) : nullptr;
+    if (!typed || !SCLFinderView::NameStartsWith(typed->GetName(), name) || !next ||
+        next == typed || !SCLFinderView::NameStartsWith(next->GetName(), SCLWString(u"F"))) {
+      state.SkipWithError("the typed row is not chosen");
+      break;
+    }
+    browser.Paint();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BrowserTypeSelect)->Apply(Growth);
 
 // Ten live steps of a resize at the right edge of the Name column, each told to the view.
 void BrowserColumnResize(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // The project browser over one Workspace folder of many assets of the stand-in core: listing it
-// into the view, the refresh after another user adds a file, selecting all of it up to the one
-// report to the handler, a paint in thumbnails mode, first and again, and with all rows selected
-// the query of every command and the building of the context menu.
+// into the view, opening it in the tree, the refresh after another user adds a file, selecting all
+// of it up to the one report to the handler, a paint in thumbnails mode, first and again, and with
+// all rows selected the query of every command and the building of the context menu.
 #include <iterator>
 #include <map>
 #include <memory>
@@ -76,6 +76,29 @@ void ProjectBrowserList(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ProjectBrowserList)->Apply(Growth);
+
+// The folder opened in the tree under Catalogue, its rows listed below it and painted.
+void ProjectBrowserExpandInTree(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto dialog = std::make_unique<Dialog>(Count(state));
+    if (!dialog->folder) {
+      state.SkipWithError("no folder");
+      break;
+    }
+    dialog->dialog->window->Draw();
+    state.ResumeTiming();
+    dialog->folder->Expand();
+    dialog->dialog->view().Relayout();
+    dialog->dialog->window->Draw();
+    state.PauseTiming();
+    if (dialog->folder->CountChildren() != Count(state)) state.SkipWithError("not all listed");
+    dialog.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ProjectBrowserExpandInTree)->Apply(Growth);
 
 void ProjectBrowserRefreshAfterAnotherUser(benchmark::State& state) {
   Dialog dialog(Count(state));

@@ -42,7 +42,7 @@ void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is
   SetOption8(option8);
   SetOption(kOption16, option16);
   if (!size && view) size_ = view->GetDefaultItemSize();
-  column_offsets_.clear();
+  if (cells_) cells_->column_offsets.clear();
   SetParent(parent);
   DidInitItem();
 }
@@ -52,15 +52,14 @@ void SCLFinderObject::InitFields() {
   view_ = nullptr;
   item_rect_ = {};
   cells_pending_ = false;
-  frame_rect_ = {};
+  // A read row has no cells: an empty frame and triangle, and no column offsets.
+  cells_.reset();
+  laid_out_x_ = 0;
   user_flag_ = false;
   selected_ = false;
   in_view_lists_ = false;
   index_hint_ = -1;
   state_ = 0;
-  // A read row gets an empty array, since layout clears and reads it.
-  column_offsets_.clear();
-  triangle_rect_ = {};
   plain_style_row_ = false;
   secondary_hit_ = false;
   triangle_pressed_ = false;
@@ -71,7 +70,7 @@ void SCLFinderObject::InitFields() {
 
 void SCLFinderObject::Finalize() {
   SCLFinderView* view = FindFinderView();
-  column_offsets_.clear();
+  if (cells_) cells_->column_offsets.clear();
   DisposeData(view);
   if (view) ForgetInView(view);
   extra_text_.reset();
@@ -127,7 +126,7 @@ void SCLFinderObject::AfterRead() { Inherited::AfterRead(); }
 
 void SCLFinderObject::PrefetchOwned() const {
   if (data_) __builtin_prefetch(data_, 1);
-  __builtin_prefetch(column_offsets_.data(), 1);
+  if (cells_) __builtin_prefetch(cells_.get(), 1);
 }
 
 // The tree.
@@ -279,8 +278,9 @@ SCLFont* SCLFinderObject::GetFont() {
 
 float SCLFinderObject::GetColumnIndent(int32_t column) {
   EnsureCellsLaidOut();
-  return column >= 0 && static_cast<size_t>(column) < column_offsets_.size()
-             ? column_offsets_[static_cast<size_t>(column)]
+  const std::vector<float>& offsets = GetColumnOffsets();
+  return column >= 0 && static_cast<size_t>(column) < offsets.size()
+             ? offsets[static_cast<size_t>(column)]
              : 0;
 }
 

@@ -420,26 +420,23 @@ class SCLFinderObject : public SCLHierObject {
   }
   const SCLRect& GetFrameRect() const {
     EnsureCellsLaidOut();
-    return frame_rect_;
+    return FrameRect();
   }
   void SetFrameRect(const SCLRect& rect) {
     EnsureCellsLaidOut();
-    frame_rect_ = rect;
+    MakeCells().frame = rect;
   }
-  const SCLRect& GetTriangleRect() const {
+  SCLRect GetTriangleRect() const {
     EnsureCellsLaidOut();
-    return triangle_rect_;
+    return TriangleRect();
   }
-  const std::vector<float>& GetColumnOffsets() const {
-    EnsureCellsLaidOut();
-    return column_offsets_;
-  }
+  const std::vector<float>& GetColumnOffsets() const;
   bool AreCellsPending() const { return cells_pending_; }
   // The rect of a row whose cells wait, which is its band.
   const SCLRect& GetBandRect() const { return item_rect_; }
   // The frame as the layout placed it, without measuring waiting cells: for such a row its band,
   // which holds the frame. For searches by place, which then look closer at the rows they find.
-  const SCLRect& GetPlacedFrameRect() const { return frame_rect_; }
+  const SCLRect& GetPlacedFrameRect() const { return FrameRect(); }
   // The top of the row's band in a list, without measuring its cells.
   float GetRowTop() const;
   // Measures the cells that the layout left; the view's current columns stay as they are.
@@ -483,7 +480,25 @@ class SCLFinderObject : public SCLHierObject {
   // The cells of a list row whose band starts at the cursor.
   void LayoutListRow(SCLPoint cursor, SCLFinderView* view);
 
-  // Every row of a large folder has these: the small fields are kept together.
+  // What a row's laid-out cells add to its rect. A row without them, whose cells wait or were
+  // never laid out, has its rect as its frame, an empty triangle at the left of its layout and no
+  // column offsets, and was laid out at the top of its rect.
+  struct Cells {
+    SCLRect frame;
+    SCLRect triangle;
+    float laid_out_y = 0;
+    std::vector<float> column_offsets;
+  };
+  const SCLRect& FrameRect() const { return cells_ ? cells_->frame : item_rect_; }
+  SCLRect TriangleRect() const {
+    return cells_ ? cells_->triangle : SCLRect{laid_out_x_, item_rect_.y, 0, 0};
+  }
+  SCLPoint LaidOutAt() const { return {laid_out_x_, cells_ ? cells_->laid_out_y : item_rect_.y}; }
+  // The cells, made from what the row without them stands for.
+  Cells& MakeCells();
+
+  // Every row of a large folder has these: the small fields are kept together, and the cells of
+  // only the rows that were drawn, hit or measured.
   SCLSize size_;
   SCLObject* data_ = nullptr;
   OSType object_type_ = kFinderObjectPlain;
@@ -491,23 +506,22 @@ class SCLFinderObject : public SCLHierObject {
   SCLFinderView* view_ = nullptr;
   std::unique_ptr<SCLWString> extra_text_;
   SCLRect item_rect_;
-  SCLRect frame_rect_;
+  std::unique_ptr<Cells> cells_;
   int32_t index_hint_ = -1;
   uint32_t state_ = 0;
-  std::vector<float> column_offsets_;
-  SCLRect triangle_rect_;
-  // The view's layout generation and the place at which the row was last measured; 0 for none.
+  // The view's layout generation and the left of the place at which the row was last measured; 0
+  // for none.
   uint32_t layout_generation_ = 0;
-  SCLPoint laid_out_at_;
-  bool user_flag_ = false;
-  bool selected_ = false;
-  bool in_view_lists_ = false;
-  bool plain_style_row_ = false;
-  bool secondary_hit_ = false;
-  bool triangle_pressed_ = false;
-  bool children_loaded_ = false;
-  bool mark_flag_ = false;
-  bool cells_pending_ = false;
-  bool container_ = false;
-  bool owns_data_ = false;
+  float laid_out_x_ = 0;
+  bool user_flag_ : 1 = false;
+  bool selected_ : 1 = false;
+  bool in_view_lists_ : 1 = false;
+  bool plain_style_row_ : 1 = false;
+  bool secondary_hit_ : 1 = false;
+  bool triangle_pressed_ : 1 = false;
+  bool children_loaded_ : 1 = false;
+  bool mark_flag_ : 1 = false;
+  bool cells_pending_ : 1 = false;
+  bool container_ : 1 = false;
+  bool owns_data_ : 1 = false;
 };

@@ -201,7 +201,7 @@ void SCLFinderObject::DrawItem(SCLFinderView* view, const SCLRect& update_rect) 
     SCLRect band;
     const bool stripe = PaintRowStripe(view, band);
     DrawRowHighlight(view);
-    if (IsContainer() && SCLRectsIntersect(triangle_rect_, update_rect)) {
+    if (IsContainer() && SCLRectsIntersect(TriangleRect(), update_rect)) {
       DrawTriangle(0, IsExpanded(), false, true, DrawsOffscreen(*view));
     }
     const bool whole_row = view->HasOption(SCLFinderView::kOptionWholeRowHighlight);
@@ -604,7 +604,7 @@ void SCLFinderObject::InvalidateFromHere(bool, bool only_if_expanded) {
   EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view || (only_if_expanded && !IsExpanded())) return;
-  if (view->GetRootObject() != this && item_rect_.IsEmpty() && frame_rect_.IsEmpty()) return;
+  if (view->GetRootObject() != this && item_rect_.IsEmpty() && FrameRect().IsEmpty()) return;
   view->RelayoutFrom({item_rect_.x, item_rect_.y - GetVerticalInset(view)}, true);
 }
 
@@ -789,9 +789,10 @@ void SCLFinderObject::DrawTriangle(int32_t transform, bool, bool lock_focus, boo
                                    bool as_button) {
   EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
-  if (!view || !IsContainer() || view->GetRootObject() == this || triangle_rect_.IsEmpty()) return;
+  const SCLRect triangle = TriangleRect();
+  if (!view || !IsContainer() || view->GetRootObject() == this || triangle.IsEmpty()) return;
   if (!view->GetWindow()) return;
-  SCLRect rect = triangle_rect_;
+  SCLRect rect = triangle;
   if (offset_by_content) rect = Moved(rect, view->GetContentOffset());
   if (lock_focus) view->LockFocus();
   if (!IsTriangleControlAvailable() || view->GetListStyle() != SCLFinderView::kListStyleStandard) {
@@ -800,7 +801,7 @@ void SCLFinderObject::DrawTriangle(int32_t transform, bool, bool lock_focus, boo
           static_cast<int16_t>(transform | (IsTriangleInactive() ? kTransformDisabled : 0));
       // In the middle of the triangle's width and of the row's height.
       const SCLSize size = icon->GetSize();
-      const float row_top = rect.y - triangle_rect_.y + item_rect_.y - GetVerticalInset(view);
+      const float row_top = rect.y - triangle.y + item_rect_.y - GetVerticalInset(view);
       icon->Draw({rect.x + std::trunc((rect.width - size.width) / 2),
                   row_top + std::trunc((size_.height - size.height) / 2)},
                  flags);

@@ -51,19 +51,21 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
     const bool shows_children = IsExpanded() && HasChildren();
     const bool kept = !is_root && view->KeepsRowLayouts() &&
                       layout_generation_ == view->GetRowLayoutGeneration() &&
-                      laid_out_at_.x == cursor.x;
+                      laid_out_x_ == cursor.x;
     if (kept) {
       // A row whose cells still wait keeps waiting, in its band moved down.
-      const float down = cursor.y - laid_out_at_.y;
+      const float down = cursor.y - LaidOutAt().y;
       item_rect_.y += down;
-      triangle_rect_.y += down;
+      if (cells_) cells_->triangle.y += down;
       cells_pending_ = was_pending;
     } else if (defer_cells && !is_root && !shows_children) {
       // Whatever could meet the row's cells lies in its band.
       const float left = std::min(cursor.x, view->GetListLayoutOrigin().x);
       const float right = std::max(view->GetContentSize().width, view->GetSize().width);
       item_rect_ = {left, cursor.y, std::max(right - left, 1.0F), size_.height};
-      triangle_rect_ = {cursor.x, cursor.y, 0, 0};
+      // Its triangle is empty at the cursor, its frame its band: it needs no cells until then.
+      cells_.reset();
+      laid_out_x_ = cursor.x;
       cells_pending_ = true;
     } else if (is_root) {
       SCLRect rect = {cursor.x, cursor.y, 0, 0};
@@ -76,16 +78,20 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
       item_rect_ = rect;
     }
     layout_generation_ = view->GetRowLayoutGeneration();
-    laid_out_at_ = cursor;
-    frame_rect_ = item_rect_;
+    laid_out_x_ = cursor.x;
+    if (cells_) {
+      cells_->laid_out_y = cursor.y;
+      cells_->frame = item_rect_;
+    }
     if (shows_children) {
+      Cells& cells = MakeCells();
       const float start_x = cursor.x;
       AdvanceLayoutCursor(view, cursor, -1);
       for (int32_t i = 0; i < CountChildren(); ++i) {
         SCLFinderObject* child = AsRow(GetChild(i));
         if (!child) continue;
         child->LayoutSubtree(cursor, view, defer_cells);
-        frame_rect_ = Cover(frame_rect_, child->frame_rect_);
+        cells.frame = Cover(cells.frame, child->FrameRect());
       }
       cursor.x = start_x;
     } else {
@@ -98,7 +104,7 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
   if (is_root) rect = {cursor.x, cursor.y, 0, 0};
   LayoutItem(rect, cursor, view);
   item_rect_ = rect;
-  frame_rect_ = rect;
+  MakeCells().frame = rect;
   if (!is_root) {
     if (view->GetFirstSelectedObject() == this) SetLabelExpanded(view, true, false);
     return;
@@ -109,7 +115,7 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
     SCLFinderObject* child = AsRow(GetChild(i));
     if (!child) continue;
     child->LayoutSubtree(grid, view);
-    frame_rect_ = Cover(frame_rect_, child->frame_rect_);
+    cells_->frame = Cover(cells_->frame, child->FrameRect());
     child->AdvanceLayoutCursor(view, grid, i);
   }
 }
@@ -119,7 +125,7 @@ void SCLFinderObject::LayoutListRow(SCLPoint cursor, SCLFinderView* view) {
   LayoutItem(rect, cursor, view);
   CenterInRow(view, rect);
   item_rect_ = rect;
-  frame_rect_ = rect;
+  MakeCells().frame = rect;
 }
 
 void SCLFinderObject::LayOutPendingCells() {
@@ -127,7 +133,7 @@ void SCLFinderObject::LayOutPendingCells() {
   cells_pending_ = false;
   SCLFinderView* view = GetFinderView();
   if (!view || !view->IsListMode()) return;
-  const SCLPoint cursor = {triangle_rect_.x, item_rect_.y};
+  const SCLPoint cursor = {laid_out_x_, item_rect_.y};
   view->WithHitTestColumns([&] { LayoutListRow(cursor, view); });
 }
 
@@ -136,14 +142,32 @@ float SCLFinderObject::GetRowTop() const {
   return item_rect_.y - std::trunc((size_.height - item_rect_.height) / 2);
 }
 
+SCLFinderObject::Cells& SCLFinderObject::MakeCells() {
+  if (!cells_) {
+    cells_ = std::make_unique<Cells>();
+    cells_->frame = item_rect_;
+    cells_->triangle = {laid_out_x_, item_rect_.y, 0, 0};
+    cells_->laid_out_y = item_rect_.y;
+  }
+  return *cells_;
+}
+
+const std::vector<float>& SCLFinderObject::GetColumnOffsets() const {
+  static const std::vector<float> none;
+  EnsureCellsLaidOut();
+  return cells_ ? cells_->column_offsets : none;
+}
+
 void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* view) {
-  triangle_rect_ = {cursor.x, cursor.y, 0, 0};
+  Cells& cells = MakeCells();
+  cells.triangle = {cursor.x, cursor.y, 0, 0};
   rect = {cursor.x, cursor.y, 0, 0};
-  column_offsets_.clear();
+  std::vector<float>& column_offsets = cells.column_offsets;
+  column_offsets.clear();
   SCLTitleBar* bar = view->GetTitleBar();
   const int32_t titles = bar ? bar->GetTitleCount() + bar->GetHiddenCount() : 0;
   if (!view->IsListMode()) {
-    for (int32_t i = 0; i < titles; ++i) column_offsets_.push_back(0.0F);
+    for (int32_t i = 0; i < titles; ++i) column_offsets.push_back(0.0F);
     rect = {cursor.x, cursor.y, view->GetCellSize().width, view->GetCellSize().height};
     return;
   }
@@ -152,26 +176,26 @@ void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* 
   item_rect_ = {cursor.x, cursor.y, 0, size_.height};
   if (!bar) {
     for (int32_t column = 0; column < view->CountColumns(); ++column) {
-      column_offsets_.push_back(0.0F);
+      column_offsets.push_back(0.0F);
       SCLRect cell;
       if (GetCellBounds(column, cell)) rect = Cover(rect, cell);
     }
     return;
   }
-  for (int32_t i = 0; i < titles; ++i) column_offsets_.push_back(0.0F);
+  for (int32_t i = 0; i < titles; ++i) column_offsets.push_back(0.0F);
   // Every visible column: the name column may stand anywhere.
   for (const SCLFinderColumnLayout& layout : view->GetLayoutList()) {
     SCLRect cell;
     if (!GetCellBounds(layout.column, cell)) continue;
     const float before = cell.x;
     AdjustNameColumnIndent(view, layout.column, cell);
-    if (layout.column >= 0 && static_cast<size_t>(layout.column) < column_offsets_.size()) {
-      column_offsets_[static_cast<size_t>(layout.column)] = cell.x - before;
+    if (layout.column >= 0 && static_cast<size_t>(layout.column) < column_offsets.size()) {
+      column_offsets[static_cast<size_t>(layout.column)] = cell.x - before;
     }
     if (layout.column == view->GetNameColumn() && IsContainer()) {
       const SCLSize box = view->GetCellSize();
-      triangle_rect_ = {cell.x - box.width - kTriangleGap, cursor.y, box.width, box.height};
-      rect = Cover(rect, triangle_rect_);
+      cells.triangle = {cell.x - box.width - kTriangleGap, cursor.y, box.width, box.height};
+      rect = Cover(rect, cells.triangle);
     }
     rect = Cover(rect, cell);
   }
@@ -195,7 +219,7 @@ void SCLFinderObject::AdvanceLayoutCursor(SCLFinderView* view, SCLPoint& cursor,
 void SCLFinderObject::CenterInRow(SCLFinderView* view, SCLRect& rect) {
   const float offset = GetCenteringOffset(view, rect.height);
   rect.y += offset;
-  triangle_rect_.y += offset;
+  MakeCells().triangle.y += offset;
 }
 
 float SCLFinderObject::GetCenteringOffset(SCLFinderView* view, float height) {
@@ -244,7 +268,7 @@ void SCLFinderObject::ShiftWidth(float delta) {
   // Cells measured later meet the new width anyway.
   if (cells_pending_) return;
   item_rect_.width += delta;
-  frame_rect_.width += delta;
+  if (cells_) cells_->frame.width += delta;
   if (!IsExpanded()) return;
   for (int32_t i = 0; i < CountChildren(); ++i) {
     if (SCLFinderObject* child = AsRow(GetChild(i))) child->ShiftWidth(delta);
@@ -271,27 +295,28 @@ void SCLFinderObject::SetLabelExpanded(SCLFinderView* view, bool on, bool redraw
   SCLRect label;
   GetColumnRect(label, kNameColumn, on);
   SCLFinderObject* root = view->GetRootObject();
-  const SCLRect old_root = root ? root->frame_rect_ : SCLRect{};
+  const SCLRect old_root = root ? root->FrameRect() : SCLRect{};
   GrowFrames(view, on, label);
   if (root && root != this) root->GrowFrames(view, on, label);
-  if (redraw && root) view->InvalidateRect(Cover(old_root, root->frame_rect_));
+  if (redraw && root) view->InvalidateRect(Cover(old_root, root->FrameRect()));
 }
 
 void SCLFinderObject::GrowFrames(SCLFinderView* view, bool grow, const SCLRect& rect) {
   EnsureCellsLaidOut();
   const bool is_root = view->GetRootObject() == this;
+  Cells& cells = MakeCells();
   if (grow) {
-    frame_rect_ = Cover(frame_rect_, rect);
+    cells.frame = Cover(cells.frame, rect);
     if (!is_root) item_rect_ = Cover(item_rect_, rect);
     return;
   }
   const SCLSize cell = view->GetCellSize();
   if (is_root) {
     const int32_t rows = std::max(0, view->GetPictureGrid().rows);
-    frame_rect_.height = static_cast<float>(rows + 1) * cell.height;
+    cells.frame.height = static_cast<float>(rows + 1) * cell.height;
     return;
   }
-  frame_rect_.width = cell.width;
+  cells.frame.width = cell.width;
   item_rect_.width = cell.width;
 }
 
@@ -606,7 +631,7 @@ bool SCLFinderObject::GetGlobalNameRect(SCLRect& rect) {
 
 bool SCLFinderObject::IsTriangleHit(SCLPoint point) {
   EnsureCellsLaidOut();
-  return SCLPointInRect(point, triangle_rect_);
+  return SCLPointInRect(point, TriangleRect());
 }
 
 bool SCLFinderObject::IsPointInItem(SCLPoint point) {
@@ -654,7 +679,7 @@ bool SCLFinderObject::RectHitsColumns(const SCLRect& rect) {
   EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
-  if (Meets(rect, triangle_rect_)) return true;
+  if (Meets(rect, TriangleRect())) return true;
   for (const SCLFinderColumnLayout& layout : view->GetLayoutList()) {
     SCLRect icon_box;
     SCLRect text_box;
@@ -746,7 +771,7 @@ SCLFinderObject* SCLFinderObject::FindItemAt(SCLPoint point) {
   EnsureCellsLaidOut();
   SCLFinderView* view = GetFinderView();
   if (!view) return nullptr;
-  if (!SCLPointInRect(point, frame_rect_) && view->GetRootObject() != this) return nullptr;
+  if (!SCLPointInRect(point, FrameRect()) && view->GetRootObject() != this) return nullptr;
   if (SCLPointInRect(point, item_rect_) && IsPointInItem(point) && view->GetRootObject() != this) {
     return this;
   }
@@ -773,8 +798,8 @@ SCLFinderObject* SCLFinderObject::FindInsertionItem(SCLPoint point, float row_he
   if (!view) return nullptr;
   const float grow = (row_height - item_rect_.height) / 2;
   SCLRect row = {item_rect_.x, item_rect_.y - grow, item_rect_.width, row_height};
-  SCLRect frame = {frame_rect_.x, frame_rect_.y - grow, frame_rect_.width,
-                   frame_rect_.height + 2 * grow};
+  const SCLRect& placed = FrameRect();
+  SCLRect frame = {placed.x, placed.y - grow, placed.width, placed.height + 2 * grow};
   const bool is_root = view->GetRootObject() == this;
   if (!is_root && !SCLPointInRect(point, frame)) return nullptr;
   if (!is_root && point.y >= row.y && point.y < row.Bottom()) {

@@ -265,7 +265,7 @@ bool SCLFinderObject::HandleMouseDown(SCLPoint point, SCLEventMessage& event, bo
     if (triangle_pressed_) {
       if (IsTriangleControlAvailable() &&
           view->GetListStyle() == SCLFinderView::kListStyleStandard) {
-        TrackDisclosureTriangle(point, view, triangle_rect_, event);
+        TrackDisclosureTriangle(point, view, TriangleRect(), event);
       } else {
         DrawTriangle(kTransformSelected, IsExpanded(), true, true, false);
       }

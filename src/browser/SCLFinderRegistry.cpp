@@ -26,19 +26,19 @@ size_t SCLFinderRegistry::Home(const SCLFinderObject* row) const {
 uint32_t SCLFinderRegistry::FindSlot(const SCLFinderObject* row) const {
   if (!row || slots_.empty()) return kNone;
   for (size_t slot = Home(row);; slot = (slot + 1) & (slots_.size() - 1)) {
-    if (slots_[slot].row == row) return static_cast<uint32_t>(slot);
-    if (!slots_[slot].row) return kNone;
+    if (slots_[slot] == kNone) return kNone;
+    if (members_[slots_[slot]] == row) return static_cast<uint32_t>(slot);
   }
 }
 
 void SCLFinderRegistry::Grow() {
   const size_t size = std::max<size_t>(16, slots_.size() * 2);
-  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
-  for (const Slot& entry : old) {
-    if (!entry.row) continue;
-    size_t slot = Home(entry.row);
-    while (slots_[slot].row) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = entry;
+  std::vector<uint32_t> old = std::exchange(slots_, std::vector<uint32_t>(size, kNone));
+  for (const uint32_t member : old) {
+    if (member == kNone) continue;
+    size_t slot = Home(members_[member]);
+    while (slots_[slot] != kNone) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = member;
   }
 }
 
@@ -46,34 +46,49 @@ void SCLFinderRegistry::EraseSlot(uint32_t erased) {
   // Moves back each later row of the run that its home allows, so that no search stops short.
   const size_t mask = slots_.size() - 1;
   size_t hole = erased;
-  for (size_t slot = (hole + 1) & mask; slots_[slot].row; slot = (slot + 1) & mask) {
-    const size_t home = Home(slots_[slot].row);
+  for (size_t slot = (hole + 1) & mask; slots_[slot] != kNone; slot = (slot + 1) & mask) {
+    const size_t home = Home(RowIn(static_cast<uint32_t>(slot)));
     // The row may fill the hole unless its home lies after the hole, up to the row's own slot.
     const bool stays = hole <= slot ? (hole < home && home <= slot) : (hole < home || home <= slot);
     if (stays) continue;
     slots_[hole] = slots_[slot];
     hole = slot;
   }
-  slots_[hole] = Slot{};
+  slots_[hole] = kNone;
 }
 
 void SCLFinderRegistry::CompactMembers() {
+  // The places in the order are renumbered with the rows': those of rows gone go first.
+  if (ordered_) {
+    std::erase_if(order_, [this](const Place& place) { return IsGone(place); });
+    std::erase_if(added_, [this](const Place& place) { return IsGone(place); });
+    removed_ = 0;
+  }
+  // Each slot is found by its row, which it names through its place in members_.
+  std::vector<uint32_t> renumbered(members_.size(), kNone);
+  uint32_t next = 0;
+  for (size_t i = 0; i < members_.size(); ++i) {
+    if (members_[i]) renumbered[i] = next++;
+  }
+  for (uint32_t& slot : slots_) {
+    if (slot != kNone) slot = renumbered[slot];
+  }
+  for (Place& place : order_) place.member = renumbered[place.member];
+  for (Place& place : added_) place.member = renumbered[place.member];
   std::erase(members_, nullptr);
   member_holes_ = 0;
-  for (size_t i = 0; i < members_.size(); ++i)
-    slots_[FindSlot(members_[i])].member = static_cast<uint32_t>(i);
 }
 
 bool SCLFinderRegistry::Add(SCLFinderObject* row) {
   if (!row || Contains(row)) return false;
   if (static_cast<size_t>(count_ + 1) * 4 > slots_.size() * 3) Grow();
   size_t slot = Home(row);
-  while (slots_[slot].row) slot = (slot + 1) & (slots_.size() - 1);
-  const uint32_t generation = next_generation_++;
-  slots_[slot] = {row, static_cast<uint32_t>(members_.size()), generation};
+  while (slots_[slot] != kNone) slot = (slot + 1) & (slots_.size() - 1);
+  const auto member = static_cast<uint32_t>(members_.size());
   members_.push_back(row);
+  slots_[slot] = member;
   ++count_;
-  if (ordered_) added_.push_back({row, generation, {}});
+  if (ordered_) added_.push_back({row, member, {}});
   positions_valid_ = false;
   return true;
 }
@@ -81,9 +96,10 @@ bool SCLFinderRegistry::Add(SCLFinderObject* row) {
 bool SCLFinderRegistry::Remove(const SCLFinderObject* row) {
   const uint32_t slot = FindSlot(row);
   if (slot == kNone) return false;
-  members_[slots_[slot].member] = nullptr;
-  ++member_holes_;
+  const uint32_t member = slots_[slot];
   EraseSlot(slot);
+  members_[member] = nullptr;
+  ++member_holes_;
   --count_;
   // Its place in the order stays until the next update, which finds the row gone.
   if (ordered_) ++removed_;
@@ -156,7 +172,7 @@ void SCLFinderRegistry::SetDescending(bool descending) {
   std::vector<uint32_t> arrival(order_.size());
   std::vector<size_t> index(order_.size());
   for (size_t i = 0; i < order_.size(); ++i) {
-    arrival[i] = slots_[FindSlot(order_[i].row)].member;
+    arrival[i] = order_[i].member;
     index[i] = i;
   }
   std::sort(index.begin(), index.end(), [&](size_t a, size_t b) {
@@ -177,8 +193,7 @@ bool SCLFinderRegistry::Precedes(const Place& a, const Place& b) const {
 }
 
 bool SCLFinderRegistry::IsGone(const Place& place) const {
-  const uint32_t slot = FindSlot(place.row);
-  return slot == kNone || slots_[slot].generation != place.generation;
+  return place.member >= members_.size() || members_[place.member] != place.row;
 }
 
 void SCLFinderRegistry::Update() const {
@@ -187,8 +202,10 @@ void SCLFinderRegistry::Update() const {
     ordered_ = true;
     order_.clear();
     order_.reserve(static_cast<size_t>(count_));
-    for (SCLFinderObject* row : members_) {
-      if (row) order_.push_back({row, slots_[FindSlot(row)].generation, key_of_(row)});
+    for (size_t i = 0; i < members_.size(); ++i) {
+      if (SCLFinderObject* row = members_[i]) {
+        order_.push_back({row, static_cast<uint32_t>(i), key_of_(row)});
+      }
     }
     std::stable_sort(order_.begin(), order_.end(),
                      [this](const Place& a, const Place& b) { return Precedes(a, b); });
@@ -221,7 +238,8 @@ void SCLFinderRegistry::Update() const {
 }
 
 size_t SCLFinderRegistry::GetFootprint() const {
-  size_t bytes = slots_.capacity() * sizeof(Slot) + members_.capacity() * sizeof(SCLFinderObject*);
+  size_t bytes =
+      slots_.capacity() * sizeof(uint32_t) + members_.capacity() * sizeof(SCLFinderObject*);
   bytes += order_.capacity() * sizeof(Place) + added_.capacity() * sizeof(Place);
   for (const Place& place : order_) {
     if (place.key.capacity() > 15) bytes += place.key.capacity() + 1;

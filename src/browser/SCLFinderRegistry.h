@@ -59,20 +59,20 @@ class SCLFinderRegistry {
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
 
-  // One row of the membership table: open addressing, linear probing, no tombstones.
-  struct Slot {
-    const SCLFinderObject* row = nullptr;
-    uint32_t member = 0;      // Its place in members_.
-    uint32_t generation = 0;  // Tells a row registered again from its earlier self.
-  };
+  // The membership table holds places in members_: open addressing, linear probing, no
+  // tombstones, kNone for an empty slot. A row's place tells it from its earlier self, registered
+  // before it was removed, until the places are renumbered.
   struct Place {
     SCLFinderObject* row = nullptr;
-    uint32_t generation = 0;
+    uint32_t member = 0;
     std::string key;
   };
 
   uint32_t FindSlot(const SCLFinderObject* row) const;
   size_t Home(const SCLFinderObject* row) const;
+  const SCLFinderObject* RowIn(uint32_t slot) const {
+    return slots_[slot] == kNone ? nullptr : members_[slots_[slot]];
+  }
   void Grow();
   void EraseSlot(uint32_t slot);
   void CompactMembers();
@@ -82,11 +82,10 @@ class SCLFinderRegistry {
   void Update() const;
 
   KeyMaker key_of_;
-  std::vector<Slot> slots_;  // A power of two long, at most three quarters full.
+  std::vector<uint32_t> slots_;  // A power of two long, at most three quarters full.
   int32_t count_ = 0;
   std::vector<SCLFinderObject*> members_;  // In the order of registration; null where one left.
   size_t member_holes_ = 0;
-  uint32_t next_generation_ = 1;
   bool descending_ = false;
 
   // The name order, once asked for.

@@ -809,9 +809,12 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   // Delete and forward delete shorten the text; other codes add `typed`, the key's own text.
   virtual void TypeSelect(char code, const SCLWString& typed);
   virtual void StartTypeSelectTimer();
-  // The first registered row whose name starts with the text, under Unicode case folding, or else
-  // the first that collates after it; `matches` gets every row that starts with it.
+  // The first registered row in name order, whichever way the rows are shown, whose name starts
+  // with the text, under Unicode case folding, or else the first that collates after it; `matches`,
+  // unless null, gets every row that starts with it.
   virtual SCLFinderObject* FindTypeSelectMatch(const SCLWString& text, SCLList* matches);
+  // The row after `row` in name order when both names start with the text; else null.
+  SCLFinderObject* NextTypeSelectMatch(SCLFinderObject* row, const SCLWString& text);
   // Ends a type-select and any armed delayed rename.
   virtual void ResetTypeSelect();
   bool IsTypeSelecting() const { return type_select_tick_ != 0; }

@@ -282,18 +282,25 @@ bool SCLFinderView::NameStartsWith(const SCLWString& name, const SCLWString& tex
 
 SCLFinderObject* SCLFinderView::FindTypeSelectMatch(const SCLWString& text, SCLList* matches) {
   const int32_t count = registered_.GetCount();
+  const bool descending = registered_.IsDescending();
+  // In name order whichever way the rows are shown.
+  const auto row_at = [&](int32_t index) {
+    return registered_.GetItem(descending ? count - 1 - index : index);
+  };
   // The names before the text in name order can neither match nor collate after it.
   int32_t index = 0;
-  if (const std::string key = KeyOf(text); !key.empty() && !registered_.IsDescending()) {
-    index = registered_.LowerBound(key);
-    while (index > 0 && NameStartsWith(registered_.GetItem(index - 1)->GetName(), text)) --index;
+  if (const std::string key = KeyOf(text); !key.empty()) {
+    // Shown descending, the rows after the text are those before its place.
+    index = descending ? count - registered_.LowerBound(key) : registered_.LowerBound(key);
+    while (index > 0 && NameStartsWith(row_at(index - 1)->GetName(), text)) --index;
   }
   SCLFinderObject* found = nullptr;
   for (; index < count; ++index) {
-    SCLFinderObject* row = registered_.GetItem(index);
+    SCLFinderObject* row = row_at(index);
     const SCLWString name = row->GetName();
     if (NameStartsWith(name, text)) {
-      if (matches) matches->Add(row);
+      if (!matches) return row;
+      matches->Add(row);
       if (!found) found = row;
       continue;
     }
@@ -301,6 +308,14 @@ SCLFinderObject* SCLFinderView::FindTypeSelectMatch(const SCLWString& text, SCLL
     if (name.CompareIgnoringCase(text.View()) > 0) return row;
   }
   return found;
+}
+
+SCLFinderObject* SCLFinderView::NextTypeSelectMatch(SCLFinderObject* row, const SCLWString& text) {
+  if (!row || !NameStartsWith(row->GetName(), text)) return nullptr;
+  const int32_t place = registered_.IndexOf(row);
+  if (place < 0) return nullptr;
+  SCLFinderObject* next = registered_.GetItem(registered_.IsDescending() ? place - 1 : place + 1);
+  return next && NameStartsWith(next->GetName(), text) ? next : nullptr;
 }
 
 SCLFinderObject* SCLFinderView::FindChildNamed(SCLFinderObject* parent, const SCLWString& name) {
@@ -340,17 +355,13 @@ void SCLFinderView::TypeSelect(char code, const SCLWString& typed) {
   type_select_text_ = text;
 
   if (!text.IsEmpty()) {
-    SCLList matches;
-    SCLFinderObject* first = FindTypeSelectMatch(text, &matches);
-    if (first) {
+    if (SCLFinderObject* first = FindTypeSelectMatch(text, nullptr)) {
       SCLFinderObject* chosen = first;
       if (CountSelected() == 1) {
         SCLFinderObject* selected = GetSelectedObject(0);
         if (text.GetLength() == 1) {
-          const int32_t place = matches.IndexOf(selected);
-          if (place >= 0 && place + 1 < matches.GetCount()) {
-            chosen = static_cast<SCLFinderObject*>(matches.GetItem(place + 1));
-          }
+          // The same letter again steps on through its names, and from the last to the first.
+          if (SCLFinderObject* next = NextTypeSelectMatch(selected, text)) chosen = next;
         } else if (NameStartsWith(selected->GetName(), text)) {
           chosen = nullptr;
         }

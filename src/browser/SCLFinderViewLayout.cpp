@@ -235,8 +235,10 @@ void SCLFinderView::MeasureExpandedDepth(SCLFinderObject* row, int16_t& level, i
     if (!step.row || !step.row->HasChildren() || !step.row->IsExpanded()) continue;
     const auto next = static_cast<int16_t>(step.level + 1);
     max_level = std::max(max_level, next);
+    // Only the rows that open onto more go on the stack: a large folder's files add nothing.
     for (int32_t i = 0; i < step.row->CountChildren(); ++i) {
-      pending.push_back({SCLCast<SCLFinderObject>(step.row->GetChild(i)), next});
+      auto* child = SCLCast<SCLFinderObject>(step.row->GetChild(i));
+      if (child && child->IsExpanded() && child->HasChildren()) pending.push_back({child, next});
     }
   }
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/application/SCLApplication.h"
 #include "browser/SCLFinderObject.h"
@@ -143,6 +145,14 @@ void SCLFinderView::DeselectAll(bool select, bool redraw) {
     selection_list_valid_ = false;
     MarkSelectionChanged();
   }
+  // One shown row is deselected without a walk over the others, as a type-select does at each key.
+  if (!select && selected == 1) {
+    SCLFinderObject* row = GetSelectedObject(0);
+    if (row && registered_.Contains(row)) {
+      row->SetSelected(false, redraw, true);
+      return;
+    }
+  }
   // The root is never selected, so only the rows below it change.
   if (selected == 1) {
     root_->SetChildrenSelected(this, select, redraw);
@@ -254,16 +264,22 @@ void SCLFinderView::DoubleClickObject(SCLFinderObject* /*previous*/) {
 // Registered rows
 
 void SCLFinderView::RegisterSubtree(SCLFinderObject* row) {
-  // Depth first with a stack of our own: a deep tree must not exhaust the call stack.
-  std::vector<SCLFinderObject*> pending{row};
+  // Depth first with a stack of our own, of the expanded rows on the way down and the next child
+  // of each: a deep tree must not exhaust the call stack, and a large folder needs one entry.
+  registered_.Add(row);
+  if (!row->IsExpanded()) return;
+  std::vector<std::pair<SCLFinderObject*, int32_t>> pending{{row, 0}};
   while (!pending.empty()) {
-    SCLFinderObject* next = pending.back();
-    pending.pop_back();
-    registered_.Add(next);
-    if (!next->IsExpanded()) continue;
-    for (int32_t i = next->CountChildren() - 1; i >= 0; --i) {
-      if (auto* child = SCLCast<SCLFinderObject>(next->GetChild(i))) pending.push_back(child);
+    SCLFinderObject* parent = pending.back().first;
+    const int32_t index = pending.back().second++;
+    if (index >= parent->CountChildren()) {
+      pending.pop_back();
+      continue;
     }
+    auto* child = SCLCast<SCLFinderObject>(parent->GetChild(index));
+    if (!child) continue;
+    registered_.Add(child);
+    if (child->IsExpanded()) pending.emplace_back(child, 0);
   }
 }
 

@@ -15,13 +15,24 @@ SCL_DEFINE_CLASS(SCLFinderObjectComparator);
 
 SCLHierObject::SCLHierObject() = default;
 
+SCLHierObject::Family& SCLHierObject::MakeFamily() {
+  if (!family_) family_ = std::make_unique<Family>();
+  return *family_;
+}
+
+void SCLHierObject::PutList(std::unique_ptr<SCLSortedList> list) {
+  if (!list && !family_) return;
+  Family& family = MakeFamily();
+  family.list = std::move(list);
+  family.numbering_valid = false;
+}
+
 void SCLHierObject::InitHierObject(SCLHierObject* parent, std::unique_ptr<SCLSortedList> children,
                                    bool expanded, bool disabled, bool extra_flag) {
   Init();
   InitFields();
   parent_ = nullptr;
-  children_ = std::move(children);
-  numbering_valid_ = false;
+  PutList(std::move(children));
   sorted_ = true;
   expanded_ = expanded;
   disabled_ = disabled;
@@ -32,12 +43,14 @@ void SCLHierObject::InitHierObject(SCLHierObject* parent, std::unique_ptr<SCLSor
 void SCLHierObject::Finalize() {
   if (parent_) parent_->RemoveChild(this);
   // Each child leaves a hole as it goes, so the list is closed once at the end.
-  while (children_ && CountChildren() > 0) {
+  while (List() && CountChildren() > 0) {
     CloseHoles();
-    for (SCLHierObject* child : children_->Snapshot<SCLHierObject>()) delete child;
+    for (SCLHierObject* child : List()->Snapshot<SCLHierObject>()) delete child;
   }
-  children_.reset();
-  holes_ = 0;
+  if (family_) {
+    family_->list.reset();
+    family_->holes = 0;
+  }
   Inherited::Finalize();
 }
 
@@ -47,7 +60,7 @@ void SCLHierObject::Write(SCLObjStream& stream) {
   stream.WriteLong(kStreamVersion);
   stream.WriteBool(extra_flag_);
   stream.WriteObject(parent_);
-  stream.WriteObject(children_.get());
+  stream.WriteObject(List());
   stream.WriteBool(sorted_);
   stream.WriteBool(expanded_);
   stream.WriteBool(disabled_);
@@ -58,10 +71,10 @@ void SCLHierObject::Read(SCLObjStream& stream) {
   if (stream.ReadLong() != kStreamVersion) return;
   extra_flag_ = stream.ReadBool();
   parent_ = stream.ReadObject<SCLHierObject>();
-  children_ = stream.ReadOwnedObject<SCLSortedList>();
-  if (children_) stream.ClaimItems<SCLHierObject>(*children_);
-  holes_ = 0;
-  numbering_valid_ = false;
+  std::unique_ptr<SCLSortedList> children = stream.ReadOwnedObject<SCLSortedList>();
+  if (children) stream.ClaimItems<SCLHierObject>(*children);
+  PutList(std::move(children));
+  if (family_) family_->holes = 0;
   sorted_ = stream.ReadBool();
   expanded_ = stream.ReadBool();
   disabled_ = stream.ReadBool();
@@ -70,7 +83,7 @@ void SCLHierObject::Read(SCLObjStream& stream) {
 void SCLHierObject::AfterRead() {
   Inherited::AfterRead();
   InitFields();
-  numbering_valid_ = false;
+  if (family_) family_->numbering_valid = false;
   ForgetNameIndex();
 }
 
@@ -86,61 +99,68 @@ bool SCLHierObject::HandleCommand(SCLControlMsg& message) {
 int32_t SCLHierObject::Compare(SCLHierObject*) { return 0; }
 
 int32_t SCLHierObject::CompareChildren(SCLHierObject* a, SCLHierObject* b) {
-  if (!children_) return 0;
+  const SCLSortedList* list = List();
+  if (!list) return 0;
   int32_t order = 0;
-  if (SCLComparator* comparator = children_->GetComparator()) {
-    order = comparator->Compare(a, b, children_->GetSortKey());
+  if (SCLComparator* comparator = list->GetComparator()) {
+    order = comparator->Compare(a, b, list->GetSortKey());
   } else {
     order = a->Compare(b);
   }
-  return children_->IsDescending() ? -order : order;
+  return list->IsDescending() ? -order : order;
 }
 
 // Holes and numbering.
 
 void SCLHierObject::CloseHoles() {
-  if (holes_ == 0 || !children_) return;
-  children_->RemoveIf([](SCLObject* item) { return item == nullptr; });
-  holes_ = 0;
+  if (!family_ || family_->holes == 0 || !family_->list) return;
+  family_->list->RemoveIf([](SCLObject* item) { return item == nullptr; });
+  family_->holes = 0;
   Renumber();
 }
 
 void SCLHierObject::Renumber() {
-  numbering_valid_ = true;
-  if (!children_) return;
+  if (!family_) return;
+  family_->numbering_valid = true;
+  SCLSortedList* list = family_->list.get();
+  if (!list) return;
   int32_t index = 0;
-  for (int32_t i = 0; i < children_->GetCount(); ++i) {
-    if (auto* child = children_->GetItem<SCLHierObject>(i)) child->index_in_parent_ = index;
+  for (int32_t i = 0; i < list->GetCount(); ++i) {
+    if (auto* child = list->GetItem<SCLHierObject>(i)) child->index_in_parent_ = index;
     ++index;
   }
 }
 
 SCLSortedList* SCLHierObject::GetChildList() {
   CloseHoles();
-  return children_.get();
+  return List();
 }
 
-int32_t SCLHierObject::CountChildren() { return children_ ? children_->GetCount() - holes_ : 0; }
+int32_t SCLHierObject::CountChildren() {
+  const SCLSortedList* list = List();
+  return list ? list->GetCount() - family_->holes : 0;
+}
 
 SCLHierObject* SCLHierObject::GetChild(int32_t index) {
-  if (!children_) return nullptr;
+  if (!List()) return nullptr;
   CloseHoles();
-  return children_->GetItem<SCLHierObject>(index);
+  return family_->list->GetItem<SCLHierObject>(index);
 }
 
 bool SCLHierObject::HasChildren() { return CountChildren() > 0; }
 
 int32_t SCLHierObject::FindSlot(const SCLHierObject* child) {
-  if (!numbering_valid_) Renumber();
-  if (children_->GetItem(child->index_in_parent_) == child) return child->index_in_parent_;
+  if (!family_->numbering_valid) Renumber();
+  SCLSortedList* list = family_->list.get();
+  if (list->GetItem(child->index_in_parent_) == child) return child->index_in_parent_;
   // A list changed behind the node's back is numbered anew, once.
   if (child->parent_ != this) return -1;
   Renumber();
-  return children_->GetItem(child->index_in_parent_) == child ? child->index_in_parent_ : -1;
+  return list->GetItem(child->index_in_parent_) == child ? child->index_in_parent_ : -1;
 }
 
 int32_t SCLHierObject::IndexOfChild(const SCLHierObject* child) {
-  if (!children_ || !child) return -1;
+  if (!List() || !child) return -1;
   CloseHoles();
   return FindSlot(child);
 }
@@ -193,57 +213,60 @@ void SCLHierObject::SortChildRange(std::span<SCLHierObject*> nodes) {
 }
 
 void SCLHierObject::SortChildList() {
-  if (!children_) return;
+  SCLSortedList* list = List();
+  if (!list) return;
   CloseHoles();
-  std::vector<SCLHierObject*> items = children_->Snapshot<SCLHierObject>();
+  std::vector<SCLHierObject*> items = list->Snapshot<SCLHierObject>();
   SortChildRange(items);
-  children_->RemoveAll();
-  for (SCLHierObject* item : items) children_->Add(item);
+  // In place: the list keeps its block, as long as it is.
+  for (size_t i = 0; i < items.size(); ++i) list->SetAt(items[i], static_cast<int32_t>(i));
   Renumber();
   ForgetNameIndex();
 }
 
 void SCLHierObject::SortChildren(bool reverse) {
-  if (!children_) return;
-  if (reverse) children_->ToggleDescending();
+  if (!List()) return;
+  if (reverse) List()->ToggleDescending();
   if (sorted_) SortChildList();
   for (int32_t i = 0; i < CountChildren(); ++i) GetChild(i)->SortChildren(reverse);
 }
 
 void SCLHierObject::InsertSorted(SCLHierObject* child) {
   // After every child that it equals, so that equal children keep the order of their arrival.
+  SCLSortedList* list = family_->list.get();
   int32_t low = 0;
-  int32_t high = children_->GetCount();
+  int32_t high = list->GetCount();
   while (low < high) {
     const int32_t middle = low + (high - low) / 2;
-    if (CompareChildren(child, children_->GetItem<SCLHierObject>(middle)) < 0) {
+    if (CompareChildren(child, list->GetItem<SCLHierObject>(middle)) < 0) {
       high = middle;
     } else {
       low = middle + 1;
     }
   }
-  children_->Insert(child, low);
-  if (low == children_->GetCount() - 1) {
+  list->Insert(child, low);
+  if (low == list->GetCount() - 1) {
     child->index_in_parent_ = low;
   } else {
-    numbering_valid_ = false;
+    family_->numbering_valid = false;
   }
 }
 
-void SCLHierObject::BeginBulkAdd() { ++bulk_add_depth_; }
+void SCLHierObject::BeginBulkAdd() { ++MakeFamily().bulk_add_depth; }
 
 void SCLHierObject::EndBulkAdd() {
-  if (bulk_add_depth_ == 0 || --bulk_add_depth_ > 0) return;
-  const int32_t appended = bulk_count_;
-  bulk_count_ = 0;
-  if (!bulk_added_ || !sorted_) {
-    bulk_added_ = false;
+  if (!family_ || family_->bulk_add_depth == 0 || --family_->bulk_add_depth > 0) return;
+  const int32_t appended = family_->bulk_count;
+  family_->bulk_count = 0;
+  if (!family_->bulk_added || !sorted_) {
+    family_->bulk_added = false;
     return;
   }
-  bulk_added_ = false;
+  family_->bulk_added = false;
   CloseHoles();
+  SCLSortedList* list = family_->list.get();
   // The children before the appended ones are in order still: a removal on the way keeps that.
-  std::vector<SCLHierObject*> items = children_->Snapshot<SCLHierObject>();
+  std::vector<SCLHierObject*> items = list->Snapshot<SCLHierObject>();
   const auto count = static_cast<int32_t>(items.size());
   const int32_t tail = std::min(appended, count);
   const int32_t head = count - tail;
@@ -263,8 +286,8 @@ void SCLHierObject::EndBulkAdd() {
     SortChildRange(std::span<SCLHierObject*>(items).subspan(static_cast<size_t>(head)));
     std::inplace_merge(items.begin(), items.begin() + head, items.end(), before);
   }
-  children_->RemoveAll();
-  for (SCLHierObject* item : items) children_->Add(item);
+  // In place: the list keeps its block, as long as it is.
+  for (size_t i = 0; i < items.size(); ++i) list->SetAt(items[i], static_cast<int32_t>(i));
   Renumber();
   ForgetNameIndex();
 }
@@ -288,35 +311,38 @@ void SCLHierObject::SetParent(SCLHierObject* parent) {
 
 void SCLHierObject::AddChild(SCLHierObject* child) {
   if (!child) return;
-  if (!children_) {
-    children_ = std::make_unique<SCLSortedList>();
-    children_->Init();
-    numbering_valid_ = true;
+  if (!List()) {
+    Family& family = MakeFamily();
+    family.list = std::make_unique<SCLSortedList>();
+    family.list->Init();
+    family.numbering_valid = true;
   }
   CloseHoles();
   ForgetNameIndex();
-  if (!sorted_ || bulk_add_depth_ > 0) {
-    bulk_added_ = bulk_added_ || sorted_;
-    if (bulk_add_depth_ > 0) ++bulk_count_;
-    children_->Add(child);
-    child->index_in_parent_ = children_->GetCount() - 1;
+  Family& family = *family_;
+  if (!sorted_ || family.bulk_add_depth > 0) {
+    family.bulk_added = family.bulk_added || sorted_;
+    if (family.bulk_add_depth > 0) ++family.bulk_count;
+    family.list->Add(child);
+    child->index_in_parent_ = family.list->GetCount() - 1;
     return;
   }
   InsertSorted(child);
 }
 
 SCLHierObject* SCLHierObject::RemoveChild(SCLHierObject* child) {
-  if (!children_ || !child) return nullptr;
+  if (!List() || !child) return nullptr;
   const int32_t index = FindSlot(child);
   if (index < 0) return nullptr;
   ForgetNameIndex();
   child->index_in_parent_ = -1;
-  if (index == children_->GetCount() - 1) {
-    children_->RemoveAt(index);
+  SCLSortedList* list = family_->list.get();
+  if (index == list->GetCount() - 1) {
+    list->RemoveAt(index);
   } else {
     // Closed by the next look at the list, so that many removals cost one pass.
-    children_->SetAt(nullptr, index);
-    ++holes_;
+    list->SetAt(nullptr, index);
+    ++family_->holes;
   }
   return child;
 }
@@ -324,7 +350,7 @@ SCLHierObject* SCLHierObject::RemoveChild(SCLHierObject* child) {
 SCLHierObject* SCLHierObject::RemoveChildAt(int32_t index) { return RemoveChild(GetChild(index)); }
 
 bool SCLHierObject::SetExpanded(bool expanded) {
-  if (!children_ || expanded == expanded_) return false;
+  if (!List() || expanded == expanded_) return false;
   expanded_ = expanded;
   return true;
 }
@@ -343,9 +369,8 @@ bool SCLHierObject::IsSelfOrAncestorOf(const SCLHierObject* node) {
 std::unique_ptr<SCLSortedList> SCLHierObject::SetChildList(
     std::unique_ptr<SCLSortedList> children) {
   CloseHoles();
-  std::unique_ptr<SCLSortedList> old = std::move(children_);
-  children_ = std::move(children);
-  numbering_valid_ = false;
+  std::unique_ptr<SCLSortedList> old = family_ ? std::move(family_->list) : nullptr;
+  PutList(std::move(children));
   ForgetNameIndex();
   return old;
 }
@@ -399,17 +424,17 @@ bool SCLHierObject::FindChildByName(const SCLWString& name, SCLHierObject*& chil
   child = nullptr;
   if (!HasChildren()) return false;
   CloseHoles();
-  if (!name_index_)
-    name_index_ = std::make_unique<std::unordered_map<std::string, SCLHierObject*>>();
-  if (!name_index_valid_) {
-    name_index_->clear();
-    for (SCLHierObject* item : children_->Items<SCLHierObject>()) {
-      name_index_->emplace(item->GetNameKey(), item);
+  auto& index = family_->name_index;
+  if (!index) index = std::make_unique<std::unordered_map<std::string, SCLHierObject*>>();
+  if (!family_->name_index_valid) {
+    index->clear();
+    for (SCLHierObject* item : family_->list->Items<SCLHierObject>()) {
+      index->emplace(item->GetNameKey(), item);
     }
-    name_index_valid_ = true;
+    family_->name_index_valid = true;
   }
-  const auto found = name_index_->find(NameKey(name.View()));
-  if (found == name_index_->end()) return false;
+  const auto found = index->find(NameKey(name.View()));
+  if (found == index->end()) return false;
   child = found->second;
   return true;
 }

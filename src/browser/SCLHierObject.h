@@ -92,7 +92,7 @@ class SCLHierObject : public SCLMessageHandler {
   SCLSortedList* GetChildList();
   int32_t CountChildren();
   SCLHierObject* GetChild(int32_t index);
-  bool HasChildList() const { return children_ != nullptr; }
+  bool HasChildList() const { return List() != nullptr; }
   bool GetExtraFlag() const { return extra_flag_; }
 
   // Between these, new children are appended; the end puts them in order at once, comparing each
@@ -120,27 +120,38 @@ class SCLHierObject : public SCLMessageHandler {
   int32_t FindSlot(const SCLHierObject* child);
   void InsertSorted(SCLHierObject* child);
   void SortChildList();
-  void ForgetNameIndex() { name_index_valid_ = false; }
+  void ForgetNameIndex() {
+    if (family_) family_->name_index_valid = false;
+  }
 
-  // Many nodes of a large folder are rows: the fields are packed, and what few nodes use is made
-  // on first use.
+  // What only a node with children, or about to have them, keeps: the list and its bookkeeping.
+  struct Family {
+    std::unique_ptr<SCLSortedList> list;
+    // Made on the first search by name, since few nodes are searched.
+    std::unique_ptr<std::unordered_map<std::string, SCLHierObject*>> name_index;
+    int32_t holes = 0;
+    int32_t bulk_add_depth = 0;
+    int32_t bulk_count = 0;  // Children appended since the list was last in order.
+    bool numbering_valid = true;
+    bool bulk_added = false;
+    bool name_index_valid = false;
+  };
+  SCLSortedList* List() const { return family_ ? family_->list.get() : nullptr; }
+  Family& MakeFamily();
+  // Takes the list, whose numbering is then to be made; without one, no family is made for it.
+  void PutList(std::unique_ptr<SCLSortedList> list);
+
+  // Many nodes of a large folder are rows without children: the fields are packed, and what few
+  // nodes use is made on first use.
   SCLHierObject* parent_ = nullptr;
-  std::unique_ptr<SCLSortedList> children_;
+  std::unique_ptr<Family> family_;
   std::unique_ptr<std::string> name_key_;  // None until asked for, and after NameChanged.
-  // Made on the first search by name, since few nodes are searched.
-  std::unique_ptr<std::unordered_map<std::string, SCLHierObject*>> name_index_;
   // The place in the parent's list, right while the parent's numbering is.
   int32_t index_in_parent_ = -1;
-  int32_t holes_ = 0;
-  int32_t bulk_add_depth_ = 0;
-  int32_t bulk_count_ = 0;  // Children appended since the list was last in order.
   bool sorted_ = true;
   bool expanded_ = false;
   bool disabled_ = false;
   bool extra_flag_ = false;
-  bool numbering_valid_ = true;
-  bool bulk_added_ = false;
-  bool name_index_valid_ = false;
 };
 
 // Orders nodes by their own Compare.

@@ -185,7 +185,14 @@ SCLFinderObject* CUIFileDialogModule::FindItemByName(const SCLWString& name) {
   // The dialog asks at every change of the name or the selection: the view finds the name in its
   // name order rather than naming every row of a large folder.
   SCLFinderView* view = GetCurrentBrowserView();
-  return view ? view->FindChildNamed(view->GetRootObject(), name) : nullptr;
+  if (!view) return nullptr;
+  if (SCLFinderObject* item = view->FindChildNamed(view->GetRootObject(), name)) return item;
+  // A file of an open folder is listed too; the one that the user chose there is found.
+  for (int32_t i = 0; !name.IsEmpty() && i < view->CountSelected(); ++i) {
+    SCLFinderObject* selected = view->GetSelectedObject(i);
+    if (selected && selected->GetName().View() == name.View()) return selected;
+  }
+  return nullptr;
 }
 
 // The selected files, as the host reads them.

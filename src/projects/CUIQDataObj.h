@@ -44,7 +44,7 @@ class CUIQDataObj : public SCLObject {
   void SetAsset(const ostrel::q::QAsset& asset);
 
   const ostrel::q::QNode& GetNode() const { return node_; }
-  const ostrel::q::QAsset& GetStoredAsset() const { return asset_; }
+  const ostrel::q::QAsset& GetStoredAsset() const;
   int32_t GetKind() const { return kind_; }
   bool IsDeleted() const { return deleted_; }
   void SetDeleted(bool deleted) { deleted_ = deleted; }
@@ -54,11 +54,8 @@ class CUIQDataObj : public SCLObject {
   const ostrel::q::QNode& GetAliasTarget() const;
   // The node whose children are listed when the row is opened or expanded.
   const ostrel::q::QNode& GetContentNode() const;
-  void SetAliasTarget(const ostrel::q::QNode& target) {
-    alias_target_ = target;
-    ForgetFilterURL();
-  }
-  const ostrel::q::QNode& GetWatchedTarget() const { return watched_target_; }
+  void SetAliasTarget(const ostrel::q::QNode& target);
+  const ostrel::q::QNode& GetWatchedTarget() const;
 
   ostrel::q::QServer GetServer() const;
   ostrel::q::QProject GetProject() const;
@@ -82,17 +79,9 @@ class CUIQDataObj : public SCLObject {
   // What the host's filter is asked about the item: a null string for an item that passes without
   // asking, else the complete URL of the file that it shows. Kept until the item changes, so that
   // a merge asks the filter again without asking the core; none while not known.
-  const ostrel::q::QString* GetFilterURL() const {
-    return has_filter_url_ ? &filter_url_ : nullptr;
-  }
-  void SetFilterURL(const ostrel::q::QString& url) {
-    filter_url_ = url;
-    has_filter_url_ = true;
-  }
-  void ForgetFilterURL() {
-    filter_url_ = ostrel::q::QString();
-    has_filter_url_ = false;
-  }
+  const ostrel::q::QString* GetFilterURL() const;
+  void SetFilterURL(const ostrel::q::QString& url);
+  void ForgetFilterURL();
 
   void* GetListener() const { return listener_; }
   int32_t GetInterestA() const { return code_a_; }
@@ -103,21 +92,29 @@ class CUIQDataObj : public SCLObject {
   void ResetBookkeeping();
   void UnregisterAll();
 
-  // Every row of a large folder has one: the fields are packed, the pictures made on demand.
+  // What few items have: a target, a stored asset, a filter's URL, an icon or pictures.
+  struct Extras {
+    ostrel::q::QNode watched_target;
+    ostrel::q::QNode alias_target;
+    ostrel::q::QAsset asset;
+    ostrel::q::QString filter_url;
+    std::unique_ptr<SCLIcon> cached_icon;
+    std::unique_ptr<CUIRowPictures> pictures;
+    uint8_t cached_icon_size = 0;
+  };
+  Extras& MakeExtras();
+
+  // Every row of a large folder has one: it keeps its node, listener, codes and flags in place,
+  // and the rest in a block made on first use.
   ostrel::q::QNode node_;
-  ostrel::q::QNode watched_target_;
-  ostrel::q::QNode alias_target_;
-  ostrel::q::QAsset asset_;
-  ostrel::q::QString filter_url_;
   void* listener_ = nullptr;
-  std::unique_ptr<SCLIcon> cached_icon_;
-  std::unique_ptr<CUIRowPictures> pictures_;
+  std::unique_ptr<Extras> extras_;
   int32_t kind_ = kNodeKind;
-  // Interest codes and icon sizes are 8-bit values.
+  // Interest codes are 8-bit values.
   uint8_t code_a_ = kNoInterest;
   uint8_t code_b_ = kNoInterest;
   uint8_t code_c_ = kNoInterest;
-  uint8_t cached_icon_size_ = 0;
-  bool deleted_ = false;
-  bool has_filter_url_ = false;
+  bool deleted_ : 1 = false;
+  // Known: the URL, when it is not null, is in the extras.
+  bool has_filter_url_ : 1 = false;
 };

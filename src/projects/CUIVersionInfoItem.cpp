@@ -1,10 +1,12 @@
 #include "projects/CUIVersionInfoItem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/strings/UIStrings.h"
 #include "graphics/draw/SCLDraw.h"
 #include "graphics/draw/SCLPicture.h"
+#include "graphics/draw/SCLPixMap.h"
 #include "graphics/views/SCLView.h"
 #include "projects/CUIInfoRows.h"
 #include "projects/CUIQDataObj.h"
@@ -29,7 +31,22 @@ CUIVersionInfoItem::CUIVersionInfoItem(std::unique_ptr<SCLPicture> picture,
       comment_(comment),
       data_(std::move(data)) {}
 
+CUIVersionInfoItem::CUIVersionInfoItem(const SCLWString& version, const SCLWString& date,
+                                       const SCLWString& user, const SCLWString& comment,
+                                       std::unique_ptr<CUIQDataObj> data)
+    : CUIVersionInfoItem(nullptr, version, date, user, comment, std::move(data)) {
+  picture_made_ = false;
+}
+
 CUIVersionInfoItem::~CUIVersionInfoItem() = default;
+
+SCLPicture* CUIVersionInfoItem::GetPicture() const {
+  if (!picture_made_) {
+    picture_made_ = true;
+    if (data_) picture_ = rows::GetThumbnail(data_->GetAsset());
+  }
+  return picture_.get();
+}
 
 float CUIVersionInfoItem::GetHeight() const { return rows::kRowHeight; }
 
@@ -37,7 +54,7 @@ int32_t CUIVersionInfoItem::GetVersionNumber() const { return version_.ToLong();
 
 void CUIVersionInfoItem::Draw(SCLView& view, float top) const {
   SCLDraw& draw = view.GetDraw();
-  const float picture_top = rows::DrawThumbnail(draw, picture_.get(), top);
+  const float picture_top = rows::DrawThumbnail(draw, GetPicture(), top);
   const SCLFont plain = rows::MakeFont(platform::kFacePlain);
   const SCLFont bold = rows::MakeFont(platform::kFaceBold);
   const SCLFont italic = rows::MakeFont(platform::kFaceItalic);

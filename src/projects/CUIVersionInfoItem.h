@@ -15,6 +15,10 @@ class CUIVersionInfoItem {
   CUIVersionInfoItem(std::unique_ptr<SCLPicture> picture, const SCLWString& version,
                      const SCLWString& date, const SCLWString& user, const SCLWString& comment,
                      std::unique_ptr<CUIQDataObj> data);
+  // The picture is the thumbnail of the data object's asset, fetched and decoded when the row is
+  // first drawn or asked for it: a file of many versions shows few of them at a time.
+  CUIVersionInfoItem(const SCLWString& version, const SCLWString& date, const SCLWString& user,
+                     const SCLWString& comment, std::unique_ptr<CUIQDataObj> data);
   virtual ~CUIVersionInfoItem();
   CUIVersionInfoItem(const CUIVersionInfoItem&) = delete;
   CUIVersionInfoItem& operator=(const CUIVersionInfoItem&) = delete;
@@ -23,7 +27,7 @@ class CUIVersionInfoItem {
   // Into the view's current drawing, the row's top edge at `top`.
   virtual void Draw(SCLView& view, float top) const;
 
-  SCLPicture* GetPicture() const { return picture_.get(); }
+  SCLPicture* GetPicture() const;
   const SCLWString& GetVersionText() const { return version_; }
   const SCLWString& GetDateText() const { return date_; }
   const SCLWString& GetUserText() const { return user_; }
@@ -33,7 +37,8 @@ class CUIVersionInfoItem {
   int32_t GetVersionNumber() const;
 
  private:
-  std::unique_ptr<SCLPicture> picture_;
+  mutable std::unique_ptr<SCLPicture> picture_;
+  mutable bool picture_made_ = true;
   SCLWString version_;
   SCLWString date_;
   SCLWString user_;

@@ -9,8 +9,6 @@
 #include "foundation/streams/SCLReferences.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/draw/SCLCursor.h"
-#include "graphics/draw/SCLPixMap.h"
-#include "projects/CUIInfoRows.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIQErrors.h"
 #include "projects/CUIVersionInfoView.h"
@@ -30,7 +28,6 @@ VersionRow MakeRow(const q::QVersion& version) {
   auto data = std::make_unique<CUIQDataObj>();
   data->SetAsset(asset);
   return std::make_unique<CUIVersionInfoItem>(
-      CUIInfoRows::GetThumbnail(asset),
       q::QString::NewInt32String(version.GetVersion()).GetUniString(),
       asset.GetModificationDate(0).GetDateString().GetUniString(),
       version.GetUserDisplayName().GetUniString(), version.GetComment().GetUniString(),

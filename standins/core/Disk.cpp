@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
@@ -24,31 +27,88 @@ struct DiskKey {
 
 }  // namespace
 
-// The nodes by their folder and name. A node holds its folder, so the key stays valid.
+// The nodes by their folder and name, one word a slot: open addressing with linear probing, a
+// power of two long and at most seven eighths full. Each word is a node's address, whose low bits
+// (zero, since blocks are aligned) hold a few bits of its key's hash, so that a search looks only
+// at the nodes that may match. A node holds its folder, so its key stays valid while it is in the
+// table.
 struct DiskNode::Table {
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(const DiskKey& key) const {
-      return std::hash<std::string_view>()(key.name) ^ (std::hash<const void*>()(key.parent) * 31);
-    }
-    size_t operator()(const DiskNode* node) const { return (*this)(KeyOf(node)); }
-  };
-  struct Equal {
-    using is_transparent = void;
-    bool operator()(const DiskKey& a, const DiskNode* b) const { return Same(a, KeyOf(b)); }
-    bool operator()(const DiskNode* a, const DiskKey& b) const { return Same(KeyOf(a), b); }
-    bool operator()(const DiskNode* a, const DiskNode* b) const { return a == b; }
-    static bool Same(const DiskKey& a, const DiskKey& b) {
-      return a.parent == b.parent && a.name == b.name;
-    }
-  };
-  static DiskKey KeyOf(const DiskNode* node) { return {node->parent_, node->name_}; }
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16, "a node's address leaves four bits free");
+  static constexpr uintptr_t kTagBits = 15;
 
-  std::unordered_set<DiskNode*, Hash, Equal> nodes;
+  std::vector<uintptr_t> slots;
+  size_t count = 0;
+
+  static DiskKey KeyOf(const DiskNode* node) { return {node->parent_, node->OwnName()}; }
+  static size_t Hash(const DiskKey& key) {
+    return std::hash<std::string_view>()(key.name) ^ (std::hash<const void*>()(key.parent) * 31);
+  }
+  static uintptr_t Tag(size_t hash) { return (hash >> 59) & kTagBits; }
+  static DiskNode* NodeIn(uintptr_t word) { return reinterpret_cast<DiskNode*>(word & ~kTagBits); }
+  size_t Mask() const { return slots.size() - 1; }
+
+  DiskNode* Find(const DiskKey& key) const {
+    if (slots.empty()) return nullptr;
+    const size_t hash = Hash(key);
+    const uintptr_t tag = Tag(hash);
+    for (size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
+      const uintptr_t word = slots[slot];
+      if (!word) return nullptr;
+      if ((word & kTagBits) != tag) continue;
+      DiskNode* node = NodeIn(word);
+      if (node->parent_ == key.parent && node->OwnName() == key.name) return node;
+    }
+  }
+  void Place(DiskNode* node) {
+    const size_t hash = Hash(KeyOf(node));
+    size_t slot = hash & Mask();
+    while (slots[slot]) slot = (slot + 1) & Mask();
+    slots[slot] = reinterpret_cast<uintptr_t>(node) | Tag(hash);
+  }
+  void Insert(DiskNode* node) {
+    if ((count + 1) * 8 > slots.size() * 7) {
+      std::vector<uintptr_t> old =
+          std::exchange(slots, std::vector<uintptr_t>(std::max<size_t>(16, slots.size() * 2)));
+      for (const uintptr_t word : old) {
+        if (word) Place(NodeIn(word));
+      }
+    }
+    Place(node);
+    ++count;
+  }
+  void Erase(const DiskNode* node) {
+    if (slots.empty()) return;
+    size_t hole = Hash(KeyOf(node)) & Mask();
+    while (NodeIn(slots[hole]) != node) {
+      if (!slots[hole]) return;
+      hole = (hole + 1) & Mask();
+    }
+    // Moves back each later node of the run that its home allows, so that no search stops short.
+    for (size_t slot = (hole + 1) & Mask(); slots[slot]; slot = (slot + 1) & Mask()) {
+      const size_t home = Hash(KeyOf(NodeIn(slots[slot]))) & Mask();
+      const bool stays =
+          hole <= slot ? (hole < home && home <= slot) : (hole < home || home <= slot);
+      if (stays) continue;
+      slots[hole] = slots[slot];
+      hole = slot;
+    }
+    slots[hole] = 0;
+    --count;
+  }
 };
 
-DiskNode::DiskNode(DiskNode* parent, std::string name, Kind kind)
-    : kind_(kind), parent_(parent), name_(std::move(name)) {}
+void* DiskNode::operator new(size_t size, NameRoom room) {
+  return ::operator new(size + room.bytes);
+}
+
+void DiskNode::operator delete(void* block, NameRoom) { ::operator delete(block); }
+
+void DiskNode::operator delete(void* block) { ::operator delete(block); }
+
+DiskNode::DiskNode(DiskNode* parent, std::string_view name, Kind kind)
+    : kind_(kind), name_size_(static_cast<uint8_t>(name.size())), parent_(parent) {
+  std::memcpy(reinterpret_cast<char*>(this) + sizeof(DiskNode), name.data(), name_size_);
+}
 
 DiskNode::Table& DiskNode::Nodes() { return platform::Global<Table, platform::kKeptForEver>(); }
 
@@ -56,30 +116,25 @@ DiskNode* DiskNode::Root() { return Child(nullptr, "", Kind::kFolder); }
 
 DiskNode* DiskNode::Child(DiskNode* parent, std::string_view name, Kind kind) {
   if (DiskNode* found = Find(parent, name, kind)) return found;
-  return ChildTaking(parent, std::string(name), kind);
-}
-
-DiskNode* DiskNode::ChildTaking(DiskNode* parent, std::string&& name, Kind kind) {
-  if (DiskNode* found = Find(parent, name, kind)) return found;
-  // A listing's names go to the nodes that it makes.
-  auto* node = new DiskNode(parent, std::move(name), kind);
-  Nodes().nodes.insert(node);
+  // Longer names name nothing on a file system.
+  if (name.size() > UINT8_MAX) return nullptr;
+  auto* node = new (NameRoom{name.size()}) DiskNode(parent, name, kind);
+  Nodes().Insert(node);
   return node;
 }
 
 DiskNode* DiskNode::Find(DiskNode* parent, std::string_view name, Kind kind) {
-  Table& table = Nodes();
-  const auto found = table.nodes.find(DiskKey{parent, name});
-  if (found == table.nodes.end()) return nullptr;
+  DiskNode* found = Nodes().Find(DiskKey{parent, name});
+  if (!found) return nullptr;
   // What is there now counts: a file may have given way to a folder of the same name.
-  if ((*found)->kind_ != kind) {
-    (*found)->kind_ = kind;
-    (*found)->details_.reset();
+  if (found->kind_ != kind) {
+    found->kind_ = kind;
+    found->details_.reset();
   }
-  return *found;
+  return found;
 }
 
-DiskNode::~DiskNode() { Nodes().nodes.erase(this); }
+DiskNode::~DiskNode() { Nodes().Erase(this); }
 
 DiskNode* DiskNode::ForPath(std::string_view path) {
   if (!path.starts_with('/')) return nullptr;
@@ -114,7 +169,12 @@ DiskNode* DiskNode::ForPath(std::string_view path) {
       node->DropIfUnheld();
       return nullptr;
     }
-    node = Child(node, name, kind);
+    DiskNode* child = Child(node, name, kind);
+    if (!child) {
+      node->DropIfUnheld();
+      return nullptr;
+    }
+    node = child;
   }
   return node;
 }
@@ -123,11 +183,12 @@ std::string DiskNode::Path() const {
   if (!parent_) return "/";
   std::string path = parent_->Path();
   if (!path.ends_with('/')) path += '/';
-  return path + name_;
+  path += OwnName();
+  return path;
 }
 
 std::u16string DiskNode::Name() const {
-  return parent_ ? TextFromPath(name_) : TextFromPath(platform::kRootVolumeName);
+  return parent_ ? TextFromPath(OwnName()) : TextFromPath(platform::kRootVolumeName);
 }
 
 DiskNode::Details& DiskNode::GetDetails() {
@@ -174,7 +235,7 @@ int32_t DiskNode::Explore(const ListingFlags&, std::vector<Ref<Node>>& children)
     const Kind kind = entry.is_alias ? (entry.is_folder ? Kind::kAliasToFolder : Kind::kAliasToFile)
                       : entry.is_folder ? Kind::kFolder
                                         : Kind::kFile;
-    children.emplace_back(ChildTaking(this, std::move(entry.name), kind));
+    if (DiskNode* child = Child(this, entry.name, kind)) children.emplace_back(child);
   }
   return kQStatusCodeSuccess;
 }

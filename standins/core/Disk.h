@@ -21,6 +21,10 @@ class DiskNode : public Asset {
   static DiskNode* ForPath(std::string_view path);
 
   ~DiskNode() override;
+  DiskNode(const DiskNode&) = delete;
+  DiskNode& operator=(const DiskNode&) = delete;
+  // A node's name follows it in its block.
+  static void operator delete(void* block);
 
   std::string_view CoreType() const override { return IsFile() ? "QCFile" : "QCFolder"; }
   bool IsContainer() const override {
@@ -61,19 +65,28 @@ class DiskNode : public Asset {
   };
   struct Table;
 
-  DiskNode(DiskNode* parent, std::string name, Kind kind);
+  struct NameRoom {
+    size_t bytes;
+  };
+  static void* operator new(size_t size, NameRoom room);
+  static void operator delete(void* block, NameRoom room);
+
+  // The name is copied after the node, in the same block.
+  DiskNode(DiskNode* parent, std::string_view name, Kind kind);
   static Table& Nodes();
   static DiskNode* Child(DiskNode* parent, std::string_view name, Kind kind);
-  // The same, giving the name to a new node rather than copying it.
-  static DiskNode* ChildTaking(DiskNode* parent, std::string&& name, Kind kind);
   // The node that is there, brought up to the kind; null for none.
   static DiskNode* Find(DiskNode* parent, std::string_view name, Kind kind);
   Details& GetDetails();
+  std::string_view OwnName() const {
+    return {reinterpret_cast<const char*>(this) + sizeof(DiskNode), name_size_};
+  }
 
-  // First, so that it fills what the node leaves of its last word.
+  // First, so that they fill what the node leaves of its last word. A file system's names are at
+  // most 255 bytes long.
   Kind kind_;
+  uint8_t name_size_;
   Ref<DiskNode> parent_;
-  std::string name_;
   // What is read of the item once it is asked for; most listed items are never asked.
   std::unique_ptr<Details> details_;
 };

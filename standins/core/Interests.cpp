@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
+#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/system/Global.h"
 #include "standins/Bookkeeping.h"
@@ -66,37 +69,53 @@ struct Marks {
 };
 
 // A node's registrations, in their order: two in place, which is what a row of a browser makes,
-// and all of them in a block of their own once there are more.
+// and all of them in a block of their own once there are more, whose pointer then takes the place
+// of the two.
 class Registrations {
  public:
-  Registration* begin() { return spilled_ ? spilled_->data() : held_.data(); }
+  Registrations() = default;
+  Registrations(Registrations&& other) noexcept : held_(other.held_), count_(other.count_) {
+    other.count_ = 0;
+  }
+  Registrations& operator=(Registrations&& other) noexcept {
+    if (this == &other) return *this;
+    Free();
+    held_ = other.held_;
+    count_ = other.count_;
+    other.count_ = 0;
+    return *this;
+  }
+  ~Registrations() { Free(); }
+
+  Registration* begin() { return IsSpilled() ? Spilled().data() : held_.data(); }
   Registration* end() { return begin() + size(); }
-  size_t size() const { return spilled_ ? spilled_->size() : count_; }
+  size_t size() const { return IsSpilled() ? Spilled().size() : count_; }
   bool empty() const { return size() == 0; }
 
   void push_back(const Registration& registration) {
-    if (!spilled_ && count_ < held_.size()) {
+    if (!IsSpilled() && count_ < held_.size()) {
       held_[count_++] = registration;
       return;
     }
-    if (!spilled_) {
-      spilled_ = std::make_unique<std::vector<Registration>>(held_.begin(), held_.end());
-      count_ = 0;
+    if (!IsSpilled()) {
+      auto* spilled = new std::vector<Registration>(held_.begin(), held_.begin() + count_);
+      std::memcpy(held_.data(), &spilled, sizeof spilled);
+      count_ = kSpilled;
     }
-    spilled_->push_back(registration);
+    Spilled().push_back(registration);
   }
   template <typename Predicate>
   void erase_if(Predicate predicate) {
-    if (spilled_) {
-      std::erase_if(*spilled_, predicate);
+    if (IsSpilled()) {
+      std::erase_if(Spilled(), predicate);
       return;
     }
     Registration* kept = std::remove_if(held_.data(), held_.data() + count_, predicate);
     count_ = static_cast<uint32_t>(kept - held_.data());
   }
   void erase(Registration* registration) {
-    if (spilled_) {
-      spilled_->erase(spilled_->begin() + (registration - spilled_->data()));
+    if (IsSpilled()) {
+      Spilled().erase(Spilled().begin() + (registration - Spilled().data()));
       return;
     }
     std::move(registration + 1, held_.data() + count_, registration);
@@ -104,17 +123,30 @@ class Registrations {
   }
 
  private:
+  static constexpr uint32_t kSpilled = UINT32_MAX;
+
+  bool IsSpilled() const { return count_ == kSpilled; }
+  std::vector<Registration>& Spilled() const {
+    std::vector<Registration>* spilled = nullptr;
+    std::memcpy(&spilled, held_.data(), sizeof spilled);
+    return *spilled;
+  }
+  void Free() {
+    if (IsSpilled()) delete &Spilled();
+    count_ = 0;
+  }
+
   std::array<Registration, 2> held_{};
   uint32_t count_ = 0;
-  std::unique_ptr<std::vector<Registration>> spilled_;
 };
 
 struct Book {
   std::bitset<kQNoInterest> in_use;
   std::array<int32_t, kQNoInterest> changes{};
   std::array<uint32_t, kQNoInterest> lendings{};
-  // By the nodes' slots; slot 0 is nobody's.
-  std::vector<Registrations> registrations = std::vector<Registrations>(1);
+  // By the nodes' slots; slot 0 is nobody's. In blocks, so that many nodes cost no spare room and
+  // no copy as they grow.
+  std::deque<Registrations> registrations = std::deque<Registrations>(1);
   std::vector<uint32_t> free_slots;
   std::array<Marks, kQNoInterest> marks;
 

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "browser/BrowserViewFixture.h"
 #include "browser/SCLFinderRegistry.h"
@@ -310,6 +312,36 @@ TEST(FinderRegistryTest, KeepsMembershipThroughManyChangesAndMakesKeysOnlyWhenOr
   EXPECT_TRUE(registry.Remove(rows[2999]));
   EXPECT_EQ(registry.GetItem(1), rows[1000]);
   EXPECT_EQ(keys_made, 2000);
+}
+
+// A registered row costs a place in the table and one in the order of arrival, and no copy of
+// itself; the places stay right when the rows that are left are renumbered, the order included.
+TEST(FinderRegistryTest, ARowCostsTwoPlacesAndKeepsItsOrderThroughRenumbering) {
+  SCLFinderRegistry registry([](SCLFinderObject* row) {
+    return std::to_string(100000 + reinterpret_cast<uintptr_t>(row) / 16);
+  });
+  std::vector<SCLFinderObject*> rows;
+  for (uintptr_t i = 1; i <= 3000; ++i) rows.push_back(reinterpret_cast<SCLFinderObject*>(i * 16));
+  for (SCLFinderObject* row : rows) registry.Add(row);
+  EXPECT_LT(static_cast<double>(registry.GetFootprint()) / 3000, 20) << "bytes per row";
+
+  // Ordered, then most rows leave, which renumbers the others; one comes back, first by its key
+  // and last in arrival.
+  EXPECT_EQ(registry.GetItem(0), rows[0]);
+  for (size_t i = 0; i < 2500; ++i) EXPECT_TRUE(registry.Remove(rows[i]));
+  EXPECT_TRUE(registry.Add(rows[10]));
+  EXPECT_EQ(registry.GetCount(), 501);
+  EXPECT_EQ(registry.GetItem(0), rows[10]);
+  EXPECT_EQ(registry.GetItem(1), rows[2500]);
+  EXPECT_EQ(registry.IndexOf(rows[2999]), 500);
+  EXPECT_FALSE(registry.Contains(rows[11]));
+  registry.SetDescending(true);
+  EXPECT_EQ(registry.GetItem(0), rows[2999]);
+  EXPECT_EQ(registry.GetItem(500), rows[10]);
+  std::vector<SCLFinderObject*> arrival;
+  registry.ForEach([&](SCLFinderObject* row) { arrival.push_back(row); });
+  EXPECT_EQ(arrival.front(), rows[2500]);
+  EXPECT_EQ(arrival.back(), rows[10]);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -322,6 +323,36 @@ struct FillingHandler : ItemsHandler {
   SCLFinderObject* fills = nullptr;
   int count = 0;
 };
+
+// A row of a large folder keeps its place, its flags and its band; only the rows that are drawn,
+// hit or measured keep cells, and a row without children keeps no bookkeeping for them.
+TEST_F(FinderRowsTest, ARowOutOfSightKeepsNoCellsAndAFileNoChildList) {
+  constexpr int32_t kRows = 2000;
+  SCLFinderObject* folder = Row(disk, u"Many files", true);
+  folder->Expand();
+  view->Relayout();
+  const size_t before = mallinfo2().uordblks;
+  for (int32_t i = 0; i < kRows; ++i) {
+    auto* row = new SCLFinderObject;
+    row->InitItem(nullptr, folder, false, nullptr, false, false, false, 0, false, false);
+  }
+  view->RegisterObject(folder, false);
+  view->Relayout();
+  const size_t used = mallinfo2().uordblks - before;
+  // The heap's own count, where a sanitizer's allocator keeps it from seeing the rows.
+  if (used > static_cast<size_t>(kRows) * 16) {
+    EXPECT_LT(static_cast<double>(used) / kRows, 220) << "bytes per row";
+  }
+
+  auto* last = static_cast<SCLFinderObject*>(folder->GetChild(kRows - 1));
+  EXPECT_TRUE(last->AreCellsPending());
+  EXPECT_EQ(last->GetPlacedFrameRect(), last->GetBandRect());
+  // Asked for its rects, it measures its cells, which stay through a relayout that keeps them.
+  last->GetFrameRect();
+  EXPECT_FALSE(last->AreCellsPending());
+  EXPECT_FALSE(last->GetColumnOffsets().empty());
+  EXPECT_FALSE(last->HasChildList());
+}
 
 TEST_F(FinderRowsTest, AFolderOfManyRowsLoadsSortedResortsCollapsesAndGoes) {
   FillingHandler filling;

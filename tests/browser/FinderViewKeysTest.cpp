@@ -1,4 +1,5 @@
 #include "browser/FinderViewFixture.h"
+#include "browser/SCLTitle.h"
 #include "controls/cells/SCLButton.h"
 #include "controls/cells/SCLFinderCountText.h"
 #include "platform/windows/Keys.h"
@@ -43,6 +44,25 @@ TEST_F(FinderViewKeysTest, TheSameLetterAfterAPauseStepsThroughItsNames) {
   Type(u"a");  // "ba" still fits banana.
   EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"banana"}));
   EXPECT_FALSE(view->IsTypeSelecting() && view->GetTypeSelectText().IsEmpty());
+}
+
+TEST_F(FinderViewKeysTest, TypingChoosesByNameAlsoInAListShownFromZToA) {
+  SCLTitle* name = bar->TitleWithID(0, false);
+  bar->SetSortTitle(name, false);
+  name->SetSortDirection(!name->GetSortDirection());
+  bar->Notify(kCommandFinderSortOrderReversed);
+  Show();
+  ASSERT_TRUE(view->GetRegisteredObjects().IsDescending());
+  Type(u"b");
+  EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"banana"}));
+  TypeAfterAPause(u"b");
+  EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"berry"}));
+  TypeAfterAPause(u"b");
+  EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"banana"}));
+  TypeAfterAPause(u"bo");
+  EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"cherry"}));
+  TypeAfterAPause(u"z");
+  EXPECT_EQ(Selected(), (std::vector<std::u16string>{u"cherry"}));
 }
 
 TEST_F(FinderViewKeysTest, NamesMatchUnderCaseFolding) {

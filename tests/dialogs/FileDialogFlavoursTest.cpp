@@ -54,6 +54,12 @@ TEST_F(OpenFlavourTest, OKOpensAFolderAndAcceptsFilesOrAListedName) {
   Types(u"");
   handler.UpdateCommandStatus();
   EXPECT_EQ(Shown(), (OKButton{true, u"Choose"}));
+  // A file of an open folder, chosen there with its name in the field.
+  Select({});
+  Child(spring, "Lake.jpg")->SetSelected(true, false, true);
+  Types(u"Lake.jpg");
+  handler.UpdateCommandStatus();
+  EXPECT_EQ(Shown(), (OKButton{true, u"Choose"}));
 }
 
 TEST_F(OpenFlavourTest, ATypedNameIsFollowedAndTheSelectionFillsTheName) {

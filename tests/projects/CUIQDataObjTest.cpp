@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <memory>
 #include <string>
@@ -57,6 +58,38 @@ class CUIQDataObjTest : public SampleStudio {
     return made;
   }();
 };
+
+// An item over a plain node keeps its node, listener and codes in place, and what few items have
+// (targets, a stored asset, a filter's URL, icons, pictures) apart once one of them is set.
+TEST_F(CUIQDataObjTest, AnItemOverAPlainNodeKeepsOnlyWhatEveryItemNeeds) {
+  const size_t before = mallinfo2().uordblks;
+  auto plain = std::make_unique<CUIQDataObj>();
+  plain->SetNode(file);
+  plain->SetFilterURL(QString());
+  const size_t used = mallinfo2().uordblks - before;
+  // The heap's own count, where a sanitizer's allocator keeps it from seeing the item.
+  if (used >= 16) {
+    EXPECT_LE(used, 64U) << "bytes";
+  }
+  ASSERT_NE(plain->GetFilterURL(), nullptr);
+  EXPECT_FALSE(*plain->GetFilterURL());
+  EXPECT_FALSE(plain->GetAliasTarget());
+  EXPECT_TRUE(plain->GetContentNode() == file);
+  EXPECT_FALSE(plain->GetStoredAsset());
+  int32_t size = -1;
+  EXPECT_EQ(plain->GetCachedIcon(size), nullptr);
+  EXPECT_EQ(size, 0);
+
+  // A URL and a target go apart and come back as they were set.
+  const QString url = file.GetURL().GetCompleteURL();
+  plain->SetFilterURL(url);
+  ASSERT_NE(plain->GetFilterURL(), nullptr);
+  EXPECT_TRUE(*plain->GetFilterURL() == url);
+  plain->SetAliasTarget(folder);
+  EXPECT_EQ(plain->GetFilterURL(), nullptr);
+  EXPECT_TRUE(plain->GetAliasTarget() == folder);
+  EXPECT_TRUE(plain->GetContentNode() == file);
+}
 
 TEST_F(CUIQDataObjTest, RegistrationsCostCallsOnlyForWhatChanges) {
   const struct {

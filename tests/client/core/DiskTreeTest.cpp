@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,6 +91,37 @@ TEST_F(DiskTreeTest, AFolderListsItsItemsWithOneHandleForEach) {
   EXPECT_TRUE(project.GetRootAsset(root_asset, QFlags::New()).IsSuccess());
   EXPECT_TRUE(CoreObjectCast<QNode>(root_asset) == session.GetSpecialNode(100));
   EXPECT_EQ(TextOf(session.GetSpecialNode(100).GetURL().GetCompleteURL()), "file:///");
+}
+
+// A listed item's node keeps its name in its own block and costs the table of nodes a pointer;
+// names of any length are found again.
+TEST_F(DiskTreeTest, AListedNodeKeepsItsNameInPlace) {
+  constexpr int32_t kFiles = 2000;
+  const fs::path many = root / "many";
+  fs::create_directories(many);
+  char name[32];
+  for (int32_t i = 0; i < kFiles; ++i) {
+    // 16 characters, one more than a short string holds in place.
+    std::snprintf(name, sizeof name, "photo-%06d.jpg", static_cast<int>(i));
+    Write(many / name, 0);
+  }
+  const std::string long_name(255, 'n');
+  Write(root / long_name, 0);
+  const QNode folder = NodeAt(many);
+  const size_t before = mallinfo2().uordblks;
+  const std::vector<QNode> listed = List(folder);
+  const size_t used = mallinfo2().uordblks - before;
+  ASSERT_EQ(listed.size(), static_cast<size_t>(kFiles));
+  // The heap's own count, where a sanitizer's allocator keeps it from seeing the nodes.
+  if (used > static_cast<size_t>(kFiles) * 16) {
+    EXPECT_LT(static_cast<double>(used) / kFiles, 130) << "bytes per node";
+  }
+  EXPECT_TRUE(ChildNamed(folder, "photo-001999.jpg") == NodeAt(many / "photo-001999.jpg"));
+  EXPECT_EQ(PropertyOf(ChildNamed(folder, "photo-000007.jpg"), kDisplayName), "photo-000007.jpg");
+  const QNode longest = NodeAt(root / long_name);
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(TextOf(longest.GetURL().GetFileName()), long_name);
+  EXPECT_FALSE(NodeAt(root / (long_name + "n")));
 }
 
 TEST_F(DiskTreeTest, DifferencesOfTwoListingsGoByHandle) {
