@@ -342,6 +342,9 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   // The first child of the parent, in its list's order, whose name is the text unit for unit;
   // null when none. A shown parent's children are found in the name order, whatever their number.
   SCLFinderObject* FindChildNamed(SCLFinderObject* parent, const SCLWString& name);
+  // The listed row whose name is the text unit for unit: a child of the root before the rows of
+  // the open folders below it, and of those the one listed first; null when none.
+  SCLFinderObject* FindListedNamed(const SCLWString& name);
 
   // Selection
 

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLSystemUtilities.h"
@@ -83,6 +84,22 @@ std::string KeyOf(const SCLWString& text) {
 }
 
 SCLFinderObject* AsRow(SCLHierObject* node) { return static_cast<SCLFinderObject*>(node); }
+
+// Whether the one row stands above the other in the list: where their lines of parents part, the
+// earlier sibling comes first.
+bool IsListedBefore(SCLHierObject* row, SCLHierObject* other) {
+  std::vector<SCLHierObject*> line;
+  std::vector<SCLHierObject*> other_line;
+  for (SCLHierObject* node = row; node; node = node->GetParent()) line.push_back(node);
+  for (SCLHierObject* node = other; node; node = node->GetParent()) other_line.push_back(node);
+  auto a = line.rbegin();
+  auto b = other_line.rbegin();
+  while (a != line.rend() && b != other_line.rend() && *a == *b) ++a, ++b;
+  // One is the other's parent, or they are not of one tree.
+  if (a == line.rend() || b == other_line.rend()) return a == line.rend() && b != other_line.rend();
+  SCLHierObject* parent = (*a)->GetParent();
+  return parent && parent->IndexOfChild(*a) < parent->IndexOfChild(*b);
+}
 
 }  // namespace
 
@@ -337,6 +354,25 @@ SCLFinderObject* SCLFinderView::FindChildNamed(SCLFinderObject* parent, const SC
     return found;
   }
   // The exact name has the key of the text; those of the same key stand together.
+  const int32_t end = registered_.UpperBound(key);
+  for (int32_t i = registered_.LowerBound(key); i < end; ++i) take(registered_.GetItem(i));
+  return found;
+}
+
+SCLFinderObject* SCLFinderView::FindListedNamed(const SCLWString& name) {
+  if (!root_ || name.IsEmpty()) return nullptr;
+  if (SCLFinderObject* own = FindChildNamed(root_, name)) return own;
+  SCLFinderObject* found = nullptr;
+  const auto take = [&](SCLFinderObject* row) {
+    if (row->GetName().View() == name.View() && (!found || IsListedBefore(row, found))) {
+      found = row;
+    }
+  };
+  const std::string key = KeyOf(name);
+  if (key.empty()) {
+    registered_.ForEach(take);
+    return found;
+  }
   const int32_t end = registered_.UpperBound(key);
   for (int32_t i = registered_.LowerBound(key); i < end; ++i) take(registered_.GetItem(i));
   return found;

@@ -182,17 +182,10 @@ int32_t CUIFileDialogModule::SetLocationAndSelectFile(const FileSpec& folder, co
 }
 
 SCLFinderObject* CUIFileDialogModule::FindItemByName(const SCLWString& name) {
-  // The dialog asks at every change of the name or the selection: the view finds the name in its
-  // name order rather than naming every row of a large folder.
+  // Any listed row, one of an open folder too; the dialog asks at every change of the name or the
+  // selection, and the view finds the name in its name order rather than naming every row.
   SCLFinderView* view = GetCurrentBrowserView();
-  if (!view) return nullptr;
-  if (SCLFinderObject* item = view->FindChildNamed(view->GetRootObject(), name)) return item;
-  // A file of an open folder is listed too; the one that the user chose there is found.
-  for (int32_t i = 0; !name.IsEmpty() && i < view->CountSelected(); ++i) {
-    SCLFinderObject* selected = view->GetSelectedObject(i);
-    if (selected && selected->GetName().View() == name.View()) return selected;
-  }
-  return nullptr;
+  return view ? view->FindListedNamed(name) : nullptr;
 }
 
 // The selected files, as the host reads them.

@@ -393,6 +393,36 @@ TEST_F(BrowserViewTest, AChildIsFoundByItsExactNameAmongThoseOfItsKey) {
   EXPECT_EQ(view->FindChildNamed(nullptr, u"a"), nullptr);
 }
 
+// A name of the list is found where the user sees it: the root's own row first, then the one that
+// stands highest in the open folders; a closed folder's rows are not listed.
+TEST_F(BrowserViewTest, AListedRowIsFoundByItsExactName) {
+  SCLFinderObject* root = Row(nullptr, u"Root", 0, true);
+  SCLFinderObject* first = Row(root, u"A", 0, true);
+  SCLFinderObject* deeper = Row(first, u"Deeper", 0, true);
+  SCLFinderObject* deep_report = Row(deeper, u"report");
+  SCLFinderObject* a_report = Row(first, u"report");
+  SCLFinderObject* second = Row(root, u"B", 0, true);
+  SCLFinderObject* b_report = Row(second, u"report");
+  SCLFinderObject* closed = Row(root, u"C", 0, true);
+  Row(closed, u"hidden");
+  SCLFinderObject* own = Row(root, u"Report");
+  view->AttachRootObject(root);
+  for (SCLFinderObject* folder : {first, deeper, second}) folder->Expand();
+  view->Relayout();
+  // (name, row found)
+  const std::pair<const char16_t*, SCLFinderObject*> cases[] = {
+      {u"Report", own},     {u"report", deep_report}, {u"REPORT", nullptr},
+      {u"hidden", nullptr}, {u"Deeper", deeper},      {u"", nullptr},
+  };
+  for (const auto& [name, row] : cases) {
+    EXPECT_EQ(view->FindListedNamed(name), row) << SCLWString(name).ToUTF8();
+  }
+  deeper->Collapse();
+  EXPECT_EQ(view->FindListedNamed(u"report"), a_report);
+  first->Collapse();
+  EXPECT_EQ(view->FindListedNamed(u"report"), b_report);
+}
+
 // Once the rows are in name order, a lookup names a few rows, however many the folder holds.
 TEST_F(BrowserViewTest, FindingAChildByNameNamesOnlyThoseOfItsKey) {
   std::vector<std::u16string> names;

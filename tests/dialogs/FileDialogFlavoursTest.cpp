@@ -54,12 +54,18 @@ TEST_F(OpenFlavourTest, OKOpensAFolderAndAcceptsFilesOrAListedName) {
   Types(u"");
   handler.UpdateCommandStatus();
   EXPECT_EQ(Shown(), (OKButton{true, u"Choose"}));
-  // A file of an open folder, chosen there with its name in the field.
-  Select({});
-  Child(spring, "Lake.jpg")->SetSelected(true, false, true);
-  Types(u"Lake.jpg");
+  // A file of an open folder, chosen there with its name in the field, or only typed; once the
+  // folder is closed the name is listed no more.
+  for (const bool chosen : {true, false}) {
+    Select({});
+    if (chosen) Child(spring, "Lake.jpg")->SetSelected(true, false, true);
+    Types(u"Lake.jpg");
+    handler.UpdateCommandStatus();
+    EXPECT_EQ(Shown(), (OKButton{true, u"Choose"})) << chosen;
+  }
+  spring->Collapse();
   handler.UpdateCommandStatus();
-  EXPECT_EQ(Shown(), (OKButton{true, u"Choose"}));
+  EXPECT_EQ(Shown(), (OKButton{false, u"Choose"}));
 }
 
 TEST_F(OpenFlavourTest, ATypedNameIsFollowedAndTheSelectionFillsTheName) {

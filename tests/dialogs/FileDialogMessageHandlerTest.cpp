@@ -230,6 +230,14 @@ TEST_F(OpenHandlerTest, ConfirmingReturnsTheFilesThatAreSelectedOrNamed) {
   EXPECT_THAT(dialog->module.notes.ended, ElementsAre(1, 1));
 }
 
+// A typed name is that of a file in the list, in an open folder too.
+TEST_F(OpenHandlerTest, ATypedNameOfAFileInAnOpenFolderReturnsIt) {
+  Child(catalogue, "Spring")->Expand();
+  Types(u"Lake.jpg");
+  EXPECT_TRUE(Send(kCommandOK));
+  EXPECT_THAT(Results(), ElementsAre(URLOf("Spring/Lake.jpg")));
+}
+
 TEST_F(OpenHandlerTest, ATypedNameThatDiffersFromTheSelectedFileIsLookedForBesideIt) {
   Select({"cover.jpg"});
   Types(u"back cover.jpg");

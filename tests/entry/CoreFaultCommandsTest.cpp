@@ -179,7 +179,8 @@ std::string Versions(void* session, const std::string& url) {
 }
 
 // The host opens the managed dialog at a folder, or at the Workspaces, and the user ends it with
-// Escape; what the core holds afterwards is the outcome.
+// Escape; what the core holds afterwards is the outcome. A flow's failing calls are shared among
+// as many shards as keep each under a minute with the sanitizers on a busy machine.
 Flow CommandFlow(const std::string& name, std::string location,
                  std::function<void(ScriptedUser&)> script,
                  std::function<std::string(void* session)> outcome, std::string normal_outcome,
@@ -226,76 +227,80 @@ Flow CommandFlow(const std::string& name, std::string location,
 // The folder is made under the name that the dialog gives it.
 Flow NewFolderFlow() {
   return CommandFlow(
-      "NewFolder", URLOf("Spring/"),
+      "NewFolder", URLOf(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
         InWindow(user, u"Open", [](ScriptedUser& user) { user.Clicks(OnControl("NWFD")); });
       },
-      [](void*) { return "rows:" + last_rows; },
-      "rows: Blossom.jpg Lake.jpg Meadow.jpg Morning.jpg Orchard.jpg untitled folder", 7);
+      [](void*) { return "rows:" + last_rows; }, "rows: Autumn cover.jpg Spring untitled folder",
+      6);
 }
 
+// Catalogue's rows: Autumn, cover.jpg, Spring. The trash lists the deleted files of the whole
+// project.
 Flow DeleteAndRestoreFlow() {
   return CommandFlow(
-      "DeleteAndRestore", URLOf("Spring/"),
+      "DeleteAndRestore", URLOf(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
-        FromMenuOf(user, {u"Morning.jpg"}, u"Delete");
+        FromMenuOf(user, {u"cover.jpg"}, u"Delete");
         InWindow(user, u"Open", [](ScriptedUser& user) { user.Clicks(OnTab(kTrashPage)); });
-        FromMenuOf(user, {u"Morning.jpg"}, u"Restore");
+        FromMenuOf(user, {u"cover.jpg"}, u"Restore");
       },
       [](void* session) {
-        return "Morning.jpg:" + Versions(session, URLOf("Spring/Morning.jpg")) + ", on the disk: " +
-               std::to_string(
-                   fs::is_regular_file(WorkingCopyOf(session, URLOf("Spring/Morning.jpg"))));
+        return "cover.jpg:" + Versions(session, URLOf("cover.jpg")) + ", on the disk: " +
+               std::to_string(fs::is_regular_file(WorkingCopyOf(session, URLOf("cover.jpg"))));
       },
-      "Morning.jpg: 1 2 3, on the disk: 1", 18);
+      "cover.jpg: 1 2 3 4, on the disk: 1", 21);
 }
 
-// Meadow.jpg holds changes of Ann's own.
+// cover.jpg holds changes of Ann's own.
 Flow CheckInFlow() {
-  return CommandFlow(
-      "CheckIn", URLOf("Spring/"),
+  Flow flow = CommandFlow(
+      "CheckIn", URLOf(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
-        FromMenuOf(user, {u"Meadow.jpg"}, u"Save a Version...");
+        FromMenuOf(user, {u"cover.jpg"}, u"Save a Version...");
         InQuestion(user, u"Check In",
                    [](ScriptedUser& user) { user.Types(u"Brighter").Presses(Key::kReturn); });
       },
       [](void* session) {
-        return "Meadow.jpg:" + Versions(session, URLOf("Spring/Meadow.jpg")) + " " +
+        return "cover.jpg:" + Versions(session, URLOf("cover.jpg")) + " " +
                standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
-                                            URLOf("Spring/Meadow.jpg").c_str(), 2);
+                                            URLOf("cover.jpg").c_str(), 5);
       },
-      "Meadow.jpg: 1 2 Brighter", 10);
+      "cover.jpg: 1 2 3 4 5 Brighter", 10);
+  flow.prepare = [](void* session) {
+    Sample(session);
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(static_cast<ostrel::q::QCSession*>(session),
+                                                 URLOf("cover.jpg").c_str(), 4, true));
+  };
+  return flow;
 }
 
-// Catalogue's rows: Autumn, cover.jpg, Spring, whose triangle the user opens.
+// Catalogue's rows: Autumn, cover.jpg, Spring.
 Flow MoveFlow() {
   return CommandFlow(
       "MoveWithinAProject", URLOf(""),
       [](ScriptedUser& user) {
+        test::FailuresStartHere(user);
         InWindow(user, u"Open", [](ScriptedUser& user) {
-          user.Clicks(OnTriangle({u"Spring"})).Waits(0.3);
-          test::FailuresStartHere(user);
-          user.Drags(OnName({u"Spring", u"Blossom.jpg"}), OnName({u"Autumn"}));
+          user.Drags(OnName({u"cover.jpg"}), OnName({u"Autumn"}));
         });
       },
       [](void* session) {
-        // The file is in one folder, with all its versions: where it was, where it was dropped, or,
-        // when a failure showed Autumn as a file, in the folder of the list, as for any drop onto
-        // a file.
-        const std::string spring = Versions(session, URLOf("Spring/Blossom.jpg"));
-        const std::string autumn = Versions(session, URLOf("Autumn/Blossom.jpg"));
-        const std::string catalogue = Versions(session, URLOf("Blossom.jpg"));
-        EXPECT_THAT((std::vector<std::string>{spring, autumn, catalogue}),
-                    testing::UnorderedElementsAre(" 1 2", " none", " none"));
-        return "Spring:" + spring + ", Autumn:" + autumn;
+        // The file is in one folder, with all its versions: where it was, or where it was dropped.
+        const std::string catalogue = Versions(session, URLOf("cover.jpg"));
+        const std::string autumn = Versions(session, URLOf("Autumn/cover.jpg"));
+        EXPECT_THAT((std::vector<std::string>{catalogue, autumn}),
+                    testing::UnorderedElementsAre(" 1 2 3 4", " none"));
+        return "Catalogue:" + catalogue + ", Autumn:" + autumn;
       },
-      "Spring: none, Autumn: 1 2", 14);
+      "Catalogue: none, Autumn: 1 2 3 4", 13);
 }
 
-// From the Workspaces' list, Blossom.jpg of Spring onto 2025, a folder of Archive on this computer.
+// From the Workspaces' list, cover.jpg of Catalogue onto 2025, a folder of Archive on this
+// computer.
 Flow CopyAcrossProjectsFlow() {
   return CommandFlow(
       "CopyIntoAnotherProject", "",
@@ -304,13 +309,12 @@ Flow CopyAcrossProjectsFlow() {
           for (const std::vector<std::u16string>& folder :
                std::vector<std::vector<std::u16string>>{{u"Design Studio"},
                                                         {u"Design Studio", u"Catalogue"},
-                                                        {u"Design Studio", u"Catalogue", u"Spring"},
                                                         {u"My Computer"},
                                                         {u"My Computer", u"Archive"}}) {
             user.Clicks(OnTriangle(folder)).Waits(0.3);
           }
           test::FailuresStartHere(user);
-          user.Drags(OnName({u"Design Studio", u"Catalogue", u"Spring", u"Blossom.jpg"}),
+          user.Drags(OnName({u"Design Studio", u"Catalogue", u"cover.jpg"}),
                      OnName({u"My Computer", u"Archive", u"2025"}));
         });
         InQuestion(user, u"Check In", [](ScriptedUser& user) {
@@ -319,16 +323,16 @@ Flow CopyAcrossProjectsFlow() {
       },
       [](void* session) {
         // The original stays as it was, and a copy has its one version.
-        const std::string copy = std::string(kArchive) + "2025/Blossom.jpg";
-        const std::string original = Versions(session, URLOf("Spring/Blossom.jpg"));
+        const std::string copy = std::string(kArchive) + "2025/cover.jpg";
+        const std::string original = Versions(session, URLOf("cover.jpg"));
         const std::string copied = Versions(session, copy);
-        EXPECT_EQ(original, " 1 2");
+        EXPECT_EQ(original, " 1 2 3 4");
         EXPECT_THAT(copied, testing::AnyOf(" none", " 1"));
-        return "Spring:" + original + ", Archive:" + copied + " " +
+        return "Catalogue:" + original + ", Archive:" + copied + " " +
                standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
                                             copy.c_str(), 1);
       },
-      "Spring: 1 2, Archive: 1 Picked for the archive", 32);
+      "Catalogue: 1 2 3 4, Archive: 1 Picked for the archive", 38);
 }
 
 std::vector<Flow> AllFlows() {

@@ -453,12 +453,6 @@ std::vector<std::string> SoakScenes() {
   return scenes;
 }
 
-// How many seeds each scene plays after its own: TESSARY_SOAK_SEEDS, for a longer soak by hand.
-uint32_t FurtherSeeds() {
-  const char* count = std::getenv("TESSARY_SOAK_SEEDS");
-  return count ? static_cast<uint32_t>(std::strtoul(count, nullptr, 10)) : 0;
-}
-
 }  // namespace
 
 // Random clicks and keys over every scene, from a fixed seed; a failure names the seed and event.
@@ -469,13 +463,13 @@ TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
   constexpr uint32_t kSeed = 20240611;
   constexpr int kEventsPerScene = 60;
   const std::vector<std::string> scenes = SoakScenes();
-  const uint32_t further = FurtherSeeds();
   for (size_t index = 0; index < scenes.size() && !HasFailure(); ++index) {
     SCOPED_TRACE(scenes[index]);
     // Each scene's seed comes from its name, so that a new scene leaves the others' alone.
     uint32_t first = kSeed;
     for (const char letter : scenes[index]) first = first * 31 + static_cast<uint8_t>(letter);
-    for (uint32_t seed = first; seed <= first + further && !HasFailure(); ++seed) {
+    for (const uint32_t seed : test::SoakSeeds(first)) {
+      if (HasFailure()) break;
       test::RandomUser random(user, seed);
       random.Plays(kEventsPerScene, [] { return false; });
       EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0) << random.Where();

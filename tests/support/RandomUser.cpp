@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/windows/Windows.h"
@@ -25,7 +26,20 @@ void ReportWhereOnDeath() {
   if (g_playing) std::fprintf(stderr, "The random user was at %s.\n", g_playing->Where().c_str());
 }
 
+uint32_t NumberFromEnvironment(const char* name, uint32_t otherwise) {
+  const char* text = std::getenv(name);
+  return text && *text ? static_cast<uint32_t>(std::strtoul(text, nullptr, 10)) : otherwise;
+}
+
 }  // namespace
+
+std::vector<uint32_t> SoakSeeds(uint32_t own) {
+  const uint32_t further = NumberFromEnvironment("TESSARY_SOAK_SEEDS", 0);
+  const uint32_t from = NumberFromEnvironment("TESSARY_SOAK_FROM", 1);
+  std::vector<uint32_t> seeds = {own};
+  for (uint32_t i = 0; i < further; ++i) seeds.push_back(own + from + i);
+  return seeds;
+}
 
 // Names the seed and the event along with every failure.
 class RandomUser::Reporter : public testing::EmptyTestEventListener {
@@ -73,6 +87,7 @@ void RandomUser::PlayOne(int remaining) {
     return std::uniform_int_distribution<int>(0, bound - 1)(random_);
   };
   const platform::WindowRef front = platform::FrontNonFloatingWindow();
+  if (front) titles_seen_.insert(platform::GetWindowTitle(front));
   platform::Rect area = front ? platform::GetWindowBounds(front, platform::kWindowStructureRgn)
                               : platform::GetMainScreen().bounds;
   if (below(20) == 0) area = platform::GetMainScreen().bounds;

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/ScriptedUser.h"
 
@@ -12,6 +14,11 @@ namespace test {
 
 // Clicks and keys drawn from a seed, each in the window that is in front when it comes. A failure
 // of the test, and an error that the sanitizers find, report the seed and the event's number.
+// The seeds that a soak plays, each from its own: the own seed, and then, for a longer soak by
+// hand, TESSARY_SOAK_SEEDS more, starting TESSARY_SOAK_FROM after it (1 unless set). So
+// TESSARY_SOAK_SEEDS=40 TESSARY_SOAK_FROM=1000 plays own + 1000 to own + 1039 as well.
+std::vector<uint32_t> SoakSeeds(uint32_t own);
+
 class RandomUser {
  public:
   RandomUser(ScriptedUser& user, uint32_t seed);
@@ -31,6 +38,10 @@ class RandomUser {
   // "seed S, event E of N".
   std::string Where() const;
 
+  // The titles of the windows in front when the events came, so that a test can tell that the user
+  // met what it was to try.
+  const std::set<std::u16string>& TitlesSeen() const { return titles_seen_; }
+
  private:
   class Reporter;
 
@@ -44,6 +55,7 @@ class RandomUser {
   int events_ = 0;
   std::function<bool()> is_done_;
   std::function<void(ScriptedUser&)> end_one_;
+  std::set<std::u16string> titles_seen_;
   std::unique_ptr<Reporter> reporter_;
 };
 
