@@ -36,7 +36,8 @@ using namespace ostrel::q;
 
 // A dialog showing the project Catalogue, with the bench folder's row not yet listed.
 struct Dialog {
-  explicit Dialog(int32_t count) : name(bench::CatalogueFolder("Bench", count)) {
+  explicit Dialog(int32_t count, const std::string& prefix = "Bench")
+      : name(bench::CatalogueFolder(prefix, count)) {
     test::BrowserWindow& window = *dialog;
     window.browser().BrowseSession();
     SCLFinderObject* studio = ChildNamed(window.root(), "Design Studio");
@@ -215,6 +216,30 @@ void ProjectBrowserQueryEveryCommand(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ProjectBrowserQueryEveryCommand)->Apply(Growth);
+
+// The same over files that each have a working copy, every other one in use by Ann and the rest
+// edited: each may be checked in and reverted, which is judged by each file's lock or copy.
+void ProjectBrowserQueryEveryCommandOverWorkingCopies(benchmark::State& state) {
+  static std::map<int32_t, bool> made;
+  Dialog dialog(Count(state), "Copies");
+  if (!made[Count(state)]) {
+    std::string url = kStudio;
+    url.append("Catalogue/").append(dialog.name).append("/");
+    made[Count(state)] =
+        standins::AddBenchWorkingCopiesForTests(Session(), url.c_str(), "ann") == Count(state);
+  }
+  if (!made[Count(state)] || !SelectAll(dialog)) state.SkipWithError("no working copies");
+  CUIProjectBrowserHandler& browser = dialog.dialog->browser();
+  for (auto _ : state) {
+    int32_t available = 0;
+    for (const OSType command : kBrowserCommands) {
+      available += SendControlMessage(nullptr, &browser, command) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(available);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ProjectBrowserQueryEveryCommandOverWorkingCopies)->Apply(Growth);
 
 void ProjectBrowserContextMenu(benchmark::State& state) {
   Dialog dialog(Count(state));

@@ -86,6 +86,12 @@ int PlayScriptForTests(ostrel::q::QCSession* session, std::vector<OtherUserStep>
 int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent_url,
                                const char* name, int32_t count);
 
+// Gives every file of a Workspace folder named by its URL a working copy of its first version, an
+// empty file; every other one, from the first, is in use by the user, and the copies of the rest
+// were edited since. In one transaction. Answers the number of files, or 0 if nothing was done.
+int32_t AddBenchWorkingCopiesForTests(ostrel::q::QCSession* session, const char* folder_url,
+                                      const char* user);
+
 // Adds `count` favourites of folders on the disk, "Folder 000001" and on under `folder`, which
 // need not exist, after the session's own, in one transaction. Answers the count, or 0.
 int32_t AddBenchFavoritesForTests(ostrel::q::QCSession* session, const char* folder, int32_t count);

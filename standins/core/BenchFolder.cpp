@@ -1,8 +1,12 @@
-// For benchmarks: a Workspace folder of many files, and many favourites, each made in one
-// transaction.
+// For benchmarks: a Workspace folder of many files, their working copies, and many favourites,
+// each made in one transaction.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,48 @@ int32_t AddBenchFolderForTests(ostrel::q::QCSession* session, const char* parent
       transaction.Commit();
   if (!done) return 0;
   NoteChildrenChanged(parent);
+  return count;
+}
+
+int32_t AddBenchWorkingCopiesForTests(ostrel::q::QCSession* session, const char* folder_url,
+                                      const char* user) {
+  const Ref<WorkspaceAsset> folder = ParentFolderAt(session, folder_url);
+  if (!folder || !user || folder->ReplicaPath().empty()) return 0;
+  ServerNode& server = *folder->project().GetServer();
+  Store& store = server.store();
+  Store::Query who = store("SELECT id FROM users WHERE workspace = ? AND name = ?");
+  who.Bind(server.id(), Widen(user));
+  const int64_t owner = who.Step() ? who.Int(0) : 0;
+  if (!owner) return 0;
+  std::vector<Ref<Node>> children;
+  if (folder->Explore({.from_known = true}, children) != kQStatusCodeSuccess) return 0;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder->ReplicaPath(), ignored);
+  const int64_t now = std::time(nullptr);
+  constexpr int64_t kEditedLater = 3600;
+  int32_t count = 0;
+  Store::Transaction transaction(store);
+  for (Node* child : children) {
+    auto* file = dynamic_cast<WorkspaceAsset*>(child);
+    if (!file || !file->IsFile()) continue;
+    const std::string path = file->ReplicaPath();
+    std::ofstream(path, std::ios::binary | std::ios::trunc);
+    struct stat status;
+    if (path.empty() || stat(path.c_str(), &status) != 0) return 0;
+    // The files not in use were edited since their copy was written.
+    const int64_t written_at = status.st_mtime - (count % 2 == 0 ? 0 : kEditedLater);
+    if (!store("UPDATE assets SET replica_version = 1, replica_time = ? WHERE id = ?")
+             .Bind(written_at, file->id())
+             .Run() ||
+        (count % 2 == 0 && !store("INSERT OR REPLACE INTO locks VALUES (?, ?, ?)")
+                                .Bind(file->id(), owner, now)
+                                .Run())) {
+      return 0;
+    }
+    ++count;
+  }
+  if (!transaction.Commit()) return 0;
+  NoteChildrenChanged(folder);
   return count;
 }
 

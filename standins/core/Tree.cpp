@@ -208,9 +208,13 @@ bool ServerNode::IsLoggedIn() const {
 }
 
 int64_t ServerNode::CurrentUser() const {
+  // A login or a logout writes to the store.
+  if (user_read_in_ == Store::Generation()) return current_user_;
   Store::Query row = store()("SELECT user FROM logins WHERE workspace = ?");
   row.Bind(id_);
-  return row.Step() ? row.Int(0) : 0;
+  current_user_ = row.Step() ? row.Int(0) : 0;
+  user_read_in_ = Store::Generation();
+  return current_user_;
 }
 
 int32_t ServerNode::CheckAccess(const ListingFlags& flags) const {
@@ -298,6 +302,7 @@ bool WorkspaceProject::Refresh() {
       " FROM projects WHERE id = ? AND workspace = ?");
   row.Bind(id_, server_->id());
   read_in_ = Store::Generation();
+  folder_made_in_ = ~uint64_t{0};
   was_found_ = row.Step();
   if (!was_found_) return false;
   record_ = {.name = row.Text(0),
@@ -376,16 +381,21 @@ std::string WorkspaceProject::GetIconData() {
   return row.Step() ? row.Bytes(0) : std::string();
 }
 
-std::string WorkspaceProject::ReplicaFolder() const {
-  if (!record_.mounted) return {};
+const std::string& WorkspaceProject::ReplicaFolder() const {
+  // What it is made of, the project's and its Workspace's records, changes with a write to the
+  // store, and the data folder with a new session.
+  if (folder_made_in_ == Store::Generation()) return replica_folder_;
+  folder_made_in_ = Store::Generation();
+  replica_folder_.clear();
+  if (!record_.mounted) return replica_folder_;
   const std::string workspace = PathComponent(server_->record().name);
   const std::string project = PathComponent(record_.name);
-  if (!record_.mount_path && (workspace.empty() || project.empty())) return {};
-  std::string folder = record_.mount_path
-                           ? PathFromText(*record_.mount_path)
-                           : (CoreDataFolder() / "Workspaces" / workspace / project).native();
-  if (!folder.ends_with('/')) folder += '/';
-  return folder;
+  if (!record_.mount_path && (workspace.empty() || project.empty())) return replica_folder_;
+  replica_folder_ = record_.mount_path
+                        ? PathFromText(*record_.mount_path)
+                        : (CoreDataFolder() / "Workspaces" / workspace / project).native();
+  if (!replica_folder_.ends_with('/')) replica_folder_ += '/';
+  return replica_folder_;
 }
 
 Asset* WorkspaceProject::FindAsset(URL* url) {
@@ -574,31 +584,49 @@ int32_t WorkspaceAsset::Explore(const ListingFlags& flags, std::vector<Ref<Node>
   return kQStatusCodeSuccess;
 }
 
-std::string WorkspaceAsset::ReplicaPath() const {
-  std::string folder = project_->ReplicaFolder();
-  if (folder.empty() || !parent_) return folder;
-  std::string path = parent_->ReplicaPath();
+bool WorkspaceAsset::AppendPathBelowFolder(std::string& path) const {
+  // The project's root folder is the replica folder itself.
+  if (!parent_) return true;
+  if (!parent_->AppendPathBelowFolder(path)) return false;
   const std::string component = PathComponent(record_.name);
-  if (path.empty() || component.empty()) return {};
+  if (component.empty()) return false;
   path += component;
   if (record_.is_folder) path += '/';
-  return path;
+  return true;
 }
+
+std::string WorkspaceAsset::ReplicaPath() const {
+  const std::string& folder = project_->ReplicaFolder();
+  if (folder.empty() || !parent_) return folder;
+  std::string path = folder;
+  return AppendPathBelowFolder(path) ? path : std::string();
+}
+
+namespace {
+
+// Whether the copy of a file, as read, was edited since it was written.
+bool IsEdited(const WorkspaceAsset::Record& record, const FileTimes& copy) {
+  return !record.is_folder && record.replica_version && copy.exists &&
+         copy.modified != record.replica_time;
+}
+
+}  // namespace
 
 bool WorkspaceAsset::HasLocalChanges() {
   if (record_.is_folder || !record_.replica_version) return false;
-  const FileTimes file = ReadFile(ReplicaPath());
-  return file.exists && file.modified != record_.replica_time;
+  return IsEdited(record_, ReadFile(ReplicaPath()));
 }
 
 AssetState WorkspaceAsset::State() {
   if (record_.is_deleted) return AssetState::kDeleted;
   ServerNode& server = *project_->GetServer();
-  const bool has_copy = record_.replica_version && ReadFile(ReplicaPath()).exists;
+  // The copy is looked at once for both questions.
+  const FileTimes copy = record_.replica_version ? ReadFile(ReplicaPath()) : FileTimes{};
+  const bool has_copy = copy.exists;
   if (!server.record().online)
     return has_copy ? AssetState::kOfflineCopy : AssetState::kUnavailable;
   if (!server.IsLoggedIn()) return AssetState::kNotLoggedIn;
-  const bool is_changed = HasLocalChanges();
+  const bool is_changed = IsEdited(record_, copy);
   if (record_.lock_owner) {
     if (record_.lock_owner == server.CurrentUser()) return AssetState::kInUseByMe;
     return is_changed ? AssetState::kConflicting : AssetState::kInUseByOther;

@@ -60,7 +60,8 @@ class ServerNode : public Node {
   // Reads the row again. False if it has gone.
   bool Refresh();
   bool IsLoggedIn() const;
-  // Whom this computer works as there, or 0.
+  // Whom this computer works as there, or 0. Read again only once the stores have changed: a
+  // file's lock is judged by it wherever the file is shown or asked about.
   int64_t CurrentUser() const;
   // Whether a listing may answer: kQStatusCodeSuccess, or why not.
   int32_t CheckAccess(const ListingFlags& flags) const;
@@ -73,6 +74,9 @@ class ServerNode : public Node {
   int64_t id_;
   Record record_;
   Ref<URL> url_;
+  // The current user, as read while the stores were at that generation.
+  mutable int64_t current_user_ = 0;
+  mutable uint64_t user_read_in_ = ~uint64_t{0};
 };
 
 class WorkspaceProject : public ProjectNode {
@@ -116,8 +120,10 @@ class WorkspaceProject : public ProjectNode {
   bool Refresh();
   // The same, but answered from the last read while the stores have not changed since.
   bool RefreshIfChanged();
-  // Where the working copies are, ending in "/"; empty while the project is not mounted.
-  std::string ReplicaFolder() const;
+  // Where the working copies are, ending in "/"; empty while the project is not mounted. Made
+  // again only once the record is read again or the stores have changed: every working copy's
+  // path starts with it.
+  const std::string& ReplicaFolder() const;
 
  private:
   WorkspaceProject(ServerNode& server, int64_t id);
@@ -129,6 +135,9 @@ class WorkspaceProject : public ProjectNode {
   // When the record was last read, and whether it was found then.
   uint64_t read_in_ = ~uint64_t{0};
   bool was_found_ = false;
+  // The replica folder, as made while the stores were at that generation.
+  mutable std::string replica_folder_;
+  mutable uint64_t folder_made_in_ = ~uint64_t{0};
 };
 
 // A folder or a file of a Workspace project.
@@ -197,6 +206,7 @@ class WorkspaceAsset : public Asset {
   void Relocated();
   // The working copy's path; for a folder it ends in "/". Empty while the project is unmounted.
   std::string ReplicaPath() const;
+  // Whether the working copy was edited since it was written; the copy is looked at each time.
   bool HasLocalChanges();
   AssetState State();
   // Its folders below the project's root and its name: "Spring/Blossom.jpg".
@@ -228,6 +238,9 @@ class WorkspaceAsset : public Asset {
   WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent, int64_t id, Record record);
   static bool Read(Store& store, int64_t id, Record& record);
   void TakeRecord(Record record);
+  // Appends the path from the project's replica folder down to this asset; false when a name on
+  // the way makes no file name.
+  bool AppendPathBelowFolder(std::string& path) const;
 
   Ref<WorkspaceProject> project_;
   Ref<WorkspaceAsset> parent_;

@@ -1,7 +1,9 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,13 @@
 #include "entry/LoadModule.h"
 #include "entry/ResourceScope.h"
 #include "foundation/object/SCLControlMsg.h"
+#include "foundation/system/SCLSystem.h"
 #include "foundation/text/SCLString.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/container-views/SCLSplitView.h"
+#include "platform/system/Gestalt.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/HostValues.h"
 #include "platform/windows/Windows.h"
@@ -62,6 +66,17 @@ const platform::DialogItemList kItems = {
     {.kind = DialogItemKind::kStaticText,
      .box = {.top = 4, .left = 200, .bottom = 24, .right = 290},
      .text = u"Hidden"}};
+
+// Whether the media library that plays movies is loaded and has been started, as it tells.
+bool MediaLibraryStarted() {
+  void* library = dlopen("libgstreamer-1.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return false;
+  using IsInitialized = int (*)();
+  const auto started = reinterpret_cast<IsInitialized>(dlsym(library, "gst_is_initialized"));
+  const bool answer = started && started();
+  dlclose(library);
+  return answer;
+}
 
 Rect RectOf(const ToolboxRect& rect) {
   return {.top = rect.top, .left = rect.left, .bottom = rect.bottom, .right = rect.right};
@@ -233,6 +248,22 @@ TEST_F(ManagedDialogTest, TheOutcomeReachesTheFileDialog) {
   EXPECT_EQ(again.ExecuteDialog(), 1);
   EXPECT_FALSE(again.ResultFromManagedDialog());
   EXPECT_EQ(again.GetResultCount(), 0);
+}
+
+// Neither the library's start nor an open dialog needs movies, so the media library is left alone
+// until the answers about movies are read; they are then what the machine has.
+TEST_F(ManagedDialogTest, TheStartLeavesTheMediaLibraryUntilMoviesAreAskedAbout) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([&] { EXPECT_FALSE(MediaLibraryStarted()); });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+  EXPECT_FALSE(MediaLibraryStarted());
+
+  const std::optional<int32_t> version = SCLGetSystemFeature(FourCC("qtim"));
+  EXPECT_EQ(MediaLibraryStarted(), version.has_value());
+  EXPECT_EQ(version, platform::Gestalt(platform::kGestaltQuickTimeVersion));
+  EXPECT_EQ(SCLGetSystemFeature(FourCC("qtrs")),
+            platform::Gestalt(platform::kGestaltQuickTimeFeatures));
 }
 
 // The places mark the folder where the dialog starts when it is one of theirs.

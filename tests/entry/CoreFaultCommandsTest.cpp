@@ -224,16 +224,20 @@ Flow CommandFlow(const std::string& name, std::string location,
           .setup = [](void* session) { StandInEnableVersioning(session, 1); }};
 }
 
-// The folder is made under the name that the dialog gives it.
+// The folder is made under the name that the dialog gives it, which the user then types over; the
+// name is typed only while it is being edited, since Return in the list would open the selection.
 Flow NewFolderFlow() {
   return CommandFlow(
       "NewFolder", URLOf(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
         InWindow(user, u"Open", [](ScriptedUser& user) { user.Clicks(OnControl("NWFD")); });
+        InWindow(user, u"Open", [](ScriptedUser& user) {
+          SCLFinderView* view = List();
+          if (view && view->IsEditing()) user.Types(u"Sketches").Presses(Key::kReturn);
+        });
       },
-      [](void*) { return "rows:" + last_rows; }, "rows: Autumn cover.jpg Spring untitled folder",
-      6);
+      [](void*) { return "rows:" + last_rows; }, "rows: Autumn cover.jpg Sketches Spring", 12);
 }
 
 // Catalogue's rows: Autumn, cover.jpg, Spring. The trash lists the deleted files of the whole

@@ -8,6 +8,7 @@
 #include "platform/widgets/Alerts.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/windows/Windows.h"
+#include "projects/CUICommandCodes.h"
 #include "tests/projects/ProjectBrowserFixture.h"
 
 namespace test {
@@ -228,6 +229,42 @@ TEST_F(ProjectBrowserListingTest, AskingTheCommandsReadsNoRowAgainUntilTheStoreC
   const std::string lake = std::string(kStudioAddress) + "Catalogue/Spring/Lake.jpg";
   ASSERT_TRUE(standins::SetLockForTests(core.session(), lake.c_str(), "ben"));
   EXPECT_FALSE(mark_in_use());
+}
+
+// Whether files in use by Ann, with working copies, may be checked in, reverted or marked in use
+// is judged from what was read: neither who Ann is nor the copies' place is read from the store for
+// each file, so four files cost what one does.
+TEST_F(ProjectBrowserListingTest, FilesInUseWithWorkingCopiesAreJudgedWithoutReadingEach) {
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  const char* const files[] = {"Blossom.jpg", "Lake.jpg", "Meadow.jpg", "Morning.jpg"};
+  for (const char* file : files) {
+    const std::string url = std::string(kStudioAddress) + "Catalogue/Spring/" + file;
+    ASSERT_TRUE(standins::SetLockForTests(core.session(), url.c_str(), "ann"));
+    ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), url.c_str(), 1, file[0] == 'M'));
+  }
+  while (dialog->RefreshAffected()) {
+  }
+  const auto select = [&](size_t count) {
+    dialog->view().DeselectAll(false, false);
+    for (size_t i = 0; i < count; ++i) Child(spring, files[i])->SetSelected(true, false, true);
+  };
+  const auto queries_to_ask = [&] {
+    const int before = standins::CountStoreQueriesForTests();
+    // Each is answered by the files in use by Ann: check in and revert yes, mark in use no.
+    EXPECT_TRUE(SendControlMessage(nullptr, &browser, CUICommandCodes::kCommandCheckIn));
+    EXPECT_TRUE(SendControlMessage(nullptr, &browser, CUICommandCodes::kCommandRevert));
+    EXPECT_FALSE(SendControlMessage(nullptr, &browser, CUICommandCodes::kCommandMarkInUse));
+    return standins::CountStoreQueriesForTests() - before;
+  };
+  // A new selection may read what changed since; asked again, the commands read only what they
+  // read for one file.
+  select(1);
+  queries_to_ask();
+  const int for_one = queries_to_ask();
+  select(4);
+  queries_to_ask();
+  EXPECT_EQ(queries_to_ask(), for_one);
 }
 
 TEST_F(ProjectBrowserListingTest, RefreshingTheRootMergesEveryExpandedFolder) {

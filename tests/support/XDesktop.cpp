@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iterator>
 #include <sstream>
@@ -154,7 +155,26 @@ std::string XDesktop::Run(const CommandLine& command) {
   return child.GetOutput();
 }
 
-std::string XDesktop::Do(const std::string& arguments) { return Run(XdotoolCommand(arguments)); }
+std::string XDesktop::Do(const std::string& arguments) {
+  const CommandLine command = XdotoolCommand(arguments);
+  std::string output = Run(command);
+  const bool clicks = std::ranges::any_of(command, [](const std::string& word) {
+    return word == "click" || word == "mousedown" || word == "mouseup";
+  });
+  if (clicks) AwaitWindowManager();
+  return output;
+}
+
+// It handles its events in order, and hands a click on as it handles it; so once it has changed
+// the number of desktops as asked after the click, the click is on its way to the window.
+void XDesktop::AwaitWindowManager() {
+  if (!window_manager_) return;
+  desktops_ = desktops_ == 2 ? 3 : 2;
+  const std::string count = std::to_string(desktops_);
+  Run(XdotoolCommand("set_num_desktops " + count));
+  EXPECT_TRUE(WaitUntil([&] { return Run(XdotoolCommand("get_num_desktops")) == count + "\n"; }))
+      << "the window manager does not answer" << ErrorsOf(*window_manager_);
+}
 
 std::unique_ptr<ChildProcess> XDesktop::Begin(const std::string& arguments) {
   return std::make_unique<ChildProcess>(XdotoolCommand(arguments));

@@ -70,8 +70,13 @@ class XDesktop {
   void SetEventLoop(std::function<void()> pass) { loop_pass_ = std::move(pass); }
   // Runs a program to its end, with the event loop as above, and answers its output.
   std::string Run(const CommandLine& command);
-  // Runs xdotool with arguments that are separated by spaces: "mousemove 10 20 click 1".
+  // Runs xdotool with arguments that are separated by spaces: "mousemove 10 20 click 1". A click
+  // has reached its window when it returns, before any key that follows.
   std::string Do(const std::string& arguments);
+  // Returns once the window manager has handled everything that came before. It holds a click on
+  // a window until it has seen it, while keys go straight on: a key pressed after a click could
+  // otherwise reach the window first.
+  void AwaitWindowManager();
   // As Do, but returns at once, for input to a modal loop.
   [[nodiscard]] static std::unique_ptr<ChildProcess> Begin(const std::string& arguments);
 
@@ -88,6 +93,8 @@ class XDesktop {
   ChildProcess server_;
   std::optional<ScopedVariable> display_name_;
   std::unique_ptr<ChildProcess> window_manager_;
+  // What AwaitWindowManager last asked it to make, since the number changes each time.
+  int desktops_ = 2;
   std::function<void()> loop_pass_;
 };
 

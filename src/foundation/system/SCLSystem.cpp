@@ -25,8 +25,8 @@ constexpr char kFeatureSelectors[][5] = {
 // It has a place in the table, but always counts as missing.
 constexpr OSType kUnaskedSelector = FourCC("misc");
 
-std::array<std::optional<int32_t>, std::size(kFeatureSelectors)>& Features() {
-  return platform::Global<std::array<std::optional<int32_t>, std::size(kFeatureSelectors)>,
+std::array<platform::KeptGestaltAnswer, std::size(kFeatureSelectors)>& Features() {
+  return platform::Global<std::array<platform::KeptGestaltAnswer, std::size(kFeatureSelectors)>,
                           platform::kKeptForEver, struct FeaturesTag>();
 }
 int32_t& SystemVersion() {
@@ -43,13 +43,14 @@ bool& ThemedDrawing() {
 void SCLProbeSystemFeatures() {
   for (size_t i = 0; i < Features().size(); ++i) {
     const OSType selector = FourCC(kFeatureSelectors[i]);
-    Features()[i] = selector == kUnaskedSelector ? std::nullopt : platform::Gestalt(selector);
+    Features()[i] = selector == kUnaskedSelector ? platform::KeptGestaltAnswer()
+                                                 : platform::KeepGestaltAnswer(selector);
   }
 }
 
 std::optional<int32_t> SCLGetSystemFeature(OSType selector) {
   for (size_t i = 0; i < Features().size(); ++i) {
-    if (FourCC(kFeatureSelectors[i]) == selector) return Features()[i];
+    if (FourCC(kFeatureSelectors[i]) == selector) return Features()[i].Get();
   }
   return std::nullopt;
 }

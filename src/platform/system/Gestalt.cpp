@@ -37,11 +37,18 @@ bool IsMovieSelector(OSType selector) {
 
 SystemAnswers& Answers() { return Global<SystemAnswers, kKeptForEver>(); }
 
+// What the media library answers for a movie selector, starting it when that has not happened.
+std::optional<int32_t> AskMediaLibrary(OSType selector) {
+  if (!media::IsMediaLibraryAvailable()) return std::nullopt;
+  return selector == kGestaltQuickTimeVersion ? media::GetMediaLibraryVersion()
+                                              : kGestaltMoviesPresent;
+}
+
 void LearnMovies(SystemAnswers& answers) {
   answers.movies_known = true;
-  if (!media::IsMediaLibraryAvailable()) return;
-  answers.gestalt[kGestaltQuickTimeVersion] = media::GetMediaLibraryVersion();
-  answers.gestalt[kGestaltQuickTimeFeatures] = kGestaltMoviesPresent;
+  for (const OSType selector : {kGestaltQuickTimeVersion, kGestaltQuickTimeFeatures}) {
+    if (const auto answer = AskMediaLibrary(selector)) answers.gestalt[selector] = *answer;
+  }
 }
 
 }  // namespace
@@ -51,6 +58,20 @@ std::optional<int32_t> Gestalt(OSType selector) {
   const auto found = Answers().gestalt.find(selector);
   if (found == Answers().gestalt.end()) return std::nullopt;
   return found->second;
+}
+
+std::optional<int32_t> KeptGestaltAnswer::Get() const {
+  return movie_selector_ ? AskMediaLibrary(movie_selector_) : answer_;
+}
+
+KeptGestaltAnswer KeepGestaltAnswer(OSType selector) {
+  KeptGestaltAnswer kept;
+  if (IsMovieSelector(selector) && !Answers().movies_known) {
+    kept.movie_selector_ = selector;
+  } else {
+    kept.answer_ = Gestalt(selector);
+  }
+  return kept;
 }
 
 std::string GetSystemBuildVersion() {

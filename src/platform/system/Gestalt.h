@@ -38,6 +38,23 @@ inline constexpr int32_t kGestaltMoviesPresent = 1 << 0;
 // The answer to a selector; nothing for a feature that the system lacks.
 std::optional<int32_t> Gestalt(OSType selector);
 
+// An answer of Gestalt kept for later reading. It is the answer that Gestalt gave when it was
+// kept, whatever is replaced afterwards. The movie selectors, while they have not been looked into,
+// are kept without starting the media library: that happens when the answer is first read, and
+// gives what Gestalt would have given.
+class KeptGestaltAnswer {
+ public:
+  KeptGestaltAnswer() = default;
+  std::optional<int32_t> Get() const;
+
+ private:
+  friend KeptGestaltAnswer KeepGestaltAnswer(OSType selector);
+  std::optional<int32_t> answer_;
+  OSType movie_selector_ = 0;  // Set while the answer is still to be looked into.
+};
+
+KeptGestaltAnswer KeepGestaltAnswer(OSType selector);
+
 // The release of the running kernel, such as "6.1.0-18-amd64"; empty when it is not known.
 std::string GetSystemBuildVersion();
 

@@ -72,6 +72,19 @@ TEST_F(SystemTest, TheProbeKeepsTheAnswersOfItsTime) {
   EXPECT_EQ(SCLGetSystemVersion(), 0x1040);
 }
 
+// The movie answers, looked into only when first read, are still those of the probe's time.
+TEST_F(SystemTest, TheProbesMovieAnswersIgnoreLaterReplacements) {
+  SCLProbeSystemFeatures();
+  platform::SetGestaltValue(platform::kGestaltQuickTimeVersion, 7);
+  platform::SetGestaltValue(platform::kGestaltQuickTimeFeatures, std::nullopt);
+  const std::optional<int32_t> version = SCLGetSystemFeature(FourCC("qtim"));
+  const std::optional<int32_t> features = SCLGetSystemFeature(FourCC("qtrs"));
+  platform::ResetSystemAnswers();
+
+  EXPECT_EQ(version, platform::Gestalt(platform::kGestaltQuickTimeVersion));
+  EXPECT_EQ(features, platform::Gestalt(platform::kGestaltQuickTimeFeatures));
+}
+
 TEST_F(SystemTest, AppearanceLevel) {
   EXPECT_EQ(SCLGetAppearanceLevel(), 2);
   SCLSetThemedDrawing(false);
