@@ -16,6 +16,7 @@
 #include "support/framework/ModalWindow.h"
 #include "tessaryui/tessaryui.h"
 #include "tests/entry/CoreFault.h"
+#include "tests/entry/SampleStudio.h"
 #include "tests/entry/SystemDialogFixture.h"
 
 namespace {
@@ -29,23 +30,15 @@ using test::Place;
 using test::ScriptedUser;
 using test::Texts;
 
-constexpr const char* kStudio = "http://studio.example:3703/";
+using test::kStudio;
 constexpr const char* kArchive = "http://localhost:3703/Archive/";
 constexpr int kTrashPage = 2;
 
 const std::set<int32_t> kDialogAnswers = {kTessaryFileDialogCancelled, -1,
                                           kTessaryFileDialogSystemError};
 
-std::string URLOf(const std::string& path_in_catalogue) {
-  return std::string(kStudio) + "Catalogue/" + path_in_catalogue;
-}
-
-std::string WorkingCopyOf(void* session, const std::string& url) {
-  void* path = StandInNewWorkingCopyPath(session, url.c_str());
-  std::string text = path ? StandInGetText(path) : "";
-  StandInDeleteText(path);
-  return text;
-}
+using test::CatalogueURL;
+using test::WorkingCopyAt;
 
 // The dialog that is up, for the user's steps.
 TessaryFileDialog* shown_dialog = nullptr;
@@ -161,11 +154,8 @@ std::string last_rows;
 
 // The sample Workspaces, where Ann is a user of the studio whose login is remembered, and the
 // managed dialog, where the host's file dialogs start.
-void Sample(void* handle) {
-  auto* session = static_cast<ostrel::q::QCSession*>(handle);
-  EXPECT_EQ(StandInUseSampleWorkspace(session), 1);
-  EXPECT_EQ(StandInAddUser(session, kStudio, "ann", "secret", "Ann Lindqvist"), 1);
-  EXPECT_TRUE(standins::LogInForTests(session, kStudio, "ann", "secret", /*remember=*/true));
+void Sample(void* session) {
+  test::UseSampleStudio(session);
   EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
 }
 
@@ -206,7 +196,7 @@ Flow CommandFlow(const std::string& name, std::string location,
                 Answer answer{KTL_CUI_CreateOpenDialog_Internal(&dialog, 1, 0), kDialogAnswers};
                 if (answer.value == 0 && !location.empty()) {
                   answer.value = KTL_CUI_SetLocation_Internal(
-                      dialog, texts.File(WorkingCopyOf(session, location)));
+                      dialog, texts.File(WorkingCopyAt(session, location)));
                 }
                 if (answer.value == 0) {
                   shown_dialog = dialog;
@@ -228,7 +218,7 @@ Flow CommandFlow(const std::string& name, std::string location,
 // name is typed only while it is being edited, since Return in the list would open the selection.
 Flow NewFolderFlow() {
   return CommandFlow(
-      "NewFolder", URLOf(""),
+      "NewFolder", CatalogueURL(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
         InWindow(user, u"Open", [](ScriptedUser& user) { user.Clicks(OnControl("NWFD")); });
@@ -244,7 +234,7 @@ Flow NewFolderFlow() {
 // project.
 Flow DeleteAndRestoreFlow() {
   return CommandFlow(
-      "DeleteAndRestore", URLOf(""),
+      "DeleteAndRestore", CatalogueURL(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
         FromMenuOf(user, {u"cover.jpg"}, u"Delete");
@@ -252,8 +242,9 @@ Flow DeleteAndRestoreFlow() {
         FromMenuOf(user, {u"cover.jpg"}, u"Restore");
       },
       [](void* session) {
-        return "cover.jpg:" + Versions(session, URLOf("cover.jpg")) + ", on the disk: " +
-               std::to_string(fs::is_regular_file(WorkingCopyOf(session, URLOf("cover.jpg"))));
+        return "cover.jpg:" + Versions(session, CatalogueURL("cover.jpg")) + ", on the disk: " +
+               std::to_string(
+                   fs::is_regular_file(WorkingCopyAt(session, CatalogueURL("cover.jpg"))));
       },
       "cover.jpg: 1 2 3 4, on the disk: 1", 21);
 }
@@ -261,7 +252,7 @@ Flow DeleteAndRestoreFlow() {
 // cover.jpg holds changes of Ann's own.
 Flow CheckInFlow() {
   Flow flow = CommandFlow(
-      "CheckIn", URLOf(""),
+      "CheckIn", CatalogueURL(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
         FromMenuOf(user, {u"cover.jpg"}, u"Save a Version...");
@@ -269,15 +260,15 @@ Flow CheckInFlow() {
                    [](ScriptedUser& user) { user.Types(u"Brighter").Presses(Key::kReturn); });
       },
       [](void* session) {
-        return "cover.jpg:" + Versions(session, URLOf("cover.jpg")) + " " +
+        return "cover.jpg:" + Versions(session, CatalogueURL("cover.jpg")) + " " +
                standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
-                                            URLOf("cover.jpg").c_str(), 5);
+                                            CatalogueURL("cover.jpg").c_str(), 5);
       },
       "cover.jpg: 1 2 3 4 5 Brighter", 10);
   flow.prepare = [](void* session) {
     Sample(session);
     EXPECT_TRUE(standins::SetWorkingCopyForTests(static_cast<ostrel::q::QCSession*>(session),
-                                                 URLOf("cover.jpg").c_str(), 4, true));
+                                                 CatalogueURL("cover.jpg").c_str(), 4, true));
   };
   return flow;
 }
@@ -285,7 +276,7 @@ Flow CheckInFlow() {
 // Catalogue's rows: Autumn, cover.jpg, Spring.
 Flow MoveFlow() {
   return CommandFlow(
-      "MoveWithinAProject", URLOf(""),
+      "MoveWithinAProject", CatalogueURL(""),
       [](ScriptedUser& user) {
         test::FailuresStartHere(user);
         InWindow(user, u"Open", [](ScriptedUser& user) {
@@ -294,8 +285,8 @@ Flow MoveFlow() {
       },
       [](void* session) {
         // The file is in one folder, with all its versions: where it was, or where it was dropped.
-        const std::string catalogue = Versions(session, URLOf("cover.jpg"));
-        const std::string autumn = Versions(session, URLOf("Autumn/cover.jpg"));
+        const std::string catalogue = Versions(session, CatalogueURL("cover.jpg"));
+        const std::string autumn = Versions(session, CatalogueURL("Autumn/cover.jpg"));
         EXPECT_THAT((std::vector<std::string>{catalogue, autumn}),
                     testing::UnorderedElementsAre(" 1 2 3 4", " none"));
         return "Catalogue:" + catalogue + ", Autumn:" + autumn;
@@ -328,7 +319,7 @@ Flow CopyAcrossProjectsFlow() {
       [](void* session) {
         // The original stays as it was, and a copy has its one version.
         const std::string copy = std::string(kArchive) + "2025/cover.jpg";
-        const std::string original = Versions(session, URLOf("cover.jpg"));
+        const std::string original = Versions(session, CatalogueURL("cover.jpg"));
         const std::string copied = Versions(session, copy);
         EXPECT_EQ(original, " 1 2 3 4");
         EXPECT_THAT(copied, testing::AnyOf(" none", " 1"));

@@ -12,6 +12,7 @@
 #include "tessaryui/core/ui_layer.h"
 #include "tessaryui/tessaryui.h"
 #include "tests/entry/CoreFault.h"
+#include "tests/entry/SampleStudio.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using test::OnButton;
 using test::ScriptedUser;
 using test::Texts;
 
-constexpr const char* kStudio = "http://studio.example:3703/";
+using test::kStudio;
 constexpr const char* kCoverURL = "http://studio.example:3703/Catalogue/cover.jpg";
 
 const std::set<int32_t> kVersionsAnswers = {kTessaryVersionsRan, kTessaryVersionsCoreError,
@@ -40,24 +41,9 @@ const std::set<int32_t> kCollisionAnswers = {kTessaryCollisionRan, kTessaryColli
 // Of the stand-in's requests: done, cancelled, failed.
 const std::set<int32_t> kRequestAnswers = {1, 0, -1};
 
-std::string URLOf(const std::string& path_in_catalogue) {
-  return std::string(kStudio) + "Catalogue/" + path_in_catalogue;
-}
-
-std::string WorkingCopyOf(void* session, const std::string& path_in_catalogue) {
-  void* path = StandInNewWorkingCopyPath(session, URLOf(path_in_catalogue).c_str());
-  std::string text = path ? StandInGetText(path) : "";
-  StandInDeleteText(path);
-  return text;
-}
-
-// The sample Workspaces, where Ann is a user of the studio whose login is remembered.
-void Sample(void* session) {
-  EXPECT_EQ(StandInUseSampleWorkspace(session), 1);
-  EXPECT_EQ(StandInAddUser(session, kStudio, "ann", "secret", "Ann Lindqvist"), 1);
-  EXPECT_TRUE(standins::LogInForTests(static_cast<QCSession*>(session), kStudio, "ann", "secret",
-                                      /*remember=*/true));
-}
+using test::CatalogueURL;
+using test::UseSampleStudio;
+using test::WorkingCopyOf;
 
 // A row of a list of the modal window; nowhere once the window has changed.
 template <class List>
@@ -107,7 +93,7 @@ Flow VersionsFlow(const std::string& name, std::function<void(ScriptedUser&)> sc
           .normal_answer = kTessaryVersionsRan,
           .normal_outcome = "action " + std::to_string(normal_action),
           .shards = shards,
-          .prepare = Sample};
+          .prepare = UseSampleStudio};
 }
 
 Flow AlternatesFlow(const std::string& name, std::function<void(ScriptedUser&)> script,
@@ -131,7 +117,7 @@ Flow AlternatesFlow(const std::string& name, std::function<void(ScriptedUser&)> 
           .normal_answer = kTessaryVersionsRan,
           .normal_outcome = "action " + std::to_string(normal_action),
           .shards = shards,
-          .prepare = Sample};
+          .prepare = UseSampleStudio};
 }
 
 // The comment is the host's only when the dialog took it.
@@ -160,7 +146,7 @@ Flow CommentFlow(const std::string& name,
               },
           .normal_answer = kTessaryCommentTaken,
           .normal_outcome = "Brighter sky",
-          .prepare = Sample};
+          .prepare = UseSampleStudio};
 }
 
 // A check-in of a working copy that is a temporary version, which the user first promotes.
@@ -214,7 +200,7 @@ Flow CollisionFlow() {
                   int32_t choice = -7;
                   unsigned char apply_to_all = 7;
                   const int32_t result = KTL_CUI_DoFileCollisionDialog_Internal(
-                      alert, texts.Text(URLOf("Spring/Meadow.jpg")), &choice, &apply_to_all);
+                      alert, texts.Text(CatalogueURL("Spring/Meadow.jpg")), &choice, &apply_to_all);
                   return Answer{result, kCollisionAnswers, "choice " + std::to_string(choice)};
                 });
               },
@@ -222,10 +208,10 @@ Flow CollisionFlow() {
           .normal_outcome = "choice " + std::to_string(kTessaryCollisionKeepMine),
           .prepare =
               [](void* session) {
-                Sample(session);
+                UseSampleStudio(session);
                 EXPECT_EQ(standins::AddVersionForTests(static_cast<QCSession*>(session),
-                                                       URLOf("Spring/Meadow.jpg").c_str(), "ben",
-                                                       "new bytes", "Lighter"),
+                                                       CatalogueURL("Spring/Meadow.jpg").c_str(),
+                                                       "ben", "new bytes", "Lighter"),
                           2);
               }};
 }
@@ -270,18 +256,19 @@ Flow SynchroniseFlow() {
           .shards = 24,
           .prepare =
               [](void* handle) {
-                Sample(handle);
+                test::UseSampleStudio(handle);
                 auto* session = static_cast<QCSession*>(handle);
                 EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
                 EXPECT_TRUE(standins::SetWorkingCopyForTests(
-                    session, URLOf("Spring/Orchard.jpg").c_str(), 1, true));
-                EXPECT_TRUE(
-                    standins::SetLockForTests(session, URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+                    session, CatalogueURL("Spring/Orchard.jpg").c_str(), 1, true));
+                EXPECT_TRUE(standins::SetLockForTests(
+                    session, CatalogueURL("Spring/Blossom.jpg").c_str(), "ann"));
                 EXPECT_TRUE(standins::SetWorkingCopyForTests(
-                    session, URLOf("Spring/Blossom.jpg").c_str(), 2, true));
+                    session, CatalogueURL("Spring/Blossom.jpg").c_str(), 2, true));
                 EXPECT_TRUE(standins::SetWorkingCopyForTests(
-                    session, URLOf("Autumn/Harvest.jpg").c_str(), 1, true));
-                EXPECT_EQ(standins::AddVersionForTests(session, URLOf("Autumn/Harvest.jpg").c_str(),
+                    session, CatalogueURL("Autumn/Harvest.jpg").c_str(), 1, true));
+                EXPECT_EQ(standins::AddVersionForTests(session,
+                                                       CatalogueURL("Autumn/Harvest.jpg").c_str(),
                                                        "ben", "ben's", "Brighter"),
                           2);
               },
@@ -304,7 +291,7 @@ Flow NewProjectFlow() {
               },
           .normal_answer = 1,
           .normal_outcome = "Flyer on Design Studio\n",
-          .prepare = Sample};
+          .prepare = UseSampleStudio};
 }
 
 // What the core asks of the framework's UI layer, which answers true or false.
@@ -324,7 +311,7 @@ Flow LayerFlow(const std::string& name, const std::u16string& title,
               },
           .normal_answer = 1,
           .normal_outcome = "true",
-          .prepare = Sample};
+          .prepare = UseSampleStudio};
 }
 
 // Null when the core cannot find it.

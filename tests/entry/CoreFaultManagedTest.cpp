@@ -20,6 +20,7 @@
 #include "tessaryui/tessaryui.h"
 #include "tessaryui/toolbox.h"
 #include "tests/entry/CoreFault.h"
+#include "tests/entry/SampleStudio.h"
 
 namespace {
 
@@ -33,26 +34,17 @@ using test::OnButton;
 using test::ScriptedUser;
 using test::Texts;
 
-constexpr const char* kStudio = "http://studio.example:3703/";
+using test::kStudio;
 
 const std::set<int32_t> kDialogAnswers = {0, kTessaryFileDialogCancelled, -1,
                                           kTessaryFileDialogSystemError};
 
-std::string WorkingCopyOf(void* session, const std::string& path_in_catalogue) {
-  void* path = StandInNewWorkingCopyPath(
-      session, (std::string(kStudio) + "Catalogue/" + path_in_catalogue).c_str());
-  std::string text = path ? StandInGetText(path) : "";
-  StandInDeleteText(path);
-  return text;
-}
+using test::WorkingCopyOf;
 
 // The sample Workspaces, where Ann is a user of the studio whose login is remembered, and the file
 // dialogs start in the managed dialog.
 void Sample(void* session) {
-  EXPECT_EQ(StandInUseSampleWorkspace(session), 1);
-  EXPECT_EQ(StandInAddUser(session, kStudio, "ann", "secret", "Ann Lindqvist"), 1);
-  EXPECT_TRUE(standins::LogInForTests(static_cast<ostrel::q::QCSession*>(session), kStudio, "ann",
-                                      "secret", /*remember=*/true));
+  test::UseSampleStudio(session);
   EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
 }
 

@@ -26,6 +26,7 @@
 #include "tessaryui/standins.h"
 #include "tessaryui/tessaryui.h"
 #include "tessaryui/toolbox.h"
+#include "tests/entry/SampleStudio.h"
 #include "tests/entry/SystemDialogFixture.h"
 
 namespace {
@@ -35,26 +36,10 @@ using namespace ostrel::q;
 
 constexpr uint32_t kSeed = 20240701;
 constexpr int kEvents = 40;
-constexpr const char* kStudio = "http://studio.example:3703/";
-
-std::string URLOf(const std::string& path_in_catalogue) {
-  return std::string(kStudio) + "Catalogue/" + path_in_catalogue;
-}
-
-std::string WorkingCopyOf(void* session, const std::string& path_in_catalogue) {
-  void* path = StandInNewWorkingCopyPath(session, URLOf(path_in_catalogue).c_str());
-  std::string text = path ? StandInGetText(path) : "";
-  StandInDeleteText(path);
-  return text;
-}
-
-// The sample Workspaces, where Ann is a user of the studio whose login is remembered.
-void UseSample(void* session) {
-  EXPECT_EQ(StandInUseSampleWorkspace(session), 1);
-  EXPECT_EQ(StandInAddUser(session, kStudio, "ann", "secret", "Ann Lindqvist"), 1);
-  EXPECT_TRUE(standins::LogInForTests(static_cast<QCSession*>(session), kStudio, "ann", "secret",
-                                      /*remember=*/true));
-}
+using test::CatalogueURL;
+using test::kStudio;
+using test::UseSampleStudio;
+using test::WorkingCopyOf;
 
 // What a host hands the calls: texts and files that it deletes again.
 class Objects {
@@ -449,7 +434,7 @@ TEST_F(RandomFileDialogTest, OpenSaveAndFolderDialogsEndAndStayInTheirFolders) {
 TEST_F(RandomFileDialogTest, TheManagedDialogsEndAndStayInTheHome) {
   const std::set<std::string> root = test::NamesIn("/");
   const std::set<std::string> beside_home = test::NamesIn(test::TemporaryHome().parent_path());
-  UseSample(core.session());
+  UseSampleStudio(core.session());
   EXPECT_EQ(StandInSetSetting(core.session(), "ui", "showSystemDialog", "false"), 1);
   EXPECT_EQ(StandInPlayScript(core.session(),
                               "at 1 add \"Design Studio/Catalogue/Spring/Tulips.jpg\"\n"
@@ -472,7 +457,7 @@ TEST_F(RandomFileDialogTest, TheManagedDialogsEndAndStayInTheHome) {
 // each ends with one of its answers and leaves the disk outside the home as it was.
 class RandomWorkspaceDialogTest : public RandomUserTest {
  protected:
-  RandomWorkspaceDialogTest() { UseSample(core.session()); }
+  RandomWorkspaceDialogTest() { UseSampleStudio(core.session()); }
   ~RandomWorkspaceDialogTest() override {
     EXPECT_EQ(test::NamesIn("/"), root_);
     EXPECT_EQ(test::NamesIn(test::TemporaryHome().parent_path()), beside_home_);
@@ -513,7 +498,7 @@ TEST_F(RandomWorkspaceDialogTest, TheVersionsAndAlternatesDialogsAnswerWhatToDo)
       void* file = host.File();
       int32_t action = -1;
       const int32_t result = WithAlert([&](TessaryAlert* alert) {
-        return KTL_CUI_GetVersionedFile_Internal(alert, host.Text(URLOf("cover.jpg")), flag,
+        return KTL_CUI_GetVersionedFile_Internal(alert, host.Text(CatalogueURL("cover.jpg")), flag,
                                                  &action, file);
       });
       EXPECT_EQ(result, kTessaryVersionsRan);
@@ -593,15 +578,15 @@ TEST_F(RandomWorkspaceDialogTest, TheCommentDialogsTakeACommentOrNone) {
 
 // Ben has checked in Meadow.jpg, which Ann has changed too.
 TEST_F(RandomWorkspaceDialogTest, TheCollisionDialogAnswersAChoice) {
-  ASSERT_EQ(standins::AddVersionForTests(core.session(), URLOf("Spring/Meadow.jpg").c_str(), "ben",
-                                         "new bytes", "Lighter"),
+  ASSERT_EQ(standins::AddVersionForTests(core.session(), CatalogueURL("Spring/Meadow.jpg").c_str(),
+                                         "ben", "new bytes", "Lighter"),
             2);
   const std::set<std::u16string> seen = Plays(kSeed + 630, [&] {
     int32_t choice = -7;
     unsigned char apply_to_all = 7;
     const int32_t result = WithAlert([&](TessaryAlert* alert) {
-      return KTL_CUI_DoFileCollisionDialog_Internal(alert, host.Text(URLOf("Spring/Meadow.jpg")),
-                                                    &choice, &apply_to_all);
+      return KTL_CUI_DoFileCollisionDialog_Internal(
+          alert, host.Text(CatalogueURL("Spring/Meadow.jpg")), &choice, &apply_to_all);
     });
     EXPECT_EQ(result, kTessaryCollisionRan);
     EXPECT_THAT(choice, testing::AnyOf(kTessaryCollisionSkip, kTessaryCollisionKeepMine,
@@ -635,19 +620,20 @@ TEST_F(RandomWorkspaceDialogTest, ANewProjectAndASynchronisationRunOrCancel) {
   const auto prepare = [session] {
     const auto head = [session](const char* file) {
       const std::vector<int32_t> versions =
-          standins::GetVersionsForTests(session, URLOf(file).c_str());
+          standins::GetVersionsForTests(session, CatalogueURL(file).c_str());
       return versions.empty() ? 1 : versions.back();
     };
-    EXPECT_TRUE(standins::SetWorkingCopyForTests(session, URLOf("Spring/Orchard.jpg").c_str(),
-                                                 head("Spring/Orchard.jpg"), true));
-    EXPECT_TRUE(standins::SetLockForTests(session, URLOf("Spring/Blossom.jpg").c_str(), "ann"));
-    EXPECT_TRUE(standins::SetWorkingCopyForTests(session, URLOf("Spring/Blossom.jpg").c_str(),
-                                                 head("Spring/Blossom.jpg"), true));
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(
+        session, CatalogueURL("Spring/Orchard.jpg").c_str(), head("Spring/Orchard.jpg"), true));
+    EXPECT_TRUE(
+        standins::SetLockForTests(session, CatalogueURL("Spring/Blossom.jpg").c_str(), "ann"));
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(
+        session, CatalogueURL("Spring/Blossom.jpg").c_str(), head("Spring/Blossom.jpg"), true));
     const int32_t harvest = standins::AddVersionForTests(
-        session, URLOf("Autumn/Harvest.jpg").c_str(), "ben", "ben's", "Brighter");
+        session, CatalogueURL("Autumn/Harvest.jpg").c_str(), "ben", "ben's", "Brighter");
     EXPECT_GE(harvest, 2);
-    EXPECT_TRUE(standins::SetWorkingCopyForTests(session, URLOf("Autumn/Harvest.jpg").c_str(),
-                                                 harvest - 1, true));
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(
+        session, CatalogueURL("Autumn/Harvest.jpg").c_str(), harvest - 1, true));
   };
   StandInEnableVersioning(session, 1);
   std::vector<std::string> paths;

@@ -15,10 +15,9 @@
 #include "support/framework/FrameworkTest.h"
 #include "tessaryui/core/ui_layer.h"
 #include "tessaryui/standins.h"
+#include "tests/entry/SampleStudio.h"
 
 namespace test {
-
-inline constexpr const char* kStudio = "http://studio.example:3703/";
 
 // The studio, a project of it, or a node of Catalogue by its path there, also in the trash; ""
 // is the project.
