@@ -317,6 +317,11 @@ class RandomFileDialogTest : public RandomUserTest {
   void Runs(uint32_t seed, const std::function<int32_t(TessaryFileDialog**)>& create,
             const std::u16string& title, bool with_items = false, bool has_types = false,
             bool is_save = false) {
+    // A dialog starts in the one of the two that the user last left, as it is made; each run
+    // starts in the test's.
+    EXPECT_EQ(
+        StandInSetSetting(core.session(), "ui", "showSystemDialog", managed_ ? "false" : "true"),
+        1);
     TessaryFileDialog* dialog = nullptr;
     ASSERT_EQ(create(&dialog), 0);
     EXPECT_EQ(KTL_CUI_SetLocation_Internal(dialog, start_), 0);
@@ -325,15 +330,8 @@ class RandomFileDialogTest : public RandomUserTest {
     listed_type_ = 0;
     has_items_ = false;
     if (with_items) AddHostItems(dialog, has_types, is_save);
-    // The dialog remembers which of the two the user left it in; each run starts in the test's.
     const std::set<std::u16string> seen = Plays(
-        seed,
-        [this, dialog] {
-          EXPECT_EQ(StandInSetSetting(core.session(), "ui", "showSystemDialog",
-                                      managed_ ? "false" : "true"),
-                    1);
-          return KTL_CUI_ExecuteDialog_Internal(dialog);
-        },
+        seed, [dialog] { return KTL_CUI_ExecuteDialog_Internal(dialog); },
         [this, dialog](int32_t answer) {
           EXPECT_THAT(answer, testing::AnyOf(0, 1, -1));
           void* folder = host.File();
