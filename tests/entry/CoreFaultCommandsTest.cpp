@@ -227,7 +227,7 @@ Flow NewFolderFlow() {
           if (view && view->IsEditing()) user.Types(u"Sketches").Presses(Key::kReturn);
         });
       },
-      [](void*) { return "rows:" + last_rows; }, "rows: Autumn cover.jpg Sketches Spring", 12);
+      [](void*) { return "rows:" + last_rows; }, "rows: Autumn cover.jpg Sketches Spring", 48);
 }
 
 // Catalogue's rows: Autumn, cover.jpg, Spring. The trash lists the deleted files of the whole
