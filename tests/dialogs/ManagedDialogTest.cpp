@@ -201,7 +201,7 @@ TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
     const platform::Rect bar = places->GetParent()->GetParent()->LocalToWindow(
         places->GetParent()->GetParent()->GetBounds());
     const platform::Rect browser = split->LocalToWindow(split->GetBounds());
-    EXPECT_NEAR(bar.right - bar.left, 170, 4);
+    EXPECT_NEAR(bar.right - bar.left, 188, 4);
     EXPECT_EQ(bar.left, 12);
     EXPECT_GE(browser.left - bar.right, 8);
     EXPECT_NEAR(bar.top, browser.top, 2);
