@@ -320,6 +320,40 @@ TEST_F(GalleryTest, TheAlertsSceneHasEvenMargins) {
   Run("alerts");
 }
 
+// The toolbar buttons that send the command, in whichever window shows them.
+std::vector<SCLButton*> ToolbarButtons(OSType command) {
+  std::vector<SCLButton*> buttons;
+  for (SCLWindow* window : SCLWindow::GetWindowList()) {
+    SCLList views;
+    window->GetRootView()->CollectViewsOfClass("SCLButton", views);
+    for (int32_t i = 0; i < views.GetCount(); ++i) {
+      auto* button = SCLCast<SCLButton>(static_cast<SCLObject*>(views.GetItem(i)));
+      if (button && button->GetCommand() == command) buttons.push_back(button);
+    }
+  }
+  return buttons;
+}
+
+// Save and the format buttons act on the sheet in front; without one they are dimmed, and look it.
+TEST_F(GalleryTest, TheToolbarDimsWhatNothingInFrontCanDo) {
+  for (const auto& [scene, available] : {std::pair{"documents", false}, {"toolbars", true}}) {
+    SCOPED_TRACE(scene);
+    user.Does([available] {
+      SCLControl::IdleAll();
+      for (const OSType command :
+           {FourCC("SAVE"), FourCC("TBld"), FourCC("TItl"), FourCC("TUnd")}) {
+        const std::vector<SCLButton*> buttons = ToolbarButtons(command);
+        ASSERT_EQ(buttons.size(), 1u);
+        SCLButtonCell& cell = *buttons[0]->GetCell();
+        EXPECT_EQ(buttons[0]->IsEnabled(), available);
+        EXPECT_NE(cell.GetIcon(SCLIconPlace::kDisabled), cell.GetIcon(SCLIconPlace::kNormal));
+      }
+      EXPECT_TRUE(ToolbarButtons(FourCC("OPEN")).at(0)->IsEnabled());
+    });
+    Run(scene);
+  }
+}
+
 TEST_F(GalleryTest, FloatingWindowsSnapAndReopenWhereTheyWereLeft) {
   // Drags a window by its title until its content would start at that point.
   const auto drag = [this](const char16_t* title, SCLPoint to) {
