@@ -295,22 +295,42 @@ TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {
 
 // The buttons keep the widths that the layout gives them, at even gaps, and what the window shows
 // lies at the same margin from each of its edges.
+// What the window shows keeps 20 points to each of its edges.
+void ExpectEvenMargins(SCLWindow& window) {
+  const SCLSize size = window.GetRootView()->GetSize();
+  SCLRect shown;
+  for (SCLView* view : window.GetRootView()->GetSubviews()) {
+    const SCLRect frame = view->GetFrame();
+    shown = shown.IsEmpty() ? frame : SCLUnionRect(shown, frame);
+  }
+  EXPECT_EQ(shown.x, 20);
+  EXPECT_EQ(shown.y, 20);
+  EXPECT_EQ(size.width - shown.Right(), 20);
+  EXPECT_EQ(size.height - shown.Bottom(), 20);
+}
+
+TEST_F(GalleryTest, ThePalettesSceneHasEvenMargins) {
+  user.Does([] {
+    SCLWindow* window = FindWindow(u"Palettes");
+    ASSERT_TRUE(window);
+    ExpectEvenMargins(*window);
+    // The sample and the text beside it end at the same height.
+    const SCLListOf<SCLView>& views = window->GetRootView()->GetSubviews();
+    ASSERT_EQ(views.GetCount(), 2);
+    EXPECT_EQ(views.GetItem(0)->GetFrame().Bottom(), views.GetItem(1)->GetFrame().Bottom());
+  });
+  Run("palettes");
+}
+
 TEST_F(GalleryTest, TheAlertsSceneHasEvenMargins) {
   user.Does([] {
     SCLWindow* window = FindWindow(u"Alerts");
     ASSERT_TRUE(window);
-    const SCLSize size = window->GetRootView()->GetSize();
-    SCLRect shown;
+    ExpectEvenMargins(*window);
     std::vector<SCLRect> buttons;
     for (SCLView* view : window->GetRootView()->GetSubviews()) {
-      const SCLRect frame = view->GetFrame();
-      shown = shown.IsEmpty() ? frame : SCLUnionRect(shown, frame);
-      if (SCLCast<SCLStaticText>(view) == nullptr) buttons.push_back(frame);
+      if (SCLCast<SCLStaticText>(view) == nullptr) buttons.push_back(view->GetFrame());
     }
-    EXPECT_EQ(shown.x, 20);
-    EXPECT_EQ(shown.y, 20);
-    EXPECT_EQ(size.width - shown.Right(), 20);
-    EXPECT_EQ(size.height - shown.Bottom(), 20);
     ASSERT_EQ(buttons.size(), 3u);
     for (size_t i = 1; i < buttons.size(); ++i) {
       EXPECT_EQ(buttons[i].width, buttons[0].width);
