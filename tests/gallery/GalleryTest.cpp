@@ -356,7 +356,9 @@ std::vector<SCLButton*> ToolbarButtons(OSType command) {
 
 // Save and the format buttons act on the sheet in front; without one they are dimmed, and look it.
 TEST_F(GalleryTest, TheToolbarDimsWhatNothingInFrontCanDo) {
-  for (const auto& [scene, available] : {std::pair{"documents", false}, {"toolbars", true}}) {
+  for (const auto& case_ : {std::pair{"documents", false}, {"toolbars", true}}) {
+    const char* scene = case_.first;
+    const bool available = case_.second;
     SCOPED_TRACE(scene);
     user.Does([available] {
       SCLControl::IdleAll();
