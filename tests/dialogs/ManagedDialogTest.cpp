@@ -21,6 +21,7 @@
 #include "controls/cells/SCLButtonCell.h"
 #include "controls/cells/SCLButtonPopup.h"
 #include "controls/cells/SCLButtonTypes.h"
+#include "controls/cells/SCLComboBoxExCell.h"
 #include "controls/cells/SCLPopup.h"
 #include "controls/menus/SCLMenu.h"
 #include "controls/menus/SCLMenuItem.h"
@@ -30,6 +31,7 @@
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/system/SCLSystem.h"
 #include "foundation/text/SCLString.h"
+#include "graphics/basic-controls/SCLComboBoxEx.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
@@ -228,6 +230,43 @@ TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
     const SCLView& pane = *split->GetSecondPane();
     EXPECT_GT(pane.LocalToWindow(pane.GetBounds()).top,
               split->GetFirstPane()->LocalToWindow(split->GetFirstPane()->GetBounds()).bottom);
+  }
+}
+
+// The name row lines up with the rows below it at the window's left margin, and reaches the
+// browser's right edge; its arrow ends there too, at the default size, widened and narrowed.
+TEST_F(ManagedDialogTest, TheNameFieldAndItsArrowKeepToTheRowsMargins) {
+  const ResourceScope scope(nullptr);
+  for (const char* name : {"ManagedOpen", "ManagedFolder", "ManagedSave"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule(name);
+    ASSERT_NE(module, nullptr);
+    auto* window = SCLCast<SCLWindow>(module->GetMainObject());
+    ASSERT_NE(window, nullptr);
+    SCLView& root = *window->GetRootView();
+    auto* field = root.FindViewByID<SCLComboBoxEx>(FourCC("Name"));
+    SCLView* format = root.FindViewByID(FourCC("Fmat"));
+    SCLView* browser = root.FindViewByID(FourCC("MSPL"));
+    ASSERT_TRUE(field && format && browser);
+    SCLView* comment = root.FindViewByID(FourCC("Comm"));
+    for (const SCLSize change : {SCLSize{0, 0}, SCLSize{240, 60}, SCLSize{-380, -180}}) {
+      SCOPED_TRACE(testing::Message() << change.width << " wider");
+      window->ResizeBy(change);
+      const auto edges = [](const SCLView& view) { return view.LocalToWindow(view.GetBounds()); };
+      const platform::Rect box = edges(*field);
+      EXPECT_EQ(box.left, edges(*format).left);
+      if (comment) {
+        EXPECT_EQ(box.left, edges(*comment).left);
+        EXPECT_EQ(box.right, edges(*comment).right);
+      }
+      EXPECT_EQ(box.right, edges(*browser).right);
+      const platform::Rect arrow =
+          field->LocalToWindow(SCLComboBoxExCell::ArrowPartOf(field->GetBounds()));
+      EXPECT_EQ(arrow.right, box.right);
+      EXPECT_GT(arrow.left, box.left + (box.right - box.left) / 2);
+      EXPECT_GE(arrow.top, box.top);
+      EXPECT_LE(arrow.bottom, box.bottom);
+    }
   }
 }
 

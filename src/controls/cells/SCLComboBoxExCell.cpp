@@ -18,7 +18,8 @@ constexpr int32_t kRecordVersion = 1;
 
 // The button reaches this far under the field, which hides its left corners.
 constexpr float kArrowOverlap = 4;
-constexpr int kArrowGlyphOffset = 8;
+constexpr int kArrowGlyphWidth = 7;
+constexpr int kArrowGlyphTop = 8;
 constexpr SCLPoint kMenuOffset = {1, 3};  // From the bottom left corner.
 constexpr float kMenuWidthShortfall = 3;
 
@@ -145,17 +146,27 @@ void SCLComboBoxExCell::Draw(const SCLRect& bounds) {
   text_cell_->Draw(TextPartOf(bounds));
 }
 
-void SCLComboBoxExCell::DrawArrow(const SCLRect& bounds) {
+// The arrow ends at the box's right edge, so that it lines up with the fields below it and moves
+// with the box; its left end tucks under the text part, which it joins.
+SCLRect SCLComboBoxExCell::ArrowPartOf(const SCLRect& bounds) {
   const SCLSize size = GetArrowSize();
-  const platform::Rect button = SCLDraw::GetCurrentOrPlain().RectToPort(
-      {bounds.x + bounds.width - size.width - kArrowOverlap, bounds.y, size.width, size.height});
+  return {bounds.x + bounds.width - size.width - kArrowOverlap, bounds.y,
+          size.width + kArrowOverlap, size.height};
+}
+
+void SCLComboBoxExCell::DrawArrow(const SCLRect& bounds) {
+  const SCLRect part = ArrowPartOf(bounds);
+  const platform::Rect button = SCLDraw::GetCurrentOrPlain().RectToPort(part);
+  // The glyph stands in the middle of the part that shows beside the text.
+  const int glyph_left = static_cast<int>(kArrowOverlap) +
+                         (static_cast<int>(GetArrowSize().width) - kArrowGlyphWidth + 1) / 2;
   const bool active = IsEnabled();
   const bool on = active && (IsSelected() || IsPressed());
   const platform::ThemeDrawState state = platform::ThemeStateFor(active);
   platform::DrawThemeButton(
       button, platform::ThemeButtonKind::kArrow,
       {state, on ? platform::ThemeButtonValue::kOn : platform::ThemeButtonValue::kOff});
-  platform::DrawThemePopupArrow(platform::OffsetRect(button, kArrowGlyphOffset, kArrowGlyphOffset),
+  platform::DrawThemePopupArrow(platform::OffsetRect(button, glyph_left, kArrowGlyphTop),
                                 platform::ThemeArrowOrientation::kDown,
                                 platform::ThemeArrowSize::kSmall, state);
 }

@@ -43,6 +43,8 @@ class SCLComboBoxExCell : public SCLCell {
   int32_t GetSelectedIndex() const { return selected_index_; }
 
   static bool IsInArrow(SCLPoint point, const SCLRect& bounds);
+  // Where the arrow is drawn in a box of these bounds.
+  static SCLRect ArrowPartOf(const SCLRect& bounds);
   void Draw(const SCLRect& bounds) override;
   void BeginTracking(SCLPoint start, SCLEventMessage& event, const SCLRect& bounds) override;
 
