@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/windows/SCLWindow.h"
+#include "client/strings/UIStrings.h"
 #include "controls/cells/SCLButton.h"
 #include "entry/DemosGerman.h"
 #include "entry/LoadModule.h"
@@ -91,5 +92,26 @@ TEST_P(DemoGermanWindowsTest, EveryTextIsGermanAndNoButtonCoversAnother) {
 
 INSTANTIATE_TEST_SUITE_P(, DemoGermanWindowsTest, testing::ValuesIn(kWindows),
                          testing::PrintToStringParamName());
+
+using DemoGermanTextsTest = test::FrameworkTest;
+
+// The places bar's own rows, their help tags and its context menu.
+TEST_F(DemoGermanTextsTest, ThePlacesBarSpeaksGerman) {
+  const LocalizedString* const texts[] = {
+      &ui_strings::kMenuProjectSearch,
+      &ui_strings::kMenuFilesInUse,
+      &ui_strings::kMenuProjectTrash,
+      &ui_strings::kMenuRemoveFavorite,
+      &ui_strings::kNodeTooltipProjectSearch,
+      &ui_strings::kNodeTooltipProjectTrash,
+      &ui_strings::kNodeTooltipProjectFilesInUse,
+  };
+  std::vector<std::u16string> english;
+  for (const LocalizedString* text : texts) english.push_back(text->GetText());
+  test::SpeakTheDemosGerman(core);
+  for (size_t i = 0; i < english.size(); ++i) {
+    EXPECT_NE(texts[i]->GetText(), english[i]) << SCLWString(english[i]).ToUTF8();
+  }
+}
 
 }  // namespace
