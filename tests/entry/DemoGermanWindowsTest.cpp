@@ -95,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(, DemoGermanWindowsTest, testing::ValuesIn(kWindows),
 
 using DemoGermanTextsTest = test::FrameworkTest;
 
-// The places bar's own rows, their help tags and its context menu.
-TEST_F(DemoGermanTextsTest, ThePlacesBarSpeaksGerman) {
+// The places bar's own rows, their help tags and its context menu, and the items of the managed
+// dialogs' tools menu that are named by what they do on the page shown.
+TEST_F(DemoGermanTextsTest, ThePlacesBarAndTheToolsMenuSpeakGerman) {
   const LocalizedString* const texts[] = {
       &ui_strings::kMenuProjectSearch,
       &ui_strings::kMenuFilesInUse,
@@ -105,6 +106,10 @@ TEST_F(DemoGermanTextsTest, ThePlacesBarSpeaksGerman) {
       &ui_strings::kNodeTooltipProjectSearch,
       &ui_strings::kNodeTooltipProjectTrash,
       &ui_strings::kNodeTooltipProjectFilesInUse,
+      &ui_strings::kMenuDelete,
+      &ui_strings::kMenuExpunge,
+      &ui_strings::kMenuShareProject,
+      &ui_strings::kContextMenuItemUnshareProject,
   };
   std::vector<std::u16string> english;
   for (const LocalizedString* text : texts) english.push_back(text->GetText());
