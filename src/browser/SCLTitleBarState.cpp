@@ -27,16 +27,6 @@ std::string SettingsKey(const SCLString& name) {
   return std::string(kTitleBarSettingsKey) + std::string(name.View());
 }
 
-// The bytes of a block: its length, then as many bytes. Nothing when the stream holds fewer.
-std::optional<std::string> ReadBlock(SCLStream& stream) {
-  if (stream.GetRemaining() < 4) return std::nullopt;
-  const int32_t length = stream.ReadLong();
-  if (length < 0 || length > stream.GetRemaining()) return std::nullopt;
-  std::string data(static_cast<size_t>(length), '\0');
-  stream.ReadData(data.data(), length);
-  return data;
-}
-
 }  // namespace
 
 // A column state as read, before any title changes.
@@ -174,7 +164,7 @@ bool SCLTitleBar::ReadTaggedColumnState(SCLStream& stream) {
     if (stream.GetRemaining() < 4) return false;
     const int32_t tag = stream.ReadLong();
     if (tag == kTagEnd) break;
-    const std::optional<std::string> data = ReadBlock(stream);
+    const std::optional<std::string> data = SCLStreamGetStreamBytes(stream);
     if (!data) return false;
     if (tag != kTagColumns) continue;
     SCLStream block;
@@ -324,7 +314,7 @@ bool SCLTitleBar::ReadTransientState(SCLStream& stream) {
     if (stream.GetRemaining() < 4) return false;
     const int32_t tag = stream.ReadLong();
     if (tag == kTagTransientEnd) break;
-    const std::optional<std::string> data = ReadBlock(stream);
+    const std::optional<std::string> data = SCLStreamGetStreamBytes(stream);
     if (!data) return false;
     if (tag != kTagTransientColumns) continue;
     SCLStream block;
