@@ -252,6 +252,8 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   bool GoToPathURLs(const URLList& urls, bool enter, bool select);
   bool WalkBrowsedPath(const URLList& urls, bool enter, bool select);
   bool WalkCanonicalPath(const URLList& urls, bool enter, bool select);
+  // Where both walks start, with nothing selected: the disk's row at the root of the view.
+  SCLFinderObject* StartWalkAtDisk(SCLFinderView& view, ostrel::q::QNode& disk);
   bool RevealItem(SCLFinderObject* item, bool enter, bool select);
 
   // ---- Opening items, selection, names and help tags ----
@@ -364,6 +366,8 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // The root of a page whose rows the page adds itself: it can be neither selected nor dragged.
   // Whatever the view showed before is cleared first.
   SCLFinderObject* InstallListRoot(const ostrel::q::QNode& node);
+  // A root row over the node, with children of the size, in no view.
+  static SCLFinderObject* NewRootRow(const ostrel::q::QNode& node, SCLSize item_size);
   // A leaf row under the root of such a page over the asset, or null when the host's filter
   // refuses it.
   SCLFinderObject* AddListedAsset(SCLFinderObject* root, const ostrel::q::QAsset& asset,
