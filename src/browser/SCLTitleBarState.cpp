@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLPrefStreams.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
@@ -375,8 +376,7 @@ void SCLTitleBar::PlaceTransientTitle(SCLTitle* title, int32_t position) {
 
 void SCLTitleBar::SaveSettings() {
   if (!saves_settings_ || settings_name_.IsEmpty()) return;
-  SCLApplication* application = SCLApplication::Get();
-  SCLPrefSpace* preferences = application ? application->GetPrefSpace() : nullptr;
+  SCLPrefSpace* preferences = GetApplicationPrefSpace();
   if (!preferences) return;
   SCLObjStream stream;
   stream.OpenNew();
@@ -387,8 +387,7 @@ void SCLTitleBar::SaveSettings() {
 
 void SCLTitleBar::LoadSettings() {
   if (!saves_settings_ || settings_name_.IsEmpty()) return;
-  SCLApplication* application = SCLApplication::Get();
-  const SCLPrefSpace* preferences = application ? application->GetPrefSpace() : nullptr;
+  const SCLPrefSpace* preferences = GetApplicationPrefSpace();
   if (!preferences) return;
   const std::unique_ptr<SCLStream> stream = preferences->GetStream(SettingsKey(settings_name_),
                                                                    /*as_object_stream=*/true);
