@@ -186,6 +186,13 @@ TEST_F(SCLToolbarViewTest, ALayoutIsRestoredAsItWasWritten) {
   SCLToolbarView::RestoreLayout(written);
   EXPECT_THAT(Rows(), ElementsAre("Extra@30", "Format@200"));
   EXPECT_EQ(standard->GetWindow()->GetFrame().Origin(), (SCLPoint{600, 350}));
+
+  // The layout kept in the preferences is the one that is loaded next.
+  SCLToolbarView::SaveLayout();
+  EXPECT_EQ(SCLToolbarView::PushRight(0, 0, 50), 50);
+  ASSERT_THAT(Rows(), ElementsAre("Extra@80", "Format@200"));
+  SCLToolbarView::LoadLayout();
+  EXPECT_THAT(Rows(), ElementsAre("Extra@30", "Format@200"));
 }
 
 TEST_F(SCLToolbarViewTest, ADamagedLayoutPlacesEachToolbarOnceAndDocksTheRest) {
