@@ -316,10 +316,6 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // working copies.
   static constexpr int32_t kFlagPreflightFurther = 14;
   static constexpr int32_t kFlagCopyWorkingCopies = 20;
-  // The sync actions of a preflighted file that a copy must settle first: a download, and a file
-  // changed both here and there.
-  static constexpr int32_t kSyncActionDownload = 1;
-  static constexpr int32_t kSyncActionConflict = 5;
 
   // Appends to `rest` the nodes of `nodes` that `taken_out` does not hold, in order. True.
   static bool SubtractNodes(const NodeList& nodes, const NodeList& taken_out, NodeList& rest);
