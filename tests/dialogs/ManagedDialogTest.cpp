@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -251,19 +252,25 @@ TEST_F(ManagedDialogTest, TheOutcomeReachesTheFileDialog) {
 }
 
 // Neither the library's start nor an open dialog needs movies, so the media library is left alone
-// until the answers about movies are read; they are then what the machine has.
+// until the answers about movies are read; they are then what the machine has. Once started, it
+// stays so until the process ends, so this is seen in a process that starts afresh for it.
 TEST_F(ManagedDialogTest, TheStartLeavesTheMediaLibraryUntilMoviesAreAskedAbout) {
-  UIDataInternal& open = Make(Kind::kOpen);
-  user.Does([&] { EXPECT_FALSE(MediaLibraryStarted()); });
-  Ends(CUIFileDialogModule::kResultCancel);
-  EXPECT_EQ(open.ExecuteDialog(), 1);
-  EXPECT_FALSE(MediaLibraryStarted());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto opens_and_asks = [this] {
+    UIDataInternal& open = Make(Kind::kOpen);
+    user.Does([&] { EXPECT_FALSE(MediaLibraryStarted()); });
+    Ends(CUIFileDialogModule::kResultCancel);
+    EXPECT_EQ(open.ExecuteDialog(), 1);
+    EXPECT_FALSE(MediaLibraryStarted());
 
-  const std::optional<int32_t> version = SCLGetSystemFeature(FourCC("qtim"));
-  EXPECT_EQ(MediaLibraryStarted(), version.has_value());
-  EXPECT_EQ(version, platform::Gestalt(platform::kGestaltQuickTimeVersion));
-  EXPECT_EQ(SCLGetSystemFeature(FourCC("qtrs")),
-            platform::Gestalt(platform::kGestaltQuickTimeFeatures));
+    const std::optional<int32_t> version = SCLGetSystemFeature(FourCC("qtim"));
+    EXPECT_EQ(MediaLibraryStarted(), version.has_value());
+    EXPECT_EQ(version, platform::Gestalt(platform::kGestaltQuickTimeVersion));
+    EXPECT_EQ(SCLGetSystemFeature(FourCC("qtrs")),
+              platform::Gestalt(platform::kGestaltQuickTimeFeatures));
+    std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(opens_and_asks(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // The places mark the folder where the dialog starts when it is one of theirs.
