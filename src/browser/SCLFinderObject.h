@@ -301,6 +301,11 @@ class SCLFinderObject : public SCLHierObject {
   virtual void DrawTileLine(SCLFinderView* view, int32_t column, const SCLRect& rect,
                             const SCLWString& text, SCLFont* font);
   virtual void DrawTileLines(SCLFinderView* view, int32_t column, const SCLRect& tile);
+  // Readies the cell's text for the rectangle: the font, the view's where none is given, is set
+  // for drawing and the text is cut to fit. False where the cell shows no text: an empty rectangle,
+  // or the editor stands over it.
+  bool FitTextToRect(SCLFinderView* view, int32_t column, const SCLRect& rect,
+                     const SCLWString& text, SCLFont*& font, SCLWString& shown);
 
   // The icon's place in a list cell.
   virtual bool GetCellBounds(int32_t column, SCLRect& rect);

@@ -239,8 +239,7 @@ class WorkspaceAsset : public Asset {
   // Of a file in use by another: 0 synchronised, 1 outdated, 2 changed here while in use, 3 both
   // changed.
   int32_t VersionState();
-  // What a synchronisation would do with the file now: 1 download, 2 upload, 3 check in, 4 cancel
-  // the check-out, 5 settle a conflict, 6 leave it to the caller, 0 nothing.
+  // What a synchronisation would do with the file now, a QSyncAction.
   int32_t SyncActionNow();
   // The action that the last preflight found; 0 before one.
   int32_t preflighted_action() const { return preflighted_action_; }

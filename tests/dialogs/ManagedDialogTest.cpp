@@ -324,6 +324,42 @@ TEST_F(ManagedDialogTest, TheStatusColumnFitsItsWords) {
   EXPECT_EQ(open.ExecuteDialog(), 1);
 }
 
+// Inside a project the longest status is that of a file in use by someone else, with the user's
+// full name: Orchard.jpg, which Ben Okafor has, shows whole beside its badge.
+TEST_F(ManagedDialogTest, TheStatusColumnFitsAFileInUseBySomeoneElse) {
+  constexpr const char* kStudio = "http://studio.example:3703/";
+  ASSERT_TRUE(StandInUseSampleWorkspace(core.session()));
+  ASSERT_TRUE(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann Lindqvist"));
+  ASSERT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret"));
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([this] {
+    const auto spring = ostrel::q::QURL::NewURL8(ostrel::q::GlobalSession(),
+                                                 "http://studio.example:3703/Catalogue/Spring/");
+    ostrel::q::QTypedContainer<ostrel::q::QURL> path;
+    ASSERT_TRUE(spring.ExploreCanonicalPathURLs(path));
+    ASSERT_TRUE(Module().GetPage0Handler()->GoToPathURLs(path, true, false));
+  });
+  user.Does([this] {
+    SCLFinderView& view = *Module().GetPage0Handler()->GetFinderView();
+    const SCLTitle* status = view.GetTitleBar()->TitleAt(1);
+    ASSERT_NE(status, nullptr);
+    std::vector<std::string> statuses;
+    SCLFinderObject* root = view.GetRootObject();
+    for (int32_t i = 0; root && i < root->CountChildren(); ++i) {
+      SCLWString text;
+      SCLFont* font = nullptr;
+      SCLIcon* icon = nullptr;
+      auto* row = SCLCast<SCLFinderObject>(root->GetChild(i));
+      view.GetHandler()->GetCellData(&view, row, status->GetColumnID(), text, font, icon);
+      statuses.push_back(text.ToUTF8());
+    }
+    EXPECT_THAT(statuses, testing::Contains("In Use by Ben Okafor"));
+    EXPECT_GE(status->GetWidth(), view.GetColumnFitWidth(status->GetColumnID()));
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
 TEST_F(ManagedDialogTest, TheSystemDialogTakesOverWithTheTypedName) {
   UIDataInternal& save = Make(Kind::kSave);
   user.Does([&] {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/windows/SCLWindow.h"
+#include "client/strings/UIStrings.h"
 #include "controls/cells/SCLButton.h"
 #include "entry/DemosGerman.h"
 #include "entry/LoadModule.h"
@@ -91,5 +92,31 @@ TEST_P(DemoGermanWindowsTest, EveryTextIsGermanAndNoButtonCoversAnother) {
 
 INSTANTIATE_TEST_SUITE_P(, DemoGermanWindowsTest, testing::ValuesIn(kWindows),
                          testing::PrintToStringParamName());
+
+using DemoGermanTextsTest = test::FrameworkTest;
+
+// The places bar's own rows, their help tags and its context menu, and the items of the managed
+// dialogs' tools menu that are named by what they do on the page shown.
+TEST_F(DemoGermanTextsTest, ThePlacesBarAndTheToolsMenuSpeakGerman) {
+  const LocalizedString* const texts[] = {
+      &ui_strings::kMenuProjectSearch,
+      &ui_strings::kMenuFilesInUse,
+      &ui_strings::kMenuProjectTrash,
+      &ui_strings::kMenuRemoveFavorite,
+      &ui_strings::kNodeTooltipProjectSearch,
+      &ui_strings::kNodeTooltipProjectTrash,
+      &ui_strings::kNodeTooltipProjectFilesInUse,
+      &ui_strings::kMenuDelete,
+      &ui_strings::kMenuExpunge,
+      &ui_strings::kMenuShareProject,
+      &ui_strings::kContextMenuItemUnshareProject,
+  };
+  std::vector<std::u16string> english;
+  for (const LocalizedString* text : texts) english.push_back(text->GetText());
+  test::SpeakTheDemosGerman(core);
+  for (size_t i = 0; i < english.size(); ++i) {
+    EXPECT_NE(texts[i]->GetText(), english[i]) << SCLWString(english[i]).ToUTF8();
+  }
+}
 
 }  // namespace

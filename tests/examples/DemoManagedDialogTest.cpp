@@ -92,8 +92,8 @@ constexpr int kMenuFirstItem = 18;
 constexpr int kMenuSeparatorHeight = 9;
 constexpr int kMenuTextLeft = 22;
 constexpr int kStatusFromList = 204;
-constexpr int kVersionFromList = 359;
-constexpr int kCommentFromList = 420;
+constexpr int kVersionFromList = 404;
+constexpr int kCommentFromList = 465;
 constexpr int kDisclosureFromList = 17;
 
 // Where an item of the context menu opened at the click stands, below that many items and
