@@ -253,7 +253,7 @@ Flow SynchroniseFlow() {
               "Spring/Blossom.jpg: checked in as version 3\n"
               "Autumn/Harvest.jpg: left as it is\n"
               "Autumn/Harvest mine.jpg: saved as a new file, uploaded as version 1\n",
-          .shards = 24,
+          .shards = 96,
           .prepare =
               [](void* handle) {
                 test::UseSampleStudio(handle);
@@ -321,14 +321,16 @@ QServer Studio() {
 
 std::vector<Flow> AllFlows() {
   std::vector<Flow> flows;
-  flows.push_back(VersionsFlow(
-      "VersionsOpen",
-      [](ScriptedUser& user) {
-        InWindow(user, u"Versions of",
-                 [](ScriptedUser& user) { user.Clicks(OnRow<CUIVersionInfoView>(1, 0)); });
-        InWindow(user, u"Versions of", [](ScriptedUser& user) { user.Clicks(OnButton(u"Open")); });
-      },
-      kTessaryActionOpen));
+  test::AddShards(flows, VersionsFlow(
+                             "VersionsOpen",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Versions of", [](ScriptedUser& user) {
+                                 user.Clicks(OnRow<CUIVersionInfoView>(1, 0));
+                               });
+                               InWindow(user, u"Versions of",
+                                        [](ScriptedUser& user) { user.Clicks(OnButton(u"Open")); });
+                             },
+                             kTessaryActionOpen, /*shards=*/3));
   test::AddShards(flows, VersionsFlow(
                              "VersionsPromote",
                              [](ScriptedUser& user) {
@@ -343,14 +345,15 @@ std::vector<Flow> AllFlows() {
                                  user.Types(u"Back to the first layout").Presses(Key::kReturn);
                                });
                              },
-                             kTessaryActionPromoted, /*shards=*/2));
-  flows.push_back(AlternatesFlow(
-      "AlternatesOpen",
-      [](ScriptedUser& user) {
-        InWindow(user, u"Alternates of",
-                 [](ScriptedUser& user) { user.DoubleClicks(OnRow<CUIAlternateInfoView>(0, 2)); });
-      },
-      kTessaryActionOpen));
+                             kTessaryActionPromoted, /*shards=*/16));
+  test::AddShards(flows, AlternatesFlow(
+                             "AlternatesOpen",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.DoubleClicks(OnRow<CUIAlternateInfoView>(0, 2));
+                               });
+                             },
+                             kTessaryActionOpen, /*shards=*/4));
   test::AddShards(flows, AlternatesFlow(
                              "AlternatesMakePrimary",
                              [](ScriptedUser& user) {
@@ -364,18 +367,22 @@ std::vector<Flow> AllFlows() {
                                  user.Clicks(OnButton(u"Close"));
                                });
                              },
-                             kTessaryActionNothing, /*shards=*/2));
-  flows.push_back(
-      CommentFlow("CommentForAFile", [](TessaryAlert* alert, void* session, void* comment) {
-        Texts texts;
-        return KTL_CUI_GetVersionComments_Internal(
-            alert, texts.File(WorkingCopyOf(session, "cover.jpg")), comment);
-      }));
-  flows.push_back(TemporaryVersionCommentFlow());
-  flows.push_back(DocumentCommentFlow());
+                             kTessaryActionNothing, /*shards=*/4));
+  // Flows of about twenty seconds in the plain build each get a second shard.
+  const auto in_two = [&flows](Flow flow) {
+    flow.shards = 2;
+    test::AddShards(flows, std::move(flow));
+  };
+  in_two(CommentFlow("CommentForAFile", [](TessaryAlert* alert, void* session, void* comment) {
+    Texts texts;
+    return KTL_CUI_GetVersionComments_Internal(
+        alert, texts.File(WorkingCopyOf(session, "cover.jpg")), comment);
+  }));
+  in_two(TemporaryVersionCommentFlow());
+  in_two(DocumentCommentFlow());
   flows.push_back(CollisionFlow());
   test::AddShards(flows, SynchroniseFlow());
-  flows.push_back(NewProjectFlow());
+  in_two(NewProjectFlow());
   flows.push_back(LayerFlow(
       "ConnectToAWorkspace", u"Connect To",
       [](ScriptedUser& user) { user.Types(u"studio.example").Presses(Key::kReturn); },
