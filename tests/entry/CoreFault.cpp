@@ -154,6 +154,28 @@ Disk TakeDisk() {
   return disk;
 }
 
+std::vector<standins::FileForTests> FilesAt(void* session, const std::string& url) {
+  return standins::GetFilesNamedForTests(static_cast<ostrel::q::QCSession*>(session), url.c_str());
+}
+
+size_t CountVersions(void* session) {
+  return standins::GetAllVersionBytesForTests(static_cast<ostrel::q::QCSession*>(session)).size();
+}
+
+std::string Described(const std::vector<standins::FileForTests>& files) {
+  if (files.empty()) return " none";
+  std::string text;
+  for (const standins::FileForTests& file : files) {
+    text += file.in_trash ? " [in the trash:" : " [";
+    for (const standins::VersionForTests& version : file.versions) {
+      text += " " + std::to_string(version.number) + " \"" + version.comment + "\" " +
+              std::to_string(version.bytes.size()) + " bytes;";
+    }
+    text += "]";
+  }
+  return text;
+}
+
 CoreFault::CoreFault() : prepared_(TemporaryHome().parent_path() / "prepared") {
   fs::remove_all(prepared_);
   if (GetParam().prepare) {

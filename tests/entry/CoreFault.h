@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "standins/TestAids.h"
 #include "support/ScriptedUser.h"
 #include "tessaryui/standins.h"
 
@@ -99,6 +100,14 @@ void FailuresStartHere(ScriptedUser& user);
 // store, and the trash.
 using Disk = std::map<std::string, std::string>;
 Disk TakeDisk();
+
+// What the core's store holds, read past the core's interface, for a flow's outcome: the files
+// that a file's folder holds under its name, in the trash or out of it, and how many versions of
+// every file there are.
+std::vector<standins::FileForTests> FilesAt(void* session, const std::string& url);
+size_t CountVersions(void* session);
+// The files as a message shows them: each version's number, comment and size.
+std::string Described(const std::vector<standins::FileForTests>& files);
 
 class CoreFault : public testing::TestWithParam<Flow> {
  protected:
