@@ -7,6 +7,9 @@
 
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "projects/CUIProjectBrowserHandler.h"
 #include "support/TestFiles.h"
 #include "support/client/StandInCore.h"
 #include "support/framework/ModalWindow.h"
@@ -136,6 +139,23 @@ void InWindow(ScriptedUser& user, std::u16string title, std::function<void(Scrip
       InWindow(user, title, act, patience - 1);
     }
   });
+}
+
+SCLFinderView* ShownBrowser() {
+  for (SCLFinderView* view : ModalViews<SCLFinderView>()) {
+    if (view->IsVisible() && SCLCast<CUIProjectBrowserHandler>(view->GetHandler())) return view;
+  }
+  return nullptr;
+}
+
+void InFolder(ScriptedUser& user, std::u16string title, std::u16string folder,
+              std::function<void(ScriptedUser&)> act) {
+  InWindow(user, std::move(title),
+           [folder = std::move(folder), act = std::move(act)](ScriptedUser& user) {
+             SCLFinderView* view = ShownBrowser();
+             SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
+             if (root && root->GetName().View() == folder) act(user);
+           });
 }
 
 void FailuresStartHere(ScriptedUser& user) {

@@ -17,6 +17,8 @@
 #include "support/ScriptedUser.h"
 #include "tessaryui/standins.h"
 
+class SCLFinderView;
+
 namespace test {
 
 class HostResources;
@@ -91,6 +93,16 @@ Place OnButton(std::u16string label);
 // most; then `act` is left out. Without a modal window `act` is left out too.
 void InWindow(ScriptedUser& user, std::u16string title, std::function<void(ScriptedUser&)> act,
               int patience = 3);
+
+// The project browser of the page in front of the modal window. The places beside it are a
+// browser too, whose rows have their names only as the text of their cells.
+SCLFinderView* ShownBrowser();
+
+// Has the user do `act` in the modal window with a title that starts so, once they see that its
+// list shows the folder of that name. A user who finds the dialog elsewhere, as when a failure
+// stopped it on its way, does nothing there, and so cancels.
+void InFolder(ScriptedUser& user, std::u16string title, std::u16string folder,
+              std::function<void(ScriptedUser&)> act);
 
 // For a flow whose way to the place where it acts is another flow's: the failing calls start with
 // the first call that the flow makes after this step of the user's.
