@@ -2,11 +2,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/TemporaryHome.h"
 #include "support/XDesktop.h"
@@ -22,6 +23,11 @@ using test::XDesktop;
 constexpr int kNameLeft = 224;
 constexpr int kFirstRowMiddle = 96;
 constexpr int kRowHeight = 26;
+// A row's highlight starts there, and its icon and name end before the other.
+constexpr int kRowStart = 172;
+constexpr int kRowNameEnd = kNameLeft + 60;
+// A row below the last file, where the list shows only its background.
+constexpr int kEmptyRow = 10;
 // The area below the list, from the window's bottom.
 constexpr int kTypeMenuFromBottom = 26;
 constexpr int kCheckBoxFromBottom = 69;
@@ -82,6 +88,26 @@ class DemoFileDialogTest : public testing::Test {
             .h = static_cast<int16_t>(bounds.left + kNameLeft)};
   }
 
+  // What a row of the list shows along its middle, from its start to past its name.
+  std::vector<uint32_t> RowPixels(const std::string& window, int row) {
+    const platform::Point middle = Row(window, row);
+    std::vector<uint32_t> pixels;
+    for (int h = kRowStart; h < kRowNameEnd; ++h) {
+      pixels.push_back(
+          desktop_.GetPixel({.v = middle.v, .h = static_cast<int16_t>(middle.h - kNameLeft + h)}));
+    }
+    return pixels;
+  }
+  uint32_t Background(const std::string& window) { return RowPixels(window, kEmptyRow).front(); }
+  bool IsSelected(const std::string& window, int row) {
+    return RowPixels(window, row).front() != Background(window);
+  }
+  bool ShowsRow(const std::string& window, int row) {
+    const uint32_t background = Background(window);
+    return std::ranges::any_of(RowPixels(window, row),
+                               [background](uint32_t pixel) { return pixel != background; });
+  }
+
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
   XDesktop desktop_;
@@ -118,25 +144,27 @@ INSTANTIATE_TEST_SUITE_P(, DemoFileDialogOnEveryDesktopTest,
                            return info.param == XDesktop::WindowManager::kNone ? "Bare" : "Openbox";
                          });
 
-// The list follows what others do in its folder, within a second, and keeps the selection.
+// The list follows what others do in its folder, and keeps the selection.
 TEST_P(DemoFileDialogOnEveryDesktopTest, TheListFollowsTheFolderAndKeepsTheSelection) {
-  const auto let_a_second_pass = [this] {
-    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    EXPECT_TRUE(desktop_.WaitUntil([&] { return std::chrono::steady_clock::now() > later; }));
-  };
   std::string window = Start("open");
   Click(Row(window, 3));  // gamma.txt
+  // Without a window manager nothing holds the click until it has reached the dialog, which could
+  // otherwise see the folder change first.
+  ASSERT_TRUE(desktop_.WaitUntil([&] { return IsSelected(window, 3); }));
   std::ofstream(folder_ / "delta.txt") << "new";
   fs::remove(folder_ / "alpha.txt");
   fs::rename(folder_ / "beta.md", folder_ / "omega.md");
-  let_a_second_pass();
+  // Rows: sub, delta.txt, gamma.txt, it's ü.txt, omega.md.
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return IsSelected(window, 2) && !IsSelected(window, 3); }))
+      << "gamma.txt moves up a row, and stays selected";
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(), Path("gamma.txt") + "\n") << Errors();
 
   window = Start("open");
+  ASSERT_FALSE(ShowsRow(window, 5));
   std::ofstream(folder_ / "epsilon.txt") << "newer";
-  let_a_second_pass();
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return ShowsRow(window, 5); })) << "no sixth row";
   desktop_.Do("type epsilon");
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0) << Errors();

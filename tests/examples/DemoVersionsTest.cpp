@@ -136,13 +136,20 @@ TEST_F(DemoVersionsTest, DeletedVersionsAreGoneAndDisabledOpenDoesNothing) {
   Start({"--disable-open"}, "^Versions of cover.jpg$");
   Click(Row(kEarlierFirstRowMiddle, 2));
   Click(kDeleteButton);
-  // Versions 3 and 2 are left: Down stops at 2, and Return opens nothing.
+  // A deleted version is gone for good, so the dialog asks first. Keys pressed before the question
+  // has the keyboard would go to the list, and those pressed before the list has it back would go
+  // to the question.
+  AwaitFocus("^Warning$");
+  desktop_.Do("key Return");
+  AwaitFocus("^Versions of cover.jpg$");
+  // Versions 3 and 2 are left, and Return on 3 opens nothing.
   Click(Row(kEarlierFirstRowMiddle, 0));
   desktop_.Do("key Return");
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
   EXPECT_EQ(demo_->GetOutput(), "action: 0\n") << Errors();
 
+  // Down stops at version 2, the last one.
   Start({}, "^Versions of cover.jpg$");
   Click(Row(kEarlierFirstRowMiddle, 1));
   desktop_.Do("key Down");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/documents/SCLDocument.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/cells/SCLButton.h"
 #include "controls/cells/SCLButtonCell.h"
@@ -13,6 +14,7 @@
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "graphics/views/SCLPrintMgr.h"
+#include "platform/system/Global.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/windows/HelpTags.h"
@@ -95,6 +97,8 @@ test::Place On(std::u16string title, std::u16string text) {
 
 class GalleryTest : public testing::Test {
  protected:
+  // Each test starts the gallery as a new process would, where the first note is "untitled".
+  GalleryTest() { platform::ResetGlobal<SCLUntitledNumbering>(); }
   ~GalleryTest() override {
     platform::SetMainBundle(nullptr);
     SCLASMessage::RemoveObjectAccessor();
