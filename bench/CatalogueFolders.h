@@ -1,9 +1,10 @@
 // Folders of many assets in the sample Workspace's Catalogue, for the project browser's benchmarks,
-// and finding a row of the browser by its name.
+// finding a row of the browser by its name, and the tests' dialog showing Catalogue.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "browser/SCLFinderObject.h"
@@ -12,6 +13,7 @@
 #include "projects/CUIProjectBrowserHandler.h"
 #include "standins/TestAids.h"
 #include "tessaryui/standins.h"
+#include "tests/support/framework/BrowserWindow.h"
 
 namespace bench {
 
@@ -56,5 +58,24 @@ inline SCLFinderObject* ChildNamed(SCLFinderObject* parent, const std::string& n
   }
   return nullptr;
 }
+
+// The tests' dialog showing the project Catalogue, with the row of its folder "PREFIX COUNT" not
+// yet listed.
+struct CatalogueDialog {
+  CatalogueDialog(const std::string& prefix, int32_t count) : name(CatalogueFolder(prefix, count)) {
+    test::BrowserWindow& window = *dialog;
+    window.browser().BrowseSession();
+    SCLFinderObject* studio = ChildNamed(window.root(), "Design Studio");
+    if (studio) studio->Expand();
+    catalogue = ChildNamed(studio, "Catalogue");
+    window.browser().NavigateTo(catalogue, true);
+    folder = ChildNamed(catalogue, name);
+  }
+
+  std::unique_ptr<test::BrowserWindow> dialog = std::make_unique<test::BrowserWindow>(0);
+  std::string name;
+  SCLFinderObject* catalogue = nullptr;
+  SCLFinderObject* folder = nullptr;
+};
 
 }  // namespace bench

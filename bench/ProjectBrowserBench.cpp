@@ -35,17 +35,9 @@ using bench::Session;
 using namespace ostrel::q;
 
 // A dialog showing the project Catalogue, with the bench folder's row not yet listed.
-struct Dialog {
+struct Dialog : bench::CatalogueDialog {
   explicit Dialog(int32_t count, const std::string& prefix = "Bench")
-      : name(bench::CatalogueFolder(prefix, count)) {
-    test::BrowserWindow& window = *dialog;
-    window.browser().BrowseSession();
-    SCLFinderObject* studio = ChildNamed(window.root(), "Design Studio");
-    if (studio) studio->Expand();
-    catalogue = ChildNamed(studio, "Catalogue");
-    window.browser().NavigateTo(catalogue, true);
-    folder = ChildNamed(catalogue, name);
-  }
+      : CatalogueDialog(prefix, count) {}
 
   bool Enter(bool paint = true) {
     if (!folder) return false;
@@ -53,11 +45,6 @@ struct Dialog {
     if (paint) dialog->window->Draw();
     return folder->CountChildren() > 0;
   }
-
-  std::unique_ptr<test::BrowserWindow> dialog = std::make_unique<test::BrowserWindow>(0);
-  std::string name;
-  SCLFinderObject* catalogue = nullptr;
-  SCLFinderObject* folder = nullptr;
 };
 
 void ProjectBrowserList(benchmark::State& state) {
@@ -202,10 +189,7 @@ bool SelectAll(Dialog& dialog) {
   return view.CountSelected() == dialog.folder->CountChildren();
 }
 
-void ProjectBrowserQueryEveryCommand(benchmark::State& state) {
-  Dialog dialog(Count(state));
-  if (!SelectAll(dialog)) state.SkipWithError("not all selected");
-  CUIProjectBrowserHandler& browser = dialog.dialog->browser();
+void QueryEveryCommand(benchmark::State& state, CUIProjectBrowserHandler& browser) {
   for (auto _ : state) {
     int32_t available = 0;
     for (const OSType command : kBrowserCommands) {
@@ -214,6 +198,12 @@ void ProjectBrowserQueryEveryCommand(benchmark::State& state) {
     benchmark::DoNotOptimize(available);
   }
   state.SetComplexityN(state.range(0));
+}
+
+void ProjectBrowserQueryEveryCommand(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!SelectAll(dialog)) state.SkipWithError("not all selected");
+  QueryEveryCommand(state, dialog.dialog->browser());
 }
 BENCHMARK(ProjectBrowserQueryEveryCommand)->Apply(Growth);
 
@@ -229,15 +219,7 @@ void ProjectBrowserQueryEveryCommandOverWorkingCopies(benchmark::State& state) {
         standins::AddBenchWorkingCopiesForTests(Session(), url.c_str(), "ann") == Count(state);
   }
   if (!made[Count(state)] || !SelectAll(dialog)) state.SkipWithError("no working copies");
-  CUIProjectBrowserHandler& browser = dialog.dialog->browser();
-  for (auto _ : state) {
-    int32_t available = 0;
-    for (const OSType command : kBrowserCommands) {
-      available += SendControlMessage(nullptr, &browser, command) ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(available);
-  }
-  state.SetComplexityN(state.range(0));
+  QueryEveryCommand(state, dialog.dialog->browser());
 }
 BENCHMARK(ProjectBrowserQueryEveryCommandOverWorkingCopies)->Apply(Growth);
 

@@ -79,15 +79,8 @@ class DropScript : public display::InputScript {
 };
 
 // Catalogue with the folder's rows listed under it, all selected, and Autumn beside it.
-struct Dialog {
-  explicit Dialog(int32_t count) : name(bench::CatalogueFolder("Drops", count)) {
-    test::BrowserWindow& window = *dialog;
-    window.browser().BrowseSession();
-    SCLFinderObject* studio = ChildNamed(window.root(), "Design Studio");
-    if (studio) studio->Expand();
-    catalogue = ChildNamed(studio, "Catalogue");
-    window.browser().NavigateTo(catalogue, true);
-    folder = ChildNamed(catalogue, name);
+struct Dialog : bench::CatalogueDialog {
+  explicit Dialog(int32_t count) : CatalogueDialog("Drops", count) {
     autumn = ChildNamed(catalogue, "Autumn");
     if (folder) folder->Expand();
   }
@@ -131,10 +124,6 @@ struct Dialog {
     return dropped && moved;
   }
 
-  std::unique_ptr<test::BrowserWindow> dialog = std::make_unique<test::BrowserWindow>(0);
-  std::string name;
-  SCLFinderObject* catalogue = nullptr;
-  SCLFinderObject* folder = nullptr;
   SCLFinderObject* autumn = nullptr;
 };
 

@@ -15,6 +15,11 @@
 
 SCL_DEFINE_CLASS(SCLFinderObject);
 
+// A large folder has a row for each item: each fits a 128-byte block of the heap.
+static_assert(sizeof(SCLFinderObject) <= 120);
+static_assert(SCLFinderObject::kOptionEnlargedLabel <= UINT16_MAX &&
+              SCLFinderObject::kStateInsertMarkBelow <= UINT16_MAX);
+
 SCLFinderObject::SCLFinderObject() = default;
 
 void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is_container,
@@ -37,43 +42,45 @@ void SCLFinderObject::InitItem(SCLObject* data, SCLFinderObject* parent, bool is
   data_ = data;
   owns_data_ = true;
   size_ = size ? *size : SCLSize{};
-  object_type_ = kFinderObjectPlain;
+  SetObjectType(kFinderObjectPlain);
   options_ = 0;
   SetOption8(option8);
   SetOption(kOption16, option16);
   if (!size && view) size_ = view->GetDefaultItemSize();
-  if (cells_) cells_->column_offsets.clear();
+  if (Cells* cells = CellsIfAny()) cells->column_offsets.clear();
   SetParent(parent);
   DidInitItem();
 }
 
 void SCLFinderObject::InitFields() {
   Inherited::InitFields();
-  view_ = nullptr;
   item_rect_ = {};
   cells_pending_ = false;
-  // A read row has no cells: an empty frame and triangle, and no column offsets.
-  cells_.reset();
+  // A read row has no cells, an empty frame and triangle, and no column offsets; it has no view,
+  // text or index hint, and keeps its type.
+  if (extras_) {
+    const OSType type = extras_->object_type;
+    extras_.reset();
+    SetObjectType(type);
+  }
   laid_out_x_ = 0;
   user_flag_ = false;
   selected_ = false;
   in_view_lists_ = false;
-  index_hint_ = -1;
   state_ = 0;
   plain_style_row_ = false;
   secondary_hit_ = false;
   triangle_pressed_ = false;
   children_loaded_ = false;
-  extra_text_.reset();
   mark_flag_ = false;
 }
 
 void SCLFinderObject::Finalize() {
   SCLFinderView* view = FindFinderView();
-  if (cells_) cells_->column_offsets.clear();
+  if (Cells* cells = CellsIfAny()) cells->column_offsets.clear();
   DisposeData(view);
   if (view) ForgetInView(view);
-  extra_text_.reset();
+  if (extras_) extras_->extra_text = SCLWString();
   Inherited::Finalize();
 }
 
@@ -104,7 +111,7 @@ void SCLFinderObject::Write(SCLObjStream& stream) {
   stream.WriteFloat(size_.width);
   stream.WriteFloat(size_.height);
   stream.WriteLong(static_cast<int32_t>(options_));
-  stream.WriteLong(static_cast<int32_t>(object_type_));
+  stream.WriteLong(static_cast<int32_t>(GetObjectType()));
   stream.WriteBool(IsContainer());
 }
 
@@ -117,8 +124,8 @@ void SCLFinderObject::Read(SCLObjStream& stream) {
   if (owns_data_ && data_ && !stream.Claim(data_)) owns_data_ = false;
   size_.width = stream.ReadFloat();
   size_.height = stream.ReadFloat();
-  options_ = static_cast<uint32_t>(stream.ReadLong());
-  object_type_ = static_cast<OSType>(stream.ReadLong());
+  options_ = static_cast<uint16_t>(stream.ReadLong());
+  SetObjectType(static_cast<OSType>(stream.ReadLong()));
   container_ = stream.ReadBool();
 }
 
@@ -126,7 +133,7 @@ void SCLFinderObject::AfterRead() { Inherited::AfterRead(); }
 
 void SCLFinderObject::PrefetchOwned() const {
   if (data_) __builtin_prefetch(data_, 1);
-  if (cells_) __builtin_prefetch(cells_.get(), 1);
+  if (extras_) __builtin_prefetch(extras_.get(), 1);
 }
 
 // The tree.
@@ -134,7 +141,7 @@ void SCLFinderObject::PrefetchOwned() const {
 SCLFinderView* SCLFinderObject::FindFinderView() {
   for (SCLHierObject* node = this; node; node = node->GetParent()) {
     auto* row = SCLCast<SCLFinderObject>(node);
-    if (row && row->view_) return row->view_;
+    if (SCLFinderView* view = row ? row->GetOwnView() : nullptr) return view;
   }
   return nullptr;
 }
@@ -142,8 +149,29 @@ SCLFinderView* SCLFinderObject::FindFinderView() {
 SCLFinderView* SCLFinderObject::GetFinderView() { return FindFinderView(); }
 
 void SCLFinderObject::SetFinderView(SCLFinderView* view) {
-  view_ = view;
+  MakeExtras().view = view;
+  TrimExtras();
   Expand();
+}
+
+void SCLFinderObject::SetObjectType(OSType type) {
+  if (type == GetObjectType()) return;
+  MakeExtras().object_type = type;
+  TrimExtras();
+}
+
+SCLFinderObject::Extras& SCLFinderObject::MakeExtras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+bool SCLFinderObject::Extras::IsEmpty() const {
+  return !cells && !view && extra_text.IsEmpty() && object_type == kFinderObjectPlain &&
+         index_hint == -1;
+}
+
+void SCLFinderObject::TrimExtras() {
+  if (extras_ && extras_->IsEmpty()) extras_.reset();
 }
 
 int32_t SCLFinderObject::Compare(SCLHierObject* other) {
@@ -263,11 +291,11 @@ bool SCLFinderObject::UnloadChildren() {
 
 // Texts.
 
-SCLWString SCLFinderObject::GetExtraText() { return extra_text_ ? *extra_text_ : SCLWString(); }
+SCLWString SCLFinderObject::GetExtraText() { return extras_ ? extras_->extra_text : SCLWString(); }
 
 void SCLFinderObject::SetExtraText(const SCLWString& text) {
-  if (!extra_text_) extra_text_ = std::make_unique<SCLWString>();
-  *extra_text_ = text;
+  MakeExtras().extra_text = text;
+  TrimExtras();
   InvalidateLayout();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -157,7 +158,7 @@ class SCLFinderObject : public SCLHierObject {
   }
   virtual SCLFont* GetFont();
 
-  virtual void SetOptions(uint32_t options) { options_ = options; }
+  virtual void SetOptions(uint32_t options) { options_ = static_cast<uint16_t>(options); }
   virtual uint32_t GetOptions() const { return options_; }
   virtual bool IsLocked() const { return HasOption(kOptionLocked); }
   virtual bool IsNameLocked() const { return HasOption(kOptionNameLocked); }
@@ -213,7 +214,7 @@ class SCLFinderObject : public SCLHierObject {
   virtual bool IsRenameClick(SCLPoint point);
 
   virtual bool GetLabelRect(SCLRect& rect, int32_t column, bool flag);
-  virtual int32_t GetIndexHint() const { return index_hint_; }
+  virtual int32_t GetIndexHint() const { return extras_ ? extras_->index_hint : -1; }
   virtual void AddToDrag(SCLDragMgrMsg& drag, const SCLRect& area);
   virtual SCLFinderObject* GetEnclosingContainer();
   virtual bool ContainsItem(const SCLFinderObject* item);
@@ -300,6 +301,11 @@ class SCLFinderObject : public SCLHierObject {
   virtual void DrawTileLine(SCLFinderView* view, int32_t column, const SCLRect& rect,
                             const SCLWString& text, SCLFont* font);
   virtual void DrawTileLines(SCLFinderView* view, int32_t column, const SCLRect& tile);
+  // Readies the cell's text for the rectangle: the font, the view's where none is given, is set
+  // for drawing and the text is cut to fit. False where the cell shows no text: an empty rectangle,
+  // or the editor stands over it.
+  bool FitTextToRect(SCLFinderView* view, int32_t column, const SCLRect& rect,
+                     const SCLWString& text, SCLFont*& font, SCLWString& shown);
 
   // The icon's place in a list cell.
   virtual bool GetCellBounds(int32_t column, SCLRect& rect);
@@ -381,8 +387,8 @@ class SCLFinderObject : public SCLHierObject {
   virtual void HideDisclosureTriangle(platform::ControlRef control);
 
   // Not virtual.
-  void SetObjectType(OSType type) { object_type_ = type; }
-  OSType GetObjectType() const { return object_type_; }
+  void SetObjectType(OSType type);
+  OSType GetObjectType() const { return extras_ ? extras_->object_type : kFinderObjectPlain; }
   void SetOwnsData(bool owns) { owns_data_ = owns; }
   bool OwnsData() const { return owns_data_; }
   void SetMarkFlag(bool flag) { mark_flag_ = flag; }
@@ -399,7 +405,7 @@ class SCLFinderObject : public SCLHierObject {
   // For the view's root: keeps the view and expands.
   void SetFinderView(SCLFinderView* view);
   // The view keeps this only on its current root.
-  SCLFinderView* GetOwnView() const { return view_; }
+  SCLFinderView* GetOwnView() const { return extras_ ? extras_->view : nullptr; }
   void GetSize(SCLSize& size) const { size = size_; }
   void SetSize(SCLSize size) {
     size_ = size;
@@ -466,9 +472,13 @@ class SCLFinderObject : public SCLHierObject {
 
  private:
   bool HasOption(uint32_t bit) const { return (options_ & bit) != 0; }
-  void SetOption(uint32_t bit, bool on) { options_ = on ? options_ | bit : options_ & ~bit; }
+  void SetOption(uint32_t bit, bool on) {
+    options_ = static_cast<uint16_t>(on ? options_ | bit : options_ & ~bit);
+  }
   bool HasStateBit(uint32_t bit) const { return (state_ & bit) != 0; }
-  void SetStateBit(uint32_t bit, bool on) { state_ = on ? state_ | bit : state_ & ~bit; }
+  void SetStateBit(uint32_t bit, bool on) {
+    state_ = static_cast<uint16_t>(on ? state_ | bit : state_ & ~bit);
+  }
   void ForgetInView(SCLFinderView* view);
   // This row and its ancestors up to the view's root are expanded, so its children show.
   bool IsShownBelowRoot(SCLFinderView* view);
@@ -482,37 +492,61 @@ class SCLFinderObject : public SCLHierObject {
 
   // What a row's laid-out cells add to its rect. A row without them, whose cells wait or were
   // never laid out, has its rect as its frame, an empty triangle at the left of its layout and no
-  // column offsets, and was laid out at the top of its rect.
+  // column offsets, and was laid out at the top of its rect. Without default member
+  // initializers, so that an optional of it can be made in place.
   struct Cells {
     SCLRect frame;
     SCLRect triangle;
-    float laid_out_y = 0;
+    float laid_out_y;
     std::vector<float> column_offsets;
   };
-  const SCLRect& FrameRect() const { return cells_ ? cells_->frame : item_rect_; }
-  SCLRect TriangleRect() const {
-    return cells_ ? cells_->triangle : SCLRect{laid_out_x_, item_rect_.y, 0, 0};
+  // What few rows have: the cells of those drawn, hit or measured, and the view, text, type and
+  // index hint that only roots and some special rows set.
+  struct Extras {
+    std::optional<Cells> cells;
+    SCLFinderView* view = nullptr;
+    SCLWString extra_text;
+    OSType object_type = kFinderObjectPlain;
+    int32_t index_hint = -1;
+
+    // Nothing differs from a row without extras.
+    bool IsEmpty() const;
+  };
+  const Cells* CellsIfAny() const { return extras_ && extras_->cells ? &*extras_->cells : nullptr; }
+  Cells* CellsIfAny() { return extras_ && extras_->cells ? &*extras_->cells : nullptr; }
+  const SCLRect& FrameRect() const {
+    const Cells* cells = CellsIfAny();
+    return cells ? cells->frame : item_rect_;
   }
-  SCLPoint LaidOutAt() const { return {laid_out_x_, cells_ ? cells_->laid_out_y : item_rect_.y}; }
+  SCLRect TriangleRect() const {
+    const Cells* cells = CellsIfAny();
+    return cells ? cells->triangle : SCLRect{laid_out_x_, item_rect_.y, 0, 0};
+  }
+  SCLPoint LaidOutAt() const {
+    const Cells* cells = CellsIfAny();
+    return {laid_out_x_, cells ? cells->laid_out_y : item_rect_.y};
+  }
   // The cells, made from what the row without them stands for.
   Cells& MakeCells();
+  // Lets the cells go: the row's rects are its band again.
+  void DropCells();
+  Extras& MakeExtras();
+  // Drops the extras once they hold nothing that a row without them lacks.
+  void TrimExtras();
 
-  // Every row of a large folder has these: the small fields are kept together, and the cells of
-  // only the rows that were drawn, hit or measured.
+  // Every row of a large folder has these: the small fields are kept together, and what few rows
+  // have is in one block made on first use.
   SCLSize size_;
   SCLObject* data_ = nullptr;
-  OSType object_type_ = kFinderObjectPlain;
-  uint32_t options_ = 0;
-  SCLFinderView* view_ = nullptr;
-  std::unique_ptr<SCLWString> extra_text_;
   SCLRect item_rect_;
-  std::unique_ptr<Cells> cells_;
-  int32_t index_hint_ = -1;
-  uint32_t state_ = 0;
+  std::unique_ptr<Extras> extras_;
   // The view's layout generation and the left of the place at which the row was last measured; 0
   // for none.
   uint32_t layout_generation_ = 0;
   float laid_out_x_ = 0;
+  // Every option and state bit fits in 16.
+  uint16_t options_ = 0;
+  uint16_t state_ = 0;
   bool user_flag_ : 1 = false;
   bool selected_ : 1 = false;
   bool in_view_lists_ : 1 = false;

@@ -386,17 +386,24 @@ void SCLFinderObject::DrawIconTextCell(SCLFinderView* view, int32_t column, cons
   DrawTextCell(view, column, text_box, text, font, may_select, stripe);
 }
 
-void SCLFinderObject::DrawTextInRect(SCLFinderView* view, int32_t column, const SCLRect& rect,
-                                     const SCLWString& text, SCLFont* font, bool may_select,
-                                     bool stripe) {
-  if (rect.IsEmpty()) return;
+bool SCLFinderObject::FitTextToRect(SCLFinderView* view, int32_t column, const SCLRect& rect,
+                                    const SCLWString& text, SCLFont*& font, SCLWString& shown) {
+  if (rect.IsEmpty()) return false;
   // The editor stands over the text of the cell being edited.
-  if (view->IsEditingObject(this) && view->GetEditingColumn() == column) return;
+  if (view->IsEditingObject(this) && view->GetEditingColumn() == column) return false;
   if (!font) font = view->GetFont();
   if (font) font->ApplyToDraw();
   view->PrepareCellText(column, this);
-  SCLWString shown = text;
+  shown = text;
   if (font) font->TruncateThemeText(Truncate(rect.width), shown, false);
+  return true;
+}
+
+void SCLFinderObject::DrawTextInRect(SCLFinderView* view, int32_t column, const SCLRect& rect,
+                                     const SCLWString& text, SCLFont* font, bool may_select,
+                                     bool stripe) {
+  SCLWString shown;
+  if (!FitTextToRect(view, column, rect, text, font, shown)) return;
   DrawCellText(view, column, rect, shown, font, may_select, stripe);
 }
 
@@ -415,13 +422,8 @@ void SCLFinderObject::DrawCellText(SCLFinderView* view, int32_t, const SCLRect& 
 
 void SCLFinderObject::DrawTileLine(SCLFinderView* view, int32_t column, const SCLRect& rect,
                                    const SCLWString& text, SCLFont* font) {
-  if (rect.IsEmpty()) return;
-  if (view->IsEditingObject(this) && view->GetEditingColumn() == column) return;
-  if (!font) font = view->GetFont();
-  if (font) font->ApplyToDraw();
-  view->PrepareCellText(column, this);
-  SCLWString shown = text;
-  if (font) font->TruncateThemeText(Truncate(rect.width), shown, false);
+  SCLWString shown;
+  if (!FitTextToRect(view, column, rect, text, font, shown)) return;
   const float descent = font ? static_cast<float>(font->GetFontInfo().descent) : 0;
   SCLDraw& draw = view->GetDraw();
   draw.MoveTo(rect.x, rect.Bottom() - descent);

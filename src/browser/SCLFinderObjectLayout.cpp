@@ -56,7 +56,7 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
       // A row whose cells still wait keeps waiting, in its band moved down.
       const float down = cursor.y - LaidOutAt().y;
       item_rect_.y += down;
-      if (cells_) cells_->triangle.y += down;
+      if (Cells* cells = CellsIfAny()) cells->triangle.y += down;
       cells_pending_ = was_pending;
     } else if (defer_cells && !is_root && !shows_children) {
       // Whatever could meet the row's cells lies in its band.
@@ -64,7 +64,7 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
       const float right = std::max(view->GetContentSize().width, view->GetSize().width);
       item_rect_ = {left, cursor.y, std::max(right - left, 1.0F), size_.height};
       // Its triangle is empty at the cursor, its frame its band: it needs no cells until then.
-      cells_.reset();
+      DropCells();
       laid_out_x_ = cursor.x;
       cells_pending_ = true;
     } else if (is_root) {
@@ -79,9 +79,9 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
     }
     layout_generation_ = view->GetRowLayoutGeneration();
     laid_out_x_ = cursor.x;
-    if (cells_) {
-      cells_->laid_out_y = cursor.y;
-      cells_->frame = item_rect_;
+    if (Cells* cells = CellsIfAny()) {
+      cells->laid_out_y = cursor.y;
+      cells->frame = item_rect_;
     }
     if (shows_children) {
       Cells& cells = MakeCells();
@@ -104,7 +104,8 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
   if (is_root) rect = {cursor.x, cursor.y, 0, 0};
   LayoutItem(rect, cursor, view);
   item_rect_ = rect;
-  MakeCells().frame = rect;
+  Cells& cells = MakeCells();
+  cells.frame = rect;
   if (!is_root) {
     if (view->GetFirstSelectedObject() == this) SetLabelExpanded(view, true, false);
     return;
@@ -115,7 +116,7 @@ void SCLFinderObject::LayoutSubtree(SCLPoint& cursor, SCLFinderView* view, bool 
     SCLFinderObject* child = AsRow(GetChild(i));
     if (!child) continue;
     child->LayoutSubtree(grid, view);
-    cells_->frame = Cover(cells_->frame, child->FrameRect());
+    cells.frame = Cover(cells.frame, child->FrameRect());
     child->AdvanceLayoutCursor(view, grid, i);
   }
 }
@@ -143,19 +144,27 @@ float SCLFinderObject::GetRowTop() const {
 }
 
 SCLFinderObject::Cells& SCLFinderObject::MakeCells() {
-  if (!cells_) {
-    cells_ = std::make_unique<Cells>();
-    cells_->frame = item_rect_;
-    cells_->triangle = {laid_out_x_, item_rect_.y, 0, 0};
-    cells_->laid_out_y = item_rect_.y;
+  Extras& extras = MakeExtras();
+  if (!extras.cells) {
+    extras.cells.emplace();
+    extras.cells->frame = item_rect_;
+    extras.cells->triangle = {laid_out_x_, item_rect_.y, 0, 0};
+    extras.cells->laid_out_y = item_rect_.y;
   }
-  return *cells_;
+  return *extras.cells;
+}
+
+void SCLFinderObject::DropCells() {
+  if (!extras_) return;
+  extras_->cells.reset();
+  TrimExtras();
 }
 
 const std::vector<float>& SCLFinderObject::GetColumnOffsets() const {
   static const std::vector<float> none;
   EnsureCellsLaidOut();
-  return cells_ ? cells_->column_offsets : none;
+  const Cells* cells = CellsIfAny();
+  return cells ? cells->column_offsets : none;
 }
 
 void SCLFinderObject::LayoutItem(SCLRect& rect, SCLPoint cursor, SCLFinderView* view) {
@@ -268,7 +277,7 @@ void SCLFinderObject::ShiftWidth(float delta) {
   // Cells measured later meet the new width anyway.
   if (cells_pending_) return;
   item_rect_.width += delta;
-  if (cells_) cells_->frame.width += delta;
+  if (Cells* cells = CellsIfAny()) cells->frame.width += delta;
   if (!IsExpanded()) return;
   for (int32_t i = 0; i < CountChildren(); ++i) {
     if (SCLFinderObject* child = AsRow(GetChild(i))) child->ShiftWidth(delta);

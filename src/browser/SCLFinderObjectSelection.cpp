@@ -1,6 +1,7 @@
 // A row's selection, expansion, clicks, keys and the commands of its in-place editor.
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +22,24 @@ bool HasModifier(const SCLEventMessage& event, platform::EventModifiers key) {
 }
 
 SCLFinderObject* AsRow(SCLHierObject* node) { return SCLCast<SCLFinderObject>(node); }
+
+// A row's place among its siblings in the view's picture grid, whose rows hold `columns` each.
+struct GridPlace {
+  SCLFinderObject* parent = nullptr;
+  int32_t columns = 1;
+  int32_t index = -1;
+  int32_t count = 0;
+};
+
+std::optional<GridPlace> GridPlaceOf(SCLFinderObject& row) {
+  SCLFinderView* view = row.GetFinderView();
+  auto* parent = AsRow(row.GetParent());
+  if (!view || !parent) return std::nullopt;
+  return GridPlace{.parent = parent,
+                   .columns = std::max(1, view->GetPictureGrid().columns),
+                   .index = parent->IndexOfChild(&row),
+                   .count = parent->CountChildren()};
+}
 
 }  // namespace
 
@@ -421,32 +440,23 @@ bool SCLFinderObject::HandleNavigationKey(SCLEventMessage& message) {
 }
 
 SCLFinderObject* SCLFinderObject::ItemRowAbove() {
-  SCLFinderView* view = GetFinderView();
-  auto* parent = AsRow(GetParent());
-  if (!view || !parent) return nullptr;
-  const int32_t columns = std::max(1, view->GetPictureGrid().columns);
-  const int32_t index = parent->IndexOfChild(this);
-  const int32_t count = parent->CountChildren();
-  if (index < 0) return nullptr;
-  const int32_t row = index / columns;
-  const int32_t column = index % columns;
-  if (row < 1 || index >= count) return nullptr;
-  return AsRow(parent->GetChild((row - 1) * columns + column));
+  const std::optional<GridPlace> place = GridPlaceOf(*this);
+  if (!place || place->index < 0) return nullptr;
+  const int32_t row = place->index / place->columns;
+  const int32_t column = place->index % place->columns;
+  if (row < 1 || place->index >= place->count) return nullptr;
+  return AsRow(place->parent->GetChild((row - 1) * place->columns + column));
 }
 
 SCLFinderObject* SCLFinderObject::ItemRowBelow() {
-  SCLFinderView* view = GetFinderView();
-  auto* parent = AsRow(GetParent());
-  if (!view || !parent) return nullptr;
-  const int32_t columns = std::max(1, view->GetPictureGrid().columns);
-  const int32_t index = parent->IndexOfChild(this);
-  const int32_t count = parent->CountChildren();
-  if (index < 0 || index >= count - 1) return nullptr;
-  const int32_t row = index / columns;
-  const int32_t column = index % columns;
-  const int32_t target = column + (row + 1) * columns;
-  if (target >= count - 1 && column < (count - 1) % columns) return nullptr;
-  return AsRow(parent->GetChild(std::min(target, count - 1)));
+  const std::optional<GridPlace> place = GridPlaceOf(*this);
+  if (!place || place->index < 0 || place->index >= place->count - 1) return nullptr;
+  const int32_t last = place->count - 1;
+  const int32_t row = place->index / place->columns;
+  const int32_t column = place->index % place->columns;
+  const int32_t target = column + (row + 1) * place->columns;
+  if (target >= last && column < last % place->columns) return nullptr;
+  return AsRow(place->parent->GetChild(std::min(target, last)));
 }
 
 // Commands.

@@ -46,10 +46,7 @@ SCLFinderView::SCLFinderView() = default;
 
 void SCLFinderView::InitWithFrame(const SCLRect& frame) {
   SCLView::InitWithFrame(frame);
-  style_word_ = kDefaultStyleWord;
-  options_ = kDefaultOptions;
-  aux_flag_ = true;
-  drag_flavor_type_ = kFinderDefaultDragFlavor;
+  InitWithFrameDefaults();
   root_ = nullptr;
   handler_ = nullptr;
   title_bar_ = nullptr;
@@ -58,18 +55,7 @@ void SCLFinderView::InitWithFrame(const SCLRect& frame) {
   path_popup_ = nullptr;
   parent_button_ = nullptr;
   handler_value_ = 0;
-  list_layout_origin_ = {-1, -16};
-  list_cell_size_ = {16, 16};
-  default_item_size_ = {24, 18};
-  name_column_ = 0;
-  values_ = std::make_unique<SCLArray>();
-  values_->Init(sizeof(int32_t));
-  accepted_types_ = std::make_unique<SCLArray>();
-  accepted_types_->Init(sizeof(OSType));
-  font_ = std::make_unique<SCLFont>();
-  font_->Init(kInitialFontID, kPlainFace, kInitialFontSize, kExplicitFontMode);
   SetThemeBackgroundBrush(kBrushListBackground);
-  sort_color_ = GetSortColumnColor();
   line_height_ = static_cast<float>(font_->GetLineHeight());
   InitFinderView();
   UpdateSortShading();

@@ -978,6 +978,8 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   SCLRect MakeRowRect(const SCLRect& rect) const;
   void EraseWithBrush(const SCLRect& rect, int16_t brush, const platform::RGBColor& color);
   bool HandleBarCommand(SCLControlMsg& message);
+  // Keeps the scroll position in range as the bar's total width changes.
+  void CorrectScrollForBarWidthChange(const SCLTitleBar& bar);
   bool HandleDeferredCommand(SCLControlMsg& message);
   void HandleContextMenuClick(SCLControlMsg& message);
   bool HandleFontCommand(SCLControlMsg& message);

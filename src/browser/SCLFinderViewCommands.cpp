@@ -170,12 +170,7 @@ bool SCLFinderView::HandleBarCommand(SCLControlMsg& message) {
       break;
     case kCommandFinderBarWidthChanged:
       if (bar) {
-        int32_t old_width = 0;
-        int32_t new_width = 0;
-        bar->GetTotalWidthChange(old_width, new_width);
-        const float height = GetContentExtent().height;
-        CorrectScrollForShrink({static_cast<float>(old_width), height},
-                               {static_cast<float>(new_width), height});
+        CorrectScrollForBarWidthChange(*bar);
       }
       break;
     case kCommandFinderColumnWidthQuery:
@@ -185,12 +180,7 @@ bool SCLFinderView::HandleBarCommand(SCLControlMsg& message) {
       break;
     case kCommandFinderTitleShownOrHidden:
       if (bar) {
-        int32_t old_width = 0;
-        int32_t new_width = 0;
-        bar->GetTotalWidthChange(old_width, new_width);
-        const float height = GetContentExtent().height;
-        CorrectScrollForShrink({static_cast<float>(old_width), height},
-                               {static_cast<float>(new_width), height});
+        CorrectScrollForBarWidthChange(*bar);
         RelayoutFrom({bar->GetChangedLeft(), 0}, true);
       }
       break;
@@ -207,6 +197,15 @@ bool SCLFinderView::HandleBarCommand(SCLControlMsg& message) {
   }
   message.SetHandled(true);
   return true;
+}
+
+void SCLFinderView::CorrectScrollForBarWidthChange(const SCLTitleBar& bar) {
+  int32_t old_width = 0;
+  int32_t new_width = 0;
+  bar.GetTotalWidthChange(old_width, new_width);
+  const float height = GetContentExtent().height;
+  CorrectScrollForShrink({static_cast<float>(old_width), height},
+                         {static_cast<float>(new_width), height});
 }
 
 bool SCLFinderView::HandleDeferredCommand(SCLControlMsg& message) {

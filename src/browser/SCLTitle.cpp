@@ -389,16 +389,6 @@ void SCLTitle::WritePlainState(SCLStream& stream) {
 
 namespace {
 
-// One record's bytes: its length, then as many bytes. Nothing when the stream holds fewer.
-std::optional<std::string> ReadRecordData(SCLStream& stream) {
-  if (stream.GetRemaining() < 4) return std::nullopt;
-  const int32_t length = stream.ReadLong();
-  if (length < 0 || length > stream.GetRemaining()) return std::nullopt;
-  std::string data(static_cast<size_t>(length), '\0');
-  stream.ReadData(data.data(), length);
-  return data;
-}
-
 void WriteRecord(SCLStream& stream, int32_t tag, const SCLStream& data) {
   stream.WriteLong(tag);
   SCLStreamPutStream(data, stream);
@@ -418,7 +408,7 @@ bool SCLTitle::ParseTaggedState(SCLStream& stream, ColumnState& state) {
   while (stream.GetRemaining() >= 4) {
     const int32_t tag = stream.ReadLong();
     if (tag == kTagEnd) return true;
-    std::optional<std::string> data = ReadRecordData(stream);
+    std::optional<std::string> data = SCLStreamGetStreamBytes(stream);
     if (!data) return false;
     SCLStream record;
     record.OpenWithBytes(data->data(), static_cast<int32_t>(data->size()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLPrefStreams.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLTitle.h"
 #include "browser/SCLTitleBar.h"
@@ -25,16 +26,6 @@ constexpr int32_t kMinTaggedRecordSize = 12;
 
 std::string SettingsKey(const SCLString& name) {
   return std::string(kTitleBarSettingsKey) + std::string(name.View());
-}
-
-// The bytes of a block: its length, then as many bytes. Nothing when the stream holds fewer.
-std::optional<std::string> ReadBlock(SCLStream& stream) {
-  if (stream.GetRemaining() < 4) return std::nullopt;
-  const int32_t length = stream.ReadLong();
-  if (length < 0 || length > stream.GetRemaining()) return std::nullopt;
-  std::string data(static_cast<size_t>(length), '\0');
-  stream.ReadData(data.data(), length);
-  return data;
 }
 
 }  // namespace
@@ -174,7 +165,7 @@ bool SCLTitleBar::ReadTaggedColumnState(SCLStream& stream) {
     if (stream.GetRemaining() < 4) return false;
     const int32_t tag = stream.ReadLong();
     if (tag == kTagEnd) break;
-    const std::optional<std::string> data = ReadBlock(stream);
+    const std::optional<std::string> data = SCLStreamGetStreamBytes(stream);
     if (!data) return false;
     if (tag != kTagColumns) continue;
     SCLStream block;
@@ -324,7 +315,7 @@ bool SCLTitleBar::ReadTransientState(SCLStream& stream) {
     if (stream.GetRemaining() < 4) return false;
     const int32_t tag = stream.ReadLong();
     if (tag == kTagTransientEnd) break;
-    const std::optional<std::string> data = ReadBlock(stream);
+    const std::optional<std::string> data = SCLStreamGetStreamBytes(stream);
     if (!data) return false;
     if (tag != kTagTransientColumns) continue;
     SCLStream block;
@@ -385,8 +376,7 @@ void SCLTitleBar::PlaceTransientTitle(SCLTitle* title, int32_t position) {
 
 void SCLTitleBar::SaveSettings() {
   if (!saves_settings_ || settings_name_.IsEmpty()) return;
-  SCLApplication* application = SCLApplication::Get();
-  SCLPrefSpace* preferences = application ? application->GetPrefSpace() : nullptr;
+  SCLPrefSpace* preferences = GetApplicationPrefSpace();
   if (!preferences) return;
   SCLObjStream stream;
   stream.OpenNew();
@@ -397,8 +387,7 @@ void SCLTitleBar::SaveSettings() {
 
 void SCLTitleBar::LoadSettings() {
   if (!saves_settings_ || settings_name_.IsEmpty()) return;
-  SCLApplication* application = SCLApplication::Get();
-  const SCLPrefSpace* preferences = application ? application->GetPrefSpace() : nullptr;
+  const SCLPrefSpace* preferences = GetApplicationPrefSpace();
   if (!preferences) return;
   const std::unique_ptr<SCLStream> stream = preferences->GetStream(SettingsKey(settings_name_),
                                                                    /*as_object_stream=*/true);

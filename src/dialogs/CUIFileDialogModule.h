@@ -204,6 +204,8 @@ class CUIFileDialogModule : public SCLModule {
   virtual void SetLocation(SCLFinderObject* item);
   virtual void UpdateLocationInfo(SCLFinderObject* item, bool location);
   virtual void NotifySelectionChanged();
+  // A page was turned to: what is selected there counts, and the places bar marks its place.
+  virtual void NotifyPageShown();
   virtual bool IsProjectLocation();
   // For the handlers' command status: the first page shows a node's root (kind 1), or kind 2.
   bool IsNodeRootOnFirstPage();

@@ -122,6 +122,11 @@ void CUIFileDialogModule::NotifySelectionChanged() {
   if (IsNavStarted()) SendNavEvent(kNavCBSelectEntry, nullptr);
 }
 
+void CUIFileDialogModule::NotifyPageShown() {
+  NotifySelectionChanged();
+  if (auto* bar = SCLCast<CUIPlacesBarHandler>(places_bar_handler_)) bar->PageShown();
+}
+
 bool CUIFileDialogModule::IsNodeRootOnFirstPage() {
   return CurrentPageOf(message_handler_) == 0 && location_kind_ == 1;
 }

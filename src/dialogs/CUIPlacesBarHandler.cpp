@@ -369,10 +369,55 @@ void CUIPlacesBarHandler::EnableProjectRows(bool enable, SCLFinderObject* row) {
 void CUIPlacesBarHandler::LocationChanged() {
   if (navigating_ || !module_) return;
   EnableProjectRows(IsLocationInProject(), nullptr);
+  SelectShownPlace();
+}
+
+void CUIPlacesBarHandler::PageShown() {
+  if (navigating_ || !module_) return;
+  SelectShownPlace();
+}
+
+void CUIPlacesBarHandler::SelectShownPlace() {
+  if (!places_view_) return;
+  if (const int32_t kind = GetShownFixedKind(); kind >= 0) {
+    SCLFinderObject* shown = nullptr;
+    for (int32_t i = 0; project_place_row_ && i < project_place_row_->CountChildren(); ++i) {
+      auto* row = SCLCast<SCLFinderObject>(project_place_row_->GetChild(i));
+      if (row && KindOf(row) == kind && !row->IsDisabled()) shown = row;
+    }
+    UpdateProjectPlaceExpansion();
+    shown ? SelectRow(shown) : places_view_->DeselectAll(false, true);
+    return;
+  }
   CUIProjectBrowserHandler* browser = module_->GetCurrentBrowserHandler();
   SCLFinderView* view = browser ? browser->GetFinderView() : nullptr;
   const QNode node = CUIProjectBrowserHandler::GetItemNode(view ? view->GetRootObject() : nullptr);
-  if (!SelectPlaceForNode(node) && places_view_) places_view_->DeselectAll(false, true);
+  if (!SelectPlaceForNode(node)) places_view_->DeselectAll(false, true);
+}
+
+int32_t CUIPlacesBarHandler::GetShownFixedKind() {
+  const SCLRiderView* rider = module_->GetRiderView();
+  if (!rider || !module_->AreOtherPagesUsable()) return -1;
+  switch (rider->GetSelection().index) {
+    case kSearchPage:
+      return kProjectSearchRow;
+    case kDeletedPage: {
+      auto* deleted = SCLCast<CUIProjectDeletedHandler>(module_->GetPage2Handler());
+      if (!deleted) return -1;
+      return deleted->GetListMode() == kTrashList ? kProjectTrashRow : kFilesInUseRow;
+    }
+    default:
+      return -1;
+  }
+}
+
+void CUIPlacesBarHandler::SelectRow(SCLFinderObject* row) {
+  if (row->IsSelected()) return;
+  places_view_->DeselectAll(false, true);
+  row->SetSelected(true, true, true);
+  selecting_ = true;
+  places_view_->NotifySelectionChanged();
+  selecting_ = false;
 }
 
 bool CUIPlacesBarHandler::SelectPlaceForNode(const QNode& node) {
@@ -382,13 +427,7 @@ bool CUIPlacesBarHandler::SelectPlaceForNode(const QNode& node) {
   for (int32_t i = 0; root && i < root->CountChildren(); ++i) {
     auto* row = SCLCast<SCLFinderObject>(root->GetChild(i));
     if (!(FinalURLOf(FavoriteOf(row)) == url)) continue;
-    if (!row->IsSelected()) {
-      places_view_->DeselectAll(false, true);
-      row->SetSelected(true, true, true);
-      selecting_ = true;
-      places_view_->NotifySelectionChanged();
-      selecting_ = false;
-    }
+    SelectRow(row);
     UpdateProjectPlaceExpansion();
     return true;
   }

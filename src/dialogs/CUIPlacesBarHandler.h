@@ -68,8 +68,10 @@ class CUIPlacesBarHandler : public SCLFinderViewHandler {
   virtual void FillPlaces(SCLFinderObject* root);
   // The session's places or favourites changed.
   virtual void RefreshFromNotification();
-  // The dialog's location changed: the project rows follow, and the location's place is selected.
+  // The dialog's location changed: the project rows follow, and the place shown is selected.
   virtual void LocationChanged();
+  // The dialog turned to another page: the place that it shows now is selected.
+  virtual void PageShown();
 
   // Selects the top-level row of the node's place without showing it; false when none matches, and
   // for a node without a URL.
@@ -122,6 +124,13 @@ class CUIPlacesBarHandler : public SCLFinderViewHandler {
   bool GetHelpText(SCLFinderObject* object, SCLWString& text);
   SCLIcon* GetPlaceRowIcon(SCLFinderObject* row, CUIQDataObj& data);
   void ShowFixedPage(int32_t kind);
+  // Selects the row of what the dialog shows: on the search and deleted-items pages their fixed
+  // row, while it can be used; elsewhere the place of the browser's location. None when no row
+  // matches.
+  void SelectShownPlace();
+  // The fixed row of the page that the dialog shows; -1 on the projects page.
+  int32_t GetShownFixedKind();
+  void SelectRow(SCLFinderObject* row);
   void DeleteRows();
 
   SCLFinderView* places_view_ = nullptr;

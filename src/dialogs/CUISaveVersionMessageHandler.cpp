@@ -64,6 +64,7 @@ void CUISaveVersionMessageHandler::SetCollapsed(bool collapsed) {
   const SCLSizeLimits limits = window_->GetSizeLimits();
   if (collapsed == collapsed_) return;
   if (collapsed) {
+    SetPaneFollowsHeight(false, limits.minimum.height);
     window_->SetSizeLimits(limits.minimum, {limits.maximum.width, limits.minimum.height});
     SCLRect frame = window_->GetFrame();
     frame.height = limits.minimum.height;
@@ -71,10 +72,23 @@ void CUISaveVersionMessageHandler::SetCollapsed(bool collapsed) {
   } else {
     window_->SetSizeLimits(limits.minimum, {limits.maximum.width, kExpandedMaximumHeight});
     window_->ResizeBy({0, kInfoHeight});
+    SetPaneFollowsHeight(true, limits.minimum.height);
   }
   window_->GetRootView()->Redraw();
   collapsed_ = collapsed;
   if (disclosure_) disclosure_->SetSelected(!collapsed_);
+}
+
+// What expanding shows lies below the collapsed window's height. While it is shown it grows and
+// shrinks with the window; hidden, it keeps its own height, so that expanding again shows it whole.
+void CUISaveVersionMessageHandler::SetPaneFollowsHeight(bool follows, float collapsed_height) {
+  for (SCLView* view : window_->GetRootView()->GetSubviews()) {
+    const SCLRect frame = view->GetFrame();
+    if (frame.y < collapsed_height) continue;
+    const SCLResizeMode horizontal = view->GetResizeModes().horizontal;
+    view->SetResizeModes(horizontal, follows ? SCLResizeMode::kGrow : SCLResizeMode::kFixed);
+    if (!follows) view->SetSize({frame.width, kInfoHeight});
+  }
 }
 
 void CUISaveVersionMessageHandler::ShowCommentState() {

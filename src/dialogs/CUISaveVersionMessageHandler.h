@@ -49,6 +49,7 @@ class CUISaveVersionMessageHandler : public SCLMessageHandler {
  private:
   void ShowCommentState();
   bool HandleWindowKey();
+  void SetPaneFollowsHeight(bool follows, float collapsed_height);
 
   SCLWeakRef<SCLControl> ok_button_;
   SCLWeakRef<SCLWindow> window_;

@@ -20,17 +20,6 @@ namespace q = ostrel::q;
 using ostrel::ktl::UIDataInternal;
 using String = ostrel::ktl::gen::String<char16_t>;
 
-// What the core says a file needs.
-enum SyncAction : int32_t {
-  kSyncNothing = 0,
-  kSyncDownload = 1,
-  kSyncUpload = 2,
-  kSyncCheckIn = 3,
-  kSyncCancelCheckOut = 4,
-  kSyncConflict = 5,
-  kSyncByCaller = 6,
-};
-
 // The flags with which the assets are looked up, the preflight is asked to look further, and a
 // settled conflict's working copy replaces a newer version.
 constexpr int32_t kFlagsLookUp[] = {1, 9};
@@ -109,24 +98,24 @@ void SortFiles(const q::QContainer& files, SyncLists& lists, q::QContainer* hand
       continue;
     }
     switch (action) {
-      case kSyncDownload:
+      case q::kQSyncDownload:
         lists.download.Add(asset);
         break;
-      case kSyncUpload:
+      case q::kQSyncUpload:
         lists.comment.Add(asset);
         lists.upload.Add(asset);
         break;
-      case kSyncCheckIn:
+      case q::kQSyncCheckIn:
         lists.comment.Add(asset);
         lists.check_in.Add(asset);
         break;
-      case kSyncCancelCheckOut:
+      case q::kQSyncCancelCheckOut:
         lists.cancel.Add(asset);
         break;
-      case kSyncConflict:
+      case q::kQSyncConflict:
         lists.conflicts.Add(asset);
         break;
-      case kSyncByCaller:
+      case q::kQSyncByCaller:
         if (handed_back) handed_back->Add(file);
         break;
       default:

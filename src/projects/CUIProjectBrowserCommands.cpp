@@ -194,7 +194,7 @@ bool CUIProjectBrowserHandler::HandleCommand(SCLControlMsg& message) {
       return true;
 
     case kCommandChapterNotice:
-      if (module) module->NotifySelectionChanged();
+      if (module) module->NotifyPageShown();
       return true;
 
     case kCommandListView:

@@ -66,7 +66,8 @@ QStatus& CUIProjectBrowserHandler::PreflightAndSync(QStatus& status, const QProj
   NodeList unsettled;
   for (const QFile& file : files) {
     const int32_t action = file.GetSyncAction();
-    if (action != kSyncActionDownload && action != kSyncActionConflict) continue;
+    // A copy settles a download, and a file changed both here and there, first.
+    if (action != ostrel::q::kQSyncDownload && action != ostrel::q::kQSyncConflict) continue;
     if (const auto node = CoreObjectCast<QNode>(file)) unsettled.Add(node);
   }
   if (unsettled.Size() == 0) return status;

@@ -153,11 +153,14 @@ SCLFinderObject* CUIProjectBrowserHandler::MakeRootRow(const QNode& node) {
   if (module_) module_->SetLocationKind(1);
   ClearBrowser();
   SCLFinderView* view = GetFinderView();
-  const SCLSize size = view ? view->GetDefaultItemSize() : SCLSize{};
+  return NewRootRow(node, view ? view->GetDefaultItemSize() : SCLSize{});
+}
+
+SCLFinderObject* CUIProjectBrowserHandler::NewRootRow(const QNode& node, SCLSize item_size) {
   auto* data = new CUIQDataObj;
   data->SetNode(node);
   auto* root = new SCLFinderObject;
-  root->InitItem(data, nullptr, true, &size, true, false, true, 0, false, false);
+  root->InitItem(data, nullptr, true, &item_size, true, false, true, 0, false, false);
   root->SetObjectType(kFinderObjectRoot);
   root->SetOwnsData(true);
   return root;

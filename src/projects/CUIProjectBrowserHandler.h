@@ -252,6 +252,8 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   bool GoToPathURLs(const URLList& urls, bool enter, bool select);
   bool WalkBrowsedPath(const URLList& urls, bool enter, bool select);
   bool WalkCanonicalPath(const URLList& urls, bool enter, bool select);
+  // Where both walks start, with nothing selected: the disk's row at the root of the view.
+  SCLFinderObject* StartWalkAtDisk(SCLFinderView& view, ostrel::q::QNode& disk);
   bool RevealItem(SCLFinderObject* item, bool enter, bool select);
 
   // ---- Opening items, selection, names and help tags ----
@@ -314,10 +316,6 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // working copies.
   static constexpr int32_t kFlagPreflightFurther = 14;
   static constexpr int32_t kFlagCopyWorkingCopies = 20;
-  // The sync actions of a preflighted file that a copy must settle first: a download, and a file
-  // changed both here and there.
-  static constexpr int32_t kSyncActionDownload = 1;
-  static constexpr int32_t kSyncActionConflict = 5;
 
   // Appends to `rest` the nodes of `nodes` that `taken_out` does not hold, in order. True.
   static bool SubtractNodes(const NodeList& nodes, const NodeList& taken_out, NodeList& rest);
@@ -364,6 +362,8 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // The root of a page whose rows the page adds itself: it can be neither selected nor dragged.
   // Whatever the view showed before is cleared first.
   SCLFinderObject* InstallListRoot(const ostrel::q::QNode& node);
+  // A root row over the node, with children of the size, in no view.
+  static SCLFinderObject* NewRootRow(const ostrel::q::QNode& node, SCLSize item_size);
   // A leaf row under the root of such a page over the asset, or null when the host's filter
   // refuses it.
   SCLFinderObject* AddListedAsset(SCLFinderObject* root, const ostrel::q::QAsset& asset,

@@ -191,13 +191,19 @@ bool CUIProjectBrowserHandler::GoToPathURLs(const URLList& urls, bool enter, boo
   return RevealItem(item, enter, select);
 }
 
+SCLFinderObject* CUIProjectBrowserHandler::StartWalkAtDisk(SCLFinderView& view, QNode& disk) {
+  view.DeselectAll(false, true);
+  disk = ostrel::q::GlobalSession().GetSpecialNode(kDiskNode);
+  SCLFinderObject* item = view.GetTopmostObject();
+  if (!(GetItemNode(item) == disk)) item = SetRootNode(disk);
+  return item;
+}
+
 bool CUIProjectBrowserHandler::WalkBrowsedPath(const URLList& urls, bool enter, bool select) {
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
-  view->DeselectAll(false, true);
-  const QNode disk = ostrel::q::GlobalSession().GetSpecialNode(kDiskNode);
-  SCLFinderObject* item = view->GetTopmostObject();
-  if (!(GetItemNode(item) == disk)) item = SetRootNode(disk);
+  QNode disk;
+  SCLFinderObject* item = StartWalkAtDisk(*view, disk);
   bool first = true;
   for (const QURL url : urls) {
     const bool is_disk_url = first && disk && url == disk.GetURL();
@@ -214,10 +220,8 @@ bool CUIProjectBrowserHandler::WalkBrowsedPath(const URLList& urls, bool enter, 
 bool CUIProjectBrowserHandler::WalkCanonicalPath(const URLList& urls, bool enter, bool select) {
   SCLFinderView* view = GetFinderView();
   if (!view) return false;
-  view->DeselectAll(false, true);
-  const QNode disk = ostrel::q::GlobalSession().GetSpecialNode(kDiskNode);
-  SCLFinderObject* item = view->GetTopmostObject();
-  if (!(GetItemNode(item) == disk)) item = SetRootNode(disk);
+  QNode disk;
+  SCLFinderObject* item = StartWalkAtDisk(*view, disk);
   for (const QURL url : urls) {
     ostrel::q::QProject project;
     QAsset asset;

@@ -11,13 +11,7 @@
 SCLFinderObject* CUIProjectBrowserHandler::InstallListRoot(const ostrel::q::QNode& node) {
   SCLFinderView* view = GetFinderView();
   if (!view) return nullptr;
-  const SCLSize size = view->GetDefaultItemSize();
-  auto* data = new CUIQDataObj;
-  data->SetNode(node);
-  auto* root = new SCLFinderObject;
-  root->InitItem(data, nullptr, true, &size, true, false, true, 0, false, false);
-  root->SetObjectType(kFinderObjectRoot);
-  root->SetOwnsData(true);
+  SCLFinderObject* root = NewRootRow(node, view->GetDefaultItemSize());
   if (view->GetTopmostObject()) ClearBrowser();
   root->SetDisabled(true);
   view->InstallRootObject(root);

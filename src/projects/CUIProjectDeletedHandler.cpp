@@ -175,7 +175,7 @@ bool CUIProjectDeletedHandler::HandleCommand(SCLControlMsg& message) {
         const WatchCursorScope busy;
         Reload();
       }
-      if (CUIFileDialogModule* module = GetModule()) module->NotifySelectionChanged();
+      if (CUIFileDialogModule* module = GetModule()) module->NotifyPageShown();
       return true;
     }
     case kCommandCheckIn:

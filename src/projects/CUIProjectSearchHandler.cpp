@@ -219,7 +219,7 @@ bool CUIProjectSearchHandler::HandleCommand(SCLControlMsg& message) {
       FocusSearchField();
       return Inherited::HandleCommand(message);
     case kCommandChapterNotice:
-      if (CUIFileDialogModule* module = GetModule()) module->NotifySelectionChanged();
+      if (CUIFileDialogModule* module = GetModule()) module->NotifyPageShown();
       return Inherited::HandleCommand(message);
     case kCommandDelete:
       return DeleteResults(message);

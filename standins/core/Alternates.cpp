@@ -33,19 +33,12 @@ int64_t GroupOf(WorkspaceAsset& file) {
 // The members of a group, the preferred one first and the others by name.
 std::vector<Ref<WorkspaceAsset>> MembersOf(WorkspaceProject& project, int64_t group,
                                            bool with_deleted) {
-  std::vector<Ref<WorkspaceAsset>> members;
   Store::Query rows = StoreOf(project)(
-      "SELECT a.id FROM alternates al JOIN assets a ON a.id = al.asset"
-      " WHERE al.grouping = ? AND (? OR a.id NOT IN (SELECT asset FROM trash))"
-      " ORDER BY al.preferred DESC, a.name, a.id");
-  rows.Bind(group, with_deleted);
-  while (rows.Step()) {
-    if (WorkspaceAsset* member = WorkspaceAsset::Get(project, rows.Int(0))) {
-      member->Refresh();
-      members.emplace_back(member);
-    }
-  }
-  return members;
+      WorkspaceAsset::QueryOf("WHERE al.grouping = ? AND a.project = ? AND (? OR t.asset IS NULL)"
+                              " ORDER BY al.preferred DESC, a.name, a.id")
+          .c_str());
+  rows.Bind(group, project.id(), with_deleted);
+  return WorkspaceAsset::Gather(project, rows);
 }
 
 // Every member's count or preference may have changed.

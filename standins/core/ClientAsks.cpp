@@ -61,15 +61,6 @@ struct FileBefore {
   int32_t lock_state;
 };
 
-enum SyncAction : int32_t {
-  kSyncNothing = 0,
-  kSyncDownload = 1,
-  kSyncUpload = 2,
-  kSyncCheckIn = 3,
-  kSyncCancelCheckOut = 4,
-  kSyncConflict = 5,
-};
-
 std::string Version(int32_t number) { return "version " + std::to_string(number); }
 
 // "downloaded version 3", or why nothing happened.
@@ -85,18 +76,18 @@ std::string OutcomeOf(const FileBefore& before, bool handed_back) {
   }
   const bool has_new_version = now.head > before.head;
   switch (before.action) {
-    case kSyncNothing:
+    case kQSyncNothing:
       return "already in step";
-    case kSyncDownload:
+    case kQSyncDownload:
       return now.replica_version > before.replica_version ? "downloaded " + Version(now.head)
                                                           : "not downloaded";
-    case kSyncUpload:
+    case kQSyncUpload:
       return has_new_version ? "uploaded as " + Version(now.head) : "not uploaded";
-    case kSyncCheckIn:
+    case kQSyncCheckIn:
       return has_new_version ? "checked in as " + Version(now.head) : "not checked in";
-    case kSyncCancelCheckOut:
+    case kQSyncCancelCheckOut:
       return file.LockState() == 0 ? "check-out cancelled" : "still checked out";
-    case kSyncConflict:
+    case kQSyncConflict:
       return has_new_version ? "this computer's copy kept as " + Version(now.head)
                              : "left as it is";
     default:

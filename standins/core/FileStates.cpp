@@ -94,20 +94,20 @@ int32_t WorkspaceAsset::VersionState() {
 }
 
 int32_t WorkspaceAsset::SyncActionNow() {
-  if (record_.is_folder || record_.is_deleted) return 0;
+  if (record_.is_folder || record_.is_deleted) return kQSyncNothing;
   const bool is_changed = HasLocalChanges();
+  const bool is_outdated = record_.replica_version < record_.head;
   switch (LockState()) {
-    case 1:
-      return is_changed ? 3 : 4;
-    case 2:
-      return is_changed ? 6 : (record_.replica_version < record_.head ? 1 : 0);
+    case kQLockByThisUser:
+      return is_changed ? kQSyncCheckIn : kQSyncCancelCheckOut;
+    case kQLockByOtherUser:
+      return is_changed ? kQSyncByCaller : (is_outdated ? kQSyncDownload : kQSyncNothing);
     default:
       break;
   }
-  if (!record_.head) return GetExists(1) ? 2 : 0;
-  const bool is_outdated = record_.replica_version < record_.head;
-  if (is_changed) return is_outdated ? 5 : 3;
-  return is_outdated ? 1 : 0;
+  if (!record_.head) return GetExists(1) ? kQSyncUpload : kQSyncNothing;
+  if (is_changed) return is_outdated ? kQSyncConflict : kQSyncCheckIn;
+  return is_outdated ? kQSyncDownload : kQSyncNothing;
 }
 
 void AddFileStates(QFileInterface& procs) {

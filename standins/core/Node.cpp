@@ -1,5 +1,6 @@
 #include "standins/core/Node.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <unordered_set>
@@ -271,54 +272,90 @@ std::optional<std::u16string> Node::GetProperty(int32_t, Node*) { return std::nu
 
 std::optional<int32_t> Node::GetPropertyIcon(int32_t) { return std::nullopt; }
 
-// After the header, the number (8 bytes) or the bytes of the key.
+// A kept key is one block without alignment: a byte of its property, a word of its kind, its
+// size and whether an older key follows, then the property's number if a byte cannot hold it, the
+// older key's address if there is one, and the number (8 bytes) or the bytes of the key. The key of
+// a short name fits the heap's smallest block with them.
 struct Node::KeptKey {
-  KeptKey* next = nullptr;
-  int32_t property = 0;
-  uint32_t kind : 2 = 0;
-  uint32_t size : 30 = 0;
+  static constexpr uint8_t kPropertyFollows = 0xFF;
+  static constexpr uint32_t kKindMask = 3;
+  static constexpr uint32_t kOlderBit = 4;
+  static constexpr int kSizeShift = 3;
+  // Bytes beyond these are not kept: keys that agree on all of them are equal.
+  static constexpr size_t kMaxSize = UINT32_MAX >> kSizeShift;
 
-  const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
-  SortKeyView View() const {
-    SortKeyView view{kind, 0, {}};
-    if (kind == 1) std::memcpy(&view.number, Bytes(), sizeof view.number);
-    if (kind == 2) view.bytes = {Bytes(), size};
+  static char* Make(int32_t property, const SortKey& key, const char* older) {
+    const auto* bytes = std::get_if<std::string>(&key);
+    const auto* number = std::get_if<int64_t>(&key);
+    const size_t size = bytes ? std::min(bytes->size(), kMaxSize) : number ? sizeof *number : 0;
+    const bool small = property >= 0 && property < kPropertyFollows;
+    const size_t head =
+        1 + sizeof(uint32_t) + (small ? 0 : sizeof property) + (older ? sizeof older : 0);
+    auto* block = static_cast<char*>(::operator new(head + size));
+    block[0] = static_cast<char>(small ? property : kPropertyFollows);
+    const uint32_t word = static_cast<uint32_t>(key.index()) | (older ? kOlderBit : 0) |
+                          static_cast<uint32_t>(size) << kSizeShift;
+    char* at = Put(block + 1, &word, sizeof word);
+    if (!small) at = Put(at, &property, sizeof property);
+    if (older) at = Put(at, &older, sizeof older);
+    if (bytes) Put(at, bytes->data(), size);
+    if (number) Put(at, number, size);
+    return block;
+  }
+
+  static int32_t Property(const char* kept) {
+    if (static_cast<uint8_t>(kept[0]) != kPropertyFollows) return static_cast<uint8_t>(kept[0]);
+    int32_t property = 0;
+    std::memcpy(&property, kept + 1 + sizeof(uint32_t), sizeof property);
+    return property;
+  }
+  static const char* Older(const char* kept) {
+    if (!(Word(kept) & kOlderBit)) return nullptr;
+    const char* older = nullptr;
+    std::memcpy(&older, Bytes(kept) - sizeof older, sizeof older);
+    return older;
+  }
+  static SortKeyView View(const char* kept) {
+    SortKeyView view{Word(kept) & kKindMask, 0, {}};
+    if (view.kind == 1) std::memcpy(&view.number, Bytes(kept), sizeof view.number);
+    if (view.kind == 2) view.bytes = {Bytes(kept), Word(kept) >> kSizeShift};
     return view;
   }
 
-  static KeptKey* Make(int32_t property, const SortKey& key) {
-    const auto* bytes = std::get_if<std::string>(&key);
-    const auto* number = std::get_if<int64_t>(&key);
-    const size_t size = bytes ? bytes->size() : number ? sizeof *number : 0;
-    auto* kept = ::new (::operator new(sizeof(KeptKey) + size)) KeptKey;
-    kept->property = property;
-    kept->kind = static_cast<uint32_t>(key.index()) & 3;
-    kept->size = static_cast<uint32_t>(size) & 0x3FFFFFFF;
-    char* into = reinterpret_cast<char*>(kept + 1);
-    if (bytes) std::memcpy(into, bytes->data(), size);
-    if (number) std::memcpy(into, number, size);
-    return kept;
+ private:
+  static char* Put(char* at, const void* from, size_t size) {
+    std::memcpy(at, from, size);
+    return at + size;
+  }
+  static uint32_t Word(const char* kept) {
+    uint32_t word = 0;
+    std::memcpy(&word, kept + 1, sizeof word);
+    return word;
+  }
+  static const char* Bytes(const char* kept) {
+    const bool small = static_cast<uint8_t>(kept[0]) != kPropertyFollows;
+    return kept + 1 + sizeof(uint32_t) + (small ? 0 : sizeof(int32_t)) +
+           (Word(kept) & kOlderBit ? sizeof(const char*) : 0);
   }
 };
 
-void Node::KeptKeyDeleter::operator()(KeptKey* kept) const {
+void Node::KeptKeyDeleter::operator()(const char* kept) const {
   while (kept) {
-    KeptKey* next = kept->next;
-    kept->~KeptKey();
-    ::operator delete(kept);
-    kept = next;
+    const char* older = KeptKey::Older(kept);
+    ::operator delete(const_cast<char*>(kept));
+    kept = older;
   }
 }
 
 SortKeyView Node::GetSortKey(int32_t property) {
-  static_assert(sizeof(KeptKey) == 16, "a key's header is two words");
-  for (const KeptKey* kept = sort_keys_.get(); kept; kept = kept->next) {
-    if (kept->property == property) return kept->View();
+  for (const char* kept = sort_keys_.get(); kept; kept = KeptKey::Older(kept)) {
+    if (KeptKey::Property(kept) == property) return KeptKey::View(kept);
   }
-  KeptKey* kept = KeptKey::Make(property, MakeSortKey(property));
-  kept->next = sort_keys_.release();
+  const SortKey key = MakeSortKey(property);
+  char* kept = KeptKey::Make(property, key, sort_keys_.get());
+  static_cast<void>(sort_keys_.release());
   sort_keys_.reset(kept);
-  return kept->View();
+  return KeptKey::View(kept);
 }
 
 SortKey Node::MakeSortKey(int32_t property) {

@@ -116,13 +116,13 @@ class Node : public Object {
   std::vector<Ref<URL>> Trail(bool with_top);
 
   // Few nodes are sorted, and mostly by one property, so the keys are kept apart, the latest first.
-  // Each is one block, its bytes after it: every row of a large folder has one, and a sort reads
+  // Each is one block of bytes (Node.cpp): every row of a large folder has one, and a sort reads
   // them all.
   struct KeptKey;
   struct KeptKeyDeleter {
-    void operator()(KeptKey* kept) const;
+    void operator()(const char* kept) const;
   };
-  std::unique_ptr<KeptKey, KeptKeyDeleter> sort_keys_;
+  std::unique_ptr<char, KeptKeyDeleter> sort_keys_;
 
  protected:
   // The images last answered, which few nodes have: made when the first is kept.

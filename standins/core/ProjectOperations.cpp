@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <numeric>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "platform/system/Files.h"
@@ -226,18 +229,11 @@ QCStatus* ExploreDeletedAssets(QCProject* handle, QCContainer* assets, QCFlags* 
     Fill<Object>(assets, {});
     return FailureOf(code);
   }
-  std::vector<Ref<WorkspaceAsset>> found;
   Store::Query rows = StoreOf(*project)(
-      "SELECT a.id FROM assets a JOIN trash t ON t.asset = a.id WHERE a.project = ?"
-      " ORDER BY a.name, a.id");
+      WorkspaceAsset::QueryOf("WHERE a.project = ? AND t.asset IS NOT NULL ORDER BY a.name, a.id")
+          .c_str());
   rows.Bind(project->id());
-  while (rows.Step()) {
-    if (WorkspaceAsset* asset = WorkspaceAsset::Get(*project, rows.Int(0))) {
-      asset->Refresh();
-      found.emplace_back(asset);
-    }
-  }
-  Fill(assets, found);
+  Fill(assets, WorkspaceAsset::Gather(*project, rows));
   return NewSuccess();
 }
 
@@ -279,16 +275,7 @@ QCStatus* ExploreVersions(QCProject* handle, QCFile* file_handle, QCFlags* flags
     Fill<Object>(versions, {});
     return FailureOf(code);
   }
-  std::vector<Ref<VersionNode>> found;
-  Store::Query rows =
-      StoreOf(*project)("SELECT number FROM versions WHERE asset = ? ORDER BY number DESC");
-  rows.Bind(file->id());
-  while (rows.Step()) {
-    if (VersionNode* version = VersionNode::Get(*file, static_cast<int32_t>(rows.Int(0)))) {
-      found.emplace_back(version);
-    }
-  }
-  Fill(versions, found);
+  Fill(versions, VersionNode::ListOf(*file));
   return NewSuccess();
 }
 
@@ -338,14 +325,19 @@ struct Search {
     return platform::FoldCase(text).find(folded_text) != std::u16string::npos;
   }
 
-  // Where the asset matches, or empty.
-  std::u16string Match(WorkspaceAsset& asset) {
+  bool ReadsPackets() const {
+    return std::ranges::any_of(properties, [](const std::u16string& property) {
+      return property == u"keywords" || property == u"xmp";
+    });
+  }
+
+  // Where the asset matches, or empty; `packet` is its head version's.
+  std::u16string Match(WorkspaceAsset& asset, std::string_view packet) {
     for (const std::u16string& property : properties) {
       if (property == u"filename" && Contains(asset.record().name)) return property;
       if (!asset.IsFile()) continue;
       if (property == u"checkincomment" && Contains(asset.record().comment)) return property;
       if (property == u"keywords" || property == u"xmp") {
-        const std::string packet = asset.GetXMP();
         const std::u16string text = property == u"xmp" ? TextOfMarkup(packet) : KeywordsOf(packet);
         if (Contains(text)) return property;
       }
@@ -353,13 +345,44 @@ struct Search {
     return {};
   }
 
+  // Where each of a folder's assets matches, in the order of the assets. The packets of the
+  // files' head versions are read with one query, in the order of their ids, one at a time.
+  std::vector<std::u16string> MatchesIn(WorkspaceAsset& folder,
+                                        const std::vector<WorkspaceAsset*>& assets) {
+    std::vector<std::u16string> matches(assets.size());
+    std::vector<size_t> by_id(assets.size());
+    std::iota(by_id.begin(), by_id.end(), size_t{0});
+    std::ranges::sort(by_id, {}, [&](size_t i) { return assets[i]->id(); });
+    std::optional<Store::Query> packets;
+    bool has_packet = false;
+    if (ReadsPackets()) {
+      packets.emplace(StoreOf(folder.project())(
+          "SELECT v.asset, v.xmp FROM versions v JOIN assets a ON a.id = v.asset WHERE a.parent = ?"
+          " AND v.number = (SELECT max(number) FROM versions w WHERE w.asset = v.asset)"
+          " ORDER BY v.asset"));
+      packets->Bind(folder.id());
+      has_packet = packets->Step();
+    }
+    for (const size_t i : by_id) {
+      while (has_packet && packets->Int(0) < assets[i]->id()) has_packet = packets->Step();
+      const bool is_its = has_packet && packets->Int(0) == assets[i]->id();
+      matches[i] = Match(*assets[i], is_its ? packets->Bytes(1) : std::string());
+    }
+    return matches;
+  }
+
   void Below(WorkspaceAsset& folder) {
     std::vector<Ref<Node>> children;
     folder.Explore({.from_known = true}, children);
+    std::vector<WorkspaceAsset*> assets;
     for (Node* child : children) {
       auto* asset = dynamic_cast<WorkspaceAsset*>(child);
-      if (!asset || asset->IsDeleted()) continue;
-      std::u16string where = Match(*asset);
+      if (asset && !asset->IsDeleted()) assets.push_back(asset);
+    }
+    std::vector<std::u16string> matches = MatchesIn(folder, assets);
+    for (size_t i = 0; i < assets.size(); ++i) {
+      WorkspaceAsset* asset = assets[i];
+      std::u16string& where = matches[i];
       if (!where.empty() && found.insert(asset).second) {
         asset->SetSearchMatch(std::move(where));
         results.emplace_back(asset);

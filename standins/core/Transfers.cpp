@@ -197,8 +197,6 @@ QCStatus* Upload(QCProject* handle, QCContainer* assets, QCString* comment, QCFl
 
 // Synchronising
 
-enum SyncAction : int32_t { kSyncDownload = 1, kSyncConflict = 5 };
-
 // Without a client that asks its user, a synchronisation downloads what is out of date and leaves
 // each file that has changed on both sides as it is, failing with the code for that.
 QCStatus* SyncAlone(const std::vector<Ref<Node>>& nodes) {
@@ -221,9 +219,9 @@ QCStatus* SyncAlone(const std::vector<Ref<Node>>& nodes) {
     GatherFiles(*asset, files);
     for (WorkspaceAsset* file : files) {
       const int32_t action = file->SyncActionNow();
-      if (action == kSyncConflict) failures.push_back({file, kQStatusCodeWouldClobberModified});
+      if (action == kQSyncConflict) failures.push_back({file, kQStatusCodeWouldClobberModified});
       const bool is_new = std::find(outdated.begin(), outdated.end(), file) == outdated.end();
-      if (action == kSyncDownload && is_new) outdated.emplace_back(file);
+      if (action == kQSyncDownload && is_new) outdated.emplace_back(file);
     }
   }
   if (!outdated.empty()) {

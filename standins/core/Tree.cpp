@@ -46,9 +46,8 @@ FileTimes ReadFile(const std::string& path) {
   return {true, status.st_mtime, static_cast<uint64_t>(status.st_size)};
 }
 
-// The columns of an asset that its record holds, after its id: of one asset by its id, or of the
-// assets in a folder.
-constexpr const char* kAssetQuery = R"sql(
+// The columns of an asset that its record holds, after its id.
+constexpr const char* kAssetColumns = R"sql(
 SELECT a.id, a.parent, a.name, a.is_folder, a.mime_type, a.created, t.asset IS NOT NULL,
   v.number, length(v.bytes), v.created, v.comment, coalesce(u.display_name, ''),
   a.replica_version, a.replica_time, l.owner, lu.name, lu.display_name,
@@ -61,9 +60,18 @@ LEFT JOIN users u ON u.id = v.author
 LEFT JOIN locks l ON l.asset = a.id
 LEFT JOIN users lu ON lu.id = l.owner
 LEFT JOIN alternates al ON al.asset = a.id
-WHERE a.id = ?1 OR a.parent = ?2
-ORDER BY a.is_folder DESC, a.name
 )sql";
+
+// A statement of the columns followed by the rest: its WHERE and ORDER BY.
+std::string Statement(const char* columns, std::string_view rest) {
+  std::string statement = columns;
+  statement += rest;
+  return statement;
+}
+
+// Of one asset by its id, or of the assets in a folder.
+constexpr std::string_view kByIdOrFolder =
+    "WHERE a.id = ?1 OR a.parent = ?2 ORDER BY a.is_folder DESC, a.name";
 
 WorkspaceAsset::Record RecordOf(const Store::Query& row) {
   WorkspaceAsset::Record record;
@@ -231,14 +239,7 @@ int32_t ServerNode::Explore(const ListingFlags& flags, std::vector<Ref<Node>>& c
   children.clear();
   if (!Refresh()) return kQStatusCodeNoSuchResource;
   if (const int32_t code = CheckAccess(flags)) return code;
-  Store::Query rows = store()("SELECT id FROM projects WHERE workspace = ? ORDER BY name");
-  rows.Bind(id_);
-  while (rows.Step()) {
-    if (WorkspaceProject* project = WorkspaceProject::Get(*this, rows.Int(0))) {
-      project->Refresh();
-      children.emplace_back(project);
-    }
-  }
+  for (WorkspaceProject* project : WorkspaceProject::ListOf(*this)) children.emplace_back(project);
   return kQStatusCodeSuccess;
 }
 
@@ -296,24 +297,57 @@ WorkspaceProject* WorkspaceProject::Get(ServerNode& server, int64_t id) {
 
 WorkspaceProject::~WorkspaceProject() { Projects().Forget({server_, id_}, this); }
 
+namespace {
+
+// The columns of a project that its record holds, after its id.
+constexpr const char* kProjectColumns =
+    "SELECT id, name, user_info, shared, mounted, mount_path, icon IS NOT NULL, created"
+    " FROM projects";
+
+}  // namespace
+
+std::vector<Ref<WorkspaceProject>> WorkspaceProject::ListOf(ServerNode& server) {
+  std::vector<Ref<WorkspaceProject>> found;
+  Store::Query rows =
+      server.store()(Statement(kProjectColumns, " WHERE workspace = ? ORDER BY name").c_str());
+  rows.Bind(server.id());
+  auto& table = Projects().nodes;
+  while (rows.Step()) {
+    const int64_t id = rows.Int(0);
+    WorkspaceProject*& known = table[{&server, id}];
+    if (!known) known = new WorkspaceProject(server, id);
+    known->TakeRow(rows);
+    found.emplace_back(known);
+  }
+  return found;
+}
+
 bool WorkspaceProject::Refresh() {
-  Store::Query row = server_->store()(
-      "SELECT name, user_info, shared, mounted, mount_path, icon IS NOT NULL, created"
-      " FROM projects WHERE id = ? AND workspace = ?");
+  Store::Query row =
+      server_->store()(Statement(kProjectColumns, " WHERE id = ? AND workspace = ?").c_str());
   row.Bind(id_, server_->id());
+  if (row.Step()) {
+    TakeRow(row);
+    return true;
+  }
   read_in_ = Store::Generation();
   folder_made_in_ = ~uint64_t{0};
-  was_found_ = row.Step();
-  if (!was_found_) return false;
-  record_ = {.name = row.Text(0),
-             .user_info = row.Text(1),
-             .shared = row.Int(2) != 0,
-             .mounted = row.Int(3) != 0,
-             .mount_path = row.IsNull(4) ? std::nullopt : std::optional(row.Text(4)),
-             .has_icon = row.Int(5) != 0,
-             .created = row.Int(6)};
+  was_found_ = false;
+  return false;
+}
+
+void WorkspaceProject::TakeRow(const Store::Query& row) {
+  read_in_ = Store::Generation();
+  folder_made_in_ = ~uint64_t{0};
+  was_found_ = true;
+  record_ = {.name = row.Text(1),
+             .user_info = row.Text(2),
+             .shared = row.Int(3) != 0,
+             .mounted = row.Int(4) != 0,
+             .mount_path = row.IsNull(5) ? std::nullopt : std::optional(row.Text(5)),
+             .has_icon = row.Int(6) != 0,
+             .created = row.Int(7)};
   url_ = server_->GetURL()->Child(record_.name, true);
-  return true;
 }
 
 bool WorkspaceProject::RefreshIfChanged() {
@@ -473,7 +507,7 @@ WorkspaceAsset::WorkspaceAsset(WorkspaceProject& project, WorkspaceAsset* parent
       read_in_(Store::Generation()) {}
 
 bool WorkspaceAsset::Read(Store& store, int64_t id, Record& record) {
-  Store::Query row = store(kAssetQuery);
+  Store::Query row = store(QueryOf(kByIdOrFolder).c_str());
   row.Bind(id, nullptr);
   if (!row.Step()) return false;
   record = RecordOf(row);
@@ -498,6 +532,34 @@ WorkspaceAsset* WorkspaceAsset::Get(WorkspaceProject& project, int64_t id) {
   table[{&project, id}] = asset;
   // Its folder is held by the asset from now on.
   return asset;
+}
+
+std::string WorkspaceAsset::QueryOf(std::string_view rest) {
+  return Statement(kAssetColumns, rest);
+}
+
+std::vector<Ref<WorkspaceAsset>> WorkspaceAsset::Gather(WorkspaceProject& project,
+                                                        Store::Query& rows) {
+  std::vector<Ref<WorkspaceAsset>> found;
+  auto& table = Assets().nodes;
+  while (rows.Step()) {
+    Record record = RecordOf(rows);
+    const int64_t id = rows.Int(0);
+    if (const auto known = table.find({&project, id}); known != table.end()) {
+      known->second->TakeRecord(std::move(record));
+      found.emplace_back(known->second);
+      continue;
+    }
+    Ref<WorkspaceAsset> parent;
+    if (record.parent) {
+      parent = Get(project, record.parent);
+      if (!parent) continue;
+    }
+    auto* asset = new WorkspaceAsset(project, parent, id, std::move(record));
+    table[{&project, id}] = asset;
+    found.emplace_back(asset);
+  }
+  return found;
 }
 
 WorkspaceAsset::~WorkspaceAsset() { Assets().Forget({project_, id_}, this); }
@@ -561,7 +623,7 @@ int32_t WorkspaceAsset::Explore(const ListingFlags& flags, std::vector<Ref<Node>
   if (const int32_t code = project_->GetServer()->CheckAccess(flags)) return code;
   if (!Refresh()) return kQStatusCodeNoSuchResource;
   Store& store = project_->GetServer()->store();
-  Store::Query rows = store(kAssetQuery);
+  Store::Query rows = store(QueryOf(kByIdOrFolder).c_str());
   rows.Bind(nullptr, id_);
   auto& table = Assets().nodes;
   while (rows.Step()) {
@@ -760,23 +822,49 @@ int32_t WorkspaceAsset::GetVersionNumber(int32_t selector) {
 VersionNode::VersionNode(WorkspaceAsset& file, int32_t number, Record record)
     : file_(&file), number_(number), record_(std::move(record)) {}
 
+namespace {
+
+// The columns of a version that its node holds, after its number.
+constexpr const char* kVersionColumns =
+    "SELECT v.number, length(v.bytes), v.created, v.comment, coalesce(u.name, ''),"
+    " coalesce(u.display_name, '') FROM versions v LEFT JOIN users u ON u.id = v.author";
+
+VersionNode::Record VersionRecordOf(const Store::Query& row) {
+  return {.size = static_cast<uint64_t>(row.Int(1)),
+          .created = row.Int(2),
+          .comment = row.Text(3),
+          .author = row.Text(4),
+          .author_display_name = row.Text(5)};
+}
+
+}  // namespace
+
 VersionNode* VersionNode::Get(WorkspaceAsset& file, int32_t number) {
   auto& table = Versions().nodes;
   if (const auto found = table.find({&file, number}); found != table.end()) return found->second;
   Store::Query row = file.project().GetServer()->store()(
-      "SELECT length(v.bytes), v.created, v.comment, coalesce(u.name, ''),"
-      " coalesce(u.display_name, '') FROM versions v LEFT JOIN users u ON u.id = v.author"
-      " WHERE v.asset = ? AND v.number = ?");
+      Statement(kVersionColumns, " WHERE v.asset = ? AND v.number = ?").c_str());
   row.Bind(file.id(), number);
   if (!row.Step()) return nullptr;
-  auto* version = new VersionNode(file, number,
-                                  {.size = static_cast<uint64_t>(row.Int(0)),
-                                   .created = row.Int(1),
-                                   .comment = row.Text(2),
-                                   .author = row.Text(3),
-                                   .author_display_name = row.Text(4)});
+  auto* version = new VersionNode(file, number, VersionRecordOf(row));
   table[{&file, number}] = version;
   return version;
+}
+
+std::vector<Ref<VersionNode>> VersionNode::ListOf(WorkspaceAsset& file) {
+  std::vector<Ref<VersionNode>> found;
+  Store::Query rows = file.project().GetServer()->store()(
+      Statement(kVersionColumns, " WHERE v.asset = ? ORDER BY v.number DESC").c_str());
+  rows.Bind(file.id());
+  auto& table = Versions().nodes;
+  while (rows.Step()) {
+    const int32_t number = static_cast<int32_t>(rows.Int(0));
+    // A version that is known already keeps what it read, as one asked for by its number does.
+    VersionNode*& known = table[{&file, number}];
+    if (!known) known = new VersionNode(file, number, VersionRecordOf(rows));
+    found.emplace_back(known);
+  }
+  return found;
 }
 
 VersionNode::~VersionNode() { Versions().Forget({file_, number_}, this); }
@@ -853,15 +941,12 @@ int32_t GatheringNode::Explore(const ListingFlags& flags, std::vector<Ref<Node>>
   auto* project = static_cast<WorkspaceProject*>(static_cast<Node*>(parent_));
   ServerNode& server = *project->GetServer();
   if (const int32_t code = server.CheckAccess(flags)) return code;
-  Store::Query rows = store(
-      "SELECT a.id FROM assets a JOIN locks l ON l.asset = a.id WHERE a.project = ? AND"
-      " l.owner = ? AND a.id NOT IN (SELECT asset FROM trash) ORDER BY a.name");
+  Store::Query rows =
+      store(WorkspaceAsset::QueryOf(
+                "WHERE a.project = ? AND l.owner = ? AND t.asset IS NULL ORDER BY a.name")
+                .c_str());
   rows.Bind(project->id(), server.CurrentUser());
-  while (rows.Step()) {
-    if (WorkspaceAsset* asset = WorkspaceAsset::Get(*project, rows.Int(0))) {
-      children.emplace_back(asset);
-    }
-  }
+  for (WorkspaceAsset* asset : WorkspaceAsset::Gather(*project, rows)) children.emplace_back(asset);
   return kQStatusCodeSuccess;
 }
 

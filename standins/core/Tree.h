@@ -7,15 +7,17 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "standins/core/Project.h"
+#include "standins/core/Store.h"
 #include "standins/core/Wording.h"
 
 namespace standins {
 
 struct Session;
-class Store;
 class WorkspaceAsset;
 
 class ServerNode : public Node {
@@ -92,6 +94,8 @@ class WorkspaceProject : public ProjectNode {
   };
 
   static WorkspaceProject* Get(ServerNode& server, int64_t id);
+  // The Workspace's projects by name, each with the record that this one query read.
+  static std::vector<Ref<WorkspaceProject>> ListOf(ServerNode& server);
   ~WorkspaceProject() override;
 
   URL* GetURL() override { return url_; }
@@ -127,6 +131,8 @@ class WorkspaceProject : public ProjectNode {
 
  private:
   WorkspaceProject(ServerNode& server, int64_t id);
+  // Takes the record from a row of the project columns.
+  void TakeRow(const Store::Query& row);
 
   Ref<ServerNode> server_;
   int64_t id_;
@@ -169,6 +175,12 @@ class WorkspaceAsset : public Asset {
 
   // Null if the store has no such asset in the project.
   static WorkspaceAsset* Get(WorkspaceProject& project, int64_t id);
+  // A query of the assets' records: the columns that Gather reads, followed by `rest`, its WHERE
+  // and ORDER BY over a (assets), t (trash), l (locks) and al (alternates).
+  static std::string QueryOf(std::string_view rest);
+  // The assets of the project that such a query finds, in its order, each with the record that
+  // it read: a listing costs one query, and a folder of them more only while it is not known.
+  static std::vector<Ref<WorkspaceAsset>> Gather(WorkspaceProject& project, Store::Query& rows);
   ~WorkspaceAsset() override;
 
   std::string_view CoreType() const override { return IsFile() ? "QCFile" : "QCFolder"; }
@@ -227,8 +239,7 @@ class WorkspaceAsset : public Asset {
   // Of a file in use by another: 0 synchronised, 1 outdated, 2 changed here while in use, 3 both
   // changed.
   int32_t VersionState();
-  // What a synchronisation would do with the file now: 1 download, 2 upload, 3 check in, 4 cancel
-  // the check-out, 5 settle a conflict, 6 leave it to the caller, 0 nothing.
+  // What a synchronisation would do with the file now, a QSyncAction.
   int32_t SyncActionNow();
   // The action that the last preflight found; 0 before one.
   int32_t preflighted_action() const { return preflighted_action_; }
@@ -268,6 +279,8 @@ class VersionNode : public Asset {
 
   // Null if the file has no such version.
   static VersionNode* Get(WorkspaceAsset& file, int32_t number);
+  // The file's versions, newest first, read with one query.
+  static std::vector<Ref<VersionNode>> ListOf(WorkspaceAsset& file);
   ~VersionNode() override;
 
   std::string_view CoreType() const override { return "QCVersion"; }

@@ -341,7 +341,7 @@ TEST_F(FinderRowsTest, ARowOutOfSightKeepsNoCellsAndAFileNoChildList) {
   const size_t used = mallinfo2().uordblks - before;
   // The heap's own count, where a sanitizer's allocator keeps it from seeing the rows.
   if (used > static_cast<size_t>(kRows) * 16) {
-    EXPECT_LT(static_cast<double>(used) / kRows, 220) << "bytes per row";
+    EXPECT_LT(static_cast<double>(used) / kRows, 175) << "bytes per row";
   }
 
   auto* last = static_cast<SCLFinderObject*>(folder->GetChild(kRows - 1));
@@ -352,6 +352,37 @@ TEST_F(FinderRowsTest, ARowOutOfSightKeepsNoCellsAndAFileNoChildList) {
   EXPECT_FALSE(last->AreCellsPending());
   EXPECT_FALSE(last->GetColumnOffsets().empty());
   EXPECT_FALSE(last->HasChildList());
+}
+
+// What few rows have is kept beside their cells: it stays while a relayout lets the cells go, and
+// the cells come back when they are needed.
+TEST_F(FinderRowsTest, ARowKeepsItsTextTypeAndViewWhileItsCellsComeAndGo) {
+  SCLFinderObject* folder = Row(disk, u"Folder", true);
+  folder->Expand();
+  // The last row is out of sight, where nothing draws it.
+  for (int i = 0; i < 100; ++i) Row(folder, u"row");
+  auto* row = static_cast<SCLFinderObject*>(folder->GetChild(99));
+  row->SetExtraText(SCLWString(u"extra"));
+  row->SetObjectType(kFinderObjectRoot);
+  view->Relayout();
+  row->GetFrameRect();
+  ASSERT_FALSE(row->AreCellsPending());
+  row->InvalidateLayout();
+  view->Relayout();
+  ASSERT_TRUE(row->AreCellsPending());
+  EXPECT_EQ(row->GetExtraText(), SCLWString(u"extra"));
+  EXPECT_EQ(row->GetObjectType(), kFinderObjectRoot);
+  EXPECT_EQ(row->GetFinderView(), view);
+  EXPECT_EQ(disk->GetOwnView(), view);
+  EXPECT_FALSE(row->GetColumnOffsets().empty());
+  row->SetExtraText(SCLWString());
+  row->SetObjectType(kFinderObjectPlain);
+  row->InvalidateLayout();
+  view->Relayout();
+  EXPECT_TRUE(row->AreCellsPending());
+  EXPECT_EQ(row->GetExtraText(), SCLWString());
+  EXPECT_EQ(row->GetObjectType(), kFinderObjectPlain);
+  EXPECT_EQ(disk->GetOwnView(), view);
 }
 
 TEST_F(FinderRowsTest, AFolderOfManyRowsLoadsSortedResortsCollapsesAndGoes) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "browser/FinderViewFixture.h"
 #include "browser/SCLFinderView.h"
 #include "browser/SCLTitle.h"
@@ -54,6 +56,28 @@ TEST_F(FinderViewModesTest, EachPictureModeHasItsGrid) {
   }
   view->SetDisplayMode(Mode::kList);
   EXPECT_TRUE(view->IsListMode());
+}
+
+// Up and down go to the same column of the row above or below; the short last row is reached
+// from every column past its end.
+TEST_F(FinderViewModesTest, TheRowsAboveAndBelowInTheGridKeepTheColumn) {
+  AddRows(10);
+  view->SetDisplayMode(Mode::kIcons);
+  view->ComputeGridColumns({4 * 160 + 10, 100});
+  ASSERT_EQ(view->GetPictureGrid().columns, 4);  // rows of 0-3, 4-7 and 8-9
+  const auto icon = [this](int32_t index) {
+    return index < 0 ? nullptr : static_cast<SCLFinderObject*>(root->GetChild(index));
+  };
+  for (const auto& [from, above, below] : {std::tuple{0, -1, 4},
+                                           {3, -1, 7},
+                                           {5, 1, 9},
+                                           {6, 2, 9},
+                                           {7, 3, 9},
+                                           {8, 4, -1},
+                                           {9, 5, -1}}) {
+    EXPECT_EQ(icon(from)->ItemRowAbove(), icon(above)) << from;
+    EXPECT_EQ(icon(from)->ItemRowBelow(), icon(below)) << from;
+  }
 }
 
 TEST_F(FinderViewModesTest, TheGridMapsCellsToChildren) {

@@ -101,6 +101,34 @@ TEST_F(CommentWindowTest, TheDisclosureShowsTheFileBelowTheButtonsAndHidesItAgai
   EXPECT_EQ(window.GetFrame().height, collapsed);
 }
 
+// From the bottom of the information's list to the bottom of the window.
+float MarginBelowTheInformation(SCLWindow& window) {
+  SCLList lists;
+  window.GetRootView()->CollectViewsOfClass("SCLFinderScrollView", lists);
+  if (lists.GetCount() != 1) return -1;
+  auto* list = static_cast<SCLView*>(lists.GetItem(0));
+  SCLView& root = *window.GetRootView();
+  return root.LocalToGlobal({0, root.GetSize().height}).y -
+         list->LocalToGlobal({0, list->GetSize().height}).y;
+}
+
+TEST_F(CommentWindowTest, TheShownInformationKeepsAMarginAndGrowsWithTheWindow) {
+  auto* handler = Load<CUISaveVersionMessageHandler>("SaveVersion");
+  ASSERT_NE(handler, nullptr);
+  SCLWindow& window = *handler->GetWindow();
+  handler->SetCollapsed(false);
+  const float margin = MarginBelowTheInformation(window);
+  EXPECT_GE(margin, 12);
+  EXPECT_LE(margin, 20);
+  window.ResizeBy({0, 150});
+  EXPECT_EQ(MarginBelowTheInformation(window), margin) << "the list grows with the window";
+
+  // Hidden and shown again, the information has the height that expanding gives it.
+  handler->SetCollapsed(true);
+  handler->SetCollapsed(false);
+  EXPECT_EQ(MarginBelowTheInformation(window), margin);
+}
+
 TEST_F(CommentWindowTest, TheFileIsShownInTheInformationPane) {
   ASSERT_EQ(StandInUseSampleWorkspace(core.session()), 1);
   ASSERT_EQ(StandInAddUser(core.session(), kStudioURL, "ann", "secret", "Ann Lindqvist"), 1);

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -201,7 +202,7 @@ TEST_F(ManagedDialogTest, EachKindHasItsLayout) {
     const platform::Rect bar = places->GetParent()->GetParent()->LocalToWindow(
         places->GetParent()->GetParent()->GetBounds());
     const platform::Rect browser = split->LocalToWindow(split->GetBounds());
-    EXPECT_NEAR(bar.right - bar.left, 170, 4);
+    EXPECT_NEAR(bar.right - bar.left, 188, 4);
     EXPECT_EQ(bar.left, 12);
     EXPECT_GE(browser.left - bar.right, 8);
     EXPECT_NEAR(bar.top, browser.top, 2);
@@ -251,19 +252,25 @@ TEST_F(ManagedDialogTest, TheOutcomeReachesTheFileDialog) {
 }
 
 // Neither the library's start nor an open dialog needs movies, so the media library is left alone
-// until the answers about movies are read; they are then what the machine has.
+// until the answers about movies are read; they are then what the machine has. Once started, it
+// stays so until the process ends, so this is seen in a process that starts afresh for it.
 TEST_F(ManagedDialogTest, TheStartLeavesTheMediaLibraryUntilMoviesAreAskedAbout) {
-  UIDataInternal& open = Make(Kind::kOpen);
-  user.Does([&] { EXPECT_FALSE(MediaLibraryStarted()); });
-  Ends(CUIFileDialogModule::kResultCancel);
-  EXPECT_EQ(open.ExecuteDialog(), 1);
-  EXPECT_FALSE(MediaLibraryStarted());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto opens_and_asks = [this] {
+    UIDataInternal& open = Make(Kind::kOpen);
+    user.Does([&] { EXPECT_FALSE(MediaLibraryStarted()); });
+    Ends(CUIFileDialogModule::kResultCancel);
+    EXPECT_EQ(open.ExecuteDialog(), 1);
+    EXPECT_FALSE(MediaLibraryStarted());
 
-  const std::optional<int32_t> version = SCLGetSystemFeature(FourCC("qtim"));
-  EXPECT_EQ(MediaLibraryStarted(), version.has_value());
-  EXPECT_EQ(version, platform::Gestalt(platform::kGestaltQuickTimeVersion));
-  EXPECT_EQ(SCLGetSystemFeature(FourCC("qtrs")),
-            platform::Gestalt(platform::kGestaltQuickTimeFeatures));
+    const std::optional<int32_t> version = SCLGetSystemFeature(FourCC("qtim"));
+    EXPECT_EQ(MediaLibraryStarted(), version.has_value());
+    EXPECT_EQ(version, platform::Gestalt(platform::kGestaltQuickTimeVersion));
+    EXPECT_EQ(SCLGetSystemFeature(FourCC("qtrs")),
+              platform::Gestalt(platform::kGestaltQuickTimeFeatures));
+    std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(opens_and_asks(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // The places mark the folder where the dialog starts when it is one of theirs.
@@ -311,6 +318,42 @@ TEST_F(ManagedDialogTest, TheStatusColumnFitsItsWords) {
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->GetTitle().ToUTF8(), "Status");
     ASSERT_EQ(view.GetRootObject()->CountChildren(), 2);
+    EXPECT_GE(status->GetWidth(), view.GetColumnFitWidth(status->GetColumnID()));
+  });
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+// Inside a project the longest status is that of a file in use by someone else, with the user's
+// full name: Orchard.jpg, which Ben Okafor has, shows whole beside its badge.
+TEST_F(ManagedDialogTest, TheStatusColumnFitsAFileInUseBySomeoneElse) {
+  constexpr const char* kStudio = "http://studio.example:3703/";
+  ASSERT_TRUE(StandInUseSampleWorkspace(core.session()));
+  ASSERT_TRUE(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann Lindqvist"));
+  ASSERT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret"));
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([this] {
+    const auto spring = ostrel::q::QURL::NewURL8(ostrel::q::GlobalSession(),
+                                                 "http://studio.example:3703/Catalogue/Spring/");
+    ostrel::q::QTypedContainer<ostrel::q::QURL> path;
+    ASSERT_TRUE(spring.ExploreCanonicalPathURLs(path));
+    ASSERT_TRUE(Module().GetPage0Handler()->GoToPathURLs(path, true, false));
+  });
+  user.Does([this] {
+    SCLFinderView& view = *Module().GetPage0Handler()->GetFinderView();
+    const SCLTitle* status = view.GetTitleBar()->TitleAt(1);
+    ASSERT_NE(status, nullptr);
+    std::vector<std::string> statuses;
+    SCLFinderObject* root = view.GetRootObject();
+    for (int32_t i = 0; root && i < root->CountChildren(); ++i) {
+      SCLWString text;
+      SCLFont* font = nullptr;
+      SCLIcon* icon = nullptr;
+      auto* row = SCLCast<SCLFinderObject>(root->GetChild(i));
+      view.GetHandler()->GetCellData(&view, row, status->GetColumnID(), text, font, icon);
+      statuses.push_back(text.ToUTF8());
+    }
+    EXPECT_THAT(statuses, testing::Contains("In Use by Ben Okafor"));
     EXPECT_GE(status->GetWidth(), view.GetColumnFitWidth(status->GetColumnID()));
   });
   Ends(CUIFileDialogModule::kResultCancel);
@@ -770,6 +813,97 @@ TEST_F(ManagedDialogTest, TheCurrentPageIsTheTabThatTheUserChose) {
       .Clicks(first_row)
       .Waits(0.1)
       .Does(delete_reads(0, u"Delete"));
+  Ends(CUIFileDialogModule::kResultCancel);
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+// Inside Catalogue the places bar marks the place that the page turned to shows: the project rows
+// of the search and deleted-items pages, and on the projects page no place, since none leads to
+// Catalogue; whether the page was reached from the bar or from its tab.
+TEST_F(ManagedDialogTest, ThePlacesBarMarksThePlaceOfThePageTurnedTo) {
+  constexpr const char* kStudio = "http://studio.example:3703/";
+  ASSERT_TRUE(StandInUseSampleWorkspace(core.session()));
+  ASSERT_TRUE(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann Lindqvist"));
+  ASSERT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret"));
+  UIDataInternal& open = Make(Kind::kOpen);
+  const auto text_of = [this](SCLFinderObject* row) {
+    SCLFinderView* places = Module().GetPlacesBarView();
+    SCLWString text;
+    SCLFont* font = nullptr;
+    SCLIcon* icon = nullptr;
+    places->GetHandler()->GetCellData(places, row, 0, text, font, icon);
+    return text.ToUTF8();
+  };
+  // The bar's row of that name, top-level or under Projects.
+  const auto row_named = [this, text_of](const std::string& name) -> SCLFinderObject* {
+    SCLFinderObject* root = Module().GetPlacesBarView()->GetRootObject();
+    for (int32_t i = 0; root && i < root->CountChildren(); ++i) {
+      auto* row = SCLCast<SCLFinderObject>(root->GetChild(i));
+      if (text_of(row) == name) return row;
+      for (int32_t j = 0; j < row->CountChildren(); ++j) {
+        auto* child = SCLCast<SCLFinderObject>(row->GetChild(j));
+        if (text_of(child) == name) return child;
+      }
+    }
+    ADD_FAILURE() << "no place " << name;
+    return nullptr;
+  };
+  const auto place = [this, row_named](std::string name) {
+    return [this, row_named, name] {
+      SCLFinderView* places = Module().GetPlacesBarView();
+      SCLFinderObject* row = row_named(name);
+      const SCLRect frame = row ? row->GetFrameRect() : SCLRect{};
+      const SCLPoint offset = places->GetContentOffset();
+      return SCLPointToQDPoint(
+          places->LocalToGlobal({frame.x + offset.x + 40, frame.y + offset.y + frame.height / 2}));
+    };
+  };
+  const auto tab = [this](int32_t index) {
+    return [this, index] {
+      const SCLRiderView& pages = *Module().GetRiderView();
+      const SCLRect rect = pages.GetTab(0, index)->rect;
+      return SCLPointToQDPoint(pages.LocalToGlobal({rect.x + 8, rect.y + rect.height / 2}));
+    };
+  };
+  const auto shows = [this, text_of](int32_t page, std::vector<std::string> selected) {
+    return [this, text_of, page, selected] {
+      EXPECT_EQ(Module().GetCurrentPage(), page);
+      SCLFinderView* places = Module().GetPlacesBarView();
+      std::vector<std::string> names;
+      for (int32_t i = 0; i < places->CountSelected(); ++i) {
+        names.push_back(text_of(places->GetSelectedObject(i)));
+      }
+      EXPECT_EQ(names, selected) << "on page " << page;
+    };
+  };
+  user.Does([this] {
+        const auto catalogue = ostrel::q::QURL::NewURL8(ostrel::q::GlobalSession(),
+                                                        "http://studio.example:3703/Catalogue/");
+        ostrel::q::QTypedContainer<ostrel::q::QURL> path;
+        ASSERT_TRUE(catalogue.ExploreCanonicalPathURLs(path));
+        ASSERT_TRUE(Module().GetPage0Handler()->GoToPathURLs(path, true, false));
+      })
+      .Does(shows(0, {}));
+  const std::pair<std::string, int32_t> kRows[] = {
+      {"Project Search", 1}, {"Files In Use", 2}, {"Project Trash", 2}};
+  for (const auto& [name, page] : kRows) {
+    user.Clicks(place(name))
+        .Waits(0.1)
+        .Does(shows(page, {name}))
+        .Clicks(tab(0))
+        .Waits(0.1)
+        .Does(shows(0, {}));
+  }
+  // The tabs alone: the deleted-items page shows the trash as it was left.
+  user.Clicks(tab(1))
+      .Waits(0.1)
+      .Does(shows(1, {"Project Search"}))
+      .Clicks(tab(2))
+      .Waits(0.1)
+      .Does(shows(2, {"Project Trash"}))
+      .Clicks(place("Home"))
+      .Waits(0.1)
+      .Does(shows(0, {"Home"}));
   Ends(CUIFileDialogModule::kResultCancel);
   EXPECT_EQ(open.ExecuteDialog(), 1);
 }

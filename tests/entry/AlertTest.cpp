@@ -9,6 +9,7 @@
 #include <set>
 
 #include "entry/AlertDataInternal.h"
+#include "entry/DemosGerman.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "graphics/draw/SCLFont.h"
 #include "platform/text/TextDrawing.h"
@@ -23,6 +24,7 @@ using platform::kCmdKey;
 using test::Key;
 using test::ModalText;
 using test::OnLabel;
+using test::SpeakTheDemosGerman;
 using testing::HasSubstr;
 
 constexpr OSType kMessage = FourCC("TEXT");
@@ -324,16 +326,6 @@ TEST_P(EachAlertTest, SaysWhatHappenedAndHasRoomForALongName) {
     user.Clicks(OnLabel(alert.buttons[0].first));
     alert.show(host);
   }
-}
-
-// The German of the demo's dictionary, which its --locale de_de shows. The texts are read when the
-// class library starts, so the framework starts again.
-void SpeakTheDemosGerman(const test::StandInCore& core) {
-  TYUI_Terminate();
-  const std::filesystem::path file = DEMO_GERMAN;
-  StandInSetDictionaryFolder(core.session(), file.parent_path().c_str());
-  StandInSetLocale(core.session(), "de_de");
-  EXPECT_EQ(TYUI_Initialize(StandInLookUp, nullptr, core.session()), 1);
 }
 
 // The last button ends every alert; a check box may come first.

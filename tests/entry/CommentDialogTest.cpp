@@ -23,6 +23,7 @@
 #include "platform/system/Resources.h"
 #include "platform/text/TextDrawing.h"
 #include "projects/CUIQAssets.h"
+#include "support/framework/ModuleScan.h"
 #include "tessaryui/core/status_codes.h"
 #include "tests/projects/VersionsDialogFixture.h"
 
@@ -426,11 +427,7 @@ class OtherModulesTest : public CommentDialogTest {
     }
     other_ = SCLInitApplication(test::MakeBundle("Other", resources), u"", u"");
     EXPECT_TRUE(other_);
-    const ResourceFileScope framework;
-    SCLModule::RemoveDescriptorsOfFile(framework.GetFile());
-    const platform::CurResFileScope keep_current_file;
-    platform::UseResFile(framework.GetFile());
-    SCLModule::ScanCurrentResourceFile();
+    test::RescanFrameworkModules();
   }
 
   SCLBundleResources* other_ = nullptr;

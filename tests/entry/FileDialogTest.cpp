@@ -148,6 +148,17 @@ class FileDialogTest : public test::FrameworkTest {
     return results;
   }
 
+  // "to ann.txt" in the folder Letters of the home, whose path it answers.
+  static std::string WriteLetter() {
+    const std::string folder = test::TemporaryHome() / "Letters";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/to ann.txt") << "Dear Ann";
+    return folder;
+  }
+  static ostrel::q::QURL URLOf(const std::string& path) {
+    return ostrel::q::GlobalSession().GetURL(ostrel::q::QString::NewString(path.c_str()));
+  }
+
   Objects host;
 };
 
@@ -295,11 +306,8 @@ TEST_F(FileDialogTest, OpenResultsAreHandedOutOnceAndARunReplacesThem) {
 
 // The managed dialog names the files that it hands over by their URLs, also those of the disk.
 TEST_F(FileDialogTest, ADiskFileNamedByItsURLIsReadAsItsFolderAndName) {
-  const std::string folder = test::TemporaryHome() / "Letters";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder + "/to ann.txt") << "Dear Ann";
-  const ostrel::q::QURL url = ostrel::q::GlobalSession().GetURL(
-      ostrel::q::QString::NewString((folder + "/to ann.txt").c_str()));
+  const std::string folder = WriteLetter();
+  const ostrel::q::QURL url = URLOf(folder + "/to ann.txt");
   ASSERT_TRUE(url);
   const std::string text = url.GetCompleteURL().GetString();
   ASSERT_NE(text, folder + "/to ann.txt") << "a URL, not a path";
@@ -322,11 +330,8 @@ TEST_F(FileDialogTest, ADiskFileNamedByItsURLIsReadAsItsFolderAndName) {
 // A chosen file whose folder or name the core cannot give is no result: the host never takes an
 // empty folder or name for it.
 TEST_F(FileDialogTest, AResultWhoseTextsCannotBeReadFailsWithEachCall) {
-  const std::string folder = test::TemporaryHome() / "Letters";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder + "/to ann.txt") << "Dear Ann";
-  const ostrel::q::QURL url = ostrel::q::GlobalSession().GetURL(
-      ostrel::q::QString::NewString((folder + "/to ann.txt").c_str()));
+  const std::string folder = WriteLetter();
+  const ostrel::q::QURL url = URLOf(folder + "/to ann.txt");
   ASSERT_TRUE(url);
   ScriptedDialog dialog;
   dialog.CreateOpenDialog(true);

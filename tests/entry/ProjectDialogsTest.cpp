@@ -27,6 +27,7 @@
 #include "support/client/SampleStudio.h"
 #include "support/framework/FrameworkTest.h"
 #include "support/framework/ModalWindow.h"
+#include "support/framework/ModuleScan.h"
 
 namespace test {
 namespace {
@@ -385,13 +386,7 @@ TEST_F(ProjectDialogsTest, ADamagedModuleIsShownOnceAndAnswered16004) {
                            {kObjectDescriptionType, 1000, Describe(module.get(), {window.get()})}}),
       u"", u"");
   ASSERT_TRUE(other);
-  {
-    const ResourceFileScope framework;
-    SCLModule::RemoveDescriptorsOfFile(framework.GetFile());
-    const platform::CurResFileScope keep_current_file;
-    platform::UseResFile(framework.GetFile());
-    SCLModule::ScanCurrentResourceFile();
-  }
+  test::RescanFrameworkModules();
   const std::pair<std::function<int32_t()>, const char*> cases[] = {
       {[&] {
          QServer server;

@@ -21,6 +21,7 @@
 #include "projects/CUIQSettings.h"
 #include "standins/TestAids.h"
 #include "support/client/CoreNodes.h"
+#include "support/framework/ModuleScan.h"
 #include "tessaryui/core/status_codes.h"
 #include "tests/projects/VersionsDialogFixture.h"
 
@@ -307,11 +308,7 @@ SCLBundleResources* DamageCollisionDialog(SCLWindow* window) {
       MakeBundle("Other", {{kModuleDescriptorType, 1000, std::string(descriptor.GetBytes())},
                            {kObjectDescriptionType, 1000, Describe(module.get(), {window})}}),
       u"", u"");
-  const ResourceFileScope framework;
-  SCLModule::RemoveDescriptorsOfFile(framework.GetFile());
-  const platform::CurResFileScope keep_current_file;
-  platform::UseResFile(framework.GetFile());
-  SCLModule::ScanCurrentResourceFile();
+  test::RescanFrameworkModules();
   return other;
 }
 

@@ -6,46 +6,25 @@
 
 #include "support/TemporaryHome.h"
 #include "support/XDesktop.h"
+#include "tests/examples/DemoOnXFixture.h"
 
 namespace {
-
-using test::ChildProcess;
-using test::XDesktop;
 
 // Where the collision layout puts its check box and its Save As New, in the window.
 constexpr platform::Point kApplyToAll = {.v = 250, .h = 30};
 constexpr platform::Point kSaveAsNew = {.v = 284, .h = 378};
 
-class DemoCommentTest : public testing::Test {
+class DemoCommentTest : public test::DemoOnX {
  protected:
-  DemoCommentTest() : desktop_(XDesktop::WindowManager::kOpenbox) {
-    desktop_.Run({"setxkbmap", "us"});
-  }
-
   std::string Start(const std::vector<std::string>& arguments, const std::string& title) {
-    std::vector<std::string> line = {DEMO_PATH};
-    line.insert(line.end(), arguments.begin(), arguments.end());
-    demo_ = std::make_unique<ChildProcess>(line);
-    window_ = desktop_.FindWindow(title);
-    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window_ + "\n"; }))
-        << title << " never gets the keyboard";
+    Launch(arguments);
+    window_ = AwaitFocus(title);
     return window_;
   }
-  int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
-    return demo_->GetStatus().value_or(-1);
-  }
-  // For a check of its end or output that fails.
-  std::string Errors() const { return test::ErrorsOf(*demo_); }
   void Click(platform::Point in_window) {
     const platform::Rect bounds = desktop_.GetBounds(window_);
     desktop_.Do("mousemove " + std::to_string(bounds.left + in_window.h) + " " +
                 std::to_string(bounds.top + in_window.v) + " click 1");
-  }
-  void Picture(const std::string& name) {
-    std::string command = "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '";
-    command.append(DEMO_PICTURES).append("/demo-").append(name).append(".png'");
-    desktop_.Run({"sh", "-c", command});
   }
   static std::string WorkingCopy(const std::string& path) {
     return (test::TemporaryHome() / ".local/share/tessary/Workspaces/Design Studio/Catalogue" /
@@ -53,8 +32,6 @@ class DemoCommentTest : public testing::Test {
         .string();
   }
 
-  XDesktop desktop_;
-  std::unique_ptr<ChildProcess> demo_;
   std::string window_;
 };
 
@@ -66,7 +43,7 @@ TEST_F(DemoCommentTest, TheCommentNamesTheFileAndComesBackAsTyped) {
   // that binding until a dialog slowed by the sanitizers has read the changed keyboard map.
   desktop_.Run({"env", "LC_ALL=C.UTF-8", "xdotool", "type", "--delay", "400",
                 "Gr\u00FCner Himmel \U0001F337"});
-  Picture("comment");
+  SavePicture("comment");
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(), "Gr\u00FCner Himmel \U0001F337\n") << Errors();
@@ -96,7 +73,7 @@ TEST_F(DemoCommentTest, ACancelledDocumentCommentIsNone) {
 TEST_F(DemoCommentTest, TheCollisionNamesTheFileAndAnswersTheChoice) {
   const std::string meadow = WorkingCopy("Spring/Meadow.jpg");
   Start({"collision", meadow}, "^Both Copies Have Changed$");
-  Picture("collision");
+  SavePicture("collision");
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
   EXPECT_EQ(demo_->GetOutput(), "choice: 0\napply to all: 0\n") << Errors();

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "standins/TestAids.h"
@@ -24,51 +27,87 @@ using test::ChildProcess;
 using test::XDesktop;
 using testing::HasSubstr;
 
-// The browser's rows, in the window's coordinates, right of the places; a save dialog has no tabs
-// above its list.
-constexpr int kNameLeft = 281;
+// Where the test clicks, in the window's coordinates. The browser stands right of the places, so
+// what lies in it is measured from the left edge of its list, which the test finds on the screen
+// (ListLeft); the tools menu stands at the window's right edge.
+//
+// The browser's rows: a save dialog has no tabs above its list.
+constexpr int kNameFromList = 90;
+constexpr int kIconFromList = 30;
 constexpr int kFirstRowMiddle = 104;
 constexpr int kFirstRowMiddleOfSave = 78;
 constexpr int kRowHeight = 18;
+// The row, below the places' own rows, at whose height the list's left edge is found, and a point
+// in the window's margin left of the places.
+constexpr int kListProbeRow = 10;
+constexpr int kMarginLeft = 4;
 // The host's check box and the type popup, from the window's bottom; the menu's next item.
 constexpr int kCheckBoxFromBottom = 66;
 constexpr int kCheckBoxLeft = 20;
 constexpr int kTypeMenuFromBottom = 104;
 constexpr int kMenuItemHeight = 24;
-// The places at the left, and where the tools menu and the pages' tabs stand.
+// The places at the left, and the pages' tabs.
 constexpr int kPlaceLeft = 80;
 constexpr int kFirstPlaceMiddle = 59;
-constexpr int kToolsLeft = 748;
-constexpr int kToolsMiddle = 24;
-constexpr int kAddToFavoritesMiddle = 77;
-constexpr int kMenuLeft = 800;
 constexpr int kTabMiddle = 57;
-constexpr int kProjectsTabLeft = 195;
-constexpr int kSearchTabLeft = 263;
-constexpr int kTrashTabLeft = 325;
+constexpr int kProjectsTabFromList = 4;
+constexpr int kSearchTabFromList = 72;
+constexpr int kTrashTabFromList = 134;
 constexpr int kNameFieldLeft = 350;
 constexpr int kNameFieldMiddle = 493;
-// The tools menu's Show File Info Area; the divider above the information, from the window's top
-// and as high as a user drags it; the information's title, labels and values, from the left; its
-// list's bottom, from the window's bottom.
-constexpr int kShowFileInfoMiddle = 395;
-constexpr int kDividerLeft = 478;
-constexpr int kDividerMiddle = 344;
-constexpr int kDividerDraggedTo = 100;
-constexpr int kInfoTitleLeft = 199;
-constexpr int kInfoLabelLeft = 215;
-constexpr int kInfoValueLeft = 300;
-constexpr int kInfoValueRight = 560;
-constexpr int kInfoBottomFromBottom = 101;
-// The tools menu, from the window's right edge, and the busy indicator, from its corner.
+// The tools menu, from the window's right edge, and its items, which open below it and reach past
+// that edge: Add to Favorites and Show File Info Area.
 constexpr int kToolsFromRight = 32;
 constexpr int kTopBarMiddle = 24;
+constexpr int kMenuPastRight = 20;
+constexpr int kAddToFavoritesMiddle = 77;
+constexpr int kShowFileInfoMiddle = 395;
+// The look-in popup above the browser, which names the location.
+constexpr platform::Rect kLookIn = platform::MakeRect(52, 16, 340, 33);
+// The OK button's text, from the window's bottom right corner.
+constexpr int kOKFromRight = 70;
+constexpr int kOKFromBottom = 26;
+// The divider above the information, from the list and the window's top, and as high as a user
+// drags it; the information's title, labels and values, from the list; its list's bottom, from
+// the window's bottom.
+constexpr int kDividerFromList = 287;
+constexpr int kDividerMiddle = 344;
+constexpr int kDividerDraggedTo = 100;
+constexpr int kInfoTitleFromList = 8;
+constexpr int kInfoLabelFromList = 24;
+constexpr int kInfoValueFromList = 109;
+constexpr int kInfoValueRightFromList = 369;
+constexpr int kInfoBottomFromBottom = 101;
+// The busy indicator, from the window's corner.
 constexpr int kSpinnerLeft = 424;
 constexpr int kSpinnerTop = 16;
 constexpr int kSpinnerSize = 16;
 // The system dialog's button that switches back to the managed one.
 constexpr int kSwitchFromBottom = 53;
 constexpr int kSwitchLeft = 94;
+
+// The context menu opens at the click, its first item's middle 18 points below; each item is 24
+// points high and each separator 9. Columns of the list, from its left edge.
+constexpr int kMenuFirstItem = 18;
+constexpr int kMenuSeparatorHeight = 9;
+constexpr int kMenuTextLeft = 22;
+constexpr int kStatusFromList = 204;
+constexpr int kVersionFromList = 404;
+constexpr int kCommentFromList = 465;
+constexpr int kDisclosureFromList = 17;
+
+// Where an item of the context menu opened at the click stands, below that many items and
+// separators.
+platform::Point MenuItem(platform::Point click, int items, int separators) {
+  return {.v = static_cast<int16_t>(click.v + kMenuFirstItem + items * kMenuItemHeight +
+                                    separators * kMenuSeparatorHeight),
+          .h = static_cast<int16_t>(click.h + kMenuTextLeft)};
+}
+
+// Whether the pixel is as dark as text.
+bool IsInk(uint32_t pixel) {
+  return std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF}) < 0x80;
+}
 
 class DemoManagedDialogTest : public testing::Test {
  protected:
@@ -79,14 +118,17 @@ class DemoManagedDialogTest : public testing::Test {
     desktop_.Run({"setxkbmap", "us"});
   }
 
-  // Starts the demo in its managed dialog, and answers the id of the window once it has the keys.
+  // Starts the demo in its managed dialog, and answers the id of the window once it has the keys
+  // and shows its list.
   std::string Start(const std::string& command, std::vector<std::string> options = {}) {
     std::vector<std::string> line = {DEMO_PATH, command, "--managed"};
     line.insert(line.end(), options.begin(), options.end());
     demo_ = std::make_unique<ChildProcess>(line);
     title_ = command == "save" ? "^Save$" : command == "folder" ? "^Choose a Folder$" : "^Open$";
     first_row_ = command == "save" ? kFirstRowMiddleOfSave : kFirstRowMiddle;
-    return AwaitFocus(title_);
+    const std::string window = AwaitFocus(title_);
+    list_left_ = ListLeft(window);
+    return window;
   }
 
   std::string AwaitFocus(const std::string& title) {
@@ -94,6 +136,11 @@ class DemoManagedDialogTest : public testing::Test {
     EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window + "\n"; }))
         << title << " never gets the keyboard";
     return window;
+  }
+  // Until another window, such as an alert, has the keyboard.
+  void AwaitFocusLeaves(const std::string& window) {
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") != window + "\n"; }))
+        << "nothing is asked";
   }
 
   int Finish() {
@@ -103,17 +150,46 @@ class DemoManagedDialogTest : public testing::Test {
   // For a check of its end or output that fails.
   std::string Errors() const { return test::ErrorsOf(*demo_); }
 
-  // Lets the program catch up with what it was told.
-  void Pause(double seconds = 0.6) {
-    const auto later = std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    EXPECT_TRUE(desktop_.WaitUntil([&] { return std::chrono::steady_clock::now() > later; }));
+  // The left edge of the browser's list: right of the places bar, after the margin between them,
+  // at the height of a row below the places. Found once the window shows both.
+  int ListLeft(const std::string& window) {
+    int left = 0;
+    EXPECT_TRUE(desktop_.WaitUntil([&] {
+      const platform::Rect bounds = desktop_.GetBounds(window);
+      const auto pixel = [&](int h) {
+        return desktop_.GetPixel(
+            {.v = static_cast<int16_t>(bounds.top + first_row_ + kListProbeRow * kRowHeight),
+             .h = static_cast<int16_t>(bounds.left + h)});
+      };
+      const uint32_t margin = pixel(kMarginLeft);
+      const int half = bounds.Width() / 2;
+      int h = kPlaceLeft;
+      while (h < half && pixel(h) != margin) ++h;
+      while (h < half && pixel(h) == margin) ++h;
+      left = h;
+      return h < half;
+    })) << "no list beside the places";
+    return left;
   }
 
   platform::Point At(const std::string& window, int left, int top) {
     const platform::Rect bounds = desktop_.GetBounds(window);
     return {.v = static_cast<int16_t>(bounds.top + top),
             .h = static_cast<int16_t>(bounds.left + left)};
+  }
+  // In the browser, from its list's left edge.
+  platform::Point InList(const std::string& window, int from_list, int top) {
+    return At(window, list_left_ + from_list, top);
+  }
+  platform::Point Tools(const std::string& window) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return {.v = static_cast<int16_t>(bounds.top + kTopBarMiddle),
+            .h = static_cast<int16_t>(bounds.right - kToolsFromRight)};
+  }
+  platform::Point ToolsItem(const std::string& window, int middle) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return {.v = static_cast<int16_t>(bounds.top + middle),
+            .h = static_cast<int16_t>(bounds.right + kMenuPastRight)};
   }
 
   platform::Point Place(const std::string& window, int row) {
@@ -124,29 +200,76 @@ class DemoManagedDialogTest : public testing::Test {
   bool HasText(platform::Point where, int width = 60) {
     for (int dv = -4; dv <= 4; ++dv) {
       for (int dh = 0; dh < width; ++dh) {
-        const uint32_t pixel = desktop_.GetPixel(
-            {.v = static_cast<int16_t>(where.v + dv), .h = static_cast<int16_t>(where.h + dh)});
-        const uint32_t darkest = std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
-        if (darkest < 0x80) return true;
+        if (IsInk(desktop_.GetPixel({.v = static_cast<int16_t>(where.v + dv),
+                                     .h = static_cast<int16_t>(where.h + dh)}))) {
+          return true;
+        }
       }
     }
     return false;
+  }
+  // What the screen shows in that band, as a signature.
+  uint64_t LookAt(platform::Point where, int width = 60) {
+    return Look({}, platform::MakeRect(where.h, where.v - 5, where.h + width, where.v + 5), 1);
+  }
+  // Clicks and waits until the screen shows something else at `watched`: the menu, the row or
+  // the state that the click brings.
+  void ClickUntilChanged(platform::Point where, platform::Point watched,
+                         const std::string& modifiers = "") {
+    const uint64_t before = LookAt(watched);
+    Click(where, modifiers);
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return LookAt(watched) != before; }))
+        << "nothing changes at " << watched.h << "," << watched.v;
+  }
+
+  // The location that the look-in popup names, as a signature.
+  uint64_t Location(const std::string& window) {
+    return Look(desktop_.GetBounds(window), kLookIn, 1);
+  }
+  // Does what leads elsewhere, and waits until the look-in popup names the new location and the
+  // list shows its first rows.
+  void Navigates(const std::string& window, const std::function<void()>& action, int rows = 1) {
+    const uint64_t before = Location(window);
+    action();
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return Location(window) != before; }))
+        << "the location stays";
+    AwaitRows(window, rows);
+  }
+  // Until the list shows an icon or a name in each of its first `count` rows.
+  void AwaitRows(const std::string& window, int count) {
+    EXPECT_TRUE(desktop_.WaitUntil([&] {
+      for (int row = 0; row < count; ++row) {
+        if (!HasText(Cell(window, row, kIconFromList))) return false;
+      }
+      return true;
+    })) << "fewer than "
+        << count << " rows";
+    if (testing::Test::HasFailure()) {
+      desktop_.Run({"sh", "-c",
+                    "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
+                    "/demo-managed-rows.png'"});
+    }
+  }
+  // Whether OK reads as enabled, its text as dark as the others.
+  bool IsOKEnabled(const std::string& window) {
+    const platform::Rect bounds = desktop_.GetBounds(window);
+    return HasText({.v = static_cast<int16_t>(bounds.bottom - kOKFromBottom),
+                    .h = static_cast<int16_t>(bounds.right - kOKFromRight)},
+                   40);
   }
 
   // Shows the information below the browser from the tools menu, and drags the divider up until
   // every row shows.
   void ShowInformation(const std::string& window) {
-    Click(At(window, kToolsLeft, kToolsMiddle));
-    Click(At(window, kMenuLeft, kShowFileInfoMiddle));
-    Pause();
-    const platform::Point divider = At(window, kDividerLeft, kDividerMiddle);
-    const platform::Point dragged = At(window, kDividerLeft, kDividerDraggedTo);
+    ClickUntilChanged(Tools(window), ToolsItem(window, kShowFileInfoMiddle));
+    const platform::Point divider = InList(window, kDividerFromList, kDividerMiddle);
+    ClickUntilChanged(ToolsItem(window, kShowFileInfoMiddle), divider);
+    const platform::Point dragged = InList(window, kDividerFromList, kDividerDraggedTo);
     desktop_.Do("mousemove " + std::to_string(divider.h) + " " + std::to_string(divider.v) +
                 " mousedown 1 mousemove " + std::to_string(divider.h) + " " +
                 std::to_string((divider.v + dragged.v) / 2) + " sleep 0.1 mousemove " +
                 std::to_string(dragged.h) + " " + std::to_string(dragged.v) +
                 " sleep 0.1 mouseup 1");
-    Pause();
   }
 
   // The information's rows, found as lines of text down its label column below its title, top to
@@ -157,11 +280,14 @@ class DemoManagedDialogTest : public testing::Test {
   };
   std::vector<InformationRow> InformationRows(const std::string& window) {
     const platform::Rect bounds = desktop_.GetBounds(window);
+    const int title_left = list_left_ + kInfoTitleFromList;
+    const int label_left = list_left_ + kInfoLabelFromList;
+    const int value_left = list_left_ + kInfoValueFromList;
+    const int value_right = list_left_ + kInfoValueRightFromList;
     const auto inked = [&](int v, int from, int to) {
       for (int h = bounds.left + from; h < bounds.left + to; ++h) {
-        const uint32_t pixel =
-            desktop_.GetPixel({.v = static_cast<int16_t>(v), .h = static_cast<int16_t>(h)});
-        if (std::min({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF}) < 0x80) return true;
+        if (IsInk(desktop_.GetPixel({.v = static_cast<int16_t>(v), .h = static_cast<int16_t>(h)})))
+          return true;
       }
       return false;
     };
@@ -170,32 +296,46 @@ class DemoManagedDialogTest : public testing::Test {
     bool title = false;
     for (int v = bounds.top + kDividerDraggedTo + 8; v < bounds.bottom - kInfoBottomFromBottom;
          ++v) {
-      if (!inked(v, kInfoTitleLeft, kInfoValueRight)) {
+      if (!inked(v, title_left, value_right)) {
         in_line = false;
         continue;
       }
       if (!in_line) {
         in_line = true;
-        title = inked(v, kInfoTitleLeft, kInfoLabelLeft);
+        title = inked(v, title_left, label_left);
         if (!title) rows.push_back({.top = v - bounds.top, .has_value = false});
       }
-      if (!title && inked(v, kInfoValueLeft, kInfoValueRight)) rows.back().has_value = true;
+      if (!title && inked(v, value_left, value_right)) rows.back().has_value = true;
     }
+    return rows;
+  }
+  // Until the information shows that many rows, once the divider has been dragged.
+  std::vector<InformationRow> AwaitInformationRows(const std::string& window, size_t count) {
+    std::vector<InformationRow> rows;
+    EXPECT_TRUE(desktop_.WaitUntil([&] {
+      rows = InformationRows(window);
+      return rows.size() == count;
+    })) << rows.size()
+        << " rows of information";
     return rows;
   }
 
   platform::Point Row(const std::string& window, int row) {
-    const platform::Rect bounds = desktop_.GetBounds(window);
-    return {.v = static_cast<int16_t>(bounds.top + first_row_ + row * kRowHeight),
-            .h = static_cast<int16_t>(bounds.left + kNameLeft)};
+    return Cell(window, row, kNameFromList);
+  }
+  // A point of the row in a column. A context menu opened at a column leaves the columns left of
+  // it in sight.
+  platform::Point Cell(const std::string& window, int row, int from_list) {
+    return InList(window, from_list, first_row_ + row * kRowHeight);
   }
 
+  // A click has reached the window when this returns, and the program takes it before any input
+  // that follows; the caller waits for what it brings where that matters.
   void Click(platform::Point where, const std::string& modifiers = "") {
     const std::string move =
         "mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) + " ";
     desktop_.Do(modifiers.empty() ? move + "click 1"
                                   : move + "keydown " + modifiers + " click 1 keyup " + modifiers);
-    Pause(0.3);
   }
 
   // A signature of what the screen shows in a part of the window, sampled every `step` points.
@@ -214,25 +354,52 @@ class DemoManagedDialogTest : public testing::Test {
   // The name of the row, as the list shows it.
   uint64_t RowLook(const platform::Rect& bounds, int row) {
     const int middle = first_row_ + row * kRowHeight;
-    return Look(bounds, platform::MakeRect(kNameLeft, middle - 5, kNameLeft + 120, middle + 5), 2);
+    const int left = list_left_ + kNameFromList;
+    return Look(bounds, platform::MakeRect(left, middle - 5, left + 120, middle + 5), 2);
   }
 
-  // Enters the row's folder, project or Workspace.
-  void Open(const std::string& window, int row) {
+  // Whether one of the demo's menus is on the screen.
+  bool IsMenuShown() {
+    std::istringstream windows(
+        desktop_.Run({"xdotool", "search", "--onlyvisible", "--class", "tessary-demo"}));
+    for (std::string id; std::getline(windows, id);) {
+      if (desktop_.GetProperty(id, "_NET_WM_WINDOW_TYPE").find("POPUP_MENU") != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+  // Right-clicks the row, which selects it, once the menu before has gone, and waits until the
+  // menu shows its entry below that many items and separators.
+  platform::Point OpenContextMenu(platform::Point where, int items, int separators) {
+    const platform::Point entry = MenuItem(where, items, separators);
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return !IsMenuShown(); })) << "a menu stays";
+    desktop_.Do("mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) +
+                " click 1 click 3");
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return IsMenuShown() && HasText(entry); }))
+        << "no menu with entry " << items;
+    return where;
+  }
+
+  // Double-clicks the row's folder, project or Workspace.
+  void DoubleClick(const std::string& window, int row) {
     const platform::Point where = Row(window, row);
     desktop_.Do("mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) +
                 " click --repeat 2 --delay 80 1");
-    Pause();
+  }
+  // Enters the row's folder, project or Workspace.
+  void Open(const std::string& window, int row) {
+    Navigates(window, [&] { DoubleClick(window, row); });
   }
 
   // Design Studio, the first row, asks ann for her password on the way in.
   void EnterStudio(const std::string& window) {
-    Open(window, 0);
-    AwaitFocus("^Workspace Login$");
-    desktop_.Do("type --delay 20 secret");
-    desktop_.Do("key Return");
-    AwaitFocus(title_);
-    Pause();
+    Navigates(window, [&] {
+      DoubleClick(window, 0);
+      AwaitFocus("^Workspace Login$");
+      desktop_.Do("type --delay 20 secret");
+      desktop_.Do("key Return");
+      AwaitFocus(title_);
+    });
   }
 
   std::string WorkingCopy(const std::string& path) const {
@@ -245,6 +412,7 @@ class DemoManagedDialogTest : public testing::Test {
   std::unique_ptr<ChildProcess> demo_;
   std::string title_;
   int first_row_ = kFirstRowMiddle;
+  int list_left_ = 0;
 };
 
 // Rows of Design Studio: Brand, Catalogue; of Catalogue: Autumn, cover.jpg, Spring; of Spring:
@@ -282,7 +450,7 @@ TEST_F(DemoManagedDialogTest, SavingOverAFileOfAProjectAsksFirst) {
   Open(window, 2);
   Click(Row(window, 1));  // Lake.jpg, whose name goes into the name field
   desktop_.Do("key Return");
-  Pause();
+  AwaitFocusLeaves(window);
   EXPECT_FALSE(demo_->GetStatus().has_value()) << Errors();
   desktop_.Do("key Tab space");  // Replace, beside Cancel, which Return presses
 
@@ -295,7 +463,7 @@ TEST_F(DemoManagedDialogTest, SavingOverAFileOnTheDiskAsksFirst) {
   desktop_.Do("key ctrl+a");
   desktop_.Do("type --delay 20 gamma.txt");
   desktop_.Do("key Return");
-  Pause();
+  AwaitFocusLeaves(window);
   EXPECT_FALSE(demo_->GetStatus().has_value()) << Errors();
   desktop_.Do("key Return");  // Yes
 
@@ -306,9 +474,10 @@ TEST_F(DemoManagedDialogTest, SavingOverAFileOnTheDiskAsksFirst) {
 // A comma is one of the characters that a file name may not have on the host's system, which the
 // dialog still finds as typed.
 TEST_F(DemoManagedDialogTest, AFileIsOpenedByTypingItsName) {
-  Start("open", {"--at", folder_});
+  const std::string window = Start("open", {"--at", folder_});
+  EXPECT_FALSE(IsOKEnabled(window));
   desktop_.Do("type --delay 20 a,b.txt");
-  Pause(0.3);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return IsOKEnabled(window); })) << "the name is not found";
   desktop_.Do("key Return");
 
   EXPECT_EQ(Finish(), 0) << Errors();
@@ -324,22 +493,28 @@ TEST_F(DemoManagedDialogTest, TheHostsItemsWorkTheTypeFiltersAndTheItemsFollowTh
                                .h = static_cast<int16_t>(bounds.left + kCheckBoxLeft)};
   const uint32_t unticked = desktop_.GetPixel(box);
   Click(box);
-  EXPECT_NE(desktop_.GetPixel(box), unticked);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(box) != unticked; }))
+      << "the box stays unticked";
+  const uint32_t ticked = desktop_.GetPixel(box);
 
   const platform::Point menu = {.v = static_cast<int16_t>(bounds.bottom - kTypeMenuFromBottom),
                                 .h = static_cast<int16_t>(bounds.left + 200)};
-  Click(menu);
-  Click({.v = static_cast<int16_t>(menu.v + kMenuItemHeight), .h = menu.h});  // Markdown
-  Pause();
+  const platform::Point markdown = {.v = static_cast<int16_t>(menu.v + kMenuItemHeight),
+                                    .h = menu.h};
+  AwaitRows(window, 3);  // the host's first type, plain text
+  ClickUntilChanged(menu, markdown);
+  Click(markdown);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Cell(window, 1, kIconFromList)); }))
+      << "not filtered";
   // Taller and wider: the box stays at the same distance from the bottom.
   desktop_.Do("windowsize " + window + " " + std::to_string(bounds.Width() + 120) + " " +
               std::to_string(bounds.Height() + 80));
   EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetBounds(window) != bounds; }));
-  Pause();
   const platform::Rect larger = desktop_.GetBounds(window);
   const platform::Point moved = {.v = static_cast<int16_t>(larger.bottom - kCheckBoxFromBottom),
                                  .h = box.h};
-  EXPECT_NE(desktop_.GetPixel(moved), unticked);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(moved) == ticked; }))
+      << "the box does not follow the window's bottom";
   Click(Row(window, 0));
   desktop_.Do("key Return");
 
@@ -355,21 +530,21 @@ TEST_F(DemoManagedDialogTest, EachPlaceShowsItsFolderAndProjectsTheWorkspaces) {
   fs::create_directories(test::TemporaryHome() / "Desktop");
   struct Case {
     int row;
+    int listed;
     std::string typed;
     std::string chosen;
   };
-  const Case kPlaces[] = {{1, "", test::TemporaryHome().string()},
-                          {2, "", (test::TemporaryHome() / "Desktop").string()},
-                          {3, "tmp", "/tmp"}};
+  const Case kPlaces[] = {{1, 1, "", test::TemporaryHome().string()},
+                          {2, 0, "", (test::TemporaryHome() / "Desktop").string()},
+                          {3, 1, "tmp", "/tmp"}};
   for (const Case& place : kPlaces) {
     SCOPED_TRACE(place.chosen);
     const std::string window = Start("folder", {"--at", folder_});
-    Click(Place(window, place.row));
-    Pause();
+    Navigates(
+        window, [&] { Click(Place(window, place.row)); }, place.listed);
     if (!place.typed.empty()) {
       Click(At(window, kNameFieldLeft, kNameFieldMiddle));
       desktop_.Do("type --delay 20 " + place.typed);
-      Pause(0.3);
     }
     desktop_.Do("key Return");
     EXPECT_EQ(Finish(), 0) << Errors();
@@ -377,8 +552,7 @@ TEST_F(DemoManagedDialogTest, EachPlaceShowsItsFolderAndProjectsTheWorkspaces) {
   }
 
   const std::string window = Start("folder", {"--at", folder_});
-  Click(Place(window, 0));
-  Pause();
+  Navigates(window, [&] { Click(Place(window, 0)); });
   EnterStudio(window);
   Open(window, 1);
   Click(Row(window, 0));
@@ -394,29 +568,27 @@ TEST_F(DemoManagedDialogTest, AFavouriteJoinsThePlacesShowsItsFileAndLeaves) {
   const platform::Point favourite = Place(window, 3);
   EXPECT_FALSE(HasText(favourite));
   Click(Row(window, 1));  // alpha.txt
-  Click(At(window, kToolsLeft, kToolsMiddle));
-  Click(At(window, kMenuLeft, kAddToFavoritesMiddle));
-  Pause();
-  EXPECT_TRUE(HasText(favourite));
+  const platform::Point add = ToolsItem(window, kAddToFavoritesMiddle);
+  ClickUntilChanged(Tools(window), add);
+  Click(add);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return HasText(favourite); })) << "no favourite";
 
-  Click(Place(window, 1));  // Home
-  Pause();
-  Click(favourite);
-  Pause();
+  Navigates(window, [&] { Click(Place(window, 1)); });  // Home
+  Navigates(window, [&] { Click(favourite); });
+  // Remove from Favorites, the menu's only item.
+  const platform::Point remove = {.v = static_cast<int16_t>(favourite.v + 12),
+                                  .h = static_cast<int16_t>(favourite.h + 30)};
+  const uint64_t before = LookAt(remove);
   desktop_.Do("mousemove " + std::to_string(favourite.h) + " " + std::to_string(favourite.v) +
               " click 3");
-  Pause(0.4);
-  // Remove from Favorites, the menu's only item.
-  Click({.v = static_cast<int16_t>(favourite.v + 12), .h = static_cast<int16_t>(favourite.h + 30)});
-  Pause();
-  EXPECT_FALSE(HasText(favourite));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return LookAt(remove) != before; })) << "no menu";
+  Click(remove);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(favourite); })) << "still a favourite";
 
   // The favourite chose its file again; Tab takes the keys from the places to the list, where the
   // next file is chosen.
   desktop_.Do("key Tab");
-  Pause(0.3);
   desktop_.Do("key Down");
-  Pause(0.3);
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(), (folder_ / "beta.md").string() + "\n") << Errors();
@@ -426,17 +598,15 @@ TEST_F(DemoManagedDialogTest, AFavouriteJoinsThePlacesShowsItsFileAndLeaves) {
 // their pages; before, Home follows Projects, and a save dialog never has them.
 TEST_F(DemoManagedDialogTest, TheProjectRowsServeAnOpenDialogInsideAProject) {
   std::string window = Start("open");
-  const platform::Point projects_tab = At(window, kProjectsTabLeft, kTabMiddle);
-  const platform::Point search_tab = At(window, kSearchTabLeft, kTabMiddle);
-  const platform::Point trash_tab = At(window, kTrashTabLeft, kTabMiddle);
+  const platform::Point projects_tab = InList(window, kProjectsTabFromList, kTabMiddle);
+  const platform::Point search_tab = InList(window, kSearchTabFromList, kTabMiddle);
+  const platform::Point trash_tab = InList(window, kTrashTabFromList, kTabMiddle);
   const uint32_t chosen = desktop_.GetPixel(projects_tab);
   const uint32_t other = desktop_.GetPixel(trash_tab);
   ASSERT_NE(chosen, other);
-  Click(Place(window, 1));  // Home, under which no project rows stand yet
-  Pause();
+  Navigates(window, [&] { Click(Place(window, 1)); });  // Home, under which no project rows stand
   EXPECT_EQ(desktop_.GetPixel(projects_tab), chosen);
-  Click(Place(window, 0));
-  Pause();
+  Navigates(window, [&] { Click(Place(window, 0)); });
   EnterStudio(window);
   Open(window, 1);  // Catalogue
 
@@ -444,8 +614,8 @@ TEST_F(DemoManagedDialogTest, TheProjectRowsServeAnOpenDialogInsideAProject) {
   for (const auto& [row, tab] : kRows) {
     SCOPED_TRACE(row);
     Click(Place(window, row));
-    Pause();
-    EXPECT_EQ(desktop_.GetPixel(tab), chosen);
+    EXPECT_TRUE(desktop_.WaitUntil([&, tab = tab] { return desktop_.GetPixel(tab) == chosen; }))
+        << "the page is not shown";
   }
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
@@ -453,8 +623,7 @@ TEST_F(DemoManagedDialogTest, TheProjectRowsServeAnOpenDialogInsideAProject) {
   window = Start("save");
   EnterStudio(window);
   Open(window, 1);
-  Click(Place(window, 1));  // Home still
-  Pause();
+  Navigates(window, [&] { Click(Place(window, 1)); });  // Home still
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(), (test::TemporaryHome() / "Untitled.txt").string() + "\n")
@@ -500,15 +669,20 @@ TEST_F(DemoManagedDialogTest, CtrlAndADigitChangeTheView) {
   std::set<uint64_t> looks = {as_list};
   uint64_t last = as_list;
   // Icons, thumbnails, tiles, and the list again.
-  for (const char* key : {"ctrl+2", "ctrl+3", "ctrl+4", "ctrl+1"}) {
+  // Each view is taken once the screen stops changing, and the list once it looks as at first.
+  for (const char* key : {"ctrl+2", "ctrl+3", "ctrl+4"}) {
     desktop_.Do(std::string("key ") + key);
     EXPECT_TRUE(desktop_.WaitUntil([&] { return Look(bounds, list, 9) != last; })) << key;
-    Pause(0.3);
-    last = Look(bounds, list, 9);
+    EXPECT_TRUE(desktop_.WaitUntil([&] {
+      const uint64_t look = Look(bounds, list, 9);
+      return std::exchange(last, look) == look;
+    })) << key;
     looks.insert(last);
   }
   EXPECT_EQ(looks.size(), 4U);
-  EXPECT_EQ(last, as_list);
+  desktop_.Do("key ctrl+1");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return Look(bounds, list, 9) == as_list; }))
+      << "the list looks otherwise";
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
 }
@@ -555,7 +729,6 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
   EXPECT_TRUE(desktop_.WaitUntil([&] { return RowLook(bounds, 2) != meadow; }))
       << "the deleted file does not look deleted";
   desktop_.Do("type --delay 20 Tulips.jpg");
-  Pause(0.3);
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(), WorkingCopy("Catalogue/Spring/Tulips.jpg") + "\n") << Errors();
@@ -566,26 +739,31 @@ TEST_F(DemoManagedDialogTest, TheRowsFollowAnotherUserAndTheSpinnerStopsAfterThe
 // 9 Morning.jpg, 10 Orchard.jpg, 11 My Computer, 12 Archive, 13 2025.
 class DemoManagedDragTest : public DemoManagedDialogTest {
  protected:
-  static constexpr int kTriangleLeft = 208;
+  // From the list's left edge.
+  static constexpr int kTriangleLeft = 17;
   static constexpr int kLevelIndent = 24;
-  static constexpr int kFileNameLeft = 341;
-  static constexpr int kVersionCellLeft = 550;
+  static constexpr int kFileNameLeft = 150;
+  static constexpr int kVersionCellLeft = 359;
 
-  platform::Point At(const std::string& window, int left, int row) {
-    const platform::Rect bounds = desktop_.GetBounds(window);
-    return {.v = static_cast<int16_t>(bounds.top + kFirstRowMiddle + row * kRowHeight),
-            .h = static_cast<int16_t>(bounds.left + left)};
+  platform::Point At(const std::string& window, int from_list, int row) {
+    return InList(window, from_list, kFirstRowMiddle + row * kRowHeight);
   }
   static std::string Text(platform::Point where) {
     return std::to_string(where.h) + " " + std::to_string(where.v);
   }
+  // Opens the row's folder by its triangle, and waits for the first row inside.
   void OpenTriangle(const std::string& window, int level, int row) {
+    const platform::Point below = At(window, kTriangleLeft + (level + 1) * kLevelIndent, row + 1);
+    const uint64_t before = LookAt(below);
     Click(At(window, kTriangleLeft + level * kLevelIndent, row));
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return LookAt(below) != before && HasText(below); }))
+        << "row " << row << " does not open";
   }
   // Presses on the row's name and moves in steps onto the target's; Option, when asked for, is
-  // pressed once the drag is under way, before the window manager could take the click.
-  void Drag(const std::string& window, int row, int left, int target, bool option,
-            const std::string& picture) {
+  // pressed once the drag is under way, before the window manager could take the click. Answers
+  // the colour of the dragged row's selection, left of its triangle, as it was before the drop.
+  uint32_t Drag(const std::string& window, int row, int left, int target, bool option,
+                const std::string& picture) {
     const platform::Point from = At(window, kFileNameLeft, row);
     const platform::Point to = At(window, left, target);
     std::string steps = "mousemove " + Text(from) + " mousedown 1 sleep 0.3";
@@ -610,18 +788,22 @@ class DemoManagedDragTest : public DemoManagedDialogTest {
       }
     }
     EXPECT_GT(colours.size(), 1U) << "the dragged row shows no version";
+    const uint32_t selected = desktop_.GetPixel(At(window, kTriangleLeft - 12, row));
     desktop_.Do(option ? "mouseup 1 sleep 0.2 keyup alt" : "mouseup 1");
+    return selected;
   }
 };
 
 TEST_F(DemoManagedDragTest, ACopyIntoAnotherProjectTakesACommentAndOneWithinAProjectNone) {
   const std::string window = Start("open");
-  OpenTriangle(window, 0, 0);
+  const platform::Point catalogue_row = At(window, kTriangleLeft + kLevelIndent, 2);
+  Click(At(window, kTriangleLeft, 0));
   AwaitFocus("^Workspace Login$");
   desktop_.Do("type --delay 20 secret");
   desktop_.Do("key Return");
   AwaitFocus(title_);
-  Pause();
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return HasText(catalogue_row); }))
+      << "Design Studio is shut";
   OpenTriangle(window, 1, 2);
   OpenTriangle(window, 2, 5);
   OpenTriangle(window, 0, 11);
@@ -633,18 +815,20 @@ TEST_F(DemoManagedDragTest, ACopyIntoAnotherProjectTakesACommentAndOneWithinAPro
   desktop_.Run({"xdotool", "type", "--delay", "20", "Picked for the archive"});
   desktop_.Do("key Return");
   AwaitFocus(title_);
-  Pause();
-  // Lake.jpg onto Autumn with Option: a copy, and no question.
-  Drag(window, 7, kTriangleLeft + 3 * kLevelIndent, 3, true, "option-drag");
-  Pause(1.5);
-  EXPECT_EQ(desktop_.Do("getwindowfocus"), window + "\n") << "nothing was asked";
+  // Lake.jpg onto Autumn with Option: a copy, and no question. The drop opens Autumn, whose seven
+  // files push Lake.jpg's selection seven rows down.
+  const platform::Point lake = At(window, kTriangleLeft - 12, 7);
+  const platform::Point pushed = At(window, kTriangleLeft - 12, 7 + 7);
+  const uint32_t selected =
+      Drag(window, 7, kTriangleLeft + 3 * kLevelIndent, 3, true, "option-drag");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(pushed) == selected; }))
+      << "Autumn does not open";
+  EXPECT_EQ(desktop_.Do("getwindowfocus"), window + "\n") << "something was asked";
   desktop_.Run({"sh", "-c",
                 "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
                 "/demo-managed-after-drags.png'"});
-  // Autumn opened: its seven files push Lake.jpg's selection seven rows down, and nothing of it
-  // stays behind at the left of the list.
-  const uint32_t band = desktop_.GetPixel(At(window, kTriangleLeft - 12, 7 + 7));
-  EXPECT_NE(desktop_.GetPixel(At(window, kTriangleLeft - 12, 7)), band);
+  // Nothing of the selection stays behind at the left of the list.
+  EXPECT_NE(desktop_.GetPixel(lake), selected);
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
 
@@ -671,7 +855,7 @@ TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesP
   Open(window, 2);
   Click(Row(window, 0));  // Blossom.jpg
   ShowInformation(window);
-  std::vector<InformationRow> rows = InformationRows(window);
+  std::vector<InformationRow> rows = AwaitInformationRows(window, 15);
   std::vector<bool> values;
   for (const InformationRow& row : rows) values.push_back(row.has_value);
   EXPECT_THAT(values, testing::ElementsAre(true, true, true, true, true, true, true, true, true,
@@ -685,34 +869,9 @@ TEST_F(DemoManagedDialogTest, TheInformationShowsAPicturesMetadataAndADiskFilesP
   window = Start("open", {"--at", folder_});
   Click(Row(window, 1));  // alpha.txt
   ShowInformation(window);
-  EXPECT_EQ(InformationRows(window).size(), 6U);
+  AwaitInformationRows(window, 6);
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
-}
-
-// The context menu opens at the click, its first item's middle 18 points below; each item is 24
-// points high and each separator 9. Columns of the list, in the window, from their left edges.
-constexpr int kMenuFirstItem = 18;
-constexpr int kMenuSeparatorHeight = 9;
-constexpr int kMenuTextLeft = 22;
-constexpr int kStatusLeft = 395;
-constexpr int kVersionLeft = 550;
-constexpr int kCommentLeft = 611;
-constexpr int kDisclosureLeft = 208;
-
-// Where an item of the context menu opened at the click stands, below that many items and
-// separators.
-platform::Point MenuItem(platform::Point click, int items, int separators) {
-  return {.v = static_cast<int16_t>(click.v + kMenuFirstItem + items * kMenuItemHeight +
-                                    separators * kMenuSeparatorHeight),
-          .h = static_cast<int16_t>(click.h + kMenuTextLeft)};
-}
-
-// Right-clicks the row, which selects it, and waits for the menu.
-platform::Point OpenContextMenu(XDesktop& desktop, platform::Point where) {
-  desktop.Do("mousemove " + std::to_string(where.h) + " " + std::to_string(where.v) +
-             " click 1 click 3");
-  return where;
 }
 
 // Meadow.jpg has changes of the user's own: its menu has every command of a file. Rows of Spring:
@@ -723,15 +882,15 @@ TEST_F(DemoManagedDialogTest, AnImagesMenuChecksItInMarksAnotherInUseAndRevertsI
   Open(window, 1);
   Open(window, 2);
   const platform::Rect bounds = desktop_.GetBounds(window);
-  const auto cell = [&](int row, int left) {
+  const auto cell = [&](int row, int from_list) {
     const int middle = first_row_ + row * kRowHeight;
+    const int left = list_left_ + from_list;
     return Look(bounds, platform::MakeRect(left, middle - 5, left + 50, middle + 5), 1);
   };
 
   // Back; Open; Reveal in Finder, Add To Favorites; Versions...; Delete; Refresh Selected,
   // Synchronize...; Show File Info Area; Mark In Use, Check In, Revert; View, Arrange By.
-  const platform::Point meadow = OpenContextMenu(desktop_, Row(window, 2));
-  Pause();
+  const platform::Point meadow = OpenContextMenu(Row(window, 2), 13, 8);
   const std::pair<int, int> kEntries[] = {{0, 0},  {1, 1},  {2, 2},  {3, 2}, {4, 3},
                                           {5, 4},  {6, 5},  {7, 5},  {8, 6}, {9, 7},
                                           {10, 7}, {11, 7}, {12, 8}, {13, 8}};
@@ -744,34 +903,30 @@ TEST_F(DemoManagedDialogTest, AnImagesMenuChecksItInMarksAnotherInUseAndRevertsI
     line.v += (kMenuItemHeight + kMenuSeparatorHeight) / 2;
     EXPECT_FALSE(HasText(line)) << "an entry instead of a separator after " << items;
   }
-  const uint64_t version = cell(2, kVersionLeft);
-  const uint64_t comment = cell(2, kCommentLeft);
+  const uint64_t version = cell(2, kVersionFromList);
+  const uint64_t comment = cell(2, kCommentFromList);
   Click(MenuItem(meadow, 10, 7));  // Check In
   AwaitFocus("^Check In ");
   desktop_.Do("type --delay 20 Brighter");
   desktop_.Do("key Return");  // Continue
   AwaitFocus(title_);
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(2, kVersionLeft) != version; }))
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(2, kVersionFromList) != version; }))
       << "the version does not rise";
-  EXPECT_NE(cell(2, kCommentLeft), comment);
+  EXPECT_NE(cell(2, kCommentFromList), comment);
 
-  // Blossom.jpg: Mark In Use is its menu's tenth entry; in use, Revert is its eleventh.
-  // Selected, as it stays.
-  Click(Row(window, 0));
-  Pause();
-  const uint64_t synchronized = cell(0, kStatusLeft);
-  const platform::Point blossom = OpenContextMenu(desktop_, Row(window, 0));
-  Pause();
+  // Blossom.jpg: Mark In Use is its menu's tenth entry; in use, Revert is its eleventh. Its menu
+  // opens at its comment, which leaves its status in sight, selected as it stays.
+  const platform::Point blossom = OpenContextMenu(Cell(window, 0, kCommentFromList), 9, 7);
+  const uint64_t synchronized = cell(0, kStatusFromList);
   Click(MenuItem(blossom, 9, 7));
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusLeft) != synchronized; }))
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusFromList) != synchronized; }))
       << "not in use";
-  OpenContextMenu(desktop_, blossom);
-  Pause();
+  OpenContextMenu(blossom, 10, 7);
   Click(MenuItem(blossom, 10, 7));
   AwaitFocus("^Warning$");
   desktop_.Do("key Return");
   AwaitFocus(title_);
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusLeft) == synchronized; }))
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusFromList) == synchronized; }))
       << "not reverted";
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
@@ -785,32 +940,30 @@ TEST_F(DemoManagedDialogTest, AFileDeletedIsRestoredFromTheTrashAndAllOfItDelete
   EnterStudio(window);
   Open(window, 1);
   Open(window, 2);
+  // Deleted, the file is listed in the trash beside Rain.jpg.
   const auto delete_morning = [&](platform::Point to_trash) {
-    const platform::Point morning = OpenContextMenu(desktop_, Row(window, 3));
-    Pause();
+    const platform::Point morning = OpenContextMenu(Row(window, 3), 5, 4);
     Click(MenuItem(morning, 5, 4));  // Delete
-    Pause();
     Click(to_trash);
-    Pause();
+    AwaitRows(window, 2);
   };
   delete_morning(Place(window, 3));
-  EXPECT_TRUE(HasText(Row(window, 1)));
-  const platform::Point first = OpenContextMenu(desktop_, Row(window, 0));
-  Pause();
+  const platform::Point first = OpenContextMenu(Row(window, 0), 1, 1);
   Click(MenuItem(first, 1, 1));  // Restore
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 1)); })) << "not restored";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Cell(window, 1, kIconFromList)); }))
+      << "not restored";
 
-  Click(At(window, kProjectsTabLeft, kTabMiddle));
-  Pause();
-  delete_morning(At(window, kTrashTabLeft, kTabMiddle));
-  EXPECT_TRUE(HasText(Row(window, 1)));
-  OpenContextMenu(desktop_, first);
-  Pause();
+  // Spring's files again, Orchard.jpg the last.
+  Click(InList(window, kProjectsTabFromList, kTabMiddle));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return HasText(Cell(window, 4, kIconFromList)); }));
+  delete_morning(InList(window, kTrashTabFromList, kTabMiddle));
+  OpenContextMenu(first, 3, 1);
   Click(MenuItem(first, 3, 1));  // Delete All Files
   AwaitFocus("^Warning$");
   desktop_.Do("key Return");  // Yes
   AwaitFocus(title_);
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 0)); })) << "files are left";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Cell(window, 0, kIconFromList)); }))
+      << "files are left";
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
 }
@@ -822,56 +975,50 @@ TEST_F(DemoManagedDialogTest, AFileDeletedIsRestoredFromTheTrashAndAllOfItDelete
 // Connect to...; ...
 TEST_F(DemoManagedDialogTest, TheWorkspacesAreLoggedOutOfEditedSharedAndTakenOffTheList) {
   const std::string window = Start("open");
+  const platform::Rect bounds = desktop_.GetBounds(window);
+  const auto status = [&](int row) {
+    const int middle = first_row_ + row * kRowHeight;
+    const int left = list_left_ + kStatusFromList;
+    return Look(bounds, platform::MakeRect(left, middle - 5, left + 50, middle + 5), 1);
+  };
   EnterStudio(window);
-  Click(Place(window, 0));  // Projects: the Workspaces again
-  Pause();
-  const platform::Point studio = OpenContextMenu(desktop_, Row(window, 0));
-  Pause();
+  Navigates(window, [&] { Click(Place(window, 0)); });  // Projects: the Workspaces again
+  // The menu leaves the status in sight; were the logout missed, no password would be asked.
+  const platform::Point studio = OpenContextMenu(Cell(window, 0, kCommentFromList), 6, 5);
+  const uint64_t logged_in = status(0);
   Click(MenuItem(studio, 6, 5));  // Logout
-  Pause();
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return status(0) != logged_in; })) << "still logged in";
   EnterStudio(window);  // asked again
-  Click(Place(window, 0));
-  Pause();
+  Navigates(window, [&] { Click(Place(window, 0)); });
 
   const platform::Point below = Row(window, 8);
   const std::pair<int, std::string> kDialogs[] = {{1, "^New Project$"}, {2, "^Connect To$"}};
   for (const auto& [items, title] : kDialogs) {
-    OpenContextMenu(desktop_, below);
-    Pause();
+    OpenContextMenu(below, items, 1);
     Click(MenuItem(below, items, 1));
     AwaitFocus(title);
     desktop_.Do("key Escape");
     AwaitFocus(title_);
   }
 
-  Click(At(window, kDisclosureLeft, first_row_ + kRowHeight));  // My Computer
-  Pause();
-  const platform::Rect bounds = desktop_.GetBounds(window);
-  const auto status = [&] {
-    const int middle = first_row_ + 2 * kRowHeight;
-    return Look(bounds, platform::MakeRect(kStatusLeft, middle - 5, kStatusLeft + 50, middle + 5),
-                1);
-  };
-  const platform::Point archive = OpenContextMenu(desktop_, Row(window, 2));
-  Pause();
+  Click(InList(window, kDisclosureFromList, first_row_ + kRowHeight));  // My Computer
+  AwaitRows(window, 3);
+  const platform::Point archive = OpenContextMenu(Cell(window, 2, kCommentFromList), 4, 3);
   Click(MenuItem(archive, 4, 3));  // Edit Properties...
   AwaitFocus("^Edit Properties of Project ");
   desktop_.Do("key Escape");
   AwaitFocus(title_);
-  const uint64_t unshared = status();
-  OpenContextMenu(desktop_, archive);
-  Pause();
+  const uint64_t unshared = status(2);
+  OpenContextMenu(archive, 5, 3);
   Click(MenuItem(archive, 5, 3));  // Share Project
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return status() != unshared; })) << "not shared";
-  OpenContextMenu(desktop_, archive);
-  Pause();
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return status(2) != unshared; })) << "not shared";
+  OpenContextMenu(archive, 5, 3);
   Click(MenuItem(archive, 5, 3));  // Unshare Project
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return status() == unshared; })) << "not unshared";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return status(2) == unshared; })) << "not unshared";
 
-  OpenContextMenu(desktop_, studio);
-  Pause();
+  OpenContextMenu(studio, 5, 5);
   Click(MenuItem(studio, 5, 5));  // Remove from List
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Row(window, 2)); }))
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !HasText(Cell(window, 2, kIconFromList)); }))
       << "Design Studio is still listed";
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();

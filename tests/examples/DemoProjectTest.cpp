@@ -7,48 +7,26 @@
 #include "standins/TestAids.h"
 #include "support/XDesktop.h"
 #include "tessaryui/standins.h"
+#include "tests/examples/DemoOnXFixture.h"
 
 namespace {
 
-using test::ChildProcess;
-using test::XDesktop;
-
-class DemoProjectTest : public testing::Test {
+class DemoProjectTest : public test::DemoOnX {
  protected:
-  DemoProjectTest() : desktop_(XDesktop::WindowManager::kOpenbox) {
-    desktop_.Run({"setxkbmap", "us"});
-  }
-
   // Starts the demo and logs in as Ann, who worked at the studio last.
   void Start() {
-    demo_ = std::make_unique<ChildProcess>(std::vector<std::string>{DEMO_PATH, "project"});
+    Launch({"project"});
     AwaitFocus("^Workspace Login$");
     desktop_.Do("type secret");
     desktop_.Do("key Return");
     AwaitFocus("^New Project$");
   }
-  void AwaitFocus(const std::string& title) {
-    const std::string window = desktop_.FindWindow(title);
-    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window + "\n"; }))
-        << title << " never gets the keyboard";
-  }
-  int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
-    return demo_->GetStatus().value_or(-1);
-  }
-  // For a check of its end or output that fails.
-  std::string Errors() const { return test::ErrorsOf(*demo_); }
-
-  XDesktop desktop_;
-  std::unique_ptr<ChildProcess> demo_;
 };
 
 TEST_F(DemoProjectTest, TheNewProjectIsPrintedWithItsWorkspace) {
   Start();
   desktop_.Do("type Flyer");
-  std::string command = "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '";
-  command.append(DEMO_PICTURES).append("/demo-project.png'");
-  desktop_.Run({"sh", "-c", command});
+  SavePicture("project");
   desktop_.Do("key Return");
   EXPECT_EQ(Finish(), 0) << Errors();
   EXPECT_EQ(demo_->GetOutput(), "Flyer on Design Studio\n") << Errors();

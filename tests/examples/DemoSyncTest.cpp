@@ -12,11 +12,9 @@
 #include "support/TemporaryHome.h"
 #include "support/XDesktop.h"
 #include "tessaryui/standins.h"
+#include "tests/examples/DemoOnXFixture.h"
 
 namespace {
-
-using test::ChildProcess;
-using test::XDesktop;
 
 constexpr const char* kCatalogue = "http://studio.example:3703/Catalogue/";
 // The collision dialog's Skip, in from the window's left edge and up from its bottom.
@@ -46,42 +44,26 @@ class Store {
   ostrel::q::QCSession* session_;
 };
 
-class DemoSyncTest : public testing::Test {
+class DemoSyncTest : public test::DemoOnX {
  protected:
-  DemoSyncTest() : desktop_(XDesktop::WindowManager::kOpenbox) {
-    desktop_.Run({"setxkbmap", "us"});
-  }
-
   // Starts the demo and logs in as Ann, who worked at the studio last.
   void Start(const std::vector<std::string>& files) {
-    std::vector<std::string> line = {DEMO_PATH, "sync"};
-    line.insert(line.end(), files.begin(), files.end());
-    demo_ = std::make_unique<ChildProcess>(line);
+    std::vector<std::string> arguments = {"sync"};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    Launch(arguments);
     Await("^Workspace Login$");
     desktop_.Do("type secret");
     desktop_.Do("key Return");
   }
-  // The window once it has the keyboard, with a picture of the screen.
+  // The window once it has the keyboard, with a picture of the screen once it has settled.
   std::string Await(const std::string& title, const std::string& picture = "") {
-    const std::string window = desktop_.FindWindow(title);
-    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == window + "\n"; }))
-        << title << " never gets the keyboard";
+    const std::string window = AwaitFocus(title);
     if (!picture.empty()) {
-      std::string command = "sleep 0.3; xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '";
-      command.append(DEMO_PICTURES).append("/demo-sync-").append(picture).append(".png'");
-      desktop_.Run({"sh", "-c", command});
+      desktop_.Run({"sleep", "0.3"});
+      SavePicture("sync-" + picture);
     }
     return window;
   }
-  int Finish() {
-    EXPECT_TRUE(desktop_.WaitUntil([this] { return demo_->GetStatus().has_value(); })) << Errors();
-    return demo_->GetStatus().value_or(-1);
-  }
-  // For a check of its end or output that fails.
-  std::string Errors() const { return test::ErrorsOf(*demo_); }
-
-  XDesktop desktop_;
-  std::unique_ptr<ChildProcess> demo_;
 };
 
 // Lake.jpg is a version behind and Meadow.jpg changed here, as the sample has them; Sketch.jpg is

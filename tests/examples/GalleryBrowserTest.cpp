@@ -24,6 +24,8 @@ constexpr int kFirstRowMiddle = 77;
 constexpr int kRowHeight = 18;
 constexpr int kHeaderMiddle = 56;
 constexpr int kNameEdge = 12 + 320;  // the right edge of the Name column, as the layout has it
+// Where a row shows its highlight, left of its icon.
+constexpr int kHighlightLeft = 20;
 
 class GalleryBrowserTest : public testing::Test {
  protected:
@@ -73,6 +75,28 @@ class GalleryBrowserTest : public testing::Test {
   uint32_t Pixel(int x, int y) {
     return desktop_.GetPixel(platform::MakePoint(bounds_.left + x, bounds_.top + y));
   }
+  uint32_t Highlight(int row) { return Pixel(kHighlightLeft, kFirstRowMiddle + row * kRowHeight); }
+
+  // Selects a row with a click and starts to edit its name with Return, and returns once the edit
+  // has the keyboard: the row's highlight changes with the click, and again as the list hands the
+  // keyboard to the edit. Answers the selected row's highlight.
+  uint32_t EditName(int row) {
+    const uint32_t unselected = Highlight(row);
+    desktop_.Do("mousemove " + Row(row) + " click 1");
+    uint32_t selected = unselected;
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return (selected = Highlight(row)) != unselected; }))
+        << "the row is not selected";
+    desktop_.Do("key Return");
+    EXPECT_TRUE(desktop_.WaitUntil([&] {
+      const uint32_t now = Highlight(row);
+      return now != selected && now != unselected;
+    })) << "the name is not edited";
+    return selected;
+  }
+
+  bool HasKeyboard(const std::string& window) {
+    return desktop_.Do("getwindowfocus") == window + "\n";
+  }
 
   const fs::path temporary_ = test::TemporaryHome() / "tmp";
   const test::ScopedVariable temporary_folder_{"TMPDIR", temporary_.c_str()};
@@ -91,7 +115,7 @@ TEST_F(GalleryBrowserTest, ANameIsEditedInPlaceAndRenamesTheFile) {
   ASSERT_TRUE(fs::exists(samples / "it's ü.txt"));
 
   // The name before its extension is selected, so the typing keeps ".txt".
-  desktop_.Do("mousemove " + Row(2) + " click 1 sleep 0.6 key Return sleep 0.3");
+  EditName(2);
   desktop_.Do("type --delay 40 Plans");
   desktop_.Do("key Return");
   ASSERT_TRUE(desktop_.WaitUntil([&] { return fs::exists(samples / "Plans.txt"); }));
@@ -100,13 +124,18 @@ TEST_F(GalleryBrowserTest, ANameIsEditedInPlaceAndRenamesTheFile) {
   // A name in use is refused: the alert says why, and the edit goes on until Escape. "Pictures" is
   // the fourth row now.
   const size_t windows = CountWindows();
-  desktop_.Do("mousemove " + Row(3) + " click 1 sleep 0.6 key Return sleep 0.3");
+  const uint32_t selected = EditName(3);
   desktop_.Do("type --delay 40 Projects");
   desktop_.Do("key Return");
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() > windows; })) << "no alert";
-  desktop_.Do("sleep 0.3 key Return");
+  const std::string alert = desktop_.FindWindow("^Warning$");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return HasKeyboard(alert); }))
+      << "the alert is not in front";
+  desktop_.Do("key Return");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() == windows; }));
-  desktop_.Do("sleep 0.3 key Escape sleep 0.3");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return HasKeyboard(browser_); }));
+  desktop_.Do("key Escape");
+  // The list has the keyboard again.
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return Highlight(3) == selected; }));
   EXPECT_TRUE(fs::is_directory(samples / "Pictures"));
   EXPECT_TRUE(fs::is_directory(samples / "Projects"));
   EXPECT_TRUE(fs::exists(samples / "Plans.txt"));
@@ -119,7 +148,8 @@ TEST_F(GalleryBrowserTest, TheColumnsAreAsLeftWhenTheGalleryStartsAgain) {
   ASSERT_NE(divider, Pixel(kNameEdge - 4, kHeaderMiddle));
   desktop_.Do("mousemove " + At(kNameEdge - 1, kHeaderMiddle) + " mousedown 1 sleep 0.2");
   desktop_.Do("mousemove " + At(kNameEdge - 40, kHeaderMiddle) + " sleep 0.2");
-  desktop_.Do("mousemove " + At(kNameEdge - 60, kHeaderMiddle) + " sleep 0.2 mouseup 1 sleep 0.3");
+  // The request to quit comes after the release, as the display has it.
+  desktop_.Do("mousemove " + At(kNameEdge - 60, kHeaderMiddle) + " sleep 0.2 mouseup 1");
   Quit();
 
   Start();

@@ -25,6 +25,9 @@ constexpr platform::Point kStop = {266, 124};
 constexpr platform::Point kRewind = {266, 200};
 constexpr platform::Point kLoop = {296, 40};
 constexpr int kStep = 12;
+// The labels of Play and Stop, which are dimmed while they cannot be chosen.
+constexpr platform::Rect kPlayLabel = {256, 36, 276, 72};
+constexpr platform::Rect kStopLabel = {256, 108, 276, 144};
 // The movie lasts two seconds.
 constexpr const char* kPastTheEnd = "sleep 2.6";
 
@@ -46,7 +49,7 @@ class GalleryMovieTest : public testing::Test {
 
   void Click(platform::Point place) {
     desktop_.Do("mousemove " + std::to_string(bounds_.left + place.h) + " " +
-                std::to_string(bounds_.top + place.v) + " click 1 sleep 0.3");
+                std::to_string(bounds_.top + place.v) + " click 1");
   }
 
   // The picture, every few pixels.
@@ -61,17 +64,26 @@ class GalleryMovieTest : public testing::Test {
     return samples;
   }
 
-  // How many pixels of a row of the box are dark, as text is.
-  int CountDarkInRow(int v) {
+  // How many pixels of an area of the window are dark, as text is.
+  int CountDark(const platform::Rect& area) {
     int dark = 0;
-    // Inside the box's frame.
-    for (int h = kPicture.left + 1; h < kPicture.right - 1; ++h) {
-      const uint32_t pixel =
-          desktop_.GetPixel(platform::MakePoint(bounds_.left + h, bounds_.top + v));
-      if ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 0x60) ++dark;
+    for (int v = area.top; v < area.bottom; ++v) {
+      for (int h = area.left; h < area.right; ++h) {
+        const uint32_t pixel =
+            desktop_.GetPixel(platform::MakePoint(bounds_.left + h, bounds_.top + v));
+        if ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 0x60) ++dark;
+      }
     }
     return dark;
   }
+  // Of a row of the box, inside its frame.
+  int CountDarkInRow(int v) {
+    return CountDark(platform::MakeRect(kPicture.left + 1, v, kPicture.right - 1, v + 1));
+  }
+
+  // Stop can be chosen while the movie plays, and Play while it does not.
+  bool IsPlaying() { return CountDark(kStopLabel) > 0 && CountDark(kPlayLabel) == 0; }
+  bool IsStill() { return CountDark(kPlayLabel) > 0 && CountDark(kStopLabel) == 0; }
 
   XDesktop desktop_{XDesktop::WindowManager::kNone};
   std::unique_ptr<ChildProcess> gallery_;
@@ -81,36 +93,40 @@ class GalleryMovieTest : public testing::Test {
 
 TEST_F(GalleryMovieTest, PlayMovesThePictureStopHoldsItAndLoopStartsItOver) {
   Start();
+  ASSERT_TRUE(desktop_.WaitUntil([&] { return IsStill(); }));
   const std::vector<uint32_t> first = Picture();
   Click(kPlay);
-  desktop_.Do("sleep 0.3");
-  const std::vector<uint32_t> playing = Picture();
-  desktop_.Do("sleep 0.3");
-  EXPECT_NE(playing, first);
-  EXPECT_NE(Picture(), playing) << "the picture changes as time passes";
+  std::vector<uint32_t> playing = first;
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return (playing = Picture()) != first; }));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return Picture() != playing; }))
+      << "the picture changes as time passes";
 
+  // What is held shows only as time passes.
   Click(kStop);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return IsStill(); }));
   const std::vector<uint32_t> stopped = Picture();
   desktop_.Do("sleep 0.5");
   EXPECT_EQ(Picture(), stopped);
   Click(kRewind);
-  EXPECT_EQ(Picture(), first);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return Picture() == first; }));
 
   // Without Loop the movie stops at its end.
   Click(kPlay);
-  desktop_.Do(kPastTheEnd);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return IsPlaying(); }));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return IsStill(); })) << "the movie does not end";
   const std::vector<uint32_t> at_the_end = Picture();
   desktop_.Do("sleep 0.4");
   EXPECT_EQ(Picture(), at_the_end);
   EXPECT_NE(at_the_end, first);
 
-  // With it, Play starts from the beginning and goes on past the end.
+  // With it, Play starts from the beginning and goes on past the end, which only time shows.
   Click(kLoop);
   Click(kPlay);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return IsPlaying(); }));
   desktop_.Do(kPastTheEnd);
+  EXPECT_TRUE(IsPlaying()) << "the movie ends";
   const std::vector<uint32_t> again = Picture();
-  desktop_.Do("sleep 0.3");
-  EXPECT_NE(Picture(), again) << "still playing";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return Picture() != again; })) << "still playing";
   Click(kStop);
 }
 
@@ -127,6 +143,7 @@ TEST_F(GalleryMovieTest, WithoutTheMediaLibraryTheBoxSaysSo) {
   EXPECT_GT(CountDarkInRow(middle + 4), 20);
   EXPECT_EQ(CountDarkInRow(kPicture.top + 20), 0);
   const std::vector<uint32_t> box = Picture();
+  // Nothing shows that the click has been seen but time.
   Click(kPlay);
   desktop_.Do("sleep 0.4");
   EXPECT_EQ(Picture(), box);

@@ -56,13 +56,7 @@ class GalleryPalettesTest : public testing::Test {
 
   bool HasKeyboard() { return desktop_.Do("getwindowfocus") == document_ + "\n"; }
 
-  std::set<std::string> VisibleWindows() {
-    std::istringstream ids(
-        desktop_.Run({"xdotool", "search", "--onlyvisible", "--class", "scl-gallery"}));
-    std::set<std::string> found;
-    for (std::string id; std::getline(ids, id);) found.insert(id);
-    return found;
-  }
+  std::set<std::string> VisibleWindows() { return desktop_.ListWindows("scl-gallery"); }
 
   // A palette window that has come up since `before`, or empty.
   std::string NewWindowSince(const std::set<std::string>& before) {
@@ -115,9 +109,11 @@ class GalleryPalettesTest : public testing::Test {
     desktop_.Do(steps);
   }
 
+  // The pointer rests before the release, as a hand's does. What the drop does, the caller waits
+  // for.
   void Drag(const std::string& from, const std::string& to) {
     PressAndCarry(from, to);
-    desktop_.Do("sleep 0.2 mouseup 1 sleep 0.3");
+    desktop_.Do("sleep 0.2 mouseup 1");
   }
 
   // Drags the only tab of a palette window, which tears it off into a new one at once. Answers
@@ -159,13 +155,15 @@ TEST_F(GalleryPalettesTest, TabsTearOffJoinStackCollapseAndSplit) {
   std::string colour;
   ASSERT_TRUE(desktop_.WaitUntil([&] { return !(colour = NewWindowSince(at_start)).empty(); }));
   EXPECT_TRUE(desktop_.WaitUntil([&] { return Opacity(colour) != std::to_string(kOpaque); }));
-  desktop_.Do("sleep 0.2 mouseup 1 sleep 0.3");
+  desktop_.Do("sleep 0.2 mouseup 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return Opacity(colour) == std::to_string(kOpaque); }));
   EXPECT_TRUE(IsVisible(colour));
 
   // Brush is fixed: now the first tab, and it stays.
   const std::set<std::string> with_colour = VisibleWindows();
   Drag(In(tools_, kBrushTab, kBarMiddle), In(tools_, kBrushTab, kBarMiddle + 80));
+  // That nothing comes of it shows only as time passes.
+  desktop_.Do("sleep 0.3");
   EXPECT_EQ(VisibleWindows(), with_colour);
   colour = DragOnlyTab(colour, "1000 500");
 
@@ -185,6 +183,7 @@ TEST_F(GalleryPalettesTest, TabsTearOffJoinStackCollapseAndSplit) {
   const int stacked = Height(tools_);
   desktop_.Do("mousemove " + In(tools_, 40, kBarMiddle - 2) + " click --repeat 2 --delay 80 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return Height(tools_) == stacked - 64; }));
+  // After the double click's time, so that the click is one of its own.
   desktop_.Do("sleep 0.6 mousemove " + In(tools_, 40, kBarMiddle - 2) + " click 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return Height(tools_) == stacked; }));
 
@@ -220,6 +219,7 @@ TEST_F(GalleryPalettesTest, APaletteDocksSlidesAndIsCarriedWithSuperAlt) {
   desktop_.Do("mousemove 1272 " + std::to_string(Content(colour).top + 30) + " click 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return Content(colour).Width() == 240 + 16; }));
   EXPECT_EQ(Content(colour).right, 1280);
+  // After the double click's time, so that the click is one of its own.
   desktop_.Do("sleep 0.6 mousemove " + In(colour, 8, 30) + " click 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return Content(colour).Width() == 16; }));
 
@@ -233,11 +233,14 @@ TEST_F(GalleryPalettesTest, APaletteDocksSlidesAndIsCarriedWithSuperAlt) {
 
 TEST_F(GalleryPalettesTest, ThePaletteMenuOpensFromItsButtonAndAddsALayer) {
   Start();
-  desktop_.Do("mousemove " + In(tools_, kLayersTab, kBarMiddle) + " click 1 sleep 0.3");
-  // The third layer's box comes where there is only the panel now.
+  // The third layer's box comes where there is only the panel now, and the Colour tab has a swatch.
   const platform::Rect tools = desktop_.GetBounds(tools_);
   const platform::Point box =
       platform::MakePoint(tools.left + kBorder + 120 + 8, tools.top + kTitleBar + 16 + 12 + 10);
+  const uint32_t swatch = desktop_.GetPixel(box);
+  desktop_.Do("mousemove " + In(tools_, kLayersTab, kBarMiddle) + " click 1");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.GetPixel(box) != swatch; }))
+      << "the Layers tab does not show";
   const uint32_t panel = desktop_.GetPixel(box);
   // Past the end of its title, the new box shows the panel.
   const platform::Point past_title = platform::MakePoint(box.h + 88, box.v);
@@ -278,6 +281,7 @@ TEST_F(GalleryPalettesTest, ARestartKeepsTheirArrangementAndResetBringsTheFirstO
     colour = NewWindowSince(before);
     return !colour.empty() && Content(colour).left == 0 && Content(colour).Width() == 16;
   })) << "not docked at the left side";
+  // Away from the palettes, which then stay as they are; nothing shows that the pointer has left.
   desktop_.Do("mousemove 700 780 sleep 0.3");
   const std::multiset<std::array<int, 4>> arranged = PaletteFrames();
   EXPECT_EQ(arranged.size(), 3U);
@@ -286,7 +290,9 @@ TEST_F(GalleryPalettesTest, ARestartKeepsTheirArrangementAndResetBringsTheFirstO
   Start();
   EXPECT_TRUE(desktop_.WaitUntil([&] { return PaletteFrames() == arranged; }));
 
-  desktop_.Do("mousemove " + std::to_string(kWindowMenuX) + " 12 click 1 sleep 0.4");
+  before = VisibleWindows();
+  desktop_.Do("mousemove " + std::to_string(kWindowMenuX) + " 12 click 1");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return !NewWindowSince(before).empty(); })) << "no menu";
   desktop_.Do("mousemove 130 " + std::to_string(kResetPalettesY) + " sleep 0.2 click 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return PaletteFrames() == at_first; }));
   desktop_.FindWindow("^Tools$");

@@ -81,15 +81,35 @@ class GallerySpecialMenusTest : public testing::Test {
                                kGridTop + row * kSwatchStep + kSwatchMiddle);
   }
 
-  // Opens a menu of the bar, and leaves it open.
-  void Open(platform::Point title) { desktop_.Do("mousemove " + At(title) + " click 1 sleep 0.4"); }
+  // How many of the gallery's windows show: each open menu is one.
+  size_t CountWindows() { return desktop_.CountWindows("scl-gallery"); }
 
-  // Opens the Font menu and chooses from one of its submenus.
+  // Opens a menu of the bar, and leaves it open once it shows. Answers how many windows showed
+  // before.
+  size_t Open(platform::Point title) {
+    const size_t before = CountWindows();
+    desktop_.Do("mousemove " + At(title) + " click 1");
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() > before; })) << "no menu";
+    return before;
+  }
+
+  // Opens the Font menu and chooses from one of its submenus, once it shows, and returns once
+  // the menus have gone. The pointer rests on the submenu's first item and then on the one chosen,
+  // as a hand does.
   void ChooseFont(int submenu, int row) {
-    Open(kFontTitle);
-    desktop_.Do("mousemove " + At(FontItem(submenu)) + " sleep 0.4");
+    const size_t before = Open(kFontTitle);
+    desktop_.Do("mousemove " + At(FontItem(submenu)));
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() > before + 1; })) << "no submenu";
     desktop_.Do("mousemove " + At(SubmenuItem(submenu, 0)) + " sleep 0.2");
-    desktop_.Do("mousemove " + At(SubmenuItem(submenu, row)) + " sleep 0.3 click 1 sleep 0.4");
+    desktop_.Do("mousemove " + At(SubmenuItem(submenu, row)) + " sleep 0.3 click 1");
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() == before; }));
+  }
+
+  // Brings the scene list to the front with a click where it has no button.
+  void ClickSceneList() {
+    const std::string list = desktop_.FindWindow("^Gallery$");
+    desktop_.Do("mousemove " + At(kInSceneList) + " click 1");
+    EXPECT_TRUE(desktop_.WaitUntil([&] { return desktop_.Do("getwindowfocus") == list + "\n"; }));
   }
 
   // How many pixels of an area of the scene's window are dark, as text is.
@@ -120,52 +140,59 @@ TEST_F(GallerySpecialMenusTest, TheFontMenuStylesTheFocusedTextAndAltRResetsIt) 
   Start();
   const int plain = CountDark(kFirstTextLine);
   ASSERT_GT(plain, 0);
+  // The text is drawn anew once the menus have gone.
   ChooseFont(1, kBoldRow);
-  EXPECT_GT(CountDark(kFirstTextLine), plain + plain / 5) << "bold text is darker";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountDark(kFirstTextLine) > plain + plain / 5; }))
+      << "bold text is darker";
   ASSERT_EQ(CountDark(kBelowTheFirstLine), 0);
   ChooseFont(2, kSizeEighteenRow);
-  EXPECT_GT(CountDark(kBelowTheFirstLine), 0) << "the line grows";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountDark(kBelowTheFirstLine) > 0; }))
+      << "the line grows";
   const int bold = CountDark(kFirstTextLine);
 
   // Plain takes every style away; the size stays.
   ChooseFont(1, 0);
-  EXPECT_LT(CountDark(kFirstTextLine), bold - bold / 10);
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountDark(kFirstTextLine) < bold - bold / 10; }));
   EXPECT_GT(CountDark(kBelowTheFirstLine), 0);
 
   // The text has the focus, so Alt+R means Reset Text.
-  desktop_.Do("key alt+r sleep 0.4");
-  EXPECT_EQ(CountDark(kBelowTheFirstLine), 0);
+  desktop_.Do("key alt+r");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountDark(kBelowTheFirstLine) == 0; }));
   // Within what the caret may add.
   EXPECT_NEAR(CountDark(kFirstTextLine), plain, plain / 20);
   EXPECT_EQ(SampleColour(), kStartColour);
 
-  // With the scene list in front nothing answers the menu, so its submenus stay shut.
-  desktop_.Do("mousemove " + At(kInSceneList) + " click 1 sleep 0.3");
+  // With the scene list in front nothing answers the menu, so its submenus stay shut: a pause
+  // as long as the one that opens them shows it.
+  ClickSceneList();
   const platform::Point bold_item = SubmenuItem(1, kBoldRow);
   const platform::Rect where_bold_would_be =
       platform::MakeRect(bold_item.h - 20, bold_item.v - 8, bold_item.h + 20, bold_item.v + 8);
   const int before = CountDarkGlobal(where_bold_would_be);
-  Open(kFontTitle);
+  const size_t windows = Open(kFontTitle);
   desktop_.Do("mousemove " + At(FontItem(1)) + " sleep 0.4");
   EXPECT_EQ(CountDarkGlobal(where_bold_would_be), before);
-  desktop_.Do("key Escape sleep 0.2");
+  EXPECT_EQ(CountWindows(), windows + 1);
+  desktop_.Do("key Escape");
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountWindows() == windows; }));
 }
 
 TEST_F(GallerySpecialMenusTest, TheSliderBlendsTheSampleWhileItIsDraggedAndFarBelowPutsItBack) {
   Start();
   const auto at = [this](int h, int v) { return At(InScene(h, v)); };
   desktop_.Do("mousemove " + at(kSliderStart, kSliderMiddle) + " mousedown 1 sleep 0.2");
-  desktop_.Do("mousemove " + at((kSliderStart + kSliderEnd) / 2, kSliderMiddle) + " sleep 0.3");
-  const uint32_t halfway = SampleColour();
-  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle) + " sleep 0.3");
-  const uint32_t at_the_end = SampleColour();
-  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle + 120) + " sleep 0.3");
-  const uint32_t far_below = SampleColour();
-  desktop_.Do("mouseup 1 sleep 0.3");
-  EXPECT_NE(halfway, kStartColour) << "the sample follows the drag";
-  EXPECT_NE(at_the_end, halfway);
-  EXPECT_EQ(at_the_end, 0xF2C879U);
-  EXPECT_EQ(far_below, kStartColour);
+  desktop_.Do("mousemove " + at((kSliderStart + kSliderEnd) / 2, kSliderMiddle));
+  uint32_t halfway = kStartColour;
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return (halfway = SampleColour()) != kStartColour; }))
+      << "the sample follows the drag";
+  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return SampleColour() == 0xF2C879U; }))
+      << "the sample is not the end's colour";
+  EXPECT_NE(halfway, 0xF2C879U);
+  desktop_.Do("mousemove " + at(kSliderEnd, kSliderMiddle + 120));
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return SampleColour() == kStartColour; }))
+      << "far below, the sample is not put back";
+  desktop_.Do("mouseup 1");
 }
 
 TEST_F(GallerySpecialMenusTest, TheColourMenuShowsAndPaintsItsSwatchesAndAltRResetsTheColour) {
@@ -197,10 +224,11 @@ TEST_F(GallerySpecialMenusTest, TheColourMenuShowsAndPaintsItsSwatchesAndAltRRes
   desktop_.Do("mousemove " + At(red) + " sleep 0.3 click 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return SampleColour() == 0xFF0000U; }));
 
-  // The text has the focus, so Alt+R first resets the text; in the scene list it means the colour.
+  // The text has the focus, so Alt+R first resets the text, which is as it was; in the scene list
+  // it means the colour. That the colour stays shows only as time passes.
   desktop_.Do("key alt+r sleep 0.3");
   EXPECT_EQ(SampleColour(), 0xFF0000U);
-  desktop_.Do("mousemove " + At(kInSceneList) + " click 1 sleep 0.3");
+  ClickSceneList();
   desktop_.Do("key alt+r");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return SampleColour() == kStartColour; }));
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ class GalleryToolbarsTest : public testing::Test {
     pointer_ = {h, v};
   }
 
-  void Release() { desktop_.Do("mouseup 1 sleep 0.3"); }
+  // What the drop does, the caller waits for.
+  void Release() { desktop_.Do("mouseup 1"); }
 
   XDesktop desktop_{XDesktop::WindowManager::kOpenbox};
   std::unique_ptr<ChildProcess> gallery_;
@@ -158,7 +160,8 @@ TEST_F(GalleryToolbarsTest, ATornOffToolbarFloatsAndDocksOverTheRows) {
   EXPECT_TRUE(desktop_.WaitUntil([&] { return HasGripAt(200, 0); }));
   EXPECT_TRUE(HasGripAt(0, 0));
   // Where nothing stands, the desktop is black.
-  EXPECT_EQ(CountDark(kFloatX, kFloatY, 90, 24), 45 * 12) << "its window has gone";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return CountDark(kFloatX, kFloatY, 90, 24) == 45 * 12; }))
+      << "its window has gone";
 }
 
 // The scene opens a sheet, and Format's Bold sets its text in bold.
@@ -168,16 +171,27 @@ TEST_F(GalleryToolbarsTest, TheToolbarsActOnTheSheetInFront) {
   const auto text_ink = [&] { return CountDark(sheet.left + 12, sheet.top + 12, 360, 20); };
   const int plain = text_ink();
   EXPECT_GT(plain, 20);
-  desktop_.Do("mousemove " + At(kStandardWidth + kBoldX, kRowsTop + kGrabY) + " click 1 sleep 0.3");
+  desktop_.Do("mousemove " + At(kStandardWidth + kBoldX, kRowsTop + kGrabY) + " click 1");
   EXPECT_TRUE(desktop_.WaitUntil([&] { return text_ink() > plain; }));
 }
 
 TEST_F(GalleryToolbarsTest, TheWindowMenuShowsAndHidesPalettesAndSuperTabAllAtOnce) {
   Start();
   const std::string opening = desktop_.FindWindow("^Gallery$");
+  // Once the menu shows; the pointer rests on the item before the click, and the menu goes.
   const auto choose_colour = [&] {
-    desktop_.Do("mousemove " + At(kWindowTitleX, 12) + " click 1 sleep 0.4");
-    desktop_.Do("mousemove " + At(kMenuItemX, kColourItemY) + " sleep 0.2 click 1 sleep 0.4");
+    const std::set<std::string> before = desktop_.ListWindows("scl-gallery");
+    desktop_.Do("mousemove " + At(kWindowTitleX, 12) + " click 1");
+    std::string menu;
+    EXPECT_TRUE(desktop_.WaitUntil([&] {
+      for (const std::string& id : desktop_.ListWindows("scl-gallery")) {
+        if (!before.contains(id)) menu = id;
+      }
+      return !menu.empty();
+    })) << "no menu";
+    desktop_.Do("mousemove " + At(kMenuItemX, kColourItemY) + " sleep 0.2 click 1");
+    EXPECT_TRUE(
+        desktop_.WaitUntil([&] { return !desktop_.ListWindows("scl-gallery").contains(menu); }));
   };
   const auto tools_shown = [&] {
     return !desktop_.Run({"xdotool", "search", "--onlyvisible", "--name", "^Tools$"}).empty();
@@ -190,14 +204,14 @@ TEST_F(GalleryToolbarsTest, TheWindowMenuShowsAndHidesPalettesAndSuperTabAllAtOn
   choose_colour();
   desktop_.FindWindow("^Tools$");
 
-  desktop_.Do("key super+Tab sleep 0.4");
+  desktop_.Do("key super+Tab");
   EXPECT_TRUE(desktop_.WaitUntil([&] {
     return desktop_.Run({"xdotool", "search", "--onlyvisible", "--name", "^(Tools|Info|Gallery)$"})
         .empty();
   })) << "the palettes and the registered opening window are hidden";
   desktop_.FindWindow("^Toolbars$");
 
-  desktop_.Do("key super+Tab sleep 0.4");
+  desktop_.Do("key super+Tab");
   desktop_.FindWindow("^Tools$");
   desktop_.FindWindow("^Info$");
   desktop_.FindWindow("^Gallery$");

@@ -295,22 +295,42 @@ TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {
 
 // The buttons keep the widths that the layout gives them, at even gaps, and what the window shows
 // lies at the same margin from each of its edges.
+// What the window shows keeps 20 points to each of its edges.
+void ExpectEvenMargins(SCLWindow& window) {
+  const SCLSize size = window.GetRootView()->GetSize();
+  SCLRect shown;
+  for (SCLView* view : window.GetRootView()->GetSubviews()) {
+    const SCLRect frame = view->GetFrame();
+    shown = shown.IsEmpty() ? frame : SCLUnionRect(shown, frame);
+  }
+  EXPECT_EQ(shown.x, 20);
+  EXPECT_EQ(shown.y, 20);
+  EXPECT_EQ(size.width - shown.Right(), 20);
+  EXPECT_EQ(size.height - shown.Bottom(), 20);
+}
+
+TEST_F(GalleryTest, ThePalettesSceneHasEvenMargins) {
+  user.Does([] {
+    SCLWindow* window = FindWindow(u"Palettes");
+    ASSERT_TRUE(window);
+    ExpectEvenMargins(*window);
+    // The sample and the text beside it end at the same height.
+    const SCLListOf<SCLView>& views = window->GetRootView()->GetSubviews();
+    ASSERT_EQ(views.GetCount(), 2);
+    EXPECT_EQ(views.GetItem(0)->GetFrame().Bottom(), views.GetItem(1)->GetFrame().Bottom());
+  });
+  Run("palettes");
+}
+
 TEST_F(GalleryTest, TheAlertsSceneHasEvenMargins) {
   user.Does([] {
     SCLWindow* window = FindWindow(u"Alerts");
     ASSERT_TRUE(window);
-    const SCLSize size = window->GetRootView()->GetSize();
-    SCLRect shown;
+    ExpectEvenMargins(*window);
     std::vector<SCLRect> buttons;
     for (SCLView* view : window->GetRootView()->GetSubviews()) {
-      const SCLRect frame = view->GetFrame();
-      shown = shown.IsEmpty() ? frame : SCLUnionRect(shown, frame);
-      if (SCLCast<SCLStaticText>(view) == nullptr) buttons.push_back(frame);
+      if (SCLCast<SCLStaticText>(view) == nullptr) buttons.push_back(view->GetFrame());
     }
-    EXPECT_EQ(shown.x, 20);
-    EXPECT_EQ(shown.y, 20);
-    EXPECT_EQ(size.width - shown.Right(), 20);
-    EXPECT_EQ(size.height - shown.Bottom(), 20);
     ASSERT_EQ(buttons.size(), 3u);
     for (size_t i = 1; i < buttons.size(); ++i) {
       EXPECT_EQ(buttons[i].width, buttons[0].width);
@@ -318,6 +338,42 @@ TEST_F(GalleryTest, TheAlertsSceneHasEvenMargins) {
     }
   });
   Run("alerts");
+}
+
+// The toolbar buttons that send the command, in whichever window shows them.
+std::vector<SCLButton*> ToolbarButtons(OSType command) {
+  std::vector<SCLButton*> buttons;
+  for (SCLWindow* window : SCLWindow::GetWindowList()) {
+    SCLList views;
+    window->GetRootView()->CollectViewsOfClass("SCLButton", views);
+    for (int32_t i = 0; i < views.GetCount(); ++i) {
+      auto* button = SCLCast<SCLButton>(static_cast<SCLObject*>(views.GetItem(i)));
+      if (button && button->GetCommand() == command) buttons.push_back(button);
+    }
+  }
+  return buttons;
+}
+
+// Save and the format buttons act on the sheet in front; without one they are dimmed, and look it.
+TEST_F(GalleryTest, TheToolbarDimsWhatNothingInFrontCanDo) {
+  for (const auto& case_ : {std::pair{"documents", false}, {"toolbars", true}}) {
+    const char* scene = case_.first;
+    const bool available = case_.second;
+    SCOPED_TRACE(scene);
+    user.Does([available] {
+      SCLControl::IdleAll();
+      for (const OSType command :
+           {FourCC("SAVE"), FourCC("TBld"), FourCC("TItl"), FourCC("TUnd")}) {
+        const std::vector<SCLButton*> buttons = ToolbarButtons(command);
+        ASSERT_EQ(buttons.size(), 1u);
+        SCLButtonCell& cell = *buttons[0]->GetCell();
+        EXPECT_EQ(buttons[0]->IsEnabled(), available);
+        EXPECT_NE(cell.GetIcon(SCLIconPlace::kDisabled), cell.GetIcon(SCLIconPlace::kNormal));
+      }
+      EXPECT_TRUE(ToolbarButtons(FourCC("OPEN")).at(0)->IsEnabled());
+    });
+    Run(scene);
+  }
 }
 
 TEST_F(GalleryTest, FloatingWindowsSnapAndReopenWhereTheyWereLeft) {

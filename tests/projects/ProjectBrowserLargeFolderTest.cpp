@@ -82,7 +82,7 @@ TEST_F(ProjectBrowserLargeFolderTest, AListedRowKeepsLittleAndNoRowIsNamedUntilA
   const size_t listed = HeapInUse() - before;
   // The heap's own count, where a sanitizer's allocator keeps it from seeing the rows.
   if (listed > static_cast<size_t>(kFiles) * 16) {
-    EXPECT_LT(static_cast<double>(listed) / kFiles, 460) << "bytes per row";
+    EXPECT_LT(static_cast<double>(listed) / kFiles, 435) << "bytes per row";
   }
 
   dialog->root()->SetChildrenSelected(&dialog->view(), false, false);

@@ -34,32 +34,13 @@
 #include "support/framework/BrowserWindow.h"
 #include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
+#include "tests/projects/ProjectBrowserOnXFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace ostrel::q;
 using test::XDesktop;
-
-constexpr const char* kStudio = "http://studio.example:3703/";
-
-std::string NameOf(SCLFinderObject* row) {
-  const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
-  return node ? test::PropertyOf(node, 13) : "(none)";
-}
-
-SCLFinderObject* ChildNamed(SCLFinderObject* parent, const std::string& name) {
-  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
-    auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
-    if (NameOf(row) == name) return row;
-  }
-  return nullptr;
-}
-
-std::string Point(SCLPoint point) {
-  return std::to_string(static_cast<int>(point.x)) + " " +
-         std::to_string(static_cast<int>(point.y));
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -85,27 +66,9 @@ std::string VersionBytes(SCLFinderObject* row, int32_t number) {
   return {};
 }
 
-class ProjectBrowserOnXTest : public testing::Test {
+class ProjectBrowserOnXTest : public test::ProjectBrowserOnX {
  protected:
-  ProjectBrowserOnXTest() {
-    EXPECT_EQ(TYUI_Initialize(StandInLookUp, nullptr, core.session()), 1);
-    EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
-    EXPECT_EQ(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann"), 1);
-    EXPECT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret"));
-    resources = std::make_unique<ResourceScope>(nullptr);
-    OpenDialog();
-  }
-  ~ProjectBrowserOnXTest() override {
-    dialog = nullptr;
-    resources = nullptr;
-    TYUI_Terminate();
-  }
-
-  void OpenDialog() {
-    dialog = std::make_unique<test::BrowserWindow>(0);
-    const std::string window = desktop.FindWindow("^Browser$");
-    EXPECT_TRUE(Until([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
-  }
+  ProjectBrowserOnXTest() : ProjectBrowserOnX(Ann::kLoggedIn) { OpenDialog(); }
 
   static bool Until(const std::function<bool()>& condition) { return test::LoopUntil(condition); }
 
@@ -135,15 +98,8 @@ class ProjectBrowserOnXTest : public testing::Test {
   void Picture(const std::string& name) {
     Input("sleep 0.5");
     Input("sleep 0.3");
-    std::string path = TESSARY_BROWSER_PICTURES;
-    path.append("/browser-").append(name).append(".png");
-    test::SaveScreen(desktop, path);
+    SavePicture("browser-" + name);
   }
-
-  test::ApplicationDesktop desktop{XDesktop::WindowManager::kNone};
-  test::StandInCore core;
-  std::unique_ptr<ResourceScope> resources;
-  std::unique_ptr<test::BrowserWindow> dialog;
 };
 
 TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
@@ -183,8 +139,7 @@ TEST_F(ProjectBrowserOnXTest, TheModesMovingAboutAndANewFolderByTheKeyboard) {
                                 test::Text("untitled folder"), existing, QFlags::New1(0))
                   .IsSuccess());
   // The picture is taken while the new folder's name is being typed.
-  std::string picture = TESSARY_BROWSER_PICTURES;
-  picture.append("/browser-new-folder.png");
+  const std::string picture = PicturePath("browser-new-folder");
   standins::StartCallLog();
   test::ChildProcess typist(
       {"sh", "-c",
@@ -309,8 +264,7 @@ TEST_F(ProjectBrowserOnXTest, TheVersionsOfARowOpenOneAsTheDialogsFile) {
 
   // The row's Versions command: the user takes the earlier version with the arrow key and opens it
   // with Return. The dialog is saved as a picture while it is up.
-  std::string picture = TESSARY_BROWSER_PICTURES;
-  picture.append("/browser-versions.png");
+  const std::string picture = PicturePath("browser-versions");
   test::ChildProcess user({"sh", "-c",
                            "xdotool search --sync --name '^Versions of Blossom.jpg$' && "
                            "sleep 0.6 && xdotool key Down && sleep 0.6 && "

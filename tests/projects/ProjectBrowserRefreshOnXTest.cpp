@@ -25,6 +25,7 @@
 #include "support/framework/BrowserWindow.h"
 #include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
+#include "tests/projects/ProjectBrowserOnXFixture.h"
 
 namespace {
 
@@ -32,55 +33,25 @@ using namespace ostrel::q;
 using test::XDesktop;
 using testing::ElementsAre;
 
-constexpr const char* kStudio = "http://studio.example:3703/";
 constexpr int16_t kItalic = 2;
 
-std::string NameOf(SCLFinderObject* row) {
-  const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
-  return node ? test::PropertyOf(node, 13) : "(none)";
-}
-
-std::vector<std::string> Names(SCLFinderObject* parent) {
-  std::vector<std::string> names;
-  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
-    names.push_back(NameOf(SCLCast<SCLFinderObject>(parent->GetChild(i))));
-  }
-  return names;
-}
-
-SCLFinderObject* Named(SCLFinderObject* parent, const std::string& name) {
-  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
-    auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
-    if (NameOf(row) == name) return row;
-  }
-  return nullptr;
-}
-
-class ProjectBrowserRefreshOnXTest : public testing::Test {
+class ProjectBrowserRefreshOnXTest : public test::ProjectBrowserOnX {
  protected:
-  ProjectBrowserRefreshOnXTest() {
-    EXPECT_EQ(TYUI_Initialize(StandInLookUp, nullptr, core.session()), 1);
-    EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
-    EXPECT_EQ(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann"), 1);
-    resources = std::make_unique<ResourceScope>(nullptr);
-    dialog = std::make_unique<test::BrowserWindow>(0);
-    const std::string window = desktop.FindWindow("^Browser$");
-    EXPECT_TRUE(Until([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
-  }
-  ~ProjectBrowserRefreshOnXTest() override {
-    dialog = nullptr;
-    resources = nullptr;
-    TYUI_Terminate();
+  ProjectBrowserRefreshOnXTest() : ProjectBrowserOnX(Ann::kNotLoggedIn) {
+    OpenDialog([this] { TakeNews(); });
   }
 
-  // Runs the event loop, and what the dialog's idle pass does with the core's news, until the
-  // condition holds. False after some seconds.
+  // What the dialog's idle pass does with the core's news.
+  void TakeNews() {
+    GlobalSession().Pump(QFlags::New());
+    while (dialog && dialog->RefreshAffected()) {
+    }
+  }
+
+  // Runs the event loop, and takes the core's news, until the condition holds. False after some
+  // seconds.
   bool Until(const std::function<bool()>& condition) {
-    return test::LoopUntil(condition, [this] {
-      GlobalSession().Pump(QFlags::New());
-      while (dialog && dialog->RefreshAffected()) {
-      }
-    });
+    return test::LoopUntil(condition, [this] { TakeNews(); });
   }
 
   // Has xdotool do it while the dialog takes the input.
@@ -91,11 +62,10 @@ class ProjectBrowserRefreshOnXTest : public testing::Test {
 
   // The middle of the row's name, on the screen.
   std::string At(const std::string& name) {
-    SCLFinderObject* row = Named(dialog->root(), name);
+    SCLFinderObject* row = ChildNamed(dialog->root(), name);
     SCLRect rect;
     EXPECT_TRUE(row && row->GetGlobalNameRect(rect)) << name;
-    return std::to_string(static_cast<int>(rect.x + rect.width / 2)) + " " +
-           std::to_string(static_cast<int>(rect.y + rect.height / 2));
+    return Point({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
 
   void DoubleClick(const std::string& name) {
@@ -107,7 +77,7 @@ class ProjectBrowserRefreshOnXTest : public testing::Test {
     SCLWString text;
     SCLFont* font = nullptr;
     SCLIcon* icon = nullptr;
-    SCLFinderObject* row = Named(dialog->root(), name);
+    SCLFinderObject* row = ChildNamed(dialog->root(), name);
     return row && dialog->browser().GetCellData(&dialog->view(), row, 0, text, font, icon) &&
            font && (font->GetStyle() & kItalic) != 0;
   }
@@ -115,15 +85,8 @@ class ProjectBrowserRefreshOnXTest : public testing::Test {
   // The mouse leaves the rows first, so that no help tag covers them.
   void Picture(const std::string& name) {
     Input("mousemove 1000 700 sleep 0.3");
-    std::string path = TESSARY_BROWSER_PICTURES;
-    path.append("/browser-").append(name).append(".png");
-    test::SaveScreen(desktop, path);
+    SavePicture("browser-" + name);
   }
-
-  test::ApplicationDesktop desktop{XDesktop::WindowManager::kNone};
-  test::StandInCore core;
-  std::unique_ptr<ResourceScope> resources;
-  std::unique_ptr<test::BrowserWindow> dialog;
 };
 
 TEST_F(ProjectBrowserRefreshOnXTest, TheStudioAsksForALoginAndShowsOfflineProjectsInItalics) {
@@ -161,7 +124,7 @@ TEST_F(ProjectBrowserRefreshOnXTest, AnotherUsersChangesAppearAndTheSelectionSta
   SCLFinderObject* spring = dialog->root();
   std::vector<SCLWeakRef<SCLFinderObject>> kept;
   for (const char* name : {"Lake.jpg", "Meadow.jpg", "Morning.jpg", "Orchard.jpg"}) {
-    kept.emplace_back(Named(spring, name));
+    kept.emplace_back(ChildNamed(spring, name));
   }
   Input("mousemove " + At("Orchard.jpg") + " click 1");
   ASSERT_EQ(dialog->view().CountSelected(), 1);
@@ -176,12 +139,12 @@ TEST_F(ProjectBrowserRefreshOnXTest, AnotherUsersChangesAppearAndTheSelectionSta
   const std::vector<std::string> after = {"Blossom.jpg", "Field.jpg",   "Lake.jpg",
                                           "Morning.jpg", "Orchard.jpg", "Pond.jpg"};
   EXPECT_TRUE(Until([&] {
-    SCLFinderObject* blossom = Named(spring, "Blossom.jpg");
+    SCLFinderObject* blossom = ChildNamed(spring, "Blossom.jpg");
     return Names(dialog->root()) == after && blossom && blossom->IsDimmed();
   })) << testing::PrintToString(Names(dialog->root()));
   EXPECT_EQ(dialog->root(), spring);
   for (const SCLWeakRef<SCLFinderObject>& row : kept) EXPECT_TRUE(row);
-  EXPECT_EQ(kept[1].get(), Named(spring, "Field.jpg"));
+  EXPECT_EQ(kept[1].get(), ChildNamed(spring, "Field.jpg"));
   ASSERT_EQ(dialog->view().CountSelected(), 1);
   EXPECT_EQ(dialog->view().GetSelectedObject(0), kept[3].get());
   Picture("refreshed");

@@ -31,6 +31,7 @@
 #include "support/framework/BrowserWindow.h"
 #include "support/framework/DesktopLoop.h"
 #include "tessaryui/tessaryui.h"
+#include "tests/projects/ProjectBrowserOnXFixture.h"
 
 namespace {
 
@@ -39,51 +40,12 @@ using test::XDesktop;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-constexpr const char* kStudio = "http://studio.example:3703/";
 constexpr OSType kOpenContainingFolder = FourCC("REVL");
 
-std::string NameOf(SCLFinderObject* row) {
-  const QNode node = CUIProjectBrowserHandler::GetItemNode(row);
-  return node ? test::PropertyOf(node, 13) : "(none)";
-}
-
-SCLFinderObject* ChildNamed(SCLFinderObject* parent, const std::string& name) {
-  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
-    auto* row = SCLCast<SCLFinderObject>(parent->GetChild(i));
-    if (NameOf(row) == name) return row;
-  }
-  return nullptr;
-}
-
-std::vector<std::string> Names(SCLFinderObject* parent) {
-  std::vector<std::string> names;
-  for (int32_t i = 0; parent && i < parent->CountChildren(); ++i) {
-    names.push_back(NameOf(SCLCast<SCLFinderObject>(parent->GetChild(i))));
-  }
-  return names;
-}
-
-std::string Point(SCLPoint point) {
-  return std::to_string(static_cast<int>(point.x)) + " " +
-         std::to_string(static_cast<int>(point.y));
-}
-
-std::string Middle(const SCLView& view) {
-  const SCLSize size = view.GetSize();
-  return Point(view.LocalToGlobal({size.width / 2, size.height / 2}));
-}
-
-class ProjectPagesOnXTest : public testing::Test {
+class ProjectPagesOnXTest : public test::ProjectBrowserOnX {
  protected:
-  ProjectPagesOnXTest() {
-    EXPECT_EQ(TYUI_Initialize(StandInLookUp, nullptr, core.session()), 1);
-    EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
-    EXPECT_EQ(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann"), 1);
-    EXPECT_TRUE(standins::LogInForTests(core.session(), kStudio, "ann", "secret"));
-    resources = std::make_unique<ResourceScope>(nullptr);
-    dialog = std::make_unique<test::BrowserWindow>(0);
-    const std::string window = desktop.FindWindow("^Browser$");
-    EXPECT_TRUE(Until([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
+  ProjectPagesOnXTest() : ProjectBrowserOnX(Ann::kLoggedIn) {
+    OpenDialog();
     // The location is the project Catalogue, as the places bar's project places need.
     dialog->browser().BrowseSession();
     SCLFinderObject* studio = ChildNamed(dialog->root(), "Design Studio");
@@ -93,12 +55,6 @@ class ProjectPagesOnXTest : public testing::Test {
     project = CUIProjectBrowserHandler::GetItemNode(catalogue).GetProject();
     dialog->module.SetLocationProject(project);
   }
-  ~ProjectPagesOnXTest() override {
-    dialog = nullptr;
-    resources = nullptr;
-    TYUI_Terminate();
-  }
-
   static bool Until(const std::function<bool()>& condition) { return test::LoopUntil(condition); }
 
   // Has xdotool do it while the dialog takes the input.
@@ -106,9 +62,12 @@ class ProjectPagesOnXTest : public testing::Test {
 
   void Picture(const std::string& name) {
     Input("sleep 0.5");
-    std::string path = TESSARY_BROWSER_PICTURES;
-    path.append("/pages-").append(name).append(".png");
-    test::SaveScreen(desktop, path);
+    SavePicture("pages-" + name);
+  }
+
+  static std::string Middle(const SCLView& view) {
+    const SCLSize size = view.GetSize();
+    return Point(view.LocalToGlobal({size.width / 2, size.height / 2}));
   }
 
   // The file below the project, by its folder and name, as an asset.
@@ -127,10 +86,6 @@ class ProjectPagesOnXTest : public testing::Test {
     dialog->trash().Reload();
   }
 
-  test::ApplicationDesktop desktop{XDesktop::WindowManager::kNone};
-  test::StandInCore core;
-  std::unique_ptr<ResourceScope> resources;
-  std::unique_ptr<test::BrowserWindow> dialog;
   SCLFinderObject* catalogue = nullptr;
   QProject project;
 };

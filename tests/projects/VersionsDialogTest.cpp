@@ -11,6 +11,7 @@
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIVersionInfoView.h"
 #include "support/client/StandInCore.h"
+#include "support/framework/ModuleScan.h"
 #include "tessaryui/core/status_codes.h"
 #include "tests/projects/VersionsDialogFixture.h"
 
@@ -305,13 +306,7 @@ TEST_F(VersionsTest, ADialogModuleThatIsNotWhatItShouldBeIsShownAsALogicError) {
   }
   SCLBundleResources* other = SCLInitApplication(test::MakeBundle("Other", resources), u"", u"");
   ASSERT_TRUE(other);
-  {
-    const ResourceFileScope framework;
-    SCLModule::RemoveDescriptorsOfFile(framework.GetFile());
-    const platform::CurResFileScope keep_current_file;
-    platform::UseResFile(framework.GetFile());
-    SCLModule::ScanCurrentResourceFile();
-  }
+  test::RescanFrameworkModules();
 
   const std::pair<std::function<int32_t()>, const char*> cases[] = {
       {[this] { return ShowVersions(); },

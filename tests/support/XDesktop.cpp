@@ -190,6 +190,13 @@ std::string XDesktop::FindWindow(const std::string& title) {
   return found.substr(0, found.find('\n'));
 }
 
+std::set<std::string> XDesktop::ListWindows(const std::string& of_class) {
+  std::istringstream ids(Run({"xdotool", "search", "--onlyvisible", "--class", of_class}));
+  std::set<std::string> found;
+  for (std::string id; std::getline(ids, id);) found.insert(id);
+  return found;
+}
+
 platform::Rect XDesktop::GetBounds(const std::string& window) {
   const std::string info = Run({"xwininfo", "-id", window});
   // xwininfo gives the corner outside the window's edge.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ class XDesktop {
 
   // Waits for a visible window whose title matches a regular expression. Answers its id in decimal.
   std::string FindWindow(const std::string& title);
+  // The windows of a class that show, such as a program's menus and palettes, and how many.
+  std::set<std::string> ListWindows(const std::string& of_class);
+  size_t CountWindows(const std::string& of_class) { return ListWindows(of_class).size(); }
   // Global, without the window manager's frame.
   platform::Rect GetBounds(const std::string& window);
   // What xprop prints for a property.

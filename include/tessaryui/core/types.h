@@ -97,6 +97,18 @@ enum QPlaceType : int32_t {
   kQPlaceRevealed = 5,
 };
 
+// What a synchronisation would do with a file, as the last preflight found.
+enum QSyncAction : int32_t {
+  kQSyncNothing = 0,
+  kQSyncDownload = 1,
+  kQSyncUpload = 2,
+  kQSyncCheckIn = 3,
+  kQSyncCancelCheckOut = 4,
+  kQSyncConflict = 5,
+  // Changed here while another user has it in use: the caller decides.
+  kQSyncByCaller = 6,
+};
+
 // The interest code that stands for none.
 inline constexpr int32_t kQNoInterest = 255;
 

@@ -5,6 +5,7 @@
 
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLPrefStreams.h"
 #include "app/windows/SCLWindowLists.h"
 #include "app/windows/SCLWindowOwner.h"
 #include "controls/cells/SCLButton.h"
@@ -304,8 +305,7 @@ SCLWindowOwner* SCLWindow::GetOwner() const { return dynamic_cast<SCLWindowOwner
 
 SCLPrefSpace* SCLWindow::GetPrefSpace() const {
   if (SCLWindowOwner* owner = GetOwner()) return owner->GetPrefSpace();
-  const SCLApplication* application = SCLApplication::Get();
-  return application ? application->GetPrefSpace() : nullptr;
+  return GetApplicationPrefSpace();
 }
 
 void SCLWindow::SetWindowCursor(std::unique_ptr<SCLCursor> cursor) { cursor_ = std::move(cursor); }

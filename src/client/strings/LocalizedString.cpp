@@ -16,7 +16,12 @@ class StringDictionary {
 
   void Register(LocalizedString& string) { string.next_ = std::exchange(newest_, &string); }
 
+  // Every text is read anew: one that the next file leaves out is then its default again, not
+  // what the last file made it.
   void Release() {
+    for (const LocalizedString* string = newest_; string; string = string->next_) {
+      string->text_.clear();
+    }
     index_.clear();
     is_translated_ = false;
     has_defaults_ = false;

@@ -30,7 +30,8 @@ class LocalizedString {
 // The key has neither "$$$/" nor "=". An unknown one gives the empty text.
 const std::u16string& LookupLocalizedString(std::u16string_view key);
 
-// The next read loads the locale file again. Texts keep their values until it replaces them.
+// The next read loads the locale file again, and each text is then its translation in that file or
+// its default. A text keeps its storage, but reads as empty until it is read again.
 void ReleaseStringDictionary();
 
 // Replaces the first "${1}", then the first "${2}" of the result, and so on.

@@ -11,6 +11,7 @@
 
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLPrefStreams.h"
 #include "app/windows/SCLWindow.h"
 #include "controls/menus/SCLWindowMenu.h"
 #include "controls/palettes/PaletteStatics.h"
@@ -141,11 +142,6 @@ bool ReadGroupRecord(SCLPaletteLayoutReader& reader, GroupRecord& group) {
   return true;
 }
 
-SCLPrefSpace* GetPreferences() {
-  SCLApplication* application = SCLApplication::Get();
-  return application ? application->GetPrefSpace() : nullptr;
-}
-
 bool IsOnDesktop(const SCLRect& frame) {
   return platform::RectInRgn(frame.ToQDRect(), platform::GetGrayRgn()) &&
          platform::RectInRgn(platform::MakeRect(Truncate(frame.x), Truncate(frame.y),
@@ -220,12 +216,7 @@ const SCLAppExtra reset_extra(&SCLAppExtras::reset_palettes, &ResetPalettes);
 // ---- Writing ----
 
 void SCLDragPaletteContainer::SavePrefs() {
-  SCLPrefSpace* preferences = GetPreferences();
-  if (!preferences) return;
-  SCLStream stream;
-  stream.OpenNew(SCLStream::kDefaultVersion);
-  WriteLayout(stream);
-  preferences->SetStream(kLayoutPrefKey, stream);
+  SetPrefStream(kLayoutPrefKey, [](SCLStream& stream) { WriteLayout(stream); });
 }
 
 void SCLDragPaletteContainer::CopyLayoutToScrap() {
@@ -559,7 +550,7 @@ void SCLDragPaletteContainer::DockRestored(SCLDragPaletteContainer& group, Side 
 // ---- Starting and resetting ----
 
 void SCLDragPaletteContainer::RestoreLayout() {
-  const SCLPrefSpace* preferences = GetPreferences();
+  const SCLPrefSpace* preferences = GetApplicationPrefSpace();
   if (const std::unique_ptr<SCLStream> saved =
           preferences ? preferences->GetStream(kLayoutPrefKey) : nullptr) {
     ReadLayout(*saved);

@@ -6,6 +6,7 @@
 #include "app/application/SCLAppExtras.h"
 #include "app/application/SCLApplication.h"
 #include "app/application/SCLBundleResources.h"
+#include "app/application/SCLPrefStreams.h"
 #include "controls/menus/SCLMenuItem.h"
 #include "controls/menus/SCLWindowMenu.h"
 #include "controls/palettes/ToolbarStatics.h"
@@ -45,11 +46,6 @@ std::string ReadName(SCLStream& stream) {
 
 bool HasRoomFor(const SCLStream& stream, int32_t bytes) {
   return !stream.IsDamaged() && stream.GetRemaining() >= bytes;
-}
-
-SCLPrefSpace* GetPreferences() {
-  SCLApplication* application = SCLApplication::Get();
-  return application ? application->GetPrefSpace() : nullptr;
 }
 
 void Take(std::vector<SCLToolbarView*>& pending, const SCLToolbarView* view) {
@@ -128,16 +124,11 @@ void SCLToolbarView::Register() {
 // ---- The layout ----
 
 void SCLToolbarView::SaveLayout() {
-  SCLPrefSpace* preferences = GetPreferences();
-  if (!preferences) return;
-  SCLStream stream;
-  stream.OpenNew(SCLStream::kDefaultVersion);
-  WriteLayout(stream);
-  preferences->SetStream(kLayoutPrefKey, stream);
+  SetPrefStream(kLayoutPrefKey, [](SCLStream& stream) { WriteLayout(stream); });
 }
 
 void SCLToolbarView::LoadLayout() {
-  const SCLPrefSpace* preferences = GetPreferences();
+  const SCLPrefSpace* preferences = GetApplicationPrefSpace();
   if (const std::unique_ptr<SCLStream> stream =
           preferences ? preferences->GetStream(kLayoutPrefKey) : nullptr) {
     return RestoreLayout(*stream);

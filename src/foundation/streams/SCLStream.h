@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -196,6 +197,9 @@ void SCLStreamPutStream(const SCLStream& source, SCLStream& destination);
 
 // Reads an embedded stream into a buffered stream, which is left at its start.
 void SCLStreamGetStream(std::unique_ptr<SCLStream>& destination, SCLStream& source);
+
+// The bytes of an embedded stream, or nothing where the stream holds fewer than its size says.
+std::optional<std::string> SCLStreamGetStreamBytes(SCLStream& source);
 
 // Leaves an empty buffered stream in the pointer, using the present one if that is buffered.
 void SCLResetBufferedStream(std::unique_ptr<SCLStream>& stream);

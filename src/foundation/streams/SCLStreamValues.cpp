@@ -181,3 +181,12 @@ void SCLStreamGetStream(std::unique_ptr<SCLStream>& destination, SCLStream& sour
   destination->Rewind();
   source.Skip(count);
 }
+
+std::optional<std::string> SCLStreamGetStreamBytes(SCLStream& source) {
+  if (source.GetRemaining() < 4) return std::nullopt;
+  const int32_t length = source.ReadLong();
+  if (length < 0 || length > source.GetRemaining()) return std::nullopt;
+  std::string bytes(static_cast<size_t>(length), '\0');
+  source.ReadData(bytes.data(), length);
+  return bytes;
+}

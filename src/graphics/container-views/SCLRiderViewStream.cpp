@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLPrefStreams.h"
 #include "app/windows/SCLWindow.h"
 #include "foundation/containers/SCLArray.h"
 #include "foundation/system/SCLPrefSpace.h"
@@ -127,8 +128,7 @@ void SCLRiderView::RestoreState(SCLStream& stream) {
 
 SCLPrefSpace* SCLRiderView::FindPrefSpace() const {
   if (const SCLWindow* window = GetWindow()) return window->GetPrefSpace();
-  const SCLApplication* application = SCLApplication::Get();
-  return application ? application->GetPrefSpace() : nullptr;
+  return GetApplicationPrefSpace();
 }
 
 void SCLRiderView::SaveStateToPrefs(std::string_view name) const {

@@ -1,5 +1,6 @@
 // The print manager's options: what the header and the footer show, kept in the preferences.
 #include "app/application/SCLApplication.h"
+#include "app/application/SCLPrefStreams.h"
 #include "app/windows/SCLWindow.h"
 #include "foundation/system/SCLPrefSpace.h"
 #include "graphics/basic-controls/SCLControl.h"
@@ -14,11 +15,6 @@ constexpr const char* kFooterKeys[] = {"PrintMgrFooterLeftOpt", "PrintMgrFooterM
                                        "PrintMgrFooterRightOpt"};
 constexpr const char* kHeaderLineKey = "PrintMgrHeaderLine";
 constexpr const char* kFooterLineKey = "PrintMgrFooterLine";
-
-SCLPrefSpace* GetPrefs() {
-  const SCLApplication* application = SCLApplication::Get();
-  return application ? application->GetPrefSpace() : nullptr;
-}
 
 }  // namespace
 
@@ -61,7 +57,7 @@ void SCLPrintMgr::SetOptions(const Options& options) {
 }
 
 void SCLPrintMgr::LoadOptions() {
-  const SCLPrefSpace* prefs = GetPrefs();
+  const SCLPrefSpace* prefs = GetApplicationPrefSpace();
   if (!prefs) return;
   for (int position = 0; position < 3; ++position) {
     if (prefs->Exists(kHeaderKeys[position])) {
@@ -76,7 +72,7 @@ void SCLPrintMgr::LoadOptions() {
 }
 
 void SCLPrintMgr::SaveOptions() {
-  SCLPrefSpace* prefs = GetPrefs();
+  SCLPrefSpace* prefs = GetApplicationPrefSpace();
   if (!prefs) return;
   for (int position = 0; position < 3; ++position) {
     prefs->SetLong(kHeaderKeys[position], GetHeaderOption(position));

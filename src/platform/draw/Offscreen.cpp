@@ -61,16 +61,37 @@ Pixel Complement(Pixel pixel) {
   return internal::MakePixel(alpha, alpha, alpha, alpha) - (pixel & internal::kColorBits);
 }
 
-void WriteDestination(Port& port, const Bitmap& pixels, const Rect& rect, int16_t mode,
-                      const Region* clip) {
+// What drawing into the port may change, in device coordinates.
+Region WritableArea(Port& port, const Region* clip) {
   Region area = &port == GetPort() ? port.DrawableRegion() : port.ReachableRegion();
   if (clip) area &= port.ToDevice(*clip);
+  return area;
+}
+
+void WriteDestination(Port& port, const Bitmap& pixels, const Rect& rect, int16_t mode,
+                      const Region* clip) {
+  const Region area = WritableArea(port, clip);
   const internal::Box box = port.ToDevice(rect);
   if (mode == kSrcXor) {
     internal::PaintBitmap(port, area, pixels.Transformed(Complement), box, Blend::kDifference);
   } else {
     internal::PaintBitmap(port, area, pixels, box, mode == kSrcOr ? Blend::kDarken : Blend::kOver);
   }
+}
+
+// Pixels that go unchanged from one port's surface into another's, at their size, can be painted
+// from where they are, without a copy: a window's offscreen buffer is copied so on every paint.
+bool PaintsInPlace(Port& source, const internal::Box& from, const Port& destination,
+                   const internal::Box& to, int16_t mode) {
+  if (&source == &destination || !destination.DrawsPixels() || mode == kSrcXor) return false;
+  if (source.surface.Depth() == 1 || destination.surface.Depth() == 1) return false;
+  if (internal::Width(from) != internal::Width(to) ||
+      internal::Height(from) != internal::Height(to)) {
+    return false;
+  }
+  const internal::Box bounds = source.surface.Pixels().Bounds();
+  return from.x1 >= bounds.x1 && from.y1 >= bounds.y1 && from.x2 <= bounds.x2 &&
+         from.y2 <= bounds.y2;
 }
 
 }  // namespace
@@ -96,6 +117,14 @@ void UnlockPixels(GWorldPtr world) { world->surface.Unlock(); }
 
 void CopyBits(GrafPtr source, GrafPtr destination, const Rect& source_rect,
               const Rect& destination_rect, int16_t mode, const Region* clip) {
+  const internal::Box from = source->ToDevice(source_rect);
+  const internal::Box to = destination->ToDevice(destination_rect);
+  if (PaintsInPlace(*source, from, *destination, to, mode)) {
+    internal::PaintBitmapPart(*destination, WritableArea(*destination, clip),
+                              source->surface.Pixels(), from, to,
+                              mode == kSrcOr ? Blend::kDarken : Blend::kOver);
+    return;
+  }
   WriteDestination(*destination, ReadSource(*source, source_rect, *destination), destination_rect,
                    mode, clip);
 }

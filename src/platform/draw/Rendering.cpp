@@ -175,6 +175,20 @@ void PaintBitmap(Port& port, const Region& area, const Bitmap& bitmap, const Box
   port.surface.Changed(covered);
 }
 
+void PaintBitmapPart(Port& port, const Region& area, const Bitmap& bitmap, const Box& from,
+                     const Box& destination, Blend blend) {
+  const Region covered = area & Region(destination);
+  if (covered.IsEmpty() || bitmap.IsEmpty()) return;
+  const OwnedCairo cairo = NewDeviceContext(port, covered);
+  cairo_set_operator(cairo.get(), ToOperator(blend));
+  cairo_set_source_surface(cairo.get(), bitmap.cairo_surface(), destination.x1 - from.x1,
+                           destination.y1 - from.y1);
+  cairo_rectangle(cairo.get(), destination.x1, destination.y1, Width(destination),
+                  Height(destination));
+  cairo_fill(cairo.get());
+  port.surface.Changed(covered);
+}
+
 void PlotBitmap(const Bitmap& bitmap, const Rect& rect) {
   Port& port = *GetPort();
   PaintBitmap(port, port.DrawableRegion(), bitmap, port.ToDevice(rect));

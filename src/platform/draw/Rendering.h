@@ -26,6 +26,11 @@ void FillArea(Port& port, const Region& area, const Ink& ink);
 void PaintBitmap(Port& port, const Region& area, const Bitmap& bitmap, const Box& destination,
                  Blend blend = Blend::kOver);
 
+// Paints a part of a bitmap at its size into a port that draws pixels, which are read when it is
+// painted: `from` lies inside the bitmap and has the size of `destination`.
+void PaintBitmapPart(Port& port, const Region& area, const Bitmap& bitmap, const Box& from,
+                     const Box& destination, Blend blend = Blend::kOver);
+
 // Paints a bitmap, scaled to a rectangle of the current port and within its clip.
 void PlotBitmap(const Bitmap& bitmap, const Rect& rect);
 

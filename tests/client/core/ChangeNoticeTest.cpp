@@ -14,10 +14,6 @@ using test::PropertyOf;
 using test::Text;
 using testing::ElementsAreArray;
 
-constexpr int32_t kChildren = 4;
-constexpr int32_t kState = 8;
-constexpr int32_t kChildState = 16;
-
 // What the framework's operations mark for a browser that shows the folder Spring.
 class ChangeNoticeTest : public test::SampleStudio {
  protected:

@@ -116,6 +116,21 @@ TEST_F(DiskTreeTest, AListedNodeKeepsItsNameInPlace) {
   if (used > static_cast<size_t>(kFiles) * 16) {
     EXPECT_LT(static_cast<double>(used) / kFiles, 130) << "bytes per node";
   }
+
+  // Sorted by name, each keeps its name's key in one of the heap's smallest blocks.
+  std::vector<QNode> sorted = listed;
+  // The first comparison opens the collator, which the process keeps.
+  EXPECT_NE(listed[0].ComparePropertyValue(kDisplayName, listed[1], QFlags::New()), 0);
+  const size_t unsorted = mallinfo2().uordblks;
+  std::sort(sorted.begin(), sorted.end(), [](const QNode& a, const QNode& b) {
+    return a.ComparePropertyValue(kDisplayName, b, QFlags::New()) < 0;
+  });
+  const size_t keys = mallinfo2().uordblks - unsorted;
+  if (used > static_cast<size_t>(kFiles) * 16) {
+    EXPECT_LT(static_cast<double>(keys) / kFiles, 40) << "bytes per key";
+  }
+  EXPECT_TRUE(sorted.front() == NodeAt(many / "photo-000000.jpg"));
+  EXPECT_TRUE(sorted.back() == NodeAt(many / "photo-001999.jpg"));
   EXPECT_TRUE(ChildNamed(folder, "photo-001999.jpg") == NodeAt(many / "photo-001999.jpg"));
   EXPECT_EQ(PropertyOf(ChildNamed(folder, "photo-000007.jpg"), kDisplayName), "photo-000007.jpg");
   const QNode longest = NodeAt(root / long_name);
@@ -235,9 +250,14 @@ TEST_F(DiskTreeTest, PropertiesReadTheItemAndSortByTheirKind) {
   EXPECT_THAT(sorted_by(kDisplayName),
               ElementsAre("cover.jpg", "empty", "File2.txt", "file10.txt"));
   EXPECT_THAT(sorted_by(2), ElementsAre("empty", "File2.txt", "file10.txt", "cover.jpg"));
-  // Each node keeps the keys of both orders.
+  // Each node keeps the keys of both orders, and of properties whose numbers are out of the
+  // common range, which have no values.
+  for (const int32_t property : {1000, -1}) {
+    EXPECT_EQ(nodes[0].ComparePropertyValue(property, nodes[1], QFlags::New()), 0) << property;
+  }
   EXPECT_THAT(sorted_by(kDisplayName),
               ElementsAre("cover.jpg", "empty", "File2.txt", "file10.txt"));
+  EXPECT_THAT(sorted_by(2), ElementsAre("empty", "File2.txt", "file10.txt", "cover.jpg"));
 }
 
 // The file of texts for the session's locale gives the core its own words in that language; a

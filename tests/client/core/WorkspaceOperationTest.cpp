@@ -21,8 +21,6 @@ using test::PropertyOf;
 using test::Text;
 using testing::ElementsAre;
 
-constexpr int32_t kChildren = 4;
-constexpr int32_t kState = 8;
 constexpr int32_t kShared = 5;
 constexpr int32_t kRemoveWorkingCopies = 1105;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Texts keep their translations for the life of the process, so each test has keys of its own.
+// Each test releases the texts that it had translated.
 class LocalizedStringTest : public testing::Test {
  protected:
   LocalizedStringTest() {
@@ -47,6 +47,19 @@ TEST_F(LocalizedStringTest, APartlyTranslatedFileGivesItsTextsAndEnglishForTheRe
 TEST_F(LocalizedStringTest, AMissingLocaleFallsBackToTheEnglishFile) {
   WriteBigEndian("en_us", u"\"$$$/reusable/control/Save=Keep\"");
   EXPECT_EQ(ui_strings::kButtonSave.GetText(), u"Keep");
+}
+
+// As after the library has ended and started again with a session in another language.
+TEST_F(LocalizedStringTest, AfterAReleaseATextThatTheNextFileLeavesOutIsItsDefault) {
+  WriteBigEndian("de_de",
+                 u"\"$$$/reusable/control/Open=#{Ouml}ffnen\"\n"
+                 u"\"$$$/reusable/control/Save=Sichern\"");
+  EXPECT_EQ(ui_strings::kButtonOpen.GetText(), u"Öffnen");
+  EXPECT_EQ(ui_strings::kButtonSave.GetText(), u"Sichern");
+  StandInSetLocale(core.session(), "fr-FR");
+  WriteBigEndian("fr_fr", u"\"$$$/reusable/control/Save=Enregistrer\"");
+  EXPECT_EQ(ui_strings::kButtonSave.GetText(), u"Enregistrer");
+  EXPECT_EQ(ui_strings::kButtonOpen.GetText(), u"Open");
 }
 
 TEST_F(LocalizedStringTest, ATranslatedSizeFormatMayAskOnlyForTwoIntegers) {

@@ -15,6 +15,7 @@
 #include "foundation/system/SCLScrap.h"
 #include "platform/windows/Keys.h"
 #include "platform/windows/Screens.h"
+#include "support/foundation/StreamBytes.h"
 
 namespace {
 
@@ -49,19 +50,8 @@ class PaletteLayoutTest : public test::PaletteTest {
   }
 
   static std::unique_ptr<SCLStream> Written() {
-    auto stream = std::make_unique<SCLStream>();
-    stream->OpenNew();
-    SCLDragPaletteContainer::WriteLayout(*stream);
-    stream->Rewind();
-    return stream;
-  }
-
-  static std::unique_ptr<SCLStream> Layout(const std::function<void(SCLStream&)>& write) {
-    auto stream = std::make_unique<SCLStream>();
-    stream->OpenNew();
-    write(*stream);
-    stream->Rewind();
-    return stream;
+    return test::StreamWrittenBy(
+        [](SCLStream& stream) { SCLDragPaletteContainer::WriteLayout(stream); });
   }
 
   // A version 4 record of one window with one group.
@@ -134,7 +124,7 @@ TEST_F(PaletteLayoutTest, ADescribedArrangementIsReadAsTheirOwn) {
                             {{{0, 0, 240, 16}, true, 0, false, true, {{"Three", {240, 60}}}},
                              {{0, 16, 240, 76}, false, 0, false, true, {{"Four", {240, 60}}}}}});
   layout.window_count = 2;
-  const std::unique_ptr<SCLStream> stored = Layout(
+  const std::unique_ptr<SCLStream> stored = test::StreamWrittenBy(
       [&layout](SCLStream& stream) { SCLDragPaletteContainer::WriteLayout(stream, layout); });
 
   SCLDragPaletteContainer::ReadLayout(*stored);
@@ -197,7 +187,7 @@ TEST_F(PaletteLayoutTest, ADamagedLayoutStopsAtTheCutAndBoundsWhatItReads) {
   // A record cut short ends the layout, and so does a name whose length runs past the data, even
   // where the bytes that are there name a palette.
   for (size_t cut = 0; cut < 2; ++cut) {
-    SCLDragPaletteContainer::ReadLayout(*Layout([cut](SCLStream& stream) {
+    SCLDragPaletteContainer::ReadLayout(*test::StreamWrittenBy([cut](SCLStream& stream) {
       stream.WriteLong(0);
       stream.WriteLong(4);
       stream.WriteLong(1000000);
@@ -228,7 +218,8 @@ TEST_F(PaletteLayoutTest, ADamagedLayoutStopsAtTheCutAndBoundsWhatItReads) {
   }
 
   // A layout of the single word 0, as one without windows is written, changes nothing.
-  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) { stream.WriteLong(0); }));
+  SCLDragPaletteContainer::ReadLayout(
+      *test::StreamWrittenBy([](SCLStream& stream) { stream.WriteLong(0); }));
   EXPECT_EQ(Groups(WindowOf(u"Two")), "Two /0");
   EXPECT_TRUE(WindowOf(u"Two")->IsVisible());
 }
@@ -236,7 +227,7 @@ TEST_F(PaletteLayoutTest, ADamagedLayoutStopsAtTheCutAndBoundsWhatItReads) {
 TEST_F(PaletteLayoutTest, OffTheScreenAWindowComesBelowTheMenuBarAndSizesKeepTheirLimits) {
   ShowPalettes({100, 100}, {u"One"});
   Settle();
-  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+  SCLDragPaletteContainer::ReadLayout(*test::StreamWrittenBy([](SCLStream& stream) {
     stream.WriteLong(0);
     stream.WriteLong(4);
     stream.WriteLong(1);
@@ -249,7 +240,7 @@ TEST_F(PaletteLayoutTest, OffTheScreenAWindowComesBelowTheMenuBarAndSizesKeepThe
   EXPECT_GE(Find(u"One")->GetSize().width, 100);
 
   // The oldest form has one group to a window.
-  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+  SCLDragPaletteContainer::ReadLayout(*test::StreamWrittenBy([](SCLStream& stream) {
     stream.WriteLong(1);
     stream.WriteRect({300, 300, 240, 76});
     stream.WriteBool(true);
@@ -265,7 +256,7 @@ TEST_F(PaletteLayoutTest, OffTheScreenAWindowComesBelowTheMenuBarAndSizesKeepThe
 
   // Found by the fuzzer: a damaged layout asked for a window of gigabytes. None is larger than
   // the desktop.
-  SCLDragPaletteContainer::ReadLayout(*Layout([](SCLStream& stream) {
+  SCLDragPaletteContainer::ReadLayout(*test::StreamWrittenBy([](SCLStream& stream) {
     stream.WriteLong(0);
     stream.WriteLong(4);
     stream.WriteLong(1);
@@ -283,7 +274,7 @@ TEST_F(PaletteLayoutTest, PartsOfPixelsAreReadAsWholeOnesAndWhatIsWrittenReadsBa
   ShowPalettes({500, 100}, {u"Three"});
   Settle();
   for (const int32_t version : {1, 4}) {
-    SCLDragPaletteContainer::ReadLayout(*Layout([version](SCLStream& stream) {
+    SCLDragPaletteContainer::ReadLayout(*test::StreamWrittenBy([version](SCLStream& stream) {
       if (version == 1) {
         stream.WriteLong(1);
         stream.WriteRect({300.25f, 300, 0.5f, 76});
@@ -325,7 +316,7 @@ TEST_F(PaletteLayoutTest, TheGroupsOfAWindowStandAtItsLeftEdgeStartAfterStart) {
                             {{{0, 0, 240, 16}, true, 0, false, true, {{"Three", {240, 60}}}},
                              {{2, 16, 240, 76}, false, 0, false, true, {{"Four", {240, 60}}}}}});
   layout.window_count = 1;
-  SCLDragPaletteContainer::ReadLayout(*Layout(
+  SCLDragPaletteContainer::ReadLayout(*test::StreamWrittenBy(
       [&layout](SCLStream& stream) { SCLDragPaletteContainer::WriteLayout(stream, layout); }));
   Settle();
   EXPECT_EQ(Find(u"Four")->GetContainer()->GetFrame().x, 0);
@@ -342,7 +333,7 @@ TEST_F(PaletteLayoutTest, ADockedGroupOfAnOlderLayoutDocksAtTheRightEdgeAndStays
   Settle();
   const SCLRect screen = app().GetMainScreenBounds();
   const float edge = screen.x + screen.width;
-  SCLDragPaletteContainer::ReadLayout(*Layout([&](SCLStream& stream) {
+  SCLDragPaletteContainer::ReadLayout(*test::StreamWrittenBy([&](SCLStream& stream) {
     stream.WriteLong(0);
     stream.WriteLong(3);
     stream.WriteLong(1);
@@ -397,7 +388,7 @@ TEST_F(PaletteLayoutTest, ResetBringsTheShippedLayoutToTheRightEdge) {
   auto extras = SCLNewView<SCLDragPaletteContainer>({0, 0, 240, 76});
   extras->AddPaletteView(NewPalette(u"Three"));
   described.GetRootView()->AddSubview(std::move(extras));
-  const std::unique_ptr<SCLStream> shipped = Layout([](SCLStream& stream) {
+  const std::unique_ptr<SCLStream> shipped = test::StreamWrittenBy([](SCLStream& stream) {
     stream.WriteLong(0);
     stream.WriteLong(4);
     stream.WriteLong(2);

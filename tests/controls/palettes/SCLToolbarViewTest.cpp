@@ -10,6 +10,7 @@
 #include "controls/palettes/SCLToolbarWindow.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "foundation/streams/SCLObjStream.h"
+#include "support/foundation/StreamBytes.h"
 #include "support/toolkit/ToolkitTest.h"
 
 namespace test {
@@ -61,14 +62,6 @@ class SCLToolbarViewTest : public ToolkitTest {
   void StartWithWidth(float width) {
     SCLToolbarView::CreateToolbarWindow();
     ToolbarWindow().SetSize({width, 1});
-  }
-
-  static std::unique_ptr<SCLStream> Layout(const std::function<void(SCLStream&)>& write) {
-    auto stream = std::make_unique<SCLStream>();
-    stream->OpenNew();
-    write(*stream);
-    stream->Rewind();
-    return stream;
   }
 
   std::unique_ptr<SCLWindow> holder_ = std::make_unique<SCLWindow>();
@@ -166,7 +159,7 @@ TEST_F(SCLToolbarViewTest, ALayoutIsRestoredAsItWasWritten) {
   SCLToolbarView::LoadLayout();
   ASSERT_THAT(Rows(), ElementsAre("Standard@0 Format@100", "Extra@0"));
   SCLToolbarWindow* window = SCLToolbarView::FloatToolbar(*standard, {500, 300});
-  SCLToolbarView::RestoreLayout(*Layout([](SCLStream& stream) {
+  SCLToolbarView::RestoreLayout(*test::StreamWrittenBy([](SCLStream& stream) {
     stream.WriteLong(0);
     stream.WriteLong(2);
     stream.WriteLong(1);
@@ -193,6 +186,13 @@ TEST_F(SCLToolbarViewTest, ALayoutIsRestoredAsItWasWritten) {
   SCLToolbarView::RestoreLayout(written);
   EXPECT_THAT(Rows(), ElementsAre("Extra@30", "Format@200"));
   EXPECT_EQ(standard->GetWindow()->GetFrame().Origin(), (SCLPoint{600, 350}));
+
+  // The layout kept in the preferences is the one that is loaded next.
+  SCLToolbarView::SaveLayout();
+  EXPECT_EQ(SCLToolbarView::PushRight(0, 0, 50), 50);
+  ASSERT_THAT(Rows(), ElementsAre("Extra@80", "Format@200"));
+  SCLToolbarView::LoadLayout();
+  EXPECT_THAT(Rows(), ElementsAre("Extra@30", "Format@200"));
 }
 
 TEST_F(SCLToolbarViewTest, ADamagedLayoutPlacesEachToolbarOnceAndDocksTheRest) {
@@ -201,7 +201,7 @@ TEST_F(SCLToolbarViewTest, ADamagedLayoutPlacesEachToolbarOnceAndDocksTheRest) {
   StartWithWidth(400);
   SCLToolbarView::LoadLayout();
   const std::string long_name(300, 'x');
-  SCLToolbarView::RestoreLayout(*Layout([&](SCLStream& stream) {
+  SCLToolbarView::RestoreLayout(*test::StreamWrittenBy([&](SCLStream& stream) {
     stream.WriteLong(0);
     stream.WriteLong(3);
     // A row of a missing toolbar goes, and the next takes its place.
@@ -224,7 +224,8 @@ TEST_F(SCLToolbarViewTest, ADamagedLayoutPlacesEachToolbarOnceAndDocksTheRest) {
   EXPECT_TRUE(SCLToolbarView::GetFloatingWindows().empty());
 
   // Without a single row, everything docks afresh.
-  SCLToolbarView::RestoreLayout(*Layout([](SCLStream& stream) { stream.WriteLong(0); }));
+  SCLToolbarView::RestoreLayout(
+      *test::StreamWrittenBy([](SCLStream& stream) { stream.WriteLong(0); }));
   EXPECT_THAT(Rows(), ElementsAre("Standard@0 Format@100"));
 }
 

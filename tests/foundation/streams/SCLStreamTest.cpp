@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "foundation/streams/SCLBufferedStream.h"
 #include "foundation/streams/SCLStream.h"
@@ -163,6 +166,22 @@ TEST(SCLStreamTest, AnEmbeddedStreamIsReadIntoABufferedOne) {
   EXPECT_TRUE(reused);
   EXPECT_FALSE(inner->IsDamaged());
   EXPECT_EQ(inner->GetBytes(), "z");
+}
+
+TEST(SCLStreamTest, AnEmbeddedStreamsBytesAreReadOnlyWhenTheyAreAllThere) {
+  for (const auto& [bytes, expected] :
+       {std::pair<std::string, std::optional<std::string>>{Long(3) + "abcz", "abc"},
+        {Long(0) + "z", ""},
+        {Long(4) + "abc", std::nullopt},
+        {Long(0xFFFFFFFF) + "abc", std::nullopt},
+        {"abc", std::nullopt}}) {
+    SCLStream stream;
+    Open(stream, bytes);
+    EXPECT_EQ(SCLStreamGetStreamBytes(stream), expected) << testing::PrintToString(bytes);
+    if (expected) {
+      EXPECT_EQ(stream.ReadByte(), 'z');
+    }
+  }
 }
 
 class StoredStreamTest : public testing::Test {

@@ -94,6 +94,24 @@ TEST(OffscreenTest, CopiesScaleClipAndOverlap) {
   EXPECT_EQ(PortRows(), (Rows{".r.rrr", "......"}));
 }
 
+// A copy at the same size, as a window's buffer is copied, is painted from the source's own
+// pixels: they move by the offset of the two rects, within the clip, and nothing comes from
+// beyond the source.
+TEST(OffscreenTest, AnUnscaledCopyMovesThePixelsWithinTheClipAndNothingFromBeyondTheSource) {
+  const OwnedGWorld source = FilledWorld(32, MakeRect(10, 10, 12, 11), test::kRed);
+  {
+    const PortScope scope(source.get());
+    RGBForeColor(test::kBlue);
+    PaintRect(MakeRect(11, 10, 12, 11));
+  }
+  const test::Canvas canvas(6, 1);
+  CopyBits(source.get(), canvas.port(), MakeRect(10, 10, 12, 11), MakeRect(1, 0, 3, 1), kSrcCopy,
+           ScopedRgn(MakeRect(2, 0, 6, 1)));
+  EXPECT_EQ(PortRows(), Rows{"..b..."});
+  CopyBits(source.get(), canvas.port(), MakeRect(10, 10, 13, 11), MakeRect(3, 0, 6, 1), kSrcCopy);
+  EXPECT_EQ(PortRows(), Rows{"..brb."});
+}
+
 TEST(OffscreenTest, SourceOrDarkensAndSourceXorInvertsUnderBlack) {
   const test::Canvas source(3, 1);
   PaintRow("#.r");

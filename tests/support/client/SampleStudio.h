@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ inline constexpr const char* kStudio = "http://studio.example:3703/";
 
 class SampleStudio : public testing::Test {
  protected:
+  // The kinds of change that an interest code asks for.
+  static constexpr int32_t kChildren = 4;
+  static constexpr int32_t kState = 8;
+  static constexpr int32_t kChildState = 16;
+
   SampleStudio() {
     EXPECT_EQ(StandInUseSampleWorkspace(core.session()), 1);
     EXPECT_EQ(StandInAddUser(core.session(), kStudio, "ann", "secret", "Ann Lindqvist"), 1);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,15 @@ inline std::string NullObject() { return Long(2); }
 
 inline void Open(SCLStream& stream, std::string_view bytes) {
   stream.OpenWithBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
+// A new stream holding what `write` writes into it, at its start.
+inline std::unique_ptr<SCLStream> StreamWrittenBy(const std::function<void(SCLStream&)>& write) {
+  auto stream = std::make_unique<SCLStream>();
+  stream->OpenNew();
+  write(*stream);
+  stream->Rewind();
+  return stream;
 }
 
 }  // namespace test

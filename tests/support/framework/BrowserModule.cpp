@@ -45,6 +45,11 @@ void BrowserModule::SetLocation(SCLFinderObject* item) {
   if (fields.places_bar) fields.places_bar->LocationChanged();
 }
 
+void BrowserModule::NotifyPageShown() {
+  NotifySelectionChanged();
+  if (fields.places_bar) fields.places_bar->PageShown();
+}
+
 void BrowserModule::UpdateLocationInfo(SCLFinderObject* item, bool location) {
   const CUIQDataObj* data = CUIProjectBrowserHandler::GetItemData(item);
   if (!data) return;

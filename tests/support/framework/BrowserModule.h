@@ -83,6 +83,8 @@ class BrowserModule : public CUIFileDialogModule {
   void SetLocation(SCLFinderObject* item) override;
   void UpdateLocationInfo(SCLFinderObject* item, bool location) override;
   void NotifySelectionChanged() override { ++notes.selection_changes; }
+  // As the dialog does, with its places bar.
+  void NotifyPageShown() override;
   bool IsProjectLocation() override;
   ostrel::q::QProject GetLocationProject() override { return location_project_; }
   bool IsProjectFromLocationChange() override { return location_project_ && from_location_; }

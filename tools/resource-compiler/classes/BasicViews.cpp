@@ -50,7 +50,8 @@ std::unique_ptr<SCLView> BuildButton(const Item& item, Layout& layout) {
     button->InitBevelButton(frame, SCLBevel::kNormal);
   } else if (kind == kIcon) {
     const int16_t icon = item["icon"].AsID();
-    button->InitIconButton(frame, icon, icon, icon, icon);
+    const auto dimmed = item.Find("disabled-icon");
+    button->InitIconButton(frame, icon, icon, icon, dimmed ? dimmed->AsID() : icon);
     button->SetAcceptsMouse(item.Find("command").has_value());
   } else {
     button->InitWithFrame(frame);
