@@ -113,7 +113,7 @@ void SampleWithCover(void* session) {
 // or nothing is stored.
 Flow PromoteFlow(std::function<void(ScriptedUser&)> script, int32_t chosen, std::string comment) {
   Flow flow = VersionsFlow("VersionsPromote", std::move(script), kTessaryActionPromoted,
-                           /*shards=*/2);
+                           /*shards=*/4);
   flow.prepare = SampleWithCover;
   flow.run = [run = flow.run, chosen, comment = std::move(comment)](void* session) {
     Answer answer = run(session);
@@ -343,7 +343,7 @@ Flow SynchroniseFlow() {
               "Spring/Blossom.jpg: checked in as version 3\n"
               "Autumn/Harvest.jpg: left as it is\n"
               "Autumn/Harvest mine.jpg: saved as a new file, uploaded as version 1\n",
-          .shards = 24,
+          .shards = 40,
           .prepare =
               [](void* handle) {
                 test::UseSampleStudio(handle);
