@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/container-views/SCLScrollView.h"
 #include "graphics/views/SCLView.h"
 #include "projects/CUIInfoRows.h"
 
 // What the versions and alternates lists share: a view in a scroll view, as wide as its parent and
 // as high as its rows, which it owns. A paint draws only the rows that meet the area being painted,
-// each on the list's colour or, when selected, on grey. How rows are selected is each list's own.
+// each on the list's colour or, when selected, on grey. A list that takes the key focus rings its
+// scroll view while it has it. How rows are selected is each list's own.
 template <typename Item>
 class CUIInfoListView : public SCLView {
  public:
@@ -39,6 +41,8 @@ class CUIInfoListView : public SCLView {
         *this, area, rows_.size(), [this](size_t index) { return IsRowSelected(index); },
         [this](size_t index, float top) { rows_[index]->Draw(*this, top); });
   }
+  void KeyFocusGained() override { ShowFocus(CanTakeKeyFocus()); }
+  void KeyFocusLost() override { ShowFocus(false); }
   void ParentSizeChanged(SCLSize old_size, SCLSize new_size) override {
     SCLView::ParentSizeChanged(old_size, new_size);
     if (GetSize().width == new_size.width) return;
@@ -106,6 +110,14 @@ class CUIInfoListView : public SCLView {
   virtual bool IsRowSelected(size_t index) const = 0;
 
  private:
+  void ShowFocus(bool shows) {
+    for (SCLView* view = GetParent(); view; view = view->GetParent()) {
+      if (auto* scroll_view = SCLCast<SCLScrollView>(view)) {
+        scroll_view->SetShowsFocus(shows);
+        return;
+      }
+    }
+  }
   void Prepare() {
     ClearSelection();
     SetRedrawWholeOnResize(true);

@@ -8,12 +8,13 @@
 
 // A list of versions in a scroll view. A click selects a row, Command adds or takes away one, Shift
 // a run from the last row reached; the up and down arrows move a single selection. It sends
-// nothing: its handler reads the selection.
+// nothing: its handler reads the selection. Tab stops at it unless told otherwise.
 class CUIVersionInfoView : public CUIInfoListView<CUIVersionInfoItem> {
   SCL_CLASS(CUIVersionInfoView, CUIInfoListView<CUIVersionInfoItem>);
 
  public:
-  bool CanTakeKeyFocus() override { return true; }
+  bool CanTakeKeyFocus() override { return takes_key_focus_; }
+  void SetTakesKeyFocus(bool takes) { takes_key_focus_ = takes; }
   bool HandleKey(SCLEventMessage& event) override;
   void BeginTracking(SCLPoint start, SCLEventMessage& event) override;
 
@@ -33,4 +34,5 @@ class CUIVersionInfoView : public CUIInfoListView<CUIVersionInfoItem> {
 
   std::vector<CUIVersionInfoItem*> selection_;
   int32_t anchor_ = -1;
+  bool takes_key_focus_ = true;
 };

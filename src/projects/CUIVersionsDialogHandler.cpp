@@ -53,6 +53,9 @@ void CUIVersionsDialogHandler::Read(SCLObjStream& stream) {
 void CUIVersionsDialogHandler::AfterRead() {
   Inherited::AfterRead();
   open_disabled_ = false;
+  // The newest version takes part in no command: the keys would only choose its row, so Tab
+  // passes it by. A click still chooses it.
+  if (current_list_) current_list_->SetTakesKeyFocus(false);
 }
 
 CUIVersionInfoView* CUIVersionsDialogHandler::GetVersionList() const { return earlier_list_.get(); }

@@ -255,7 +255,7 @@ Flow NewFolderFlow() {
           if (view && view->IsEditing()) user.Types(u"Sketches").Presses(Key::kReturn);
         });
       },
-      [](void*) { return "rows:" + last_rows; }, "rows: Autumn cover.jpg Sketches Spring", 48);
+      [](void*) { return "rows:" + last_rows; }, "rows: Autumn cover.jpg Sketches Spring", 128);
 }
 
 // Catalogue's rows: Autumn, cover.jpg, Spring. The trash lists the deleted files of the whole
@@ -282,7 +282,7 @@ Flow DeleteAndRestoreFlow() {
                std::to_string(
                    fs::is_regular_file(WorkingCopyAt(session, CatalogueURL("cover.jpg"))));
       },
-      "cover.jpg: 1 2 3 4, on the disk: 1", 21);
+      "cover.jpg: 1 2 3 4, on the disk: 1", 64);
 }
 
 // cover.jpg holds changes of Ann's own.
@@ -310,7 +310,7 @@ Flow CheckInFlow() {
                standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
                                             CatalogueURL("cover.jpg").c_str(), 5);
       },
-      "cover.jpg: 1 2 3 4 5 Brighter", 10);
+      "cover.jpg: 1 2 3 4 5 Brighter", 32);
   // The working copy holds the bytes of version 4 and an edit of Ann's after them, so that a
   // version of its bytes is told from the versions before.
   flow.prepare = [](void* session) {
@@ -349,7 +349,7 @@ Flow MoveFlow() {
         return "Catalogue:" + Versions(session, CatalogueURL("cover.jpg")) +
                ", Autumn:" + Versions(session, CatalogueURL("Autumn/cover.jpg"));
       },
-      "Catalogue: none, Autumn: 1 2 3 4", 13);
+      "Catalogue: none, Autumn: 1 2 3 4", 40);
 }
 
 // From the Workspaces' list, cover.jpg of Catalogue onto 2025, a folder of Archive on this
@@ -394,7 +394,7 @@ Flow CopyAcrossProjectsFlow() {
                standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
                                             copy.c_str(), 1);
       },
-      "Catalogue: 1 2 3 4, Archive: 1 Picked for the archive", 38);
+      "Catalogue: 1 2 3 4, Archive: 1 Picked for the archive", 96);
 }
 
 std::vector<Flow> AllFlows() {

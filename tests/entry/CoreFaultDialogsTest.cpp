@@ -113,7 +113,7 @@ void SampleWithCover(void* session) {
 // or nothing is stored.
 Flow PromoteFlow(std::function<void(ScriptedUser&)> script, int32_t chosen, std::string comment) {
   Flow flow = VersionsFlow("VersionsPromote", std::move(script), kTessaryActionPromoted,
-                           /*shards=*/4);
+                           /*shards=*/16);
   flow.prepare = SampleWithCover;
   flow.run = [run = flow.run, chosen, comment = std::move(comment)](void* session) {
     Answer answer = run(session);
@@ -343,7 +343,7 @@ Flow SynchroniseFlow() {
               "Spring/Blossom.jpg: checked in as version 3\n"
               "Autumn/Harvest.jpg: left as it is\n"
               "Autumn/Harvest mine.jpg: saved as a new file, uploaded as version 1\n",
-          .shards = 40,
+          .shards = 96,
           .prepare =
               [](void* handle) {
                 test::UseSampleStudio(handle);
@@ -418,14 +418,16 @@ QServer Studio() {
 
 std::vector<Flow> AllFlows() {
   std::vector<Flow> flows;
-  flows.push_back(VersionsFlow(
-      "VersionsOpen",
-      [](ScriptedUser& user) {
-        InWindow(user, u"Versions of",
-                 [](ScriptedUser& user) { user.Clicks(OnRow<CUIVersionInfoView>(1, 0)); });
-        InWindow(user, u"Versions of", [](ScriptedUser& user) { user.Clicks(OnButton(u"Open")); });
-      },
-      kTessaryActionOpen));
+  test::AddShards(flows, VersionsFlow(
+                             "VersionsOpen",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Versions of", [](ScriptedUser& user) {
+                                 user.Clicks(OnRow<CUIVersionInfoView>(1, 0));
+                               });
+                               InWindow(user, u"Versions of",
+                                        [](ScriptedUser& user) { user.Clicks(OnButton(u"Open")); });
+                             },
+                             kTessaryActionOpen, /*shards=*/3));
   test::AddShards(flows, PromoteFlow(
                              [](ScriptedUser& user) {
                                InWindow(user, u"Versions of", [](ScriptedUser& user) {
@@ -440,13 +442,14 @@ std::vector<Flow> AllFlows() {
                                });
                              },
                              /*chosen=*/1, "Back to the first layout"));
-  flows.push_back(AlternatesFlow(
-      "AlternatesOpen",
-      [](ScriptedUser& user) {
-        InWindow(user, u"Alternates of",
-                 [](ScriptedUser& user) { user.DoubleClicks(OnRow<CUIAlternateInfoView>(0, 2)); });
-      },
-      kTessaryActionOpen));
+  test::AddShards(flows, AlternatesFlow(
+                             "AlternatesOpen",
+                             [](ScriptedUser& user) {
+                               InWindow(user, u"Alternates of", [](ScriptedUser& user) {
+                                 user.DoubleClicks(OnRow<CUIAlternateInfoView>(0, 2));
+                               });
+                             },
+                             kTessaryActionOpen, /*shards=*/4));
   test::AddShards(flows, AlternatesFlow(
                              "AlternatesMakePrimary",
                              [](ScriptedUser& user) {
@@ -460,18 +463,22 @@ std::vector<Flow> AllFlows() {
                                  user.Clicks(OnButton(u"Close"));
                                });
                              },
-                             kTessaryActionNothing, /*shards=*/2));
-  flows.push_back(
-      CommentFlow("CommentForAFile", [](TessaryAlert* alert, void* session, void* comment) {
-        Texts texts;
-        return KTL_CUI_GetVersionComments_Internal(
-            alert, texts.File(WorkingCopyOf(session, "cover.jpg")), comment);
-      }));
-  flows.push_back(TemporaryVersionCommentFlow());
-  flows.push_back(DocumentCommentFlow());
+                             kTessaryActionNothing, /*shards=*/4));
+  // Flows of about twenty seconds in the plain build each get a second shard.
+  const auto in_two = [&flows](Flow flow) {
+    flow.shards = 2;
+    test::AddShards(flows, std::move(flow));
+  };
+  in_two(CommentFlow("CommentForAFile", [](TessaryAlert* alert, void* session, void* comment) {
+    Texts texts;
+    return KTL_CUI_GetVersionComments_Internal(
+        alert, texts.File(WorkingCopyOf(session, "cover.jpg")), comment);
+  }));
+  in_two(TemporaryVersionCommentFlow());
+  in_two(DocumentCommentFlow());
   flows.push_back(CollisionFlow());
   test::AddShards(flows, SynchroniseFlow());
-  flows.push_back(NewProjectFlow());
+  in_two(NewProjectFlow());
   flows.push_back(LayerFlow(
       "ConnectToAWorkspace", u"Connect To",
       [](ScriptedUser& user) { user.Types(u"studio.example").Presses(Key::kReturn); },

@@ -219,7 +219,7 @@ std::vector<Flow> AllFlows() {
                                  });
                                });
                              },
-                             "Catalogue|cover.jpg\n", /*shards=*/48));
+                             "Catalogue|cover.jpg\n", /*shards=*/120));
   test::AddShards(flows,
                   ManagedFlow(
                       "ManagedOpenTwoFiles", Kind::kOpen, InSpring,
@@ -231,7 +231,7 @@ std::vector<Flow> AllFlows() {
                         });
                       },
                       "Catalogue/Spring|Lake.jpg\nCatalogue/Spring|Meadow.jpg\n",
-                      /*shards=*/32));
+                      /*shards=*/56));
   test::AddShards(flows, ManagedFlow(
                              "ManagedChooseAFolder", Kind::kFolder, InCatalogue,
                              [](ScriptedUser& user) {
@@ -242,7 +242,7 @@ std::vector<Flow> AllFlows() {
                                  });
                                });
                              },
-                             "Catalogue|Autumn\n", /*shards=*/10));
+                             "Catalogue|Autumn\n", /*shards=*/26));
   // Lake.jpg of the Workspace, after the question whether to replace it.
   test::AddShards(flows, ManagedFlow(
                              "ManagedSaveOverAWorkspaceFile", Kind::kSave, InSpring,
@@ -254,7 +254,7 @@ std::vector<Flow> AllFlows() {
                                  user.Clicks(OnButton(u"Replace"));
                                });
                              },
-                             "Catalogue/Spring|Lake.jpg replacing 1", /*shards=*/32));
+                             "Catalogue/Spring|Lake.jpg replacing 1", /*shards=*/56));
   // A file of the disk, after the question whether to replace it.
   test::AddShards(flows, ManagedFlow(
                              "ManagedSaveOverADiskFile", Kind::kSave, OnTheDisk,
@@ -264,7 +264,7 @@ std::vector<Flow> AllFlows() {
                                });
                                InAlert(user, u"An item named", Key::kReturn);
                              },
-                             "disk|a.txt replacing 1", /*shards=*/10));
+                             "disk|a.txt replacing 1", /*shards=*/20));
   return flows;
 }
 

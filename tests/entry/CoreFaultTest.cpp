@@ -84,7 +84,7 @@ std::vector<Flow> AlertFlows() {
 Flow ErrorListFlow() {
   Flow flow = ALERT(ExpectedErrorAlert, 1, client, kTessaryErrorListCode, 0);
   flow.name = "ErrorList";
-  flow.shards = 6;
+  flow.shards = 18;
   return flow;
 }
 

@@ -7,6 +7,7 @@
 #include "app/application/SCLLibrary.h"
 #include "app/application/SCLModule.h"
 #include "entry/ResourceScope.h"
+#include "graphics/container-views/SCLScrollView.h"
 #include "platform/system/Resources.h"
 #include "projects/CUIQDataObj.h"
 #include "projects/CUIVersionInfoView.h"
@@ -174,6 +175,51 @@ TEST_F(VersionsTest, ClicksAndArrowsChooseRows) {
     user.Clicks(OnLabel(u"Close"));
     ShowVersions();
   }
+}
+
+SCLScrollView* ScrollViewOf(const CUIVersionInfoView& list) {
+  for (SCLView* view = list.GetParent(); view; view = view->GetParent()) {
+    if (auto* scroll_view = SCLCast<SCLScrollView>(view)) return scroll_view;
+  }
+  ADD_FAILURE() << "The list is in no scroll view";
+  return nullptr;
+}
+
+// Just outside the left edge of the list's scroll view, where a focus ring is drawn.
+test::Place BesideList(CUIVersionInfoView& (*list)()) {
+  return test::Place([list] {
+    const SCLScrollView* scroll_view = ScrollViewOf(list());
+    return SCLPointToQDPoint(scroll_view->LocalToGlobal({-1, scroll_view->GetSize().height / 2}));
+  });
+}
+
+TEST_F(VersionsTest, TabStopsAtTheEarlierVersionsAndTheirRingShowsIt) {
+  auto expect_focus = [this](bool on_earlier) {
+    EXPECT_EQ(test::ModalWindow().GetKeyFocus() == &Earlier(), on_earlier);
+    EXPECT_NE(test::ModalWindow().GetKeyFocus(), &Current());
+    EXPECT_EQ(ScrollViewOf(Earlier())->ShowsFocus(), on_earlier);
+    EXPECT_FALSE(ScrollViewOf(Current())->ShowsFocus());
+    // Beside an unringed list the window's background shows.
+    EXPECT_EQ(user.Sees(BesideList(Earlier)) != user.Sees(BesideList(Current)), on_earlier);
+  };
+  user.Does([&] { expect_focus(true); });
+  // Refresh and Close, then round to the list again: the newest version is passed by.
+  user.Presses(Key::kTab).Does([&] { expect_focus(false); });
+  user.Presses(Key::kTab).Does([&] { expect_focus(false); });
+  user.Presses(Key::kTab).Does([&] { expect_focus(true); });
+  user.Presses(Key::kDown).Does([&] {
+    EXPECT_EQ(Selected(), std::vector<int32_t>{1});
+    EXPECT_EQ(Current().GetSelectedCount(), 0);
+    EXPECT_TRUE(test::IsEnabled(u"Open"));
+    EXPECT_TRUE(test::IsEnabled(u"Delete"));
+    EXPECT_TRUE(test::IsEnabled(u"Promote"));
+  });
+  // Shift-Tab goes back the other way, and a click on a row brings the ring back.
+  user.Presses(Key::kTab, kShiftKey).Does([&] { expect_focus(false); });
+  user.Clicks(OnEarlier(0)).Does([&] { expect_focus(true); });
+  user.Presses(Key::kEscape);
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
 }
 
 TEST_F(VersionsTest, PromoteMakesThatVersionTheNewest) {

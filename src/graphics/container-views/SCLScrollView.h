@@ -66,6 +66,7 @@ class SCLScrollView : public SCLView {
   bool ScrollForKey(char key);
   // Rings the scroll view while a view inside has the key focus. Not stored.
   void SetShowsFocus(bool shows);
+  bool ShowsFocus() const { return shows_focus_; }
   virtual void ScrollFromBars();
   virtual void UpdateScrollBars();
   virtual void LayoutParts();
