@@ -25,6 +25,8 @@ void ChangeUnregisterCount();
 int LookupCount();
 // How many statements the core has put to its stores.
 int CountStoreQueriesForTests();
+// How many URL objects there are now.
+int CountURLsForTests();
 
 // Records the calls into the core, the replica manager and the generic objects from now on.
 void StartCallLog();
