@@ -1,7 +1,8 @@
 // The managed open dialog on one large folder of the disk: opening it there up to the first paint
 // of its sorted rows, what each row costs in memory, a scroll step, a sort by another column and
 // back, selecting all of it up to the dialog's report of the selection, the first step of a live
-// column resize, and a name typed into the open dialog's name field up to the OK button's state.
+// column resize, and a name typed into the open dialog's name field up to the OK button's state,
+// the first one in the folder apart.
 #include <malloc.h>
 
 #include <chrono>
@@ -154,45 +155,91 @@ void ManagedDialogColumnResize(benchmark::State& state) {
 }
 BENCHMARK(ManagedDialogColumnResize)->Apply(Growth);
 
-// A name typed into the open dialog's name field, up to the OK button's state: listed and unlisted
-// names by turns. The first name typed in the folder puts its rows in name order, once; it is made
-// before the timing and counted apart.
-void ManagedDialogTypedName(benchmark::State& state) {
-  Dialog dialog(Count(state));
-  if (!dialog.Open()) state.SkipWithError("nothing listed");
-  test::BrowserWindow& window = *dialog.dialog;
-  SCLView* root_view = window.window->GetRootView();
-  auto* field = root_view->AddSubview(SCLNewView<SCLTextField>({10, 420, 300, 22}));
-  auto* ok = root_view->AddSubview(SCLNewView<SCLButton>({540, 420, 90, 24}));
-  CUIOpenDialogMessageHandler handler;
-  handler.SetModule(&window.module);
-  handler.SetBrowserView(&window.view());
-  handler.SetNameField(field);
-  window.module.fields.ok_button = ok;
-  window.module.fields.message_handler = &handler;
-  const auto type = [&](int32_t number, bool listed) {
+// The open dialog's name field and OK button, added below the dialog's browser, with its message
+// handler.
+struct NameField {
+  explicit NameField(test::BrowserWindow& window) : window(window) {
+    SCLView* root_view = window.window->GetRootView();
+    field = root_view->AddSubview(SCLNewView<SCLTextField>({10, 420, 300, 22}));
+    ok = root_view->AddSubview(SCLNewView<SCLButton>({540, 420, 90, 24}));
+    handler.SetModule(&window.module);
+    handler.SetBrowserView(&window.view());
+    handler.SetNameField(field);
+    window.module.fields.ok_button = ok;
+    window.module.fields.message_handler = &handler;
+  }
+  ~NameField() { window.module.fields.message_handler = nullptr; }
+  NameField(const NameField&) = delete;
+  NameField& operator=(const NameField&) = delete;
+
+  // Types the name of a listed file, or one that none has, and answers whether the OK button
+  // follows it.
+  bool Type(int32_t number, bool listed) {
     char name[32];
     std::snprintf(name, sizeof name, listed ? "f-%09d.txt" : "f-%09d.tx", static_cast<int>(number));
     field->SetTitle(SCLWString(SCLString(name)));
     SendControlMessageNoFlag(nullptr, &handler, kCommandNameChanged);
     return ok->IsEnabled() == listed;
-  };
+  }
+
+  test::BrowserWindow& window;
+  SCLTextField* field = nullptr;
+  SCLButton* ok = nullptr;
+  CUIOpenDialogMessageHandler handler;
+};
+
+// A name typed into the open dialog's name field, up to the OK button's state: listed and unlisted
+// names by turns. The first name typed in the folder puts its rows in name order, once; it is made
+// before the timing and counted apart (ManagedDialogFirstTypedName).
+void ManagedDialogTypedName(benchmark::State& state) {
+  Dialog dialog(Count(state));
+  if (!dialog.Open()) state.SkipWithError("nothing listed");
+  NameField name(*dialog.dialog);
   const auto start = std::chrono::steady_clock::now();
-  const bool first = type(0, true);
+  const bool first = name.Type(0, true);
   const std::chrono::duration<double, std::milli> first_time =
       std::chrono::steady_clock::now() - start;
   int32_t typed = 0;
   for (auto _ : state) {
     ++typed;
-    if (!first || !type(typed * 7919 % Count(state), typed % 2 == 0)) {
+    if (!first || !name.Type(typed * 7919 % Count(state), typed % 2 == 0)) {
       state.SkipWithError("the OK button does not follow the name");
       break;
     }
   }
-  window.module.fields.message_handler = nullptr;
   state.counters["first_name_ms"] = first_time.count();
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ManagedDialogTypedName)->Apply(Growth);
+
+// The first name typed in a freshly listed folder, which puts its rows in name order, and what the
+// dialog keeps of it afterwards.
+void ManagedDialogFirstTypedName(benchmark::State& state) {
+  double bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto dialog = std::make_unique<Dialog>(Count(state));
+    if (!dialog->Open()) {
+      state.SkipWithError("nothing listed");
+      break;
+    }
+    auto name = std::make_unique<NameField>(*dialog->dialog);
+    const size_t before = HeapInUse();
+    state.ResumeTiming();
+    if (!name->Type(Count(state) / 2, true)) {
+      state.SkipWithError("the OK button does not follow the name");
+      break;
+    }
+    state.PauseTiming();
+    bytes = static_cast<double>(HeapInUse()) - static_cast<double>(before);
+    name.reset();
+    dialog.reset();
+    state.ResumeTiming();
+  }
+  // The name order with the names and whatever the core keeps of reading them.
+  state.counters["bytes_kept_per_row"] = bytes / Count(state);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ManagedDialogFirstTypedName)->Apply(Growth);
 
 }  // namespace

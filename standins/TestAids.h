@@ -25,6 +25,8 @@ void ChangeUnregisterCount();
 int LookupCount();
 // How many statements the core has put to its stores.
 int CountStoreQueriesForTests();
+// How many URL objects there are now.
+int CountURLsForTests();
 
 // Records the calls into the core, the replica manager and the generic objects from now on.
 void StartCallLog();
@@ -71,6 +73,24 @@ std::vector<int32_t> GetVersionsForTests(ostrel::q::QCSession* session, const ch
 std::vector<std::string> GetAllVersionBytesForTests(ostrel::q::QCSession* session);
 // The comment of a version of the file, in UTF-8; empty if there is none.
 std::string GetCommentForTests(ostrel::q::QCSession* session, const char* url, int32_t version);
+
+// A version of a file as the store holds it.
+struct VersionForTests {
+  int32_t number = 0;
+  // In UTF-8.
+  std::string comment;
+  std::string bytes;
+  bool operator==(const VersionForTests&) const = default;
+};
+// A file of a Workspace as the store holds it, with its versions, oldest first.
+struct FileForTests {
+  bool in_trash = false;
+  std::vector<VersionForTests> versions;
+  bool operator==(const FileForTests&) const = default;
+};
+// Every file that the folder of the file at `url` holds under the file's name, in the project's
+// trash or out of it, in the order in which they were made; none if there is no file at `url`.
+std::vector<FileForTests> GetFilesNamedForTests(ostrel::q::QCSession* session, const char* url);
 // Writes the working copy from a version, or removes it for version 0. A changed copy is newer
 // than what was written, as one that the user has edited since.
 bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,

@@ -124,6 +124,13 @@ void SortFiles(const q::QContainer& files, SyncLists& lists, q::QContainer* hand
   }
 }
 
+// The whole text of a string of the core's; none when the core could not hand it over.
+std::optional<std::u16string> WholeText(const String& text) {
+  const std::u16string_view view = text.View();
+  if (view.size() != text.Length()) return std::nullopt;
+  return std::u16string(view);
+}
+
 // The working copy at `from`, copied to `to`; replaces only when the user agreed to it.
 platform::OSErr CopyWorkingCopy(const std::u16string& from, const std::u16string& folder,
                                 const std::u16string& name, bool replacing) {
@@ -244,18 +251,26 @@ void ConflictSettler::SaveAsNew(const q::QAsset& asset) {
       UIDataInternal::kSuccess) {
     return;
   }
+  // The name and the comment are read once, whole: without the name the new path would be the
+  // folder's, whose files would all go up.
+  const std::optional<std::u16string> leaf = WholeText(name);
+  const std::optional<std::u16string> note = WholeText(comment);
+  if (!leaf || leaf->empty() || !note) {
+    SetLastError(kTessaryFailed, kTessaryFailed);
+    failure_.KeepCode(kTessaryFailed, kTessaryFailed);
+    return;
+  }
   const std::u16string folder_path(folder.GetFullName().View());
   std::u16string new_path = folder_path;
   const char16_t delimiter = UIDataInternal::FileSpec::GetDelimiter();
   if (new_path.empty() || new_path.back() != delimiter) new_path += delimiter;
-  new_path += name.View();
+  new_path += *leaf;
 
   q::QString working_copy = q::QString::New();
   const std::u16string from = url.GetReplicaPath(working_copy, /*create=*/false)
                                   ? std::u16string(working_copy.GetUniString())
                                   : std::u16string();
-  if (const platform::OSErr error =
-          CopyWorkingCopy(from, folder_path, std::u16string(name.View()), replacing)) {
+  if (const platform::OSErr error = CopyWorkingCopy(from, folder_path, *leaf, replacing)) {
     SetLastError(kErrorCopy, error);
     failure_.KeepCode(kErrorCopy, error);
     return;
@@ -269,8 +284,13 @@ void ConflictSettler::SaveAsNew(const q::QAsset& asset) {
   if (!copy) return;
   q::QContainer one;
   one.Add(copy);
-  Keep(project_.Upload(one, q::QString::NewUniString(comment.CStr()),
-                       q::QFlags::New1(kFlagKeepWorkingCopy)));
+  const q::QString text = q::QString::NewUniString(note->c_str());
+  if (!text) {
+    SetLastError(kTessaryFailed, kTessaryFailed);
+    failure_.KeepCode(kTessaryFailed, kTessaryFailed);
+    return;
+  }
+  Keep(project_.Upload(one, text, q::QFlags::New1(kFlagKeepWorkingCopy)));
 }
 
 int32_t AlertDataInternal::SynchronizeAssets(const q::QContainer& urls, q::QContainer* handed_back,
@@ -301,8 +321,14 @@ int32_t AlertDataInternal::SynchronizeAssets(const q::QContainer& urls, q::QCont
   if (IsLastErrorClear()) {
     SyncLists lists;
     SortFiles(files, lists, handed_back);
+    // The comment is asked for what goes up: with a list that the core could not make, files would
+    // go up without it.
+    if (lists.comment.Size() != lists.check_in.Size() + lists.upload.Size()) {
+      SetLastError(kTessaryFailed, kTessaryFailed);
+    }
     q::QString comment = q::QString::New();
-    if (lists.comment.Size() > 0 && !AskBatchVersionComment(comment, lists.comment, parent_)) {
+    if (IsLastErrorClear() && lists.comment.Size() > 0 &&
+        !AskBatchVersionComment(comment, lists.comment, parent_)) {
       return kErrorCancelled;
     }
     const q::QFlags batch_flags = q::QFlags::New();

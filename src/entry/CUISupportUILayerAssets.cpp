@@ -155,10 +155,23 @@ bool CUISupportUILayer::PromoteVersion(q::QCVersion* version_handle, platform::W
     // Any answer of the comment dialog but a comment, one that could not be shown included, means
     // that the user declined.
     ostrel::ktl::gen::String<char16_t> comment;
+    const q::QURL url = asset.GetURL();
     q::QString path = q::QString::New();
-    if (asset.GetURL().GetReplicaPath(path, false)) {
+    if (url && path && url.GetReplicaPath(path, false)) {
       AlertDataInternal alert(parent);
       if (alert.GetVersionComments(path, comment) != kTessaryCommentTaken) return false;
+    } else if (!url || !path || !project || project.IsMounted()) {
+      // Only a project without working copies has none to ask the comment for: here the core
+      // failed to say where it is.
+      status.Assign(NewFailure(q::kQStatusCodeNoSuchReplica));
+      return false;
+    }
+    // The comment goes with the version whole, or the version is not made.
+    const std::u16string typed(comment.View());
+    const q::QString text = q::QString::NewUniString(typed.c_str());
+    if (typed.size() != comment.Length() || !text) {
+      status.Assign(NewFailure(q::kQStatusCodeNonSpecific));
+      return false;
     }
     if (over_lock) {
       const q::QAsset current = find_current();
@@ -171,8 +184,7 @@ bool CUISupportUILayer::PromoteVersion(q::QCVersion* version_handle, platform::W
     }
     {
       const WatchCursorScope busy;
-      status.Assign(project.RollForward(version, q::QString::NewUniString(comment.CStr()),
-                                        q::QFlags::New1(kFlagVersionsAsTheyAre)));
+      status.Assign(project.RollForward(version, text, q::QFlags::New1(kFlagVersionsAsTheyAre)));
     }
     return status.IsSuccess();
   });

@@ -124,7 +124,8 @@ bool CUIProjectBrowserHandler::AskVersionComment(QString& comment) {
     ostrel::ktl::gen::String<char16_t> text;
     if (alerts.GetBatchVersionComments(1, text) != kTessaryCommentTaken) return false;
     comment.SetUniString(text.CStr());
-    return true;
+    // A comment that the core could not take whole would go with the copies as theirs.
+    return text.View() == comment.GetUniString();
   } catch (...) {
     return false;
   }

@@ -100,12 +100,14 @@ bool CUIProjectBrowserHandler::CopyDroppedItems(SCLFinderView* view, SCLDragMess
       const bool into_workspace = !destination.IsDesktopProject();
       QString comment = QString::New();
       if (!source.IsDesktopProject()) PreflightAndSync(status, source, copying);
-      if (status.IsSuccess() && into_workspace && !AskVersionComment(comment)) return false;
-      if (status.IsSuccess()) {
+      // Each status is read once, so that no copy goes ahead unless its comment was asked.
+      bool going = status.IsSuccess();
+      if (going && into_workspace && !AskVersionComment(comment)) return false;
+      if (going) {
         const WatchCursorScope busy;
-        CopyNodes(status, source, copying, target_node, copies);
+        going = CopyNodes(status, source, copying, target_node, copies).IsSuccess();
       }
-      if (status.IsSuccess() && into_workspace) {
+      if (going && into_workspace) {
         const WatchCursorScope busy;
         UploadNodes(status, destination, copies, comment);
       }

@@ -60,6 +60,21 @@ SCLFinderObject* SelectedContainer(SCLFinderView* view) {
   return item;
 }
 
+// A file or folder listed in a row's children is called by its own name, the last part of its
+// path and so of its URL, and reading that makes no URL: a disk item keeps the URL it is asked
+// for, so a large folder put in name order would otherwise keep one for every row. A version is
+// called after its file, and the top of a listing has a name of its own ("Computer" for the disk,
+// whose URL ends in none): those, and a name that is not one part of a path, go by the URL.
+bool ReadOwnName(SCLFinderObject* object, const QNode& node, const QAsset& asset,
+                 SCLWString& name) {
+  if (!CUIProjectBrowserHandler::GetItemData(CUIProjectBrowserHandler::GetParentItem(object))) {
+    return false;
+  }
+  if (asset.IsVersion() || !ReadProperty(node, kPropertyDisplayName, name)) return false;
+  const std::u16string_view text = name.View();
+  return !text.empty() && text.find(u'/') == std::u16string_view::npos;
+}
+
 // Whose watch cursor stays up for a scope.
 struct WatchCursor {
   WatchCursor() { CUIQUtilities::PushWatchCursor(); }
@@ -104,6 +119,8 @@ SCLWString CUIProjectBrowserHandler::GetObjectName(SCLFinderView* view, SCLFinde
   const QNode node = GetItemNode(object);
   if (!node) return SCLFinderViewHandler::GetObjectName(view, object);
   if (const QAsset asset = CoreObjectCast<QAsset>(node)) {
+    SCLWString name;
+    if (ReadOwnName(object, node, asset, name)) return name;
     const ostrel::q::QURL url = asset.GetURL();
     return url ? TextOf(url.GetFileName()) : SCLWString();
   }

@@ -27,9 +27,13 @@ VersionRow MakeRow(const q::QVersion& version) {
   const q::QAsset asset = q::CoreObjectCast<q::QAsset>(version);
   auto data = std::make_unique<CUIQDataObj>();
   data->SetAsset(asset);
+  // The row's place and its number come from its text: a number that the core could not write
+  // is written here.
+  const int32_t number = version.GetVersion();
+  SCLWString text(q::QString::NewInt32String(number).GetUniString());
+  if (text.View().empty()) text = SCLWString(number);
   return std::make_unique<CUIVersionInfoItem>(
-      q::QString::NewInt32String(version.GetVersion()).GetUniString(),
-      asset.GetModificationDate(0).GetDateString().GetUniString(),
+      text, asset.GetModificationDate(0).GetDateString().GetUniString(),
       version.GetUserDisplayName().GetUniString(), version.GetComment().GetUniString(),
       std::move(data));
 }

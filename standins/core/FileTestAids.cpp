@@ -116,6 +116,31 @@ std::string GetCommentForTests(ostrel::q::QCSession* session, const char* url, i
   return row.Step() ? platform::PathFromText(row.Text(0)) : std::string();
 }
 
+std::vector<FileForTests> GetFilesNamedForTests(ostrel::q::QCSession* session, const char* url) {
+  std::vector<FileForTests> files;
+  const Ref<WorkspaceAsset> file = FileAt(session, url);
+  if (!file) return files;
+  Store& store = file->project().GetServer()->store();
+  Store::Query rows = store(
+      "SELECT a.id, a.id IN (SELECT asset FROM trash) FROM assets a JOIN assets named ON"
+      " named.id = ? AND a.parent = named.parent AND a.name = named.name AND NOT a.is_folder"
+      " ORDER BY a.id");
+  rows.Bind(file->id());
+  while (rows.Step()) {
+    FileForTests& each = files.emplace_back();
+    each.in_trash = rows.Int(1) != 0;
+    Store::Query versions =
+        store("SELECT number, comment, bytes FROM versions WHERE asset = ? ORDER BY number");
+    versions.Bind(rows.Int(0));
+    while (versions.Step()) {
+      each.versions.push_back({.number = static_cast<int32_t>(versions.Int(0)),
+                               .comment = platform::PathFromText(versions.Text(1)),
+                               .bytes = versions.Bytes(2)});
+    }
+  }
+  return files;
+}
+
 bool SetWorkingCopyForTests(ostrel::q::QCSession* session, const char* url, int32_t version,
                             bool changed) {
   const Ref<WorkspaceAsset> file = FileAt(session, url);

@@ -8,6 +8,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Finder.h"
 #include "platform/system/TextUtilities.h"
+#include "standins/TestAids.h"
 #include "standins/core/Values.h"
 #include "tessaryui/core/value_interfaces.h"
 #include "tessaryui/core/web_access.h"
@@ -180,6 +181,10 @@ URL* URL::Intern(const std::string& protocol, const std::string& host, const std
 }
 
 URL::~URL() { platform::Global<InternedURLs, platform::kKeptForEver>().erase(text_); }
+
+int CountURLsForTests() {
+  return static_cast<int>(platform::Global<InternedURLs, platform::kKeptForEver>().size());
+}
 
 std::u16string URL::GetCompleteURL() const { return TextFromPath(text_); }
 

@@ -7,6 +7,9 @@
 
 #include "app/application/SCLApplication.h"
 #include "app/windows/SCLWindow.h"
+#include "browser/SCLFinderObject.h"
+#include "browser/SCLFinderView.h"
+#include "projects/CUIProjectBrowserHandler.h"
 #include "support/TestFiles.h"
 #include "support/client/StandInCore.h"
 #include "support/framework/ModalWindow.h"
@@ -138,6 +141,23 @@ void InWindow(ScriptedUser& user, std::u16string title, std::function<void(Scrip
   });
 }
 
+SCLFinderView* ShownBrowser() {
+  for (SCLFinderView* view : ModalViews<SCLFinderView>()) {
+    if (view->IsVisible() && SCLCast<CUIProjectBrowserHandler>(view->GetHandler())) return view;
+  }
+  return nullptr;
+}
+
+void InFolder(ScriptedUser& user, std::u16string title, std::u16string folder,
+              std::function<void(ScriptedUser&)> act) {
+  InWindow(user, std::move(title),
+           [folder = std::move(folder), act = std::move(act)](ScriptedUser& user) {
+             SCLFinderView* view = ShownBrowser();
+             SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
+             if (root && root->GetName().View() == folder) act(user);
+           });
+}
+
 void FailuresStartHere(ScriptedUser& user) {
   user.Does([] {
     if (!start_of_failures.calls_before_start) return;
@@ -152,6 +172,28 @@ Disk TakeDisk() {
   AddFiles(DataFolder() / "tessary", disk);
   AddFiles(DataFolder() / "Trash", disk);
   return disk;
+}
+
+std::vector<standins::FileForTests> FilesAt(void* session, const std::string& url) {
+  return standins::GetFilesNamedForTests(static_cast<ostrel::q::QCSession*>(session), url.c_str());
+}
+
+size_t CountVersions(void* session) {
+  return standins::GetAllVersionBytesForTests(static_cast<ostrel::q::QCSession*>(session)).size();
+}
+
+std::string Described(const std::vector<standins::FileForTests>& files) {
+  if (files.empty()) return " none";
+  std::string text;
+  for (const standins::FileForTests& file : files) {
+    text += file.in_trash ? " [in the trash:" : " [";
+    for (const standins::VersionForTests& version : file.versions) {
+      text += " " + std::to_string(version.number) + " \"" + version.comment + "\" " +
+              std::to_string(version.bytes.size()) + " bytes;";
+    }
+    text += "]";
+  }
+  return text;
 }
 
 CoreFault::CoreFault() : prepared_(TemporaryHome().parent_path() / "prepared") {

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "standins/TestAids.h"
 #include "support/ScriptedUser.h"
 #include "tessaryui/standins.h"
+
+class SCLFinderView;
 
 namespace test {
 
@@ -91,6 +94,16 @@ Place OnButton(std::u16string label);
 void InWindow(ScriptedUser& user, std::u16string title, std::function<void(ScriptedUser&)> act,
               int patience = 3);
 
+// The project browser of the page in front of the modal window. The places beside it are a
+// browser too, whose rows have their names only as the text of their cells.
+SCLFinderView* ShownBrowser();
+
+// Has the user do `act` in the modal window with a title that starts so, once they see that its
+// list shows the folder of that name. A user who finds the dialog elsewhere, as when a failure
+// stopped it on its way, does nothing there, and so cancels.
+void InFolder(ScriptedUser& user, std::u16string title, std::u16string folder,
+              std::function<void(ScriptedUser&)> act);
+
 // For a flow whose way to the place where it acts is another flow's: the failing calls start with
 // the first call that the flow makes after this step of the user's.
 void FailuresStartHere(ScriptedUser& user);
@@ -99,6 +112,14 @@ void FailuresStartHere(ScriptedUser& user);
 // store, and the trash.
 using Disk = std::map<std::string, std::string>;
 Disk TakeDisk();
+
+// What the core's store holds, read past the core's interface, for a flow's outcome: the files
+// that a file's folder holds under its name, in the trash or out of it, and how many versions of
+// every file there are.
+std::vector<standins::FileForTests> FilesAt(void* session, const std::string& url);
+size_t CountVersions(void* session);
+// The files as a message shows them: each version's number, comment and size.
+std::string Described(const std::vector<standins::FileForTests>& files);
 
 class CoreFault : public testing::TestWithParam<Flow> {
  protected:

@@ -4,6 +4,7 @@
 // project. The way to where the user acts, the dialog's opening and its folders opened, is left to
 // the flows of the managed dialogs: the failing calls start once the user gives the command.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "dialogs/CUIFileDialogModule.h"
 #include "graphics/container-views/SCLRiderView.h"
 #include "platform/system/Unicode.h"
+#include "support/TestFiles.h"
 #include "support/framework/ModalWindow.h"
 #include "tessaryui/tessaryui.h"
 #include "tests/entry/CoreFault.h"
@@ -23,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Answer;
+using test::ContentOf;
 using test::Flow;
 using test::InWindow;
 using test::Key;
@@ -152,11 +155,36 @@ void FromMenuOf(ScriptedUser& user, std::vector<std::u16string> row, std::u16str
 // The rows that the list showed as the user ended the dialog.
 std::string last_rows;
 
+using standins::FileForTests;
+using standins::VersionForTests;
+using test::CountVersions;
+using test::Described;
+using test::FilesAt;
+
+// What the store and the disk hold as a flow starts.
+struct Prepared {
+  // cover.jpg's versions, and the bytes of its working copy.
+  std::vector<VersionForTests> cover;
+  std::string cover_copy;
+  size_t versions = 0;
+};
+Prepared prepared;
+
+// cover.jpg in Catalogue, outside the trash, with its versions as they were.
+FileForTests CoverAsPrepared() { return {.in_trash = false, .versions = prepared.cover}; }
+
 // The sample Workspaces, where Ann is a user of the studio whose login is remembered, and the
 // managed dialog, where the host's file dialogs start.
 void Sample(void* session) {
   test::UseSampleStudio(session);
   EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
+  const std::vector<FileForTests> cover = FilesAt(session, CatalogueURL("cover.jpg"));
+  ASSERT_EQ(cover.size(), 1u);
+  prepared = {.cover = cover.front().versions,
+              .cover_copy = ContentOf(WorkingCopyAt(session, CatalogueURL("cover.jpg"))),
+              .versions = CountVersions(session)};
+  ASSERT_EQ(prepared.cover.size(), 4u);
+  ASSERT_FALSE(prepared.cover_copy.empty());
 }
 
 std::string Versions(void* session, const std::string& url) {
@@ -242,7 +270,15 @@ Flow DeleteAndRestoreFlow() {
         FromMenuOf(user, {u"cover.jpg"}, u"Restore");
       },
       [](void* session) {
-        return "cover.jpg:" + Versions(session, CatalogueURL("cover.jpg")) + ", on the disk: " +
+        // One cover.jpg, whole, in the trash or back: neither a second one nor none.
+        const std::vector<FileForTests> files = FilesAt(session, CatalogueURL("cover.jpg"));
+        FileForTests trashed = CoverAsPrepared();
+        trashed.in_trash = true;
+        EXPECT_TRUE(files == std::vector{CoverAsPrepared()} || files == std::vector{trashed})
+            << "Catalogue holds as cover.jpg" << Described(files);
+        EXPECT_EQ(CountVersions(session), prepared.versions);
+        return "cover.jpg:" + Versions(session, CatalogueURL("cover.jpg")) +
+               (files == std::vector{trashed} ? " in the trash" : "") + ", on the disk: " +
                std::to_string(
                    fs::is_regular_file(WorkingCopyAt(session, CatalogueURL("cover.jpg"))));
       },
@@ -260,15 +296,31 @@ Flow CheckInFlow() {
                    [](ScriptedUser& user) { user.Types(u"Brighter").Presses(Key::kReturn); });
       },
       [](void* session) {
+        // The versions that it had, or those and one more with the comment typed and the
+        // working copy's bytes.
+        const std::vector<FileForTests> files = FilesAt(session, CatalogueURL("cover.jpg"));
+        FileForTests checked_in = CoverAsPrepared();
+        checked_in.versions.push_back(
+            {.number = 5, .comment = "Brighter", .bytes = prepared.cover_copy});
+        const bool is_checked_in = files == std::vector{checked_in};
+        EXPECT_TRUE(is_checked_in || files == std::vector{CoverAsPrepared()})
+            << "Catalogue holds as cover.jpg" << Described(files);
+        EXPECT_EQ(CountVersions(session), prepared.versions + (is_checked_in ? 1 : 0));
         return "cover.jpg:" + Versions(session, CatalogueURL("cover.jpg")) + " " +
                standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
                                             CatalogueURL("cover.jpg").c_str(), 5);
       },
       "cover.jpg: 1 2 3 4 5 Brighter", 32);
+  // The working copy holds the bytes of version 4 and an edit of Ann's after them, so that a
+  // version of its bytes is told from the versions before.
   flow.prepare = [](void* session) {
     Sample(session);
     EXPECT_TRUE(standins::SetWorkingCopyForTests(static_cast<ostrel::q::QCSession*>(session),
                                                  CatalogueURL("cover.jpg").c_str(), 4, true));
+    const std::string copy = WorkingCopyAt(session, CatalogueURL("cover.jpg"));
+    prepared.cover_copy = prepared.cover.back().bytes + "edited";
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << prepared.cover_copy;
+    EXPECT_EQ(ContentOf(copy), prepared.cover_copy);
   };
   return flow;
 }
@@ -285,11 +337,17 @@ Flow MoveFlow() {
       },
       [](void* session) {
         // The file is in one folder, with all its versions: where it was, or where it was dropped.
-        const std::string catalogue = Versions(session, CatalogueURL("cover.jpg"));
-        const std::string autumn = Versions(session, CatalogueURL("Autumn/cover.jpg"));
-        EXPECT_THAT((std::vector<std::string>{catalogue, autumn}),
-                    testing::UnorderedElementsAre(" 1 2 3 4", " none"));
-        return "Catalogue:" + catalogue + ", Autumn:" + autumn;
+        const std::vector<FileForTests> in_catalogue = FilesAt(session, CatalogueURL("cover.jpg"));
+        const std::vector<FileForTests> in_autumn =
+            FilesAt(session, CatalogueURL("Autumn/cover.jpg"));
+        const std::vector<FileForTests> whole{CoverAsPrepared()};
+        EXPECT_TRUE((in_catalogue == whole && in_autumn.empty()) ||
+                    (in_catalogue.empty() && in_autumn == whole))
+            << "Catalogue holds as cover.jpg" << Described(in_catalogue) << ", Autumn"
+            << Described(in_autumn);
+        EXPECT_EQ(CountVersions(session), prepared.versions);
+        return "Catalogue:" + Versions(session, CatalogueURL("cover.jpg")) +
+               ", Autumn:" + Versions(session, CatalogueURL("Autumn/cover.jpg"));
       },
       "Catalogue: none, Autumn: 1 2 3 4", 40);
 }
@@ -317,12 +375,21 @@ Flow CopyAcrossProjectsFlow() {
         });
       },
       [](void* session) {
-        // The original stays as it was, and a copy has its one version.
+        // The original stays as it was, and a copy has none or its one version, with the
+        // comment typed and the bytes of the original's working copy.
         const std::string copy = std::string(kArchive) + "2025/cover.jpg";
+        const std::vector<FileForTests> originals = FilesAt(session, CatalogueURL("cover.jpg"));
+        const std::vector<FileForTests> copies = FilesAt(session, copy);
+        EXPECT_TRUE(originals == std::vector{CoverAsPrepared()})
+            << "Catalogue holds as cover.jpg" << Described(originals);
+        const std::vector<FileForTests> uploaded{{.versions = {{.number = 1,
+                                                                .comment = "Picked for the archive",
+                                                                .bytes = prepared.cover_copy}}}};
+        EXPECT_TRUE(copies.empty() || copies == std::vector{FileForTests{}} || copies == uploaded)
+            << "Archive holds as 2025/cover.jpg" << Described(copies);
+        EXPECT_EQ(CountVersions(session), prepared.versions + (copies == uploaded ? 1 : 0));
         const std::string original = Versions(session, CatalogueURL("cover.jpg"));
         const std::string copied = Versions(session, copy);
-        EXPECT_EQ(original, " 1 2 3 4");
-        EXPECT_THAT(copied, testing::AnyOf(" none", " 1"));
         return "Catalogue:" + original + ", Archive:" + copied + " " +
                standins::GetCommentForTests(static_cast<ostrel::q::QCSession*>(session),
                                             copy.c_str(), 1);

@@ -1,5 +1,6 @@
 // The versions, alternates, comment and collision dialogs, the synchronisation and the project and
 // Workspace dialogs with each call into the core failing in turn.
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "projects/CUIAlternateInfoView.h"
 #include "projects/CUIVersionInfoView.h"
 #include "standins/TestAids.h"
+#include "support/TestFiles.h"
 #include "support/framework/ModalWindow.h"
 #include "tessaryui/core/ui_layer.h"
 #include "tessaryui/tessaryui.h"
@@ -94,6 +96,42 @@ Flow VersionsFlow(const std::string& name, std::function<void(ScriptedUser&)> sc
           .normal_outcome = "action " + std::to_string(normal_action),
           .shards = shards,
           .prepare = UseSampleStudio};
+}
+
+// cover.jpg's versions as a flow starts.
+std::vector<standins::VersionForTests> cover_as_prepared;
+
+// The sample, with cover.jpg's versions noted.
+void SampleWithCover(void* session) {
+  UseSampleStudio(session);
+  const std::vector<standins::FileForTests> cover = test::FilesAt(session, kCoverURL);
+  ASSERT_EQ(cover.size(), 1u);
+  cover_as_prepared = cover.front().versions;
+}
+
+// A promoted version is a new one with the comment typed and the bytes of the version chosen,
+// or nothing is stored.
+Flow PromoteFlow(std::function<void(ScriptedUser&)> script, int32_t chosen, std::string comment) {
+  Flow flow = VersionsFlow("VersionsPromote", std::move(script), kTessaryActionPromoted,
+                           /*shards=*/16);
+  flow.prepare = SampleWithCover;
+  flow.run = [run = flow.run, chosen, comment = std::move(comment)](void* session) {
+    Answer answer = run(session);
+    const std::vector<standins::FileForTests> files = test::FilesAt(session, kCoverURL);
+    std::vector<standins::FileForTests> promoted{{.versions = cover_as_prepared}};
+    promoted.front().versions.push_back(
+        {.number = static_cast<int32_t>(cover_as_prepared.size()) + 1,
+         .comment = comment,
+         .bytes = cover_as_prepared.at(static_cast<size_t>(chosen) - 1).bytes});
+    const bool is_promoted = files == promoted;
+    EXPECT_TRUE(is_promoted ||
+                files == std::vector<standins::FileForTests>{{.versions = cover_as_prepared}})
+        << "Catalogue holds as cover.jpg" << test::Described(files);
+    answer.outcome += is_promoted ? ", promoted" : "";
+    return answer;
+  };
+  flow.normal_outcome += ", promoted";
+  return flow;
 }
 
 Flow AlternatesFlow(const std::string& name, std::function<void(ScriptedUser&)> script,
@@ -216,6 +254,55 @@ Flow CollisionFlow() {
               }};
 }
 
+// What the store and the working copies hold as the synchronisation starts: the files' versions
+// in the order in which the flow names them, and the bytes of the working copies that are checked
+// in.
+struct SyncPrepared {
+  std::vector<std::vector<standins::FileForTests>> files;
+  std::string blossom_copy;
+  std::string harvest_copy;
+  size_t versions = 0;
+};
+SyncPrepared sync_prepared;
+
+// Gives the working copy other bytes than any version's, as an edit of the user's: a version
+// stored from it is told from the others.
+std::string Edit(void* session, const std::string& path_in_catalogue) {
+  const std::string path = WorkingCopyOf(session, path_in_catalogue);
+  const std::string bytes = test::ContentOf(path) + "edited";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  EXPECT_EQ(test::ContentOf(path), bytes);
+  return bytes;
+}
+
+// Blossom.jpg has the versions that it had or one more, with the comment typed and the working
+// copy's bytes; a file saved beside Harvest.jpg has none or one with Harvest.jpg's working copy's
+// bytes and the save dialog's comment, which the user left empty; nothing else changes.
+void ExpectSynchronisedWhole(void* session, const char* const (&files)[4]) {
+  size_t added = 0;
+  for (size_t i = 0; i < std::size(files); ++i) {
+    const std::vector<standins::FileForTests> now = test::FilesAt(session, CatalogueURL(files[i]));
+    std::vector<standins::FileForTests> checked_in = sync_prepared.files[i];
+    if (files[i] == std::string("Spring/Blossom.jpg")) {
+      checked_in.at(0).versions.push_back(
+          {.number = 3, .comment = "Pinker blossom", .bytes = sync_prepared.blossom_copy});
+    }
+    const bool is_checked_in = now == checked_in && checked_in != sync_prepared.files[i];
+    added += is_checked_in ? 1 : 0;
+    EXPECT_TRUE(is_checked_in || now == sync_prepared.files[i])
+        << "Catalogue holds as " << files[i] << test::Described(now);
+  }
+  const std::vector<standins::FileForTests> beside =
+      test::FilesAt(session, CatalogueURL("Autumn/Harvest mine.jpg"));
+  const std::vector<standins::FileForTests> uploaded{
+      {.versions = {{.number = 1, .comment = "", .bytes = sync_prepared.harvest_copy}}}};
+  added += beside == uploaded ? 1 : 0;
+  EXPECT_TRUE(beside.empty() || beside == std::vector{standins::FileForTests{}} ||
+              beside == uploaded)
+      << "Catalogue holds as Autumn/Harvest mine.jpg" << test::Described(beside);
+  EXPECT_EQ(test::CountVersions(session), sync_prepared.versions + added);
+}
+
 // Lake.jpg is a version behind, Orchard.jpg changed here while Ben has it, Blossom.jpg is Ann's
 // and changed here, and Harvest.jpg changed on both sides and is saved as a new file beside itself.
 Flow SynchroniseFlow() {
@@ -229,7 +316,9 @@ Flow SynchroniseFlow() {
                 });
                 InWindow(user, u"Both Copies",
                          [](ScriptedUser& user) { user.Clicks(OnButton(u"Save As New")); });
-                InWindow(user, u"", [](ScriptedUser& user) {
+                // The new file goes beside Harvest.jpg: a dialog that a failure left elsewhere
+                // is cancelled.
+                test::InFolder(user, u"", u"Autumn", [](ScriptedUser& user) {
                   user.Presses(u'a', platform::kCmdKey)
                       .Types(u"Harvest mine.jpg")
                       .Presses(Key::kReturn);
@@ -244,6 +333,7 @@ Flow SynchroniseFlow() {
                 char report[1024] = "old";
                 const int32_t result = StandInSynchronize(session, nullptr, texts.data(),
                                                           texts.size(), report, sizeof report);
+                ExpectSynchronisedWhole(session, kFiles);
                 return Answer{result, kRequestAnswers, report};
               },
           .normal_answer = 1,
@@ -271,6 +361,13 @@ Flow SynchroniseFlow() {
                                                        CatalogueURL("Autumn/Harvest.jpg").c_str(),
                                                        "ben", "ben's", "Brighter"),
                           2);
+                sync_prepared = {.blossom_copy = Edit(session, "Spring/Blossom.jpg"),
+                                 .harvest_copy = Edit(session, "Autumn/Harvest.jpg"),
+                                 .versions = test::CountVersions(session)};
+                for (const char* file : kFiles) {
+                  sync_prepared.files.push_back(test::FilesAt(session, CatalogueURL(file)));
+                  EXPECT_EQ(sync_prepared.files.back().size(), 1u) << file;
+                }
               },
           .setup = [](void* session) { StandInEnableVersioning(session, 1); }};
 }
@@ -331,8 +428,7 @@ std::vector<Flow> AllFlows() {
                                         [](ScriptedUser& user) { user.Clicks(OnButton(u"Open")); });
                              },
                              kTessaryActionOpen, /*shards=*/3));
-  test::AddShards(flows, VersionsFlow(
-                             "VersionsPromote",
+  test::AddShards(flows, PromoteFlow(
                              [](ScriptedUser& user) {
                                InWindow(user, u"Versions of", [](ScriptedUser& user) {
                                  user.Clicks(OnRow<CUIVersionInfoView>(1, 2));
@@ -345,7 +441,7 @@ std::vector<Flow> AllFlows() {
                                  user.Types(u"Back to the first layout").Presses(Key::kReturn);
                                });
                              },
-                             kTessaryActionPromoted, /*shards=*/16));
+                             /*chosen=*/1, "Back to the first layout"));
   test::AddShards(flows, AlternatesFlow(
                              "AlternatesOpen",
                              [](ScriptedUser& user) {

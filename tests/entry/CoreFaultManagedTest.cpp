@@ -39,6 +39,8 @@ using test::kStudio;
 const std::set<int32_t> kDialogAnswers = {0, kTessaryFileDialogCancelled, -1,
                                           kTessaryFileDialogSystemError};
 
+using test::InFolder;
+using test::ShownBrowser;
 using test::WorkingCopyOf;
 
 // The sample Workspaces, where Ann is a user of the studio whose login is remembered, and the file
@@ -46,15 +48,6 @@ using test::WorkingCopyOf;
 void Sample(void* session) {
   test::UseSampleStudio(session);
   EXPECT_EQ(StandInSetSetting(session, "ui", "showSystemDialog", "false"), 1);
-}
-
-// The project browser of the page in front. The places beside it are a browser too, whose rows
-// have their names only as the text of their cells.
-SCLFinderView* ShownBrowser() {
-  for (SCLFinderView* view : test::ModalViews<SCLFinderView>()) {
-    if (view->IsVisible() && SCLCast<CUIProjectBrowserHandler>(view->GetHandler())) return view;
-  }
-  return nullptr;
 }
 
 // A listed row by its name, nowhere when it is not listed.
@@ -70,19 +63,6 @@ test::Place OnRow(std::u16string name) {
     }
     return platform::Point{};
   };
-}
-
-// Has the user do `act` in the modal window with a title that starts so, once they see that its
-// list shows the folder of that name. A user who finds the dialog elsewhere, as when a failure
-// stopped it on its way, does nothing there, and so cancels.
-void InFolder(ScriptedUser& user, std::u16string title, std::u16string folder,
-              std::function<void(ScriptedUser&)> act) {
-  InWindow(user, std::move(title),
-           [folder = std::move(folder), act = std::move(act)](ScriptedUser& user) {
-             SCLFinderView* view = ShownBrowser();
-             SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
-             if (root && root->GetName().View() == folder) act(user);
-           });
 }
 
 // Has the user do `act` once they see those rows selected, and nothing else: a click that missed

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/application/ApplicationFixtures.h"
+#include "app/application/SCLApplication.h"
 #include "app/application/SCLLibrary.h"
 #include "app/application/SCLModule.h"
+#include "app/windows/SCLWindow.h"
 #include "client/core/QClient.h"
 #include "entry/AlertDataInternal.h"
 #include "entry/LastError.h"
@@ -165,6 +167,40 @@ TEST_F(SynchronizeTest, AFailedPreflightIsShownAndNothingElseIsAsked) {
   EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
   EXPECT_NE(shown, "");
 }
+
+// With any one of the core's lists failing to be made, a file that goes up goes with the comment
+// typed, or not at all.
+class SynchronizeListTest : public SynchronizeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SynchronizeListTest, NoFileGoesUpWithoutItsComment) {
+  ASSERT_TRUE(
+      standins::SetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+  ASSERT_TRUE(standins::SetWorkingCopyForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(),
+                                               2, true));
+  user.Does([this] {
+    const SCLWindow* window = SCLApplication::Get()->GetModalWindow();
+    if (window && window->GetTitle().ToUTF8().starts_with("Check In")) {
+      user.Types(u"Spring round").Presses(Key::kReturn);
+    } else if (window) {
+      user.Presses(Key::kReturn);
+    }
+  });
+  standins::FailNthCallOf("QContainerInterface.New", GetParam(), q::kQStatusCodeNonSpecific, 0);
+  Synchronize({"Spring/Blossom.jpg"});
+  EXPECT_FALSE(standins::IsFailurePending());
+  // A failure before the comment was asked leaves the user nothing to answer.
+  user.ForgetsTheRest();
+  const std::vector<standins::FileForTests> blossom =
+      standins::GetFilesNamedForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str());
+  ASSERT_EQ(blossom.size(), 1u);
+  for (const standins::VersionForTests& version : blossom.front().versions) {
+    if (version.number > 2) {
+      EXPECT_EQ(version.comment, "Spring round") << "version " << version.number;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachList, SynchronizeListTest, testing::Range(1, 13));
 
 // Three conflicts: Harvest, Leaves and Hills changed here and by ben.
 class ConflictsTest : public SynchronizeTest {

@@ -219,5 +219,24 @@ TEST_F(ProjectBrowserCopiesTest, TheCommentIsAskedInTheBatchDialogAndKeptOnlyWhe
   EXPECT_STREQ(comment.GetString(), "Dropped");
 }
 
+// With the core failing to make the comment or to hand over what was typed, the copies would be
+// uploaded with a comment other than the user's: a refusal.
+TEST_F(ProjectBrowserCopiesTest, ACommentThatTheCoreCannotTakeWholeIsARefusal) {
+  // What a failed QString::New gives.
+  QString none;
+  user.Types(u"Dropped").Presses(Key::kReturn);
+  EXPECT_FALSE(browser.AskVersionComment(none));
+
+  // The dialog reads the typed text back once as it takes it; the next read is the one handed to
+  // the comment.
+  QString comment = QString::NewString("before");
+  user.Types(u"Dropped")
+      .Does([] { standins::FailNthCallOf("GenStringInterface.StringCStrW", 2, 0, 0); })
+      .Presses(Key::kReturn);
+  EXPECT_FALSE(browser.AskVersionComment(comment));
+  EXPECT_EQ(standins::GetFailedCall(), "GenStringInterface.StringCStrW");
+  standins::ResetTestAids();
+}
+
 }  // namespace
 }  // namespace test

@@ -260,5 +260,35 @@ TEST_F(ProjectBrowserDragTest, AFailedMoveIsShownOnce) {
   EXPECT_THAT(Listed(NodeOf(Autumn())), Not(Contains("Blossom.jpg")));
 }
 
+// Each answer of the core on how the copy went is taken once: with any one of them misread as a
+// failure, the copies are uploaded with the comment typed or not at all.
+class ProjectBrowserDragMisreadTest : public ProjectBrowserDragTest,
+                                      public testing::WithParamInterface<int> {};
+
+TEST_P(ProjectBrowserDragMisreadTest, CopiesIntoAnotherProjectNeverGoWithoutTheirComment) {
+  standins::FailNthCallOf("QStatusInterface.IsSuccess", GetParam(), 0, 0);
+  Drag({Spring("Blossom.jpg")}, Archive(), {.then = [this] {
+         user.Does([this] {
+           const SCLWindow* window = SCLApplication::Get()->GetModalWindow();
+           if (window && window->GetTitle().ToUTF8() == "Check In 1 Files") {
+             user.Types(u"From the catalogue").Presses(Key::kReturn);
+           } else if (window) {
+             user.Presses(Key::kReturn);
+           }
+         });
+       }});
+  EXPECT_FALSE(standins::IsFailurePending());
+  for (const standins::FileForTests& copy : standins::GetFilesNamedForTests(
+           core.session(), "http://localhost:3703/Archive/2025/Blossom.jpg")) {
+    for (const standins::VersionForTests& version : copy.versions) {
+      EXPECT_EQ(version.comment, "From the catalogue") << "version " << version.number;
+    }
+  }
+}
+
+// The drop's answers, from the one on the conflicts at the target to the one on the upload; those
+// before are the drag's own.
+INSTANTIATE_TEST_SUITE_P(EachAnswer, ProjectBrowserDragMisreadTest, testing::Range(13, 20));
+
 }  // namespace
 }  // namespace test

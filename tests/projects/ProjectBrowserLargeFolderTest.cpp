@@ -94,6 +94,18 @@ TEST_F(ProjectBrowserLargeFolderTest, AListedRowKeepsLittleAndNoRowIsNamedUntilA
   EXPECT_LT(CallsTo(log, ".GetURL"), 100);
 }
 
+// The first name looked for puts the rows in name order, which names every row. A disk file is
+// named by its own name there: none makes the URL that its node would keep.
+TEST_F(ProjectBrowserLargeFolderTest, TheFirstNameLookedForMakesNoURLForEachRow) {
+  Open();
+  const int urls = standins::CountURLsForTests();
+  SCLFinderObject* found = dialog->module.FindItemByName(SCLWString(u"f-000001234.txt"));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(NameOf(found), "f-000001234.txt");
+  EXPECT_EQ(dialog->module.FindItemByName(SCLWString(u"f-000001234.tx")), nullptr);
+  EXPECT_LT(standins::CountURLsForTests() - urls, 10) << "URLs made for " << kFiles << " rows";
+}
+
 // A sort takes each row's node once and has the core compare nodes; the order is the core's.
 TEST_F(ProjectBrowserLargeFolderTest, ASortTakesEachNodeOnceAndKeepsTheCoresOrder) {
   Open();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "app/windows/SCLWindow.h"
@@ -9,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/windows/Windows.h"
 #include "projects/CUICommandCodes.h"
+#include "support/TemporaryHome.h"
 #include "tests/projects/ProjectBrowserFixture.h"
 
 namespace test {
@@ -491,6 +494,73 @@ TEST_F(ProjectBrowserListingTest, RowsSortByNameForTheNameColumnAndAnyColumnPast
   SCLFinderObject nameless;
   EXPECT_EQ(browser.CompareObjects(view, &nameless, autumn, 0), 1);
   EXPECT_EQ(browser.CompareObjects(view, autumn, &nameless, 0), -1);
+}
+
+// A row is called by the file name of its URL; most are named by their own names without one, and
+// that must come to the same. Each row below the root and its open folders is compared, and the
+// root too; answers how many rows.
+int ExpectNamedByTheirURLs(CUIProjectBrowserHandler& browser, SCLFinderView& view,
+                           SCLFinderObject* row, bool is_root = true) {
+  int compared = 0;
+  if (const QAsset asset = CoreObjectCast<QAsset>(CUIProjectBrowserHandler::GetItemNode(row))) {
+    const std::u16string name(browser.GetObjectName(&view, row).View());
+    const QURL url = asset.GetURL();
+    const QString file_name = url ? url.GetFileName() : QString();
+    const char16_t* by_url = file_name ? file_name.GetUniString() : nullptr;
+    EXPECT_EQ(name, by_url ? std::u16string(by_url) : u"")
+        << (url ? TextOf(url.GetCompleteURL()) : "no URL");
+    ++compared;
+  }
+  if (!is_root && !row->IsExpanded()) return compared;
+  for (int32_t i = 0; i < row->CountChildren(); ++i) {
+    compared +=
+        ExpectNamedByTheirURLs(browser, view, SCLCast<SCLFinderObject>(row->GetChild(i)), false);
+  }
+  return compared;
+}
+
+TEST_F(ProjectBrowserListingTest, EveryKindOfRowIsNamedAsByItsURL) {
+  SCLFinderView& view = dialog->view();
+  // Files with and without working copies, deleted ones and names that a URL escapes.
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  MakeFolder(spring, "Q3 50% #1; a,b?");
+  dialog->module.SetShowDeletedItems(true);
+  browser.ReloadTree(catalogue);
+  spring = Child(catalogue, "Spring");
+  spring->Expand();
+  Child(spring, "Q3 50% #1; a,b?")->Expand();
+  Child(catalogue, "Autumn")->Expand();
+  EXPECT_GE(ExpectNamedByTheirURLs(browser, view, dialog->root()), 12);
+  // A project without working copies here.
+  browser.BrowseSession();
+  browser.NavigateTo(Child(Open({"Design Studio"}), "Brand"), true);
+  EXPECT_GE(ExpectNamedByTheirURLs(browser, view, dialog->root()), 1);
+
+  // The disk: files, folders, aliases of both, names to escape and one that is no UTF-8.
+  namespace fs = std::filesystem;
+  const fs::path folder = TemporaryHome() / "Names";
+  fs::create_directories(folder / "Sub folder");
+  for (const char* name : {"plain.txt", "a,b.txt", "50% #1?;=.txt",
+                           "Gr\xC3\xBC\xC3\x9F"
+                           "e.txt",
+                           "raw \xFF.txt", ".hidden", "Sub folder/inner.txt"}) {
+    std::ofstream(folder / name) << "x";
+  }
+  fs::create_symlink(folder / "plain.txt", folder / "alias to a file");
+  fs::create_directory_symlink(folder / "Sub folder", folder / "alias to a folder");
+  const auto go_to = [&](const std::string& path) {
+    const QURL url = QURL::NewURL8(GlobalSession(), ("file://" + path).c_str());
+    QTypedContainer<QURL> trail;
+    ASSERT_TRUE(url.ExploreCanonicalPathURLs(trail));
+    ASSERT_TRUE(browser.GoToPathURLs(trail, true, false));
+  };
+  go_to(folder.string() + "/");
+  Child(dialog->root(), "Sub folder")->Expand();
+  Child(dialog->root(), "alias to a folder")->Expand();
+  EXPECT_GE(ExpectNamedByTheirURLs(browser, view, dialog->root()), 10);
+  // The top of the disk, whose URL has no file name, and the folders at its top.
+  go_to("/");
+  EXPECT_GE(ExpectNamedByTheirURLs(browser, view, dialog->root()), 3);
 }
 
 TEST_F(ProjectBrowserListingTest, ANameIsCheckedBeforeTheCoreRenames) {

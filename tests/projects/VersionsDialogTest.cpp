@@ -117,6 +117,22 @@ TEST_F(VersionsTest, AThumbnailWithoutItsBytesIsLeftOut) {
   EXPECT_FALSE(standins::IsFailurePending());
 }
 
+// A row whose number the core could not write keeps its number and its place, so that the row
+// that the user picks is the version that it shows.
+TEST_F(VersionsTest, ANumberThatTheCoreCannotWriteKeepsItsRowInPlace) {
+  standins::FailNthCallOf("QStringInterface.NewInt32String", 2, ostrel::q::kQStatusCodeNonSpecific,
+                          0);
+  user.Does([] {
+    EXPECT_THAT(RowsOf(Current()), ElementsAre(testing::StartsWith("4*|")));
+    EXPECT_THAT(RowsOf(Earlier()),
+                ElementsAre(testing::StartsWith("3*|"), testing::StartsWith("2*|"),
+                            testing::StartsWith("1*|")));
+  });
+  user.Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowVersions(), kTessaryVersionsRan);
+  EXPECT_FALSE(standins::IsFailurePending());
+}
+
 TEST_F(VersionsTest, ClicksAndArrowsChooseRows) {
   struct Case {
     const char* what;
@@ -220,6 +236,24 @@ TEST_F(VersionsTest, PromoteMakesThatVersionTheNewest) {
   });
   user.Clicks(OnLabel(u"Close"));
   ShowVersions();
+}
+
+// A promotion asks the comment for the file's working copy: with the core failing to say where
+// that is, no version is made without it.
+TEST_F(VersionsTest, APromotionWhoseWorkingCopyTheCoreCannotPlaceMakesNoVersion) {
+  user.Clicks(OnEarlier(2))
+      .Does([] {
+        standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1,
+                                ostrel::q::kQStatusCodeNonSpecific, 0);
+      })
+      .Clicks(OnLabel(u"Promote"));
+  // The failure is shown.
+  user.Presses(Key::kReturn);
+  user.Clicks(OnLabel(u"Close"));
+  ShowVersions();
+  EXPECT_FALSE(standins::IsFailurePending());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), test::kCoverURL),
+              ElementsAre(1, 2, 3, 4));
 }
 
 TEST_F(VersionsTest, DeleteTakesTheChosenVersionsAwayThroughTheCore) {
