@@ -94,6 +94,9 @@ constexpr int kMenuTextLeft = 22;
 constexpr int kStatusFromList = 204;
 constexpr int kVersionFromList = 404;
 constexpr int kCommentFromList = 465;
+// Where a row's context menu is opened: right of its status, and far enough to the left that the
+// tallest menu opens where it is clicked rather than moved back onto the screen.
+constexpr int kMenuFromList = 420;
 constexpr int kDisclosureFromList = 17;
 
 // Where an item of the context menu opened at the click stands, below that many items and
@@ -743,7 +746,7 @@ class DemoManagedDragTest : public DemoManagedDialogTest {
   static constexpr int kTriangleLeft = 17;
   static constexpr int kLevelIndent = 24;
   static constexpr int kFileNameLeft = 150;
-  static constexpr int kVersionCellLeft = 359;
+  static constexpr int kVersionCellLeft = kVersionFromList;
 
   platform::Point At(const std::string& window, int from_list, int row) {
     return InList(window, from_list, kFirstRowMiddle + row * kRowHeight);
@@ -916,7 +919,7 @@ TEST_F(DemoManagedDialogTest, AnImagesMenuChecksItInMarksAnotherInUseAndRevertsI
 
   // Blossom.jpg: Mark In Use is its menu's tenth entry; in use, Revert is its eleventh. Its menu
   // opens at its comment, which leaves its status in sight, selected as it stays.
-  const platform::Point blossom = OpenContextMenu(Cell(window, 0, kCommentFromList), 9, 7);
+  const platform::Point blossom = OpenContextMenu(Cell(window, 0, kMenuFromList), 9, 7);
   const uint64_t synchronized = cell(0, kStatusFromList);
   Click(MenuItem(blossom, 9, 7));
   EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusFromList) != synchronized; }))
@@ -984,7 +987,7 @@ TEST_F(DemoManagedDialogTest, TheWorkspacesAreLoggedOutOfEditedSharedAndTakenOff
   EnterStudio(window);
   Navigates(window, [&] { Click(Place(window, 0)); });  // Projects: the Workspaces again
   // The menu leaves the status in sight; were the logout missed, no password would be asked.
-  const platform::Point studio = OpenContextMenu(Cell(window, 0, kCommentFromList), 6, 5);
+  const platform::Point studio = OpenContextMenu(Cell(window, 0, kMenuFromList), 6, 5);
   const uint64_t logged_in = status(0);
   Click(MenuItem(studio, 6, 5));  // Logout
   EXPECT_TRUE(desktop_.WaitUntil([&] { return status(0) != logged_in; })) << "still logged in";
@@ -1003,7 +1006,7 @@ TEST_F(DemoManagedDialogTest, TheWorkspacesAreLoggedOutOfEditedSharedAndTakenOff
 
   Click(InList(window, kDisclosureFromList, first_row_ + kRowHeight));  // My Computer
   AwaitRows(window, 3);
-  const platform::Point archive = OpenContextMenu(Cell(window, 2, kCommentFromList), 4, 3);
+  const platform::Point archive = OpenContextMenu(Cell(window, 2, kMenuFromList), 4, 3);
   Click(MenuItem(archive, 4, 3));  // Edit Properties...
   AwaitFocus("^Edit Properties of Project ");
   desktop_.Do("key Escape");
