@@ -110,19 +110,23 @@ bool CUIFileDialogModule::HandleIdle(SCLMessage& message) {
 void CUIFileDialogModule::RefreshAffectedRoot(const QNode& root) {
   CUIProjectBrowserHandler& browser = *page0_handler_;
   bool relayout = false;
+  const int32_t children = browser.GetChildrenCookie();
+  const bool child_states = Session().IsAffectedNode(children, root);
   for (const SCLWeakRef<SCLFinderObject>& row : RowsOf(root, browser.GetRootCookie())) {
     if (!row || !browser.ReloadChildren(row.get())) continue;
-    const int32_t children = browser.GetChildrenCookie();
-    for (const QNode& node : AffectedNodes(children)) {
-      if (node == root) Session().AcknowledgeAffectedNode(children, node);
-    }
+    // The merge keeps the rows whose nodes changed in place, restored or deleted ones among them,
+    // and the notices of their changes are taken here: each such row shows its node's state now.
+    if (child_states) Session().AcknowledgeAffectedNode(children, root);
     const int32_t items = browser.GetItemCookie();
     for (int32_t i = 0; row && i < row->CountChildren(); ++i) {
-      const QNode node =
-          CUIProjectBrowserHandler::GetItemNode(SCLCast<SCLFinderObject>(row->GetChild(i)));
-      if (node && Session().IsAffectedNode(items, node)) {
-        Session().AcknowledgeAffectedNode(items, node);
-      }
+      auto* child = SCLCast<SCLFinderObject>(row->GetChild(i));
+      const QNode node = CUIProjectBrowserHandler::GetItemNode(child);
+      if (!node) continue;
+      const bool changed = Session().IsAffectedNode(items, node);
+      if (changed || child_states) ShowDeletedState(child, node);
+      if (!changed) continue;
+      if (auto* pane = SCLCast<CUIFileInfoHandler>(file_info_handler_)) pane->OnNodeChanged(node);
+      Session().AcknowledgeAffectedNode(items, node);
     }
     relayout = true;
   }

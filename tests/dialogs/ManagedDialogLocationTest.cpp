@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "client/core/QString.h"
 #include "dialogs/CUIFileDialogModule.h"
 #include "dialogs/CUIPlacesBarHandler.h"
+#include "foundation/object/SCLControlMsg.h"
 #include "graphics/basic-controls/SCLControl.h"
 #include "projects/CUIProjectBrowserHandler.h"
 #include "standins/TestAids.h"
@@ -165,6 +168,12 @@ class ManagedRefreshTest : public ManagedLocationTest {
     return {};
   }
 
+  // A row of the project list at any depth, whichever page is in front.
+  SCLFinderObject* Shown(const char16_t* name) {
+    SCLFinderView* view = Module().GetPage0Handler()->GetFinderView();
+    return view ? view->FindListedNamed(SCLWString(name)) : nullptr;
+  }
+
   void ShowSpring() {
     QNode node = CoreObjectCast<QNode>(ostrel::q::GlobalSession());
     for (const char* name : {"Design Studio", "Catalogue", "Spring"}) node = ChildNamed(node, name);
@@ -203,6 +212,202 @@ TEST_F(ManagedRefreshTest, RowsFollowAnotherUserAndTheIndicatorTurnsWhileTheCore
   });
   EXPECT_EQ(open.ExecuteDialog(), 1);
 }
+
+// How a restore comes, and whether the list shows Spring itself or Catalogue with Spring open.
+struct RestoreCase {
+  const char* name;
+  bool from_trash_page;
+  bool in_catalogue;
+};
+
+void PrintTo(const RestoreCase& entry, std::ostream* out) { *out << entry.name; }
+
+class ManagedRestoreTest : public ManagedRefreshTest,
+                           public testing::WithParamInterface<RestoreCase> {
+ protected:
+  static std::string Script(const char* action, std::initializer_list<const char*> files) {
+    std::string script;
+    for (const char* file : files) {
+      script +=
+          std::string("at 0 ") + action + " \"Design Studio/Catalogue/Spring/" + file + "\"\n";
+    }
+    return script;
+  }
+
+  // Everything in the trash, restored as the user does it on the trash page.
+  void RestoreFromTheTrashPage() {
+    CUIProjectBrowserHandler* trash = Module().GetPage2Handler();
+    ASSERT_NE(trash, nullptr);
+    ASSERT_TRUE(SendControlMessageNoFlag(nullptr, trash, FourCC("CHBV")));
+    SCLFinderView* list = trash->GetFinderView();
+    ASSERT_NE(list, nullptr);
+    list->DeselectAll(/*select=*/true, true);
+    ASSERT_EQ(list->CountSelected(), 2);
+    EXPECT_TRUE(SendControlMessageNoFlag(nullptr, trash, FourCC("UDLT")));
+  }
+};
+
+// A file comes back to life in the list as soon as it is restored, whatever else changes in its
+// folder at the same time: Rain.jpg, in the trash from the start, comes back beside Morning.jpg,
+// which was deleted while the list showed it.
+TEST_P(ManagedRestoreTest, ARestoredFileLooksLiveAtOnceWhileItsFolderGainsAnother) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  user.Does([&] {
+    ShowSpring();
+    if (GetParam().in_catalogue) {
+      CUIProjectBrowserHandler& browser = *Module().GetPage0Handler();
+      SCLFinderObject* spring = browser.GetFinderView()->GetRootObject();
+      browser.NavigateTo(SCLCast<SCLFinderObject>(spring->GetParent()), true);
+      ASSERT_NE(Shown(u"Spring"), nullptr);
+      Shown(u"Spring")->Expand();
+    }
+    ASSERT_EQ(StandInPlayScript(core.session(), Script("delete", {"Morning.jpg"}).c_str()), 1);
+  });
+  user.Waits(0.3).Does([&] {
+    ASSERT_NE(Shown(u"Morning.jpg"), nullptr);
+    EXPECT_TRUE(Shown(u"Morning.jpg")->IsDimmed()) << "deleted";
+    EXPECT_EQ(Shown(u"Rain.jpg"), nullptr);
+    if (GetParam().from_trash_page) {
+      RestoreFromTheTrashPage();
+    } else {
+      ASSERT_EQ(
+          StandInPlayScript(core.session(), Script("restore", {"Morning.jpg", "Rain.jpg"}).c_str()),
+          2);
+    }
+  });
+  user.Waits(0.3).Does([&] {
+    for (const char16_t* name : {u"Morning.jpg", u"Rain.jpg"}) {
+      SCLFinderObject* row = Shown(name);
+      ASSERT_NE(row, nullptr) << SCLWString(name).ToUTF8();
+      EXPECT_FALSE(row->IsDimmed()) << SCLWString(name).ToUTF8();
+    }
+    Module().CancelDialog();
+  });
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+// The same for a file deleted while its folder gains another: with the deleted items shown it
+// stays, dimmed; else the new listing of the folder leaves it out.
+TEST_F(ManagedRestoreTest, ADeletedFileDimsOrGoesAsThePageSaysWhileItsFolderGainsAnother) {
+  for (const bool show_deleted : {false, true}) {
+    SCOPED_TRACE(show_deleted ? "deleted items shown" : "deleted items hidden");
+    const char* const added = show_deleted ? "Tulips.jpg" : "Daisies.jpg";
+    const char16_t* const added_name = show_deleted ? u"Tulips.jpg" : u"Daisies.jpg";
+    UIDataInternal& open = Make(Kind::kOpen);
+    user.Does([&] {
+      ShowSpring();
+      if (show_deleted) {
+        ASSERT_TRUE(SendControlMessageNoFlag(nullptr, Module().GetPage0Handler(), FourCC("SHDE")));
+      }
+      const std::string script = Script("delete", {"Morning.jpg"}) + Script("add", {added});
+      ASSERT_EQ(StandInPlayScript(core.session(), script.c_str()), 2);
+    });
+    user.Waits(0.3).Does([&] {
+      EXPECT_NE(Shown(added_name), nullptr);
+      SCLFinderObject* morning = Shown(u"Morning.jpg");
+      if (show_deleted) {
+        ASSERT_NE(morning, nullptr);
+        EXPECT_TRUE(morning->IsDimmed());
+      } else {
+        EXPECT_EQ(morning, nullptr);
+      }
+      // Back as it was, for the second round.
+      if (!show_deleted) {
+        EXPECT_EQ(StandInPlayScript(core.session(), Script("restore", {"Morning.jpg"}).c_str()), 1);
+      }
+      user.Waits(0.3).Does([&] { Module().CancelDialog(); });
+    });
+    EXPECT_EQ(open.ExecuteDialog(), 1);
+  }
+}
+
+// A folder with files in it comes back live, folded or open, and its files with it.
+TEST_F(ManagedRestoreTest, ARestoredFolderLooksLiveAtOnceWithItsFiles) {
+  struct Case {
+    bool open_folder, show_deleted;
+    const char* added;
+  } const cases[] = {{false, false, "a.jpg"}, {true, false, "b.jpg"}, {true, true, "c.jpg"}};
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(std::string(entry.open_folder ? "open" : "folded") +
+                 (entry.show_deleted ? ", deleted items shown" : ""));
+    UIDataInternal& open = Make(Kind::kOpen);
+    user.Does([&] {
+      QNode catalogue = CoreObjectCast<QNode>(ostrel::q::GlobalSession());
+      for (const char* name : {"Design Studio", "Catalogue"}) {
+        catalogue = ChildNamed(catalogue, name);
+      }
+      CUIProjectBrowserHandler& browser = *Module().GetPage0Handler();
+      ASSERT_TRUE(browser.RevealAsset(CoreObjectCast<QAsset>(ChildNamed(catalogue, "cover.jpg"))));
+      if (entry.show_deleted) {
+        ASSERT_TRUE(SendControlMessageNoFlag(nullptr, &browser, FourCC("SHDE")));
+      }
+      ASSERT_NE(Shown(u"Spring"), nullptr);
+      if (entry.open_folder) Shown(u"Spring")->Expand();
+      ASSERT_EQ(
+          StandInPlayScript(core.session(), "at 0 delete \"Design Studio/Catalogue/Spring\"\n"), 1);
+    });
+    user.Waits(0.3).Does([&] {
+      ASSERT_NE(Shown(u"Spring"), nullptr);
+      EXPECT_TRUE(Shown(u"Spring")->IsDimmed()) << "deleted";
+      const std::string script =
+          "at 0 restore \"Design Studio/Catalogue/Spring\"\n"
+          "at 0 add \"Design Studio/Catalogue/" +
+          std::string(entry.added) + "\"\n";
+      ASSERT_EQ(StandInPlayScript(core.session(), script.c_str()), 2);
+    });
+    user.Waits(0.3).Does([&] {
+      ASSERT_NE(Shown(u"Spring"), nullptr);
+      EXPECT_FALSE(Shown(u"Spring")->IsDimmed());
+      if (entry.open_folder) {
+        ASSERT_NE(Shown(u"Meadow.jpg"), nullptr);
+        EXPECT_FALSE(Shown(u"Meadow.jpg")->IsDimmed());
+      }
+      Module().CancelDialog();
+    });
+    EXPECT_EQ(open.ExecuteDialog(), 1);
+  }
+}
+
+// Restored while the list shows another folder, the files are live when the user goes back.
+TEST_F(ManagedRestoreTest, FilesRestoredWhileAnotherFolderIsShownAreLiveOnTheWayBack) {
+  UIDataInternal& open = Make(Kind::kOpen);
+  CUIProjectBrowserHandler* browser = nullptr;
+  SCLFinderObject* catalogue = nullptr;
+  user.Does([&] {
+    ShowSpring();
+    browser = Module().GetPage0Handler();
+    catalogue = SCLCast<SCLFinderObject>(View().GetRootObject()->GetParent());
+    ASSERT_EQ(StandInPlayScript(core.session(), Script("delete", {"Morning.jpg"}).c_str()), 1);
+  });
+  user.Waits(0.3).Does([&] {
+    EXPECT_TRUE(Shown(u"Morning.jpg")->IsDimmed()) << "deleted";
+    browser->NavigateTo(catalogue, true);
+    browser->NavigateTo(Shown(u"Autumn"), true);
+    ASSERT_NE(Shown(u"Harvest.jpg"), nullptr);
+    RestoreFromTheTrashPage();
+  });
+  user.Waits(0.3).Does([&] {
+    EXPECT_EQ(Shown(u"Morning.jpg"), nullptr);
+    browser->NavigateTo(catalogue, true);
+    browser->NavigateTo(Shown(u"Spring"), true);
+  });
+  user.Waits(0.3).Does([&] {
+    for (const char16_t* name : {u"Morning.jpg", u"Rain.jpg"}) {
+      SCLFinderObject* row = Shown(name);
+      ASSERT_NE(row, nullptr) << SCLWString(name).ToUTF8();
+      EXPECT_FALSE(row->IsDimmed()) << SCLWString(name).ToUTF8();
+    }
+    Module().CancelDialog();
+  });
+  EXPECT_EQ(open.ExecuteDialog(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ManagedRestoreTest,
+    testing::Values(RestoreCase{"from the trash page", true, false},
+                    RestoreCase{"from the trash page, Spring open in Catalogue", true, true},
+                    RestoreCase{"by another user", false, false},
+                    RestoreCase{"by another user, Spring open in Catalogue", false, true}));
 
 // The core waits, and the rows with it, while another modal window of the dialog's, such as the
 // login, is in front.
