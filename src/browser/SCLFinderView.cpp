@@ -80,7 +80,7 @@ void SCLFinderView::InitFinderView() {
   relayout_posted_ = false;
   dirty_origin_ = {};
   rubber_banding_ = false;
-  last_click_tick_ = 0;
+  last_click_tick_.reset();
   expanded_depth_ = 1;
   owns_handler_ = false;
   selection_change_pending_ = false;

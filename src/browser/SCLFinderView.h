@@ -904,7 +904,8 @@ class SCLFinderView : public SCLView, public SCLAutoScrollTarget {
   uint32_t row_layout_generation_ = 1;
   SCLPoint dirty_origin_;
   bool rubber_banding_ = false;
-  uint32_t last_click_tick_ = 0;
+  // When the click that may begin a double click came; none once a context menu has come between.
+  std::optional<uint32_t> last_click_tick_;
   int16_t expanded_depth_ = 1;
   bool owns_handler_ = false;
   bool selection_change_pending_ = false;

@@ -248,6 +248,9 @@ void SCLFinderView::HandleContextMenuClick(SCLControlMsg& message) {
   const SCLPoint point = GlobalToLocal({static_cast<float>(mouse.h), static_cast<float>(mouse.v)});
   SCLWindow* window = GetWindow();
   if (window && CanTakeKeyFocus() && window->GetKeyFocus() != this) window->SetKeyFocus(this);
+  // The menu ends a run of clicks: a click after it, however soon, is a first one, so that it
+  // does not open the row that was clicked before the menu.
+  last_click_tick_.reset();
   const SCLWeakRef<SCLFinderView> self(this);
   ClickObjectAt(point);
   if (!self.get() || !handler_) return;

@@ -56,7 +56,7 @@ void SCLFinderView::TrackMouseDown(SCLPoint start, SCLEventMessage& event) {
   SCLView::BeginTracking(start, event);
   const SCLFinderTrackedRow previous = tracked_;
   const uint32_t when = event.GetEventRecord().when;
-  const uint32_t previous_time = last_click_tick_;
+  const std::optional<uint32_t> previous_time = last_click_tick_;
   last_click_tick_ = when;
   mouse_down_ = true;
   const platform::Rect in_window = LocalToWindow(SCLRect{start.x, start.y, 0, 0});
@@ -70,7 +70,7 @@ void SCLFinderView::TrackMouseDown(SCLPoint start, SCLEventMessage& event) {
   const bool previous_is_object = previous.IsRow() && previous.row == object;
   click_hit_unselected_ = !object || (!previous_is_object && !object->IsSelected());
 
-  const bool quick = when - previous_time <= SCLGetDoubleClickTime();
+  const bool quick = previous_time && when - *previous_time <= SCLGetDoubleClickTime();
   // With the whole-row option a double click needs two clicks on one row, wherever in the row.
   SCLFinderObject* clicked_row = row ? row : object;
   double_click_ = quick && (HasWholeRowOption() ? clicked_row && clicked_row == previous_click_row_

@@ -1,5 +1,7 @@
 #include "app/application/SCLSystemUtilities.h"
 #include "browser/FinderViewFixture.h"
+#include "foundation/object/SCLCommands.h"
+#include "foundation/object/SCLControlMsg.h"
 #include "foundation/system/SCLEventMessage.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Keys.h"
@@ -66,6 +68,29 @@ TEST_F(FinderViewTrackingTest, WithWholeRowsADoubleClickNeedsOneRow) {
   // Too slow for a double click.
   ClickAt(*view, blank_of(7), 3000 + SCLGetDoubleClickTime() + 1);
   EXPECT_EQ(handler.double_clicked.size(), 1u);
+}
+
+// A left click, the row's context menu and a left click again, all within the double-click time,
+// select the row and open nothing, whichever way the rows are highlighted.
+TEST_F(FinderViewTrackingTest, AContextMenuBetweenTwoQuickClicksMakesNoDoubleClick) {
+  for (const bool whole_row : {false, true}) {
+    view->SetOption(SCLFinderView::kOptionWholeRowHighlight, whole_row);
+    Show();
+    const SCLRect rect = rows[4]->GetItemRect();
+    const SCLPoint on_row = {30, rect.y + rect.height / 2};
+    const uint32_t start = whole_row ? 5000 : 1000;
+    ClickAt(*view, on_row, start);
+    user.MovesTo(OnRow(4)).Acts();
+    SCLControlMsg menu(nullptr, kCommandContextMenuForClick);
+    view->HandleCommand(menu);
+    ClickAt(*view, on_row, start + 5);
+    EXPECT_TRUE(handler.double_clicked.empty()) << "whole rows: " << whole_row;
+    EXPECT_EQ(SelectedNames(), (std::vector<std::u16string>{u"Row 04"}));
+    // Two quick clicks after the menu are still a double click.
+    ClickAt(*view, on_row, start + 10);
+    EXPECT_EQ(handler.double_clicked, (std::vector<SCLFinderObject*>{rows[4]}));
+    handler.double_clicked.clear();
+  }
 }
 
 TEST_F(FinderViewTrackingTest, ShiftAndCommandClicksAfterScrolling) {
