@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw/Theme.h"
 #include "standins/TestAids.h"
 #include "support/TemporaryHome.h"
 #include "support/XDesktop.h"
@@ -98,6 +99,9 @@ constexpr int kCommentFromList = 465;
 // tallest menu opens where it is clicked rather than moved back onto the screen.
 constexpr int kMenuFromList = 420;
 constexpr int kDisclosureFromList = 17;
+// A point of a row left of its disclosure triangle and its icon, where only the row's background
+// or its selection stands.
+constexpr int kRowStartFromList = 6;
 
 // Where an item of the context menu opened at the click stands, below that many items and
 // separators.
@@ -359,6 +363,27 @@ class DemoManagedDialogTest : public testing::Test {
     const int middle = first_row_ + row * kRowHeight;
     const int left = list_left_ + kNameFromList;
     return Look(bounds, platform::MakeRect(left, middle - 5, left + 120, middle + 5), 2);
+  }
+
+  // Whether the row is drawn selected in a list that has the keyboard.
+  bool IsSelectedInFocus(const std::string& window, int row) {
+    const platform::RGBColor color =
+        platform::GetThemeBrushAsColor(platform::kThemeBrushAlternatePrimaryHighlight);
+    const uint32_t focused = static_cast<uint32_t>(color.red >> 8) << 16 |
+                             static_cast<uint32_t>(color.green >> 8) << 8 |
+                             static_cast<uint32_t>(color.blue >> 8);
+    return desktop_.GetPixel(Cell(window, row, kRowStartFromList)) == focused;
+  }
+  // Until the row is drawn selected in the list that has the keyboard and `shows` is true of what
+  // it shows. A look of a selected row is taken and compared only then: a row's look changes
+  // with its selection and the list's focus, which come back drawn a moment after a menu or a
+  // dialog leaves the window, as well as with what the row says.
+  bool AwaitSelected(
+      const std::string& window, int row,
+      const std::function<bool()>& shows = [] { return true; }) {
+    return desktop_.WaitUntil([&] {
+      return IsSelectedInFocus(window, row) && shows() && IsSelectedInFocus(window, row);
+    });
   }
 
   // Whether one of the demo's menus is on the screen.
@@ -906,30 +931,39 @@ TEST_F(DemoManagedDialogTest, AnImagesMenuChecksItInMarksAnotherInUseAndRevertsI
     line.v += (kMenuItemHeight + kMenuSeparatorHeight) / 2;
     EXPECT_FALSE(HasText(line)) << "an entry instead of a separator after " << items;
   }
-  const uint64_t version = cell(2, kVersionFromList);
-  const uint64_t comment = cell(2, kCommentFromList);
+  uint64_t version = 0;
+  uint64_t comment = 0;
+  EXPECT_TRUE(AwaitSelected(window, 2, [&] {
+    version = cell(2, kVersionFromList);
+    comment = cell(2, kCommentFromList);
+    return true;
+  })) << "Meadow.jpg is not selected";
   Click(MenuItem(meadow, 10, 7));  // Check In
   AwaitFocus("^Check In ");
   desktop_.Do("type --delay 20 Brighter");
   desktop_.Do("key Return");  // Continue
   AwaitFocus(title_);
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(2, kVersionFromList) != version; }))
-      << "the version does not rise";
-  EXPECT_NE(cell(2, kCommentFromList), comment);
+  EXPECT_TRUE(AwaitSelected(window, 2, [&] {
+    return cell(2, kVersionFromList) != version && cell(2, kCommentFromList) != comment;
+  })) << "neither the version nor the comment changes";
 
   // Blossom.jpg: Mark In Use is its menu's tenth entry; in use, Revert is its eleventh. Its menu
   // opens at its comment, which leaves its status in sight, selected as it stays.
   const platform::Point blossom = OpenContextMenu(Cell(window, 0, kMenuFromList), 9, 7);
-  const uint64_t synchronized = cell(0, kStatusFromList);
+  uint64_t synchronized = 0;
+  EXPECT_TRUE(AwaitSelected(window, 0, [&] {
+    synchronized = cell(0, kStatusFromList);
+    return true;
+  })) << "Blossom.jpg is not selected";
   Click(MenuItem(blossom, 9, 7));
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusFromList) != synchronized; }))
+  EXPECT_TRUE(AwaitSelected(window, 0, [&] { return cell(0, kStatusFromList) != synchronized; }))
       << "not in use";
   OpenContextMenu(blossom, 10, 7);
   Click(MenuItem(blossom, 10, 7));
   AwaitFocus("^Warning$");
   desktop_.Do("key Return");
   AwaitFocus(title_);
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return cell(0, kStatusFromList) == synchronized; }))
+  EXPECT_TRUE(AwaitSelected(window, 0, [&] { return cell(0, kStatusFromList) == synchronized; }))
       << "not reverted";
   desktop_.Do("key Escape");
   EXPECT_EQ(Finish(), 1) << Errors();
@@ -988,9 +1022,14 @@ TEST_F(DemoManagedDialogTest, TheWorkspacesAreLoggedOutOfEditedSharedAndTakenOff
   Navigates(window, [&] { Click(Place(window, 0)); });  // Projects: the Workspaces again
   // The menu leaves the status in sight; were the logout missed, no password would be asked.
   const platform::Point studio = OpenContextMenu(Cell(window, 0, kMenuFromList), 6, 5);
-  const uint64_t logged_in = status(0);
+  uint64_t logged_in = 0;
+  EXPECT_TRUE(AwaitSelected(window, 0, [&] {
+    logged_in = status(0);
+    return true;
+  })) << "Design Studio is not selected";
   Click(MenuItem(studio, 6, 5));  // Logout
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return status(0) != logged_in; })) << "still logged in";
+  EXPECT_TRUE(AwaitSelected(window, 0, [&] { return status(0) != logged_in; }))
+      << "still logged in";
   EnterStudio(window);  // asked again
   Navigates(window, [&] { Click(Place(window, 0)); });
 
@@ -1011,13 +1050,17 @@ TEST_F(DemoManagedDialogTest, TheWorkspacesAreLoggedOutOfEditedSharedAndTakenOff
   AwaitFocus("^Edit Properties of Project ");
   desktop_.Do("key Escape");
   AwaitFocus(title_);
-  const uint64_t unshared = status(2);
+  uint64_t unshared = 0;
+  EXPECT_TRUE(AwaitSelected(window, 2, [&] {
+    unshared = status(2);
+    return true;
+  })) << "Archive is not selected";
   OpenContextMenu(archive, 5, 3);
   Click(MenuItem(archive, 5, 3));  // Share Project
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return status(2) != unshared; })) << "not shared";
+  EXPECT_TRUE(AwaitSelected(window, 2, [&] { return status(2) != unshared; })) << "not shared";
   OpenContextMenu(archive, 5, 3);
   Click(MenuItem(archive, 5, 3));  // Unshare Project
-  EXPECT_TRUE(desktop_.WaitUntil([&] { return status(2) == unshared; })) << "not unshared";
+  EXPECT_TRUE(AwaitSelected(window, 2, [&] { return status(2) == unshared; })) << "not unshared";
 
   OpenContextMenu(studio, 5, 5);
   Click(MenuItem(studio, 5, 5));  // Remove from List
