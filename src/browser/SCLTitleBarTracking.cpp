@@ -74,10 +74,12 @@ SCLTitle* SCLTitleBar::ResizedColumnAt(SCLTitle* title, bool right) const {
 void SCLTitleBar::BeginTracking(SCLPoint point, SCLEventMessage& message) {
   const platform::EventRecord& event = message.GetEventRecord();
   SCLTitle* title = TitleAtPoint(point);
-  double_click_ = title && title == last_clicked_title_ &&
+  // A right click is no part of a double click, and the left click after it starts a new one.
+  const bool contextual = platform::IsShowContextualMenuClick(event);
+  double_click_ = !contextual && title && title == last_clicked_title_ &&
                   event.when - last_click_time_ <= SCLGetDoubleClickTime();
   last_click_time_ = event.when;
-  last_clicked_title_ = title;
+  last_clicked_title_ = contextual ? nullptr : title;
   resizing_ = false;
   dragging_ = false;
   tracked_title_ = nullptr;
@@ -334,6 +336,8 @@ bool SCLTitleBar::HandleCommand(SCLControlMsg& message) {
     case kCommandContextMenuTarget:
       return context_menu_allowed_;
     case kCommandContextMenuForClick:
+      // The click that opened the menu never reached the bar; it ends the run all the same.
+      last_clicked_title_ = nullptr;
       ShowContextMenu();
       return true;
     case kCommandBuildColumnsMenu:

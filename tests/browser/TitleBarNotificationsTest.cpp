@@ -104,6 +104,24 @@ TEST_F(TitleBarNotificationsTest, ADoubleClickOnAnEdgeFitsTheColumn) {
   EXPECT_THAT(view->asked, ElementsAre(0));
 }
 
+// A right click between two quick left clicks on an edge ends the run, whether it opens the bar's
+// menu or reaches the bar as a click: the column keeps its width until two left clicks follow.
+TEST_F(TitleBarNotificationsTest, ARightClickBetweenTwoQuickClicksOnAnEdgeFitsNothing) {
+  view->fit_width = 140;
+  const Place edge = At(RightEdge(0), 10);
+  for (const bool menu : {true, false}) {
+    bar->SetContextMenuAllowed(menu);
+    user.Clicks(edge).WithoutPause().RightClicks(edge);
+    if (menu) user.Presses(Key::kEscape);
+    user.WithoutPause().Clicks(edge).Acts();
+    EXPECT_THAT(view->asked, testing::IsEmpty()) << "with the menu: " << menu;
+    view->asked.clear();
+  }
+  EXPECT_EQ(Title(0)->GetWidth(), 100);
+  user.WithoutPause().Clicks(edge).Acts();
+  EXPECT_EQ(Title(0)->GetWidth(), 140);
+}
+
 TEST_F(TitleBarNotificationsTest, AResizeTellsEachStepAndItsEndEvenAtRest) {
   user.PressesButton(At(RightEdge(0), 10)).MovesTo(At(120, 10)).MovesTo(At(130, 10));
   user.Waits(1).ReleasesButton().Acts();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "platform/draw/Images.h"
 #include "platform/draw/Rects.h"
@@ -98,6 +99,10 @@ ScriptedUser& ScriptedUser::DoubleClicks(Place place, Modifiers modifiers) {
 
 ScriptedUser& ScriptedUser::RightClicks(Place place) {
   return AddPress(std::move(place), 0, /*right=*/true).ReleasesButton();
+}
+
+ScriptedUser& ScriptedUser::WithoutPause() {
+  return Add({[this] { pauses_ = false; }});
 }
 
 ScriptedUser& ScriptedUser::PressesButton(Place place, Modifiers modifiers) {
@@ -284,9 +289,11 @@ ScriptedUser& ScriptedUser::Add(Step step) {
 
 ScriptedUser& ScriptedUser::AddPress(Place place, Modifiers modifiers, bool right) {
   return Add({[=, this] {
-    const double separate =
-        last_press_time_ + platform::TicksToEventTime(platform::GetDblTime() + 2);
-    display_->AdvanceClock(separate - display_->Now());
+    if (std::exchange(pauses_, true)) {
+      const double separate =
+          last_press_time_ + platform::TicksToEventTime(platform::GetDblTime() + 2);
+      display_->AdvanceClock(separate - display_->Now());
+    }
     right_button_ = right;
     SetModifiers(held_ | modifiers);
     MoveTo(place());

@@ -67,6 +67,9 @@ class ScriptedUser : private platform::display::InputScript {
   ScriptedUser& Clicks(Place place, Modifiers modifiers = 0);
   ScriptedUser& DoubleClicks(Place place, Modifiers modifiers = 0);
   ScriptedUser& RightClicks(Place place);
+  // Presses come a double-click time apart, so that each click stands alone; the next one after
+  // this comes at once instead, as a quick hand's would.
+  ScriptedUser& WithoutPause();
   ScriptedUser& PressesButton(Place place, Modifiers modifiers = 0);
   ScriptedUser& ReleasesButton();
   ScriptedUser& Drags(Place from, Place to, Modifiers modifiers = 0);
@@ -148,6 +151,7 @@ class ScriptedUser : private platform::display::InputScript {
   std::vector<platform::EventRecord> unhandled_;
   Modifiers held_ = 0;
   bool right_button_ = false;
+  bool pauses_ = true;  // Before the next press.
   double last_press_time_ = 0;
   bool starved_ = false;
 };
