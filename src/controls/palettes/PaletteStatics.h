@@ -62,7 +62,8 @@ struct Statics {
   bool draws_current_tab_pressed = false;
   bool draws_menu_button_pressed = false;
   bool tabs_changed = false;
-  // Shared by all groups, for double clicks.
+  // Shared by all groups, for double clicks: the tab that the last left click hit, and its group.
+  SCLWeakRef<SCLDragPaletteContainer> last_clicked_group;
   int32_t last_clicked_tab = -1;
   uint32_t last_click_time = 0;
 };

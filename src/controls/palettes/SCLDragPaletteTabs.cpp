@@ -389,11 +389,15 @@ void SCLDragPaletteContainer::ClickTab(int32_t index, const platform::EventRecor
   if (!alive) return;
   RedrawTabBar(false);
   palettes::Statics& shared = Shared();
-  if (!was_collapsed && IsStacked() && !collapsed_) {
-    if (index == shared.last_clicked_tab &&
+  if (platform::IsShowContextualMenuClick(click)) {
+    // A right click is no part of a double click, and the left click after it starts a new one.
+    shared.last_clicked_group = nullptr;
+  } else if (!was_collapsed && IsStacked() && !collapsed_) {
+    if (shared.last_clicked_group.get() == this && index == shared.last_clicked_tab &&
         click.when - shared.last_click_time < SCLGetDoubleClickTime()) {
       SetCollapsed(true);
     }
+    shared.last_clicked_group = this;
     shared.last_clicked_tab = index;
     shared.last_click_time = click.when;
   }

@@ -51,6 +51,22 @@ TEST_F(PaletteTabBarTest, ADoubleClickOnTheCurrentTabCollapsesAStackedGroupAndAC
   EXPECT_EQ(window->GetFrame().height, full);
 }
 
+// Only two left clicks on one tab of one group, one soon after the other, make a double click: a
+// right click between them ends the run, and so does a click on another group.
+TEST_F(PaletteTabBarTest, ARightClickOrAnotherGroupBetweenTwoQuickClicksCollapsesNothing) {
+  SCLDragPaletteContainer* top = ShowStack();
+  SCLDragPaletteContainer* below = Below(*top);
+  user.Clicks(OnTab(*top, 0)).WithoutPause().RightClicks(OnTab(*top, 0)).Acts();
+  EXPECT_FALSE(top->IsCollapsed());
+  user.WithoutPause().Clicks(OnTab(*top, 0)).Acts();
+  EXPECT_FALSE(top->IsCollapsed());
+  user.WithoutPause().Clicks(OnTab(*below, 0)).Acts();
+  EXPECT_FALSE(below->IsCollapsed());
+  user.WithoutPause().Clicks(OnTab(*below, 0)).Acts();
+  EXPECT_TRUE(below->IsCollapsed());
+  EXPECT_FALSE(top->IsCollapsed());
+}
+
 TEST_F(PaletteTabBarTest, AWindowWhoseLastGroupIsCollapsedCannotBeResized) {
   SCLDragPaletteContainer* top = ShowStack();
   SCLWindow* window = top->GetWindow();
