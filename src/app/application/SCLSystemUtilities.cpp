@@ -6,6 +6,7 @@
 #include "platform/system/Dates.h"
 #include "platform/system/Global.h"
 #include "platform/system/UserNames.h"
+#include "platform/widgets/Menus.h"
 #include "platform/windows/Events.h"
 #include "platform/windows/Notifications.h"
 
@@ -19,6 +20,7 @@ struct ClickRun {
 
   int32_t count = 0;
   uint32_t deadline = 0;
+  uint32_t menus = 0;  // A context menu since the last click ends the run.
   SCLRect area = {0, 0, 2 * kSlop + 1, 2 * kSlop + 1};
 };
 
@@ -54,8 +56,11 @@ int32_t SCLGetClickCount(const SCLPoint* point, uint32_t ticks) {
   if (!point) return Clicks().count;
   if (ticks == 0) ticks = SCLTickCount();
 
-  if (ticks >= Clicks().deadline || !SCLPointInRect(*point, Clicks().area)) {
+  const uint32_t menus = platform::CountContextualMenus();
+  if (ticks >= Clicks().deadline || !SCLPointInRect(*point, Clicks().area) ||
+      menus != Clicks().menus) {
     Clicks().count = 0;
+    Clicks().menus = menus;
     Clicks().area.x = point->x - ClickRun::kSlop;
     Clicks().area.y = point->y - ClickRun::kSlop;
   }

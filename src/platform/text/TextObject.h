@@ -103,6 +103,7 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
     Point where;
     uint32_t ticks = 0;
     int count = 0;
+    uint32_t menus = 0;  // CountContextualMenus() then.
   };
 
   void SetSelection(TXNOffset anchor, TXNOffset caret);
@@ -149,7 +150,7 @@ class TextObject : public std::enable_shared_from_this<TextObject> {
   bool UserEdits(const std::function<bool()>& edit);
   void OfferSelection() const;
   bool PastePrimarySelection(TXNOffset at);
-  int CountClick(Point where, uint32_t ticks);
+  int CountClick(Point where, uint32_t ticks, bool contextual);
   TXNRange RangeUnder(Point where, int click_count);
   void TrackSelection(Point start, int click_count, bool extends);
   void TrackScrollBar(Point start);

@@ -5,6 +5,7 @@
 #include "platform/draw/DrawingScope.h"
 #include "platform/text/TextObject.h"
 #include "platform/widgets/Control.h"
+#include "platform/widgets/Menus.h"
 #include "platform/windows/MouseTracking.h"
 #include "platform/windows/TextInput.h"
 #include "platform/windows/Windows.h"
@@ -252,15 +253,24 @@ void TextObject::TrackClick(Point start, uint32_t modifiers, uint32_t ticks) {
   if (GetControlBounds(scroll_bar_).Contains(start)) {
     TrackScrollBar(start);
   } else if (selectable) {
-    TrackSelection(start, CountClick(start, ticks), modifiers & kShiftKey);
+    const bool contextual = (modifiers & kControlKey) && !(modifiers & (kCmdKey | kOptionKey));
+    TrackSelection(start, CountClick(start, ticks, contextual), modifiers & kShiftKey);
   }
 }
 
-int TextObject::CountClick(Point where, uint32_t ticks) {
+// A right click counts as one and begins no run; nor does a click continue one across a context
+// menu, however soon it comes.
+int TextObject::CountClick(Point where, uint32_t ticks, bool contextual) {
+  if (contextual) {
+    last_click_ = {};
+    return 1;
+  }
   const Point moved = where - last_click_.where;
-  const bool repeats = ticks - last_click_.ticks <= GetDblTime() &&
+  const uint32_t menus = CountContextualMenus();
+  const bool repeats = last_click_.count > 0 && menus == last_click_.menus &&
+                       ticks - last_click_.ticks <= GetDblTime() &&
                        std::max(std::abs(moved.h), std::abs(moved.v)) <= kDoubleClickSlop;
-  last_click_ = {where, ticks, repeats ? last_click_.count % kParagraphClick + 1 : 1};
+  last_click_ = {where, ticks, repeats ? last_click_.count % kParagraphClick + 1 : 1, menus};
   return last_click_.count;
 }
 

@@ -17,6 +17,10 @@ struct Tracking {
   MenuTracker* current = nullptr;
 };
 
+struct ContextualMenus {
+  uint32_t opened = 0;
+};
+
 bool IsInput(const Event& event) {
   const OSType event_class = event.type.event_class;
   return event_class == kEventClassMouse || event_class == kEventClassKeyboard ||
@@ -185,8 +189,11 @@ bool DrawInOpenMenu(MenuRef menu, const std::function<void(const Rect& menu_rect
 }
 
 MenuChoice ContextualMenuSelect(MenuRef menu, Point where) {
+  ++Global<internal::ContextualMenus, kKeptForEver>().opened;
   return internal::MenuTracker(kMenuContextPopUp)
       .TrackPopUp(menu, [where](internal::MenuPanel& panel) { panel.ShowAtCorner(where); });
 }
+
+uint32_t CountContextualMenus() { return Global<internal::ContextualMenus, kKeptForEver>().opened; }
 
 }  // namespace platform

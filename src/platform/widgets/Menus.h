@@ -211,5 +211,8 @@ bool DrawInOpenMenu(MenuRef menu, const std::function<void(const Rect& menu_rect
 MenuChoice PopUpMenuSelect(MenuRef menu, int top, int left, MenuItemIndex item);
 // Opens beside a global point, on whichever side has room.
 MenuChoice ContextualMenuSelect(MenuRef menu, Point where);
+// How many contextual menus have opened so far. A menu between two clicks ends their run, so the
+// second of them is a first click again, however soon it comes.
+uint32_t CountContextualMenus();
 
 }  // namespace platform

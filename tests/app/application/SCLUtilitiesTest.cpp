@@ -5,6 +5,7 @@
 #include "foundation/object/SCLBroadcast.h"
 #include "foundation/system/SCLFileAcc.h"
 #include "platform/system/DateStrings.h"
+#include "platform/widgets/Menus.h"
 #include "support/FakeFinder.h"
 #include "support/ScopedVariable.h"
 #include "support/foundation/StreamBytes.h"
@@ -26,6 +27,16 @@ TEST_F(UtilitiesTest, ClicksCountWhileTheyAreQuickAndNearTheFirst) {
     EXPECT_EQ(SCLGetClickCount(&point, ticks += pause), count);
     EXPECT_EQ(SCLGetClickCount(), count);
   }
+}
+
+TEST_F(UtilitiesTest, AContextMenuBetweenTwoQuickClicksEndsTheirRun) {
+  const SCLPoint point = {10, 10};
+  EXPECT_EQ(SCLGetClickCount(&point, 1000), 1);
+  // A menu without items answers at once.
+  const platform::OwnedMenu menu(platform::CreateNewMenu(1));
+  platform::ContextualMenuSelect(menu.get(), {10, 10});
+  EXPECT_EQ(SCLGetClickCount(&point, 1001), 1);
+  EXPECT_EQ(SCLGetClickCount(&point, 1002), 2);
 }
 
 TEST_F(UtilitiesTest, TellsWhichModifiersAreHeld) {

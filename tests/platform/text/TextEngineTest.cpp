@@ -7,6 +7,7 @@
 #include "platform/text/TextDrawing.h"
 #include "platform/text/TextEngine.h"
 #include "platform/text/TextLayout.h"
+#include "platform/widgets/Menus.h"
 #include "platform/windows/Scrap.h"
 #include "support/Canvas.h"
 #include "support/ScriptedUser.h"
@@ -234,6 +235,36 @@ TEST_F(TextEngineTest, TheMouseSelectsCharactersWordsAndRanges) {
   TXNSetTXNObjectControls(text, TXNControlTag::kSelectionState, false);
   user.Clicks(At(0, 0)).Presses(Key::kLeft).Acts();
   EXPECT_EQ(TXNGetSelection(text), (TXNRange{1, 18}));
+}
+
+// A right click between two quick clicks ends the run, whether it shows a context menu, as the
+// class library's text views have it do, or reaches the text: the left click after it places the
+// caret, and only one more makes a double click.
+TEST_F(TextEngineTest, ARightClickBetweenTwoQuickClicksSelectsNoWord) {
+  Open(kManyLines, u"one two three");
+  const OwnedMenu menu(CreateNewMenu(1));
+  AppendMenuItem(menu.get(), u"Copy");
+  bool shows_menu = true;
+  const EventHandlerRef handler =
+      InstallEventHandler(GetWindowEventTarget(window.get()), {{kEventClassMouse, kEventMouseDown}},
+                          [&](EventHandlerCallRef call, EventRef event) -> OSStatus {
+                            const EventRecord click = *ConvertEventRefToEventRecord(event);
+                            if (!shows_menu || !IsShowContextualMenuClick(click)) {
+                              return CallNextEventHandler(call, event);
+                            }
+                            ContextualMenuSelect(menu.get(), click.where);
+                            return kNoErr;
+                          });
+  for (const bool menu_between : {true, false}) {
+    shows_menu = menu_between;
+    user.Clicks(At(5, 0)).WithoutPause().RightClicks(At(5, 0));
+    if (menu_between) user.Presses(Key::kEscape);
+    user.WithoutPause().Clicks(At(5, 0)).Acts();
+    EXPECT_EQ(TXNGetSelection(text), (TXNRange{5, 5})) << "with a menu: " << menu_between;
+  }
+  user.WithoutPause().Clicks(At(5, 0)).Acts();
+  EXPECT_EQ(TXNGetData(text, kTXNCurrentSelection), u"two");
+  RemoveEventHandler(handler);
 }
 
 TEST_F(TextEngineTest, UndoTakesBackAStretchOfTypingAndRestoresStyles) {
