@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <sstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/documents/SCLDocument.h"
 #include "app/windows/SCLWindow.h"
@@ -498,48 +501,50 @@ TEST_F(GalleryTest, LongerTranslationsMakeRoomAndTheLayoutFollowsTheWindow) {
 
 namespace {
 
-// The scenes that the soak goes over: all, or those that TESSARY_SOAK_SCENES names, separated by
-// commas.
-std::vector<std::string> SoakScenes() {
-  const std::vector<std::string> all = GalleryApplication::ListScenes();
-  const char* named = std::getenv("TESSARY_SOAK_SCENES");
-  if (!named || !*named) return all;
-  std::vector<std::string> scenes;
-  std::stringstream list(named);
-  for (std::string scene; std::getline(list, scene, ',');) {
-    EXPECT_THAT(all, testing::Contains(scene));
-    scenes.push_back(scene);
-  }
-  return scenes;
+// The scenes that the soak goes over, each a test of its own so that each stays short under the
+// sanitizers; TheSoakGoesOverEveryScene holds the list to the gallery's.
+const std::vector<std::string> kSoakScenes = {
+    "alerts", "browser", "buttons",  "containers",    "documents", "drawing",  "layout",
+    "menus",  "movie",   "palettes", "special-menus", "text",      "toolbars", "windows"};
+
+class GallerySoakTest : public GalleryTest, public testing::WithParamInterface<std::string> {};
+
+std::string SceneName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::ranges::replace(name, '-', '_');
+  return name;
 }
 
 }  // namespace
 
-// Random clicks and keys over every scene, from a fixed seed; a failure names the seed and event.
+TEST_F(GalleryTest, TheSoakGoesOverEveryScene) {
+  EXPECT_EQ(kSoakScenes, GalleryApplication::ListScenes());
+}
+
+// Random clicks and keys over a scene, from a fixed seed; a failure names the seed and event.
 // What the user saves or makes in the file dialogs stays among the test's own files.
-TEST_F(GalleryTest, EverySceneSurvivesARandomUser) {
+TEST_P(GallerySoakTest, EverySceneSurvivesARandomUser) {
   const std::set<std::string> root = test::NamesIn("/");
   const std::set<std::string> beside_home = test::NamesIn(test::TemporaryHome().parent_path());
   constexpr uint32_t kSeed = 20240611;
   constexpr int kEventsPerScene = 60;
-  const std::vector<std::string> scenes = SoakScenes();
-  for (size_t index = 0; index < scenes.size() && !HasFailure(); ++index) {
-    SCOPED_TRACE(scenes[index]);
-    // Each scene's seed comes from its name, so that a new scene leaves the others' alone.
-    uint32_t first = kSeed;
-    for (const char letter : scenes[index]) first = first * 31 + static_cast<uint8_t>(letter);
-    for (const uint32_t seed : test::SoakSeeds(first)) {
-      if (HasFailure()) break;
-      test::RandomUser random(user, seed);
-      random.Plays(kEventsPerScene, [] { return false; });
-      EXPECT_EQ(GalleryApplication::Main(scenes[index]), 0) << random.Where();
-      EXPECT_EQ(random.Played(), kEventsPerScene)
-          << "The gallery quit before the user was done: " << random.Where();
-      user.ForgetsTheRest();
-      EXPECT_FALSE(SCLApplication::Get()) << random.Where();
-      EXPECT_TRUE(platform::GetVisibleWindows().empty()) << random.Where();
-    }
+  const std::string& scene = GetParam();
+  // Each scene's seed comes from its name, so that a new scene leaves the others' alone.
+  uint32_t first = kSeed;
+  for (const char letter : scene) first = first * 31 + static_cast<uint8_t>(letter);
+  for (const uint32_t seed : test::SoakSeeds(first)) {
+    if (HasFailure()) break;
+    test::RandomUser random(user, seed);
+    random.Plays(kEventsPerScene, [] { return false; });
+    EXPECT_EQ(GalleryApplication::Main(scene), 0) << random.Where();
+    EXPECT_EQ(random.Played(), kEventsPerScene)
+        << "The gallery quit before the user was done: " << random.Where();
+    user.ForgetsTheRest();
+    EXPECT_FALSE(SCLApplication::Get()) << random.Where();
+    EXPECT_TRUE(platform::GetVisibleWindows().empty()) << random.Where();
   }
   EXPECT_EQ(test::NamesIn("/"), root);
   EXPECT_EQ(test::NamesIn(test::TemporaryHome().parent_path()), beside_home);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GallerySoakTest, testing::ValuesIn(kSoakScenes), SceneName);
