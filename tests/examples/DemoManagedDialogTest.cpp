@@ -365,14 +365,16 @@ class DemoManagedDialogTest : public testing::Test {
     return Look(bounds, platform::MakeRect(left, middle - 5, left + 120, middle + 5), 2);
   }
 
-  // Whether the row is drawn selected in a list that has the keyboard.
-  bool IsSelectedInFocus(const std::string& window, int row) {
+  // The colour of a selected row in a list that has the keyboard.
+  static uint32_t FocusedSelection() {
     const platform::RGBColor color =
         platform::GetThemeBrushAsColor(platform::kThemeBrushAlternatePrimaryHighlight);
-    const uint32_t focused = static_cast<uint32_t>(color.red >> 8) << 16 |
-                             static_cast<uint32_t>(color.green >> 8) << 8 |
-                             static_cast<uint32_t>(color.blue >> 8);
-    return desktop_.GetPixel(Cell(window, row, kRowStartFromList)) == focused;
+    return static_cast<uint32_t>(color.red >> 8) << 16 |
+           static_cast<uint32_t>(color.green >> 8) << 8 | static_cast<uint32_t>(color.blue >> 8);
+  }
+  // Whether the row is drawn selected in a list that has the keyboard.
+  bool IsSelectedInFocus(const std::string& window, int row) {
+    return desktop_.GetPixel(Cell(window, row, kRowStartFromList)) == FocusedSelection();
   }
   // Until the row is drawn selected in the list that has the keyboard and `shows` is true of what
   // it shows. A look of a selected row is taken and compared only then: a row's look changes
@@ -789,7 +791,8 @@ class DemoManagedDragTest : public DemoManagedDialogTest {
   }
   // Presses on the row's name and moves in steps onto the target's; Option, when asked for, is
   // pressed once the drag is under way, before the window manager could take the click. Answers
-  // the colour of the dragged row's selection, left of its triangle, as it was before the drop.
+  // the colour of the dragged row's selection, left of its triangle, once the row is drawn
+  // selected in the focused list, before the drop.
   uint32_t Drag(const std::string& window, int row, int left, int target, bool option,
                 const std::string& picture) {
     const platform::Point from = At(window, kFileNameLeft, row);
@@ -802,6 +805,10 @@ class DemoManagedDragTest : public DemoManagedDialogTest {
       if (step == 2 && option) steps += " keydown alt";
     }
     desktop_.Do(steps + " sleep 0.5");
+    const platform::Point selection = At(window, kTriangleLeft - 12, row);
+    EXPECT_TRUE(desktop_.WaitUntil([&] {
+      return desktop_.GetPixel(selection) == FocusedSelection();
+    })) << "the dragged row is not drawn selected";
     desktop_.Run({"sh", "-c",
                   "xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '" DEMO_PICTURES
                   "/demo-managed-" +
@@ -816,7 +823,7 @@ class DemoManagedDragTest : public DemoManagedDialogTest {
       }
     }
     EXPECT_GT(colours.size(), 1U) << "the dragged row shows no version";
-    const uint32_t selected = desktop_.GetPixel(At(window, kTriangleLeft - 12, row));
+    const uint32_t selected = desktop_.GetPixel(selection);
     desktop_.Do(option ? "mouseup 1 sleep 0.2 keyup alt" : "mouseup 1");
     return selected;
   }

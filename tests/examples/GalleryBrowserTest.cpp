@@ -143,9 +143,13 @@ TEST_F(GalleryBrowserTest, ANameIsEditedInPlaceAndRenamesTheFile) {
 
 TEST_F(GalleryBrowserTest, TheColumnsAreAsLeftWhenTheGalleryStartsAgain) {
   Start();
-  // The divider at the right edge of a title.
-  const uint32_t divider = Pixel(kNameEdge - 1, kHeaderMiddle);
-  ASSERT_NE(divider, Pixel(kNameEdge - 4, kHeaderMiddle));
+  // The divider at the right edge of a title, once the header is drawn: the window may have the
+  // keyboard before it has drawn what it holds.
+  uint32_t divider = 0;
+  ASSERT_TRUE(desktop_.WaitUntil([&] {
+    divider = Pixel(kNameEdge - 1, kHeaderMiddle);
+    return divider != Pixel(kNameEdge - 4, kHeaderMiddle);
+  })) << "no divider where the layout puts it";
   desktop_.Do("mousemove " + At(kNameEdge - 1, kHeaderMiddle) + " mousedown 1 sleep 0.2");
   desktop_.Do("mousemove " + At(kNameEdge - 40, kHeaderMiddle) + " sleep 0.2");
   // The request to quit comes after the release, as the display has it.
@@ -153,7 +157,8 @@ TEST_F(GalleryBrowserTest, TheColumnsAreAsLeftWhenTheGalleryStartsAgain) {
   Quit();
 
   Start();
-  EXPECT_EQ(Pixel(kNameEdge - 61, kHeaderMiddle), divider) << "the edge stays where it was left";
+  EXPECT_TRUE(desktop_.WaitUntil([&] { return Pixel(kNameEdge - 61, kHeaderMiddle) == divider; }))
+      << "the edge stays where it was left";
   EXPECT_NE(Pixel(kNameEdge - 1, kHeaderMiddle), divider) << "no edge where the layout puts it";
 }
 
