@@ -18,6 +18,8 @@ void CUIAlternateInfoView::BeginTracking(SCLPoint start, SCLEventMessage& event)
   // A click beside every row clears the selection, and shows that it did.
   SetSelectedIndex(CUIInfoRows::RowAt(start.y, static_cast<size_t>(GetItemCount())));
   const platform::EventRecord& click = event.GetEventRecord();
+  // A right click only selects: it is no part of a double click, nor is the click after it.
+  if (platform::IsShowContextualMenuClick(click)) return SCLEndClickRun();
   const SCLPoint where = {static_cast<float>(click.where.h), static_cast<float>(click.where.v)};
   if (SCLGetClickCount(&where, click.when) < 2 || !handler_) return;
   SendControlMessageNoFlag(handler_->GetActionControl(), handler_,

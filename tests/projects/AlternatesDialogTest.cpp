@@ -71,6 +71,14 @@ TEST_F(AlternatesTest, ADoubleClickOpensTheMembersWorkingCopy) {
   EXPECT_EQ(ChosenPath(), fog);
 }
 
+// A right click is no part of a double click: neither it nor a left click right after it opens.
+TEST_F(AlternatesTest, ARightClickBetweenTwoQuickClicksOpensNothing) {
+  user.Clicks(OnMember(2)).WithoutPause().RightClicks(OnMember(2));
+  user.WithoutPause().Clicks(OnMember(2)).Clicks(OnLabel(u"Close"));
+  EXPECT_EQ(ShowAlternates(fog), kTessaryVersionsRan);
+  EXPECT_EQ(action, kTessaryActionNothing);
+}
+
 TEST_F(AlternatesTest, AMemberWithoutAWorkingCopyIsNotOpened) {
   // Dusk has no working copy; Fog's cannot be had when the core fails to name its place.
   const std::function<void()> causes[] = {

@@ -68,6 +68,11 @@ int32_t SCLGetClickCount(const SCLPoint* point, uint32_t ticks) {
   return ++Clicks().count;
 }
 
+void SCLEndClickRun() {
+  Clicks().count = 0;
+  Clicks().deadline = 0;
+}
+
 SCLWString SCLGetUserName() { return platform::CSCopyUserName(/*short_name=*/false); }
 
 SCLWString SCLGetMachineName() { return platform::CSCopyMachineName(); }

@@ -38,6 +38,9 @@ char SCLGetKeyCharCode(const SCLEventMessage& message);
 // Counts a click, and answers its place in a run of clicks that follow each other quickly, within a
 // pixel of the first. A time of 0 is now. Null only asks for the count.
 int32_t SCLGetClickCount(const SCLPoint* point = nullptr, uint32_t ticks = 0);
+// Ends the run, as a right click does: the next click counts as the first. A context menu ends it
+// of itself.
+void SCLEndClickRun();
 
 // The user's full name, and the computer's. Empty when unknown.
 SCLWString SCLGetUserName();

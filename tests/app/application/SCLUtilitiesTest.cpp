@@ -29,7 +29,7 @@ TEST_F(UtilitiesTest, ClicksCountWhileTheyAreQuickAndNearTheFirst) {
   }
 }
 
-TEST_F(UtilitiesTest, AContextMenuBetweenTwoQuickClicksEndsTheirRun) {
+TEST_F(UtilitiesTest, AContextMenuOrAnEndBetweenTwoQuickClicksEndsTheirRun) {
   const SCLPoint point = {10, 10};
   EXPECT_EQ(SCLGetClickCount(&point, 1000), 1);
   // A menu without items answers at once.
@@ -37,6 +37,10 @@ TEST_F(UtilitiesTest, AContextMenuBetweenTwoQuickClicksEndsTheirRun) {
   platform::ContextualMenuSelect(menu.get(), {10, 10});
   EXPECT_EQ(SCLGetClickCount(&point, 1001), 1);
   EXPECT_EQ(SCLGetClickCount(&point, 1002), 2);
+  // As a right click does.
+  SCLEndClickRun();
+  EXPECT_EQ(SCLGetClickCount(&point, 1003), 1);
+  EXPECT_EQ(SCLGetClickCount(&point, 1004), 2);
 }
 
 TEST_F(UtilitiesTest, TellsWhichModifiersAreHeld) {
