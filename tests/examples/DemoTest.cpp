@@ -1,11 +1,14 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <thread>
 #include <tuple>
 
@@ -96,10 +99,11 @@ TEST(DemoTest, ALostDisplayIsAnErrorAndNoCancel) {
   for (const char* arguments : {"alert InUseAlert", "open"}) {
     XDesktop desktop(XDesktop::WindowManager::kNone);
     ChildProcess demo(Demo(arguments));
-    desktop.FindWindow("Tessary|Open");
-    // The window is named as it is made; give the demo the moment to reach its event loop, so
-    // that the display goes away under a dialog that is up.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The window is named as it is made, and takes the keyboard once the dialog is up: the display
+    // goes away under a dialog in its event loop.
+    const std::string window = desktop.FindWindow("Tessary|Open");
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }))
+        << arguments;
     desktop.StopServer();
     EXPECT_EQ(WaitForEnd(demo), 2) << arguments;
     EXPECT_THAT(demo.GetOutput(), HasSubstr("tessary-demo: lost the connection to the display\n"))
@@ -130,36 +134,53 @@ struct Answer {
   int status = 0;
 };
 
-// Each window comes up with the keyboard, and the demo prints what its key answers.
-TEST(DemoTest, PrintsWhatTheUserAnswers) {
-  const Answer answers[] = {
-      {"alert InUseAlert", "Return", "0 (cancel)\n", 1},
-      {"alert InUseAlert", "Escape", "0 (cancel)\n", 1},
-      {"alert EditAlert", "Escape", "0 (cancel)\n", 1},
-      {"alert InUseAlert", "Tab Tab Tab Return", "1 (ok)\n"},
-      {"alert SaveAlert", "Tab space", "8 (save nothing more)\n"},
-      {"errors", "Tab Next Down Tab space", "1 (ok)\n"},
-      {"login", "Tab Tab Tab Return", "cancelled\n", 1},
-      {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
-      {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
-      {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n", 1},
-      {"--locale xx_yy alert SaveVersionAlert", "Return",
-       "tessary-demo: there are no texts for xx_yy, so they are in English\n7 (save a version)\n"},
-      {"errors", "Return", "1 (ok)\n"},
-      {"login", "Escape", "cancelled\n", 1},
-  };
-  XDesktop desktop(XDesktop::WindowManager::kNone);
-  for (const Answer& answer : answers) {
-    SCOPED_TRACE(answer.arguments);
-    ChildProcess demo(Demo(answer.arguments));
-    const std::string window = desktop.FindWindow("Tessary|Login");
-    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
-    desktop.Do(std::string("key ") + answer.keys);
-    ASSERT_TRUE(desktop.WaitUntil([&] { return demo.GetStatus().has_value(); }));
-    EXPECT_EQ(demo.GetStatus(), answer.status);
-    EXPECT_EQ(demo.GetOutput(), answer.printed);
-  }
+void PrintTo(const Answer& answer, std::ostream* out) {
+  *out << answer.arguments << ", then " << answer.keys;
 }
+
+constexpr Answer kAnswers[] = {
+    {"alert InUseAlert", "Return", "0 (cancel)\n", 1},
+    {"alert InUseAlert", "Escape", "0 (cancel)\n", 1},
+    {"alert EditAlert", "Escape", "0 (cancel)\n", 1},
+    {"alert InUseAlert", "Tab Tab Tab Return", "1 (ok)\n"},
+    {"alert SaveAlert", "Tab space", "8 (save nothing more)\n"},
+    {"errors", "Tab Next Down Tab space", "1 (ok)\n"},
+    {"login", "Tab Tab Tab Return", "cancelled\n", 1},
+    {"alert SaveVersionAlert", "Return", "7 (save a version)\n"},
+    {"alert ServerUpdateAlert", "Return", "3 (keep editing)\n"},
+    {"--locale de_de alert InUseAlert", "Escape", "0 (cancel)\n", 1},
+    {"--locale xx_yy alert SaveVersionAlert", "Return",
+     "tessary-demo: there are no texts for xx_yy, so they are in English\n7 (save a version)\n"},
+    {"errors", "Return", "1 (ok)\n"},
+    {"login", "Escape", "cancelled\n", 1},
+};
+
+// Each window comes up with the keyboard, and the demo prints what its key answers. Each answer
+// is a test of its own, on a desktop of its own, so that they run side by side.
+class DemoAnswerTest : public testing::TestWithParam<Answer> {};
+
+TEST_P(DemoAnswerTest, PrintsWhatTheUserAnswers) {
+  const Answer& answer = GetParam();
+  XDesktop desktop(XDesktop::WindowManager::kNone);
+  ChildProcess demo(Demo(answer.arguments));
+  const std::string window = desktop.FindWindow("Tessary|Login");
+  ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.Do("getwindowfocus") == window + "\n"; }));
+  desktop.Do(std::string("key ") + answer.keys);
+  ASSERT_TRUE(desktop.WaitUntil([&] { return demo.GetStatus().has_value(); }));
+  EXPECT_EQ(demo.GetStatus(), answer.status);
+  EXPECT_EQ(demo.GetOutput(), answer.printed);
+}
+
+// Named after the arguments and the keys, in letters and digits: "alertInUseAlert_Return".
+INSTANTIATE_TEST_SUITE_P(, DemoAnswerTest, testing::ValuesIn(kAnswers), [](const auto& info) {
+  std::string name;
+  for (const char* part : {info.param.arguments, "_", info.param.keys}) {
+    for (const char* letter = part; *letter; ++letter) {
+      if (std::isalnum(static_cast<unsigned char>(*letter)) || *letter == '_') name += *letter;
+    }
+  }
+  return name;
+});
 
 struct AlertEnds {
   const char* name;
