@@ -1,10 +1,12 @@
 // The framework's windows that the demo shows, in the demo's German.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/windows/SCLWindow.h"
@@ -15,6 +17,8 @@
 #include "entry/ResourceScope.h"
 #include "foundation/localisation/Localize.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "support/client/CoreNodes.h"
+#include "support/client/SampleStudio.h"
 #include "support/framework/FrameworkTest.h"
 
 namespace {
@@ -473,6 +477,29 @@ TEST_F(DemoGermanTextsTest, TheManagedDialogsLayoutsAndTheClassLibrarysMenusSpea
   for (const SCLWString& literal : literals) {
     const SCLWString english(literal.View().substr(literal.View().find(u'=') + 1));
     EXPECT_NE(LocalizeZString(literal), english) << literal.ToUTF8();
+  }
+}
+
+using DemoGermanStatesTest = test::SampleStudio;
+
+// The stand-in core's own words for the states of the sample files, which the status column shows.
+TEST_F(DemoGermanStatesTest, TheCoresWordsForTheSampleFilesStatesSpeakGerman) {
+  const std::filesystem::path file = DEMO_GERMAN;
+  StandInSetDictionaryFolder(core.session(), file.parent_path().c_str());
+  StandInSetLocale(core.session(), "de_de");
+  constexpr int32_t kState = 1;
+  EXPECT_EQ(test::PropertyOf(Node("Spring/Blossom.jpg"), kState), "Nicht angemeldet");
+  LogIn();
+  const std::pair<const char*, const char*> kStates[] = {
+      {"Spring/Blossom.jpg", "Synchronisiert"},
+      {"Spring/Meadow.jpg", "Lokale \u00c4nderungen"},
+      {"Spring/Lake.jpg", "Veraltete Kopie"},
+      {"Spring/Orchard.jpg", "Verwendet von Ben Okafor"},
+      {"Autumn/Vineyard.jpg", "Keine Arbeitskopie"},
+      {"Spring/Rain.jpg", "Gel\u00f6scht"},
+  };
+  for (const auto& [path, state] : kStates) {
+    EXPECT_EQ(test::PropertyOf(Node(path), kState), state) << path;
   }
 }
 
