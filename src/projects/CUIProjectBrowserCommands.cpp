@@ -179,6 +179,8 @@ bool CUIProjectBrowserHandler::HandleCommand(SCLControlMsg& message) {
       }
       ReexploreExpandedFolders(root());
       if (SCLFinderObject* item = root()) ReloadTree(item);
+      // Folders listed before that are out of sight now, closed or beside the way up.
+      if (SCLFinderView* shown = GetFinderView()) RelistHiddenRows(shown->GetTopmostObject());
       return true;
 
     case kCommandFileInfoArea:

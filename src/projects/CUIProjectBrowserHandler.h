@@ -171,6 +171,10 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // row was removed or added.
   bool ReloadChildren(SCLFinderObject* item);
   bool ReloadTree(SCLFinderObject* item);
+  // The rows listed before that the view does not show open, at and below `item`, follow what
+  // is listed now: open ones at once, closed ones when they are opened again. Those on the way up
+  // to the root are left to the browser's return there.
+  void RelistHiddenRows(SCLFinderObject* item);
   void SynchronizeItem(SCLFinderObject* item);
   void RefreshRoot();
   bool RefreshChangedItem(SCLFinderObject* item);
