@@ -196,6 +196,8 @@ bool CUIProjectBrowserHandler::HandleCommand(SCLControlMsg& message) {
       return true;
 
     case kCommandChapterNotice:
+      // The places leave the projects' rows unwatched when they show another page.
+      if (module && module->GetPage0Handler() == this) ResumeWatching();
       if (module) module->NotifyPageShown();
       return true;
 

@@ -197,6 +197,9 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   void RegisterChildInterests(SCLFinderObject* item);
   void UnregisterItemInterests(SCLFinderObject* item);
   void ResetInterestInSubtree(SCLFinderObject* item, SCLFinderObject* keep);
+  // Rows that stopped following changes while another page was shown follow them again, and
+  // first catch up with what changed meanwhile.
+  void ResumeWatching();
   void ReexploreExpandedFolders(SCLFinderObject* item);
   void PrefetchChildren(SCLFinderObject* item);
   // Replaces the row by one over a fresh copy of its asset; the caller removes the old row, which
