@@ -122,6 +122,30 @@ TEST_P(DemoGermanWindowsTest, TheWindowIsAsWideAsInEnglish) {
   EXPECT_EQ(WindowWidth(GetParam().module), english);
 }
 
+// From the control that has the focus first, Tab reads the window as a page: along each line from
+// left to right, and the lines from the top down.
+TEST_P(DemoGermanWindowsTest, TabGoesThroughTheControlsInReadingOrder) {
+  const ResourceScope resources(nullptr);
+  const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule(GetParam().module);
+  ASSERT_TRUE(module && !module->GetWindows().empty());
+  SCLWindow& window = *module->GetWindows().front();
+  auto* const first = SCLCast<SCLView>(window.GetKeyFocus());
+  if (!first || !first->GetPrevFocus()) return;  // Without a list Tab follows the reading order.
+  const auto place = [](const SCLView& view) {
+    const SCLPoint corner = view.LocalToGlobal({0, 0});
+    return SCLRect{corner.x, corner.y, view.GetSize().width, view.GetSize().height};
+  };
+  const SCLView* previous = first;
+  for (auto* next = SCLCast<SCLView>(first->GetPrevFocus()); next && next != first;
+       next = SCLCast<SCLView>(next->GetPrevFocus())) {
+    if (!SCLView::CanTakeFocusFromChain(*next)) continue;
+    EXPECT_LT(window.GetRootView()->CompareReadingOrder(place(*previous), place(*next)), 0)
+        << SCLWString(SCLCast<SCLControl>(next) ? SCLCast<SCLControl>(next)->GetText() : u"")
+               .ToUTF8();
+    previous = next;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DemoGermanWindowsTest, testing::ValuesIn(kWindows),
                          testing::PrintToStringParamName());
 
