@@ -175,7 +175,9 @@ std::u16string FolderNameOf(std::u16string_view full_path);
 
 // One comment for the check-in of all the assets: that of a single file's dialog for one asset,
 // of the batch dialog for any other count. True once the user gave it, which `comment` then
-// holds; false, leaving `comment` alone, when the user cancelled or no dialog could be shown.
+// holds whole; false, with the last error saying why, when the user cancelled, no dialog could be
+// shown, the single file's working copy could not be found or the core could not take the comment
+// whole. `comment` is then left alone, or emptied when only part of it was taken.
 bool AskBatchVersionComment(ostrel::q::QString& comment, const ostrel::q::QContainer& assets,
                             platform::WindowRef parent);
 

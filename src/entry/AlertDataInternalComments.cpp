@@ -221,9 +221,12 @@ bool AskBatchVersionComment(q::QString& comment, const q::QContainer& assets,
   int32_t result = kTessaryCommentNotShown;
   if (count == 1) {
     const auto asset = q::CoreObjectCast<q::QAsset>(assets.GetAt(0));
+    const q::QURL url = asset ? asset.GetURL() : q::QURL();
     q::QString path = q::QString::New();
-    if (const q::QURL url = asset ? asset.GetURL() : q::QURL()) {
-      url.GetReplicaPath(path, /*create=*/false);
+    // The question names the file by its working copy: without it, it would name none.
+    if (!url || !path || !url.GetReplicaPath(path, /*create=*/false)) {
+      SetLastError(kErrorCoreStatus, q::kQStatusCodeNoSuchReplica);
+      return false;
     }
     result = alert.GetVersionComments(path, text);
   } else {
@@ -231,5 +234,8 @@ bool AskBatchVersionComment(q::QString& comment, const q::QContainer& assets,
   }
   if (result != kTessaryCommentTaken) return false;
   comment.SetUniString(text.CStr());
-  return text.View() == comment.GetUniString();
+  if (text.View() == comment.GetUniString()) return true;
+  comment.SetUniString(u"");
+  SetLastError(kTessaryFailed, kTessaryFailed);
+  return false;
 }

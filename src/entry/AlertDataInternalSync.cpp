@@ -353,8 +353,11 @@ int32_t AlertDataInternal::SynchronizeAssets(const q::QContainer& urls, q::QCont
       SetLastError(kTessaryFailed, kTessaryFailed);
     }
     q::QString comment = q::QString::New();
+    // A comment that the user declined ends it quietly; one that could not be had is a failure,
+    // and nothing goes either.
     if (IsLastErrorClear() && lists.comment.Size() > 0 &&
-        !AskBatchVersionComment(comment, lists.comment, parent_)) {
+        !AskBatchVersionComment(comment, lists.comment, parent_) &&
+        (IsLastErrorClear() || GetComponentSpecificError() == kErrorCancelled)) {
       return kErrorCancelled;
     }
     const q::QFlags batch_flags = q::QFlags::New();

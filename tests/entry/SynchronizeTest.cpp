@@ -168,6 +168,55 @@ TEST_F(SynchronizeTest, AFailedPreflightIsShownAndNothingElseIsAsked) {
   EXPECT_NE(shown, "");
 }
 
+// Blossom.jpg, Ann's and changed here, is checked in with the one comment asked for it.
+class SynchronizeCommentTest : public SynchronizeTest {
+ protected:
+  SynchronizeCommentTest() {
+    EXPECT_TRUE(
+        standins::SetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(core.session(),
+                                                 URLOf("Spring/Blossom.jpg").c_str(), 2, true));
+  }
+};
+
+// Asked without the file's working copy, the question would name no file: nothing goes, and the
+// user is told why.
+TEST_F(SynchronizeCommentTest, WithoutTheWorkingCopysPathNoCommentIsAskedAndNothingGoes) {
+  standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, q::kQStatusCodeNonSpecific, 0);
+  std::string title;
+  std::string shown;
+  user.Does([&] {
+        title = ModalWindow().GetTitle().ToUTF8();
+        shown = ModalText(FourCC("PRIM"));
+      })
+      .Presses(Key::kReturn);
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Blossom.jpg"}), q::kQStatusCodeNoSuchReplica);
+  EXPECT_EQ(standins::GetFailedCall(), "QURLInterface.GetReplicaPath");
+  EXPECT_THAT(title, testing::Not(testing::HasSubstr("Check In")));
+  EXPECT_THAT(shown, testing::Not(testing::AnyOf("", "(no such control)")));
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
+  EXPECT_THAT(VersionsOf("Spring/Blossom.jpg"), ElementsAre(1, 2));
+}
+
+// A comment that the core cannot take whole is no cancel of the user's: it is a failure, shown,
+// and nothing goes.
+TEST_F(SynchronizeCommentTest, ACommentTheCoreCannotTakeWholeIsAFailureAndNothingGoes) {
+  // The dialog reads the typed text back once as it takes it; the next read is the one handed to
+  // the core.
+  user.Types(u"Spring round")
+      .Does([] { standins::FailNthCallOf("GenStringInterface.StringCStrW", 2, 0, 0); })
+      .Presses(Key::kReturn);
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Blossom.jpg"}), kTessaryFailed);
+  EXPECT_EQ(standins::GetFailedCall(), "GenStringInterface.StringCStrW");
+  EXPECT_NE(shown, "");
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
+  EXPECT_THAT(VersionsOf("Spring/Blossom.jpg"), ElementsAre(1, 2));
+}
+
 // With any one of the core's lists failing to be made, a file that goes up goes with the comment
 // typed, or not at all.
 class SynchronizeListTest : public SynchronizeTest, public testing::WithParamInterface<int> {};
