@@ -221,36 +221,16 @@ void ConflictSettler::KeepMine(const q::QAsset& asset, bool already) {
 }
 
 bool ConflictSettler::AskComment(const q::QAsset& asset) {
-  String text(comment_.GetUniString());
+  // The file's own dialog, but for the first of the rest of them all when the choice is for all.
   const int32_t remaining = count_ - handled_;
-  int32_t result = kTessaryCommentNotShown;
-  if (remaining - 1 == 0 || !apply_to_all_) {
-    // The question names the file by its working copy: without it, it would be another's.
-    const q::QURL url = asset.GetURL();
-    q::QString path = q::QString::New();
-    if (!url || !path || !url.GetReplicaPath(path, /*create=*/false)) {
-      KeepCode(kErrorCoreStatus, q::kQStatusCodeNoSuchReplica);
-      return false;
-    }
-    result = alerts_.GetVersionComments(path, text);
-  } else {
-    result = alerts_.GetBatchVersionComments(remaining, text);
+  const int32_t count = remaining - 1 == 0 || !apply_to_all_ ? 1 : remaining;
+  const int32_t result = AskVersionCommentFor(alerts_, asset, count, comment_);
+  if (result == kTessaryCommentTaken) return true;
+  // A later conflict's dialog would clear what went wrong in this one.
+  if (result != kTessaryCommentCancelled) {
+    failure_.KeepCode(GetLastErrorCode(), GetComponentSpecificError());
   }
-  if (result != kTessaryCommentTaken) {
-    // A later conflict's dialog would clear what went wrong in this one.
-    if (result != kTessaryCommentCancelled) {
-      failure_.KeepCode(GetLastErrorCode(), GetComponentSpecificError());
-    }
-    return false;
-  }
-  // The file goes with the comment typed, whole, or not at all.
-  comment_.SetUniString(text.CStr());
-  if (text.View() != comment_.GetUniString()) {
-    comment_.SetUniString(u"");
-    KeepCode(kTessaryFailed, kTessaryFailed);
-    return false;
-  }
-  return true;
+  return false;
 }
 
 void ConflictSettler::SaveAsNew(const q::QAsset& asset) {
