@@ -187,7 +187,7 @@ const StateLook& LookOf(AssetState state) { return kStateLooks[static_cast<size_
 int32_t BadgeOf(AssetState state) { return LookOf(state).badge; }
 
 std::u16string StateText(AssetState state, std::u16string_view owner) {
-  std::u16string text(LookOf(state).text);
+  std::u16string text = Worded(LookOf(state).text);
   if (state == AssetState::kInUseByOther) text += owner;
   return text;
 }

@@ -16,6 +16,7 @@
 #include "entry/ResourceScope.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/basic-controls/SCLControl.h"
+#include "graphics/container-views/SCLBoxView.h"
 #include "standins/TestAids.h"
 #include "support/framework/FrameworkTest.h"
 #include "support/framework/ModalWindow.h"
@@ -184,6 +185,25 @@ TEST_F(CommentWindowTest, EachCollisionButtonGivesItsChoiceAndTheBoxEndsNothing)
     EXPECT_EQ(handler->RunModal(), each.choice) << each.what;
     EXPECT_EQ(handler->GetApplyToAllBox()->IsSelected(), each.apply_to_all) << each.what;
   }
+}
+
+// A titled box draws its frame half a title's height inside its own: the drawn frames, not the
+// boxes, line up with the texts above them and the buttons below.
+TEST_F(CommentWindowTest, TheCollisionWindowsBoxesKeepItsMargins) {
+  auto* handler = Load<CUIFileCollisionHandler>("FileCollision");
+  ASSERT_NE(handler, nullptr);
+  SCLList boxes;
+  module->GetWindows().front()->GetRootView()->CollectViewsOfClass("SCLBoxView", boxes);
+  ASSERT_EQ(boxes.GetCount(), 2);
+  const auto drawn = [](const SCLObject* object) {
+    const auto& box = *SCLCast<SCLBoxView>(object);
+    const float inset = box.GetTitleHeight() / 2;
+    const SCLRect frame = box.GetFrame();
+    return std::pair{frame.x + inset, frame.Right() - inset};
+  };
+  const SCLRect text = handler->GetMessageText()->GetFrame();
+  EXPECT_EQ(drawn(static_cast<SCLObject*>(boxes.GetItem(0))).first, text.x);
+  EXPECT_EQ(drawn(static_cast<SCLObject*>(boxes.GetItem(1))).second, text.Right());
 }
 
 TEST_F(CommentWindowTest, TheCollisionWindowShowsWhatTheServiceFillsIn) {

@@ -42,8 +42,9 @@ struct Control {
   const SCLView* parent;
 };
 
-// Every control of the module's window with a text, in the order of its views.
-std::vector<Control> LoadControls(const char* module_name) {
+// Every control of the module's window with a text, in the order of its views, with the window at
+// the size of its layout or made as small as it may be.
+std::vector<Control> LoadControls(const char* module_name, bool at_smallest = false) {
   const ResourceScope resources(nullptr);
   const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule(module_name);
   std::vector<Control> controls;
@@ -51,8 +52,10 @@ std::vector<Control> LoadControls(const char* module_name) {
     ADD_FAILURE() << "cannot load " << module_name;
     return controls;
   }
+  SCLWindow& window = *module->GetWindows().front();
+  if (at_smallest) window.SetSize(window.GetSizeLimits().minimum);
   SCLList all;
-  module->GetWindows().front()->GetRootView()->CollectViewsOfClass("SCLView", all);
+  window.GetRootView()->CollectViewsOfClass("SCLView", all);
   for (int32_t i = 0; i < all.GetCount(); ++i) {
     auto* control = SCLCast<SCLControl>(static_cast<SCLObject*>(all.GetItem(i)));
     if (!control || control->GetText().IsEmpty()) continue;
@@ -61,6 +64,27 @@ std::vector<Control> LoadControls(const char* module_name) {
                         button && button->IsShown(), control->GetParent()});
   }
   return controls;
+}
+
+void ExpectNoButtonCoversAnother(const std::vector<Control>& controls) {
+  for (const Control& button : controls) {
+    for (const Control& other : controls) {
+      SCLRect overlap;
+      if (&button == &other || !button.is_button || !other.is_button ||
+          button.parent != other.parent) {
+        continue;
+      }
+      EXPECT_FALSE(SCLSectRect(button.frame, other.frame, overlap))
+          << SCLWString(button.text).ToUTF8() << " and " << SCLWString(other.text).ToUTF8();
+    }
+  }
+}
+
+float WindowWidth(const char* module_name) {
+  const ResourceScope resources(nullptr);
+  const std::unique_ptr<SCLModule> module = CommonUI_Private::LoadModule(module_name);
+  if (!module || module->GetWindows().empty()) return 0;
+  return module->GetWindows().front()->GetFrame().width;
 }
 
 class DemoGermanWindowsTest : public test::FrameworkTest,
@@ -77,17 +101,19 @@ TEST_P(DemoGermanWindowsTest, EveryTextIsGermanAndNoButtonCoversAnother) {
     if (window.same.contains(english[i].text)) continue;
     EXPECT_NE(german[i].text, english[i].text) << SCLWString(english[i].text).ToUTF8();
   }
-  for (const Control& button : german) {
-    for (const Control& other : german) {
-      SCLRect overlap;
-      if (&button == &other || !button.is_button || !other.is_button ||
-          button.parent != other.parent) {
-        continue;
-      }
-      EXPECT_FALSE(SCLSectRect(button.frame, other.frame, overlap))
-          << SCLWString(button.text).ToUTF8() << " and " << SCLWString(other.text).ToUTF8();
-    }
-  }
+  ExpectNoButtonCoversAnother(german);
+}
+
+TEST_P(DemoGermanWindowsTest, NoButtonCoversAnotherInTheSmallestWindow) {
+  test::SpeakTheDemosGerman(core);
+  ExpectNoButtonCoversAnother(LoadControls(GetParam().module, /*at_smallest=*/true));
+}
+
+// The buttons of a row make room among themselves, so that the window keeps its margins.
+TEST_P(DemoGermanWindowsTest, TheWindowIsAsWideAsInEnglish) {
+  const float english = WindowWidth(GetParam().module);
+  test::SpeakTheDemosGerman(core);
+  EXPECT_EQ(WindowWidth(GetParam().module), english);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DemoGermanWindowsTest, testing::ValuesIn(kWindows),

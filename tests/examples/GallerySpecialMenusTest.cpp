@@ -32,13 +32,13 @@ constexpr int kGridTop = 26 + 4;
 constexpr int kSwatchStep = 15;
 constexpr int kSwatchMiddle = 6;
 // In the scene's window.
-constexpr platform::Rect kFirstTextLine = {42, 24, 64, 370};  // top, left, bottom, right
-constexpr platform::Rect kBelowTheFirstLine = {64, 24, 90, 370};
+constexpr platform::Rect kFirstTextLine = {46, 24, 68, 370};  // top, left, bottom, right
+constexpr platform::Rect kBelowTheFirstLine = {68, 24, 94, 370};
 // A place in the scene list that is no button.
 constexpr platform::Point kInSceneList = {90, 50};
-constexpr platform::Point kSample = {190, 80};
+constexpr platform::Point kSample = {194, 80};
 constexpr uint32_t kStartColour = 0x2F6FDB;
-constexpr int kSliderMiddle = 242;  // v
+constexpr int kSliderMiddle = 246;  // v
 constexpr int kSliderStart = 156;   // h
 constexpr int kSliderEnd = 396;
 

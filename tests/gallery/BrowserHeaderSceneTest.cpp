@@ -56,7 +56,7 @@ TEST_F(BrowserHeaderSceneTest, TheHeaderGrowsWithTheWindowAndKeepsItsColumns) {
   Run();
 }
 
-TEST_F(BrowserHeaderSceneTest, TheDropAreaSaysWhatItDoesBesideTheCount) {
+TEST_F(BrowserHeaderSceneTest, TheDropAreaSaysWhatItDoesBesideTheCountAndEndsWithTheList) {
   user.Does([] {
     auto* box = FindView<SCLBoxView>("SCLBoxView");
     ASSERT_NE(box, nullptr);
@@ -68,6 +68,10 @@ TEST_F(BrowserHeaderSceneTest, TheDropAreaSaysWhatItDoesBesideTheCount) {
     auto* count = FindView<SCLFinderCountText>("SCLFinderCountText");
     ASSERT_NE(count, nullptr);
     EXPECT_LE(count->GetFrame().Right(), box->GetFrame().x);
+    // The drawn frame, half a title's height inside the box's own, ends where the list does.
+    const auto* list = FindView<SCLView>("SCLFinderScrollView");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(box->GetFrame().Right() - box->GetTitleHeight() / 2, list->GetFrame().Right());
   });
   Run();
 }

@@ -293,8 +293,6 @@ TEST_F(GalleryTest, KeysAnswerAnAlertAndAClickElsewhereBeeps) {
   EXPECT_EQ(user.desktop().beeps, 1);
 }
 
-// The buttons keep the widths that the layout gives them, at even gaps, and what the window shows
-// lies at the same margin from each of its edges.
 // What the window shows keeps 20 points to each of its edges.
 void ExpectEvenMargins(SCLWindow& window) {
   const SCLSize size = window.GetRootView()->GetSize();
@@ -322,6 +320,32 @@ TEST_F(GalleryTest, ThePalettesSceneHasEvenMargins) {
   Run("palettes");
 }
 
+TEST_F(GalleryTest, TheSpecialMenusSceneHasEvenMargins) {
+  user.Does([] {
+    SCLWindow* window = FindWindow(u"Special Menus");
+    ASSERT_TRUE(window);
+    ExpectEvenMargins(*window);
+  });
+  Run("special-menus");
+}
+
+// The colour box's arrow ends where the fields above and below it do.
+TEST_F(GalleryTest, TheTextScenesFieldsEndAtOneEdge) {
+  user.Does([] {
+    SCLWindow* window = FindWindow(u"Text");
+    ASSERT_TRUE(window);
+    SCLList boxes;
+    window->GetRootView()->CollectViewsOfClass("SCLComboBoxEx", boxes);
+    ASSERT_EQ(boxes.GetCount(), 1);
+    const float edge =
+        window->GetRootView()->FindViewByID<SCLView>(FourCC("NAME"))->GetFrame().Right();
+    EXPECT_EQ(static_cast<SCLView*>(boxes.GetItem(0))->GetFrame().Right(), edge);
+  });
+  Run("text");
+}
+
+// The buttons keep the widths that the layout gives them, at even gaps, and what the window shows
+// lies at the same margin from each of its edges.
 TEST_F(GalleryTest, TheAlertsSceneHasEvenMargins) {
   user.Does([] {
     SCLWindow* window = FindWindow(u"Alerts");

@@ -1,10 +1,13 @@
 // The project browser's command codes, each asked as a query and then carried out.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/core/QClient.h"
@@ -56,6 +59,19 @@ struct State {
 };
 
 class ProjectBrowserCommandsTest : public ProjectBrowserTest {
+ public:
+  // A run of the command cases: those of one table from the first whose code is `from` up to the
+  // first whose code is `to`, or to the table's end. The cases of a run share a core, which keeps
+  // what an earlier one did, so a run begins where no case depends on the ones before it.
+  struct CaseRun {
+    const char* name;
+    bool item_commands;
+    const char* from;
+    const char* to;
+
+    friend void PrintTo(const CaseRun& run, std::ostream* out) { *out << run.name; }
+  };
+
  protected:
   // A fresh dialog of the kind, showing the project Catalogue, with a clean history.
   void Start(int32_t kind) {
@@ -164,7 +180,7 @@ class ProjectBrowserCommandsTest : public ProjectBrowserTest {
 
   // Each code of the table, or of the item commands, asked as a query and then sent, one case
   // after another.
-  void RunCases(bool item_commands);
+  void RunCases(const CaseRun& run);
 
   // The title of the dialog that came up, with the address that it shows when it has one.
   std::string seen;
@@ -175,7 +191,7 @@ class ProjectBrowserCommandsTest : public ProjectBrowserTest {
   SCLFinderObject* catalogue = nullptr;
 };
 
-void ProjectBrowserCommandsTest::RunCases(bool item_commands) {
+void ProjectBrowserCommandsTest::RunCases(const CaseRun& run) {
   using T = ProjectBrowserCommandsTest;
   struct CodeCase {
     const char* code;
@@ -430,8 +446,18 @@ void ProjectBrowserCommandsTest::RunCases(bool item_commands) {
          EXPECT_FALSE(t.Workspace("Design Studio"));
        }},
   };
-  for (const CodeCase& entry :
-       item_commands ? std::span<const CodeCase>(item_cases) : std::span<const CodeCase>(cases)) {
+  const std::span<const CodeCase> table =
+      run.item_commands ? std::span<const CodeCase>(item_cases) : std::span<const CodeCase>(cases);
+  // Where the first case with the code stands in the table, or the table's end.
+  const auto coded = [&](const char* code) {
+    const auto found = std::find_if(table.begin(), table.end(), [code](const CodeCase& entry) {
+      return code && std::string_view(entry.code) == code;
+    });
+    return static_cast<size_t>(found - table.begin());
+  };
+  const size_t first = coded(run.from);
+  ASSERT_LT(first, table.size()) << run.from;
+  for (const CodeCase& entry : table.subspan(first, coded(run.to) - first)) {
     SCOPED_TRACE(std::string(entry.code) + " in a dialog of kind " + std::to_string(entry.kind));
     Start(entry.kind);
     entry.arrange(*this);
@@ -446,13 +472,26 @@ void ProjectBrowserCommandsTest::RunCases(bool item_commands) {
   }
 }
 
-TEST_F(ProjectBrowserCommandsTest, EachCodeAnswersItsQueryWithoutActingAndActsWhenSent) {
-  RunCases(false);
+// Each run is a test of its own, which keeps each short under the sanitizers.
+class ProjectBrowserCommandCasesTest
+    : public ProjectBrowserCommandsTest,
+      public testing::WithParamInterface<ProjectBrowserCommandsTest::CaseRun> {};
+
+TEST_P(ProjectBrowserCommandCasesTest, EachAnswersItsQueryWithoutActingAndActsWhenSent) {
+  RunCases(GetParam());
 }
 
-TEST_F(ProjectBrowserCommandsTest, EachItemCommandAnswersItsQueryWithoutActingAndActsWhenSent) {
-  RunCases(true);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ProjectBrowserCommandCasesTest,
+    testing::Values(
+        ProjectBrowserCommandsTest::CaseRun{"CodesOfTheLocation", false, "RESH", "SHDE"},
+        ProjectBrowserCommandsTest::CaseRun{"CodesOfTheView", false, "SHDE", nullptr},
+        ProjectBrowserCommandsTest::CaseRun{"WorkspacesAndProjects", true, "CONN", "MIUB"},
+        ProjectBrowserCommandsTest::CaseRun{"Files", true, "MIUB", "DLAL"},
+        ProjectBrowserCommandsTest::CaseRun{"TheSession", true, "DLAL", nullptr}),
+    [](const testing::TestParamInfo<ProjectBrowserCommandsTest::CaseRun>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(ProjectBrowserCommandsTest, ShowingDeletedItemsTwiceLeavesThemHidden) {
   Start(0);

@@ -131,7 +131,7 @@ void SCLDialog::PrepareFocusChain() {
 
 bool SCLDialog::FocusFirstView(bool forward) {
   for (SCLMessageHandler* handler : WalkChain(Neighbour(*this, forward), forward)) {
-    if (!handler->CanTakeKeyFocus()) continue;
+    if (!SCLView::CanTakeFocusFromChain(*handler)) continue;
     SetKeyFocus(handler);
     return true;
   }

@@ -52,13 +52,14 @@ class SCLBoxView : public SCLView {
   bool HasFrameStyle1() const { return frame_style_ == SCLBoxFrame::kDouble; }
   SCLFont* GetFont() const { return font_.get(); }
   void SetFont(const SCLFont& font) { font.CopyTo(*font_); }
+  // A titled box draws its frame this far inside its own, by half of it on every side.
+  float GetTitleHeight() const;
 
   void Draw(const SCLRect& area) override;
   bool HandleCommand(SCLControlMsg& message) override;
 
  private:
   void UpdateRedrawOnResize();
-  float GetTitleHeight() const;
   void DrawBox();
   void DrawThemeFrame(const SCLRect& rect);
   void DrawRule(SCLPoint from, SCLPoint to, SCLPoint across);

@@ -391,6 +391,9 @@ class SCLView : public SCLMessageHandler {
   // This view's neighbour in its tree's order, which wraps around; null when the order is empty.
   virtual SCLView* GetNextFocusView(bool forward);
   bool MoveKeyFocus(SCLMessageHandler* candidate, bool forward) override;
+  // Whether a link of the focus chain may give `handler` the keys: it takes them and, when it is a
+  // view, it can be seen. The chain keeps the controls of a row that is hidden.
+  static bool CanTakeFocusFromChain(SCLMessageHandler& handler);
 
   // Printing and pictures. Pages count from 0.
 

@@ -54,6 +54,12 @@ SCLView* SCLView::GetNextFocusView(bool forward) {
   return order.GetItem((index + (forward ? 1 : count - 1)) % count);
 }
 
+bool SCLView::CanTakeFocusFromChain(SCLMessageHandler& handler) {
+  if (!handler.CanTakeKeyFocus()) return false;
+  const auto* view = SCLCast<SCLView>(&handler);
+  return !view || view->IsVisible();
+}
+
 bool SCLView::MoveKeyFocus(SCLMessageHandler* candidate, bool forward) {
   SCLWindow* window = GetWindow();
   if (!window) return false;
@@ -70,7 +76,7 @@ bool SCLView::MoveKeyFocus(SCLMessageHandler* candidate, bool forward) {
   std::unordered_set<const SCLMessageHandler*> met = {this};
   for (; candidate; candidate = FollowLink(*candidate, forward)) {
     if (!met.insert(candidate).second) return false;
-    if (candidate->CanTakeKeyFocus()) {
+    if (CanTakeFocusFromChain(*candidate)) {
       window->SetKeyFocus(candidate);
       return true;
     }

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "client/core/QClient.h"
+#include "support/TemporaryHome.h"
 #include "support/client/SampleStudio.h"
+#include "tessaryui/standins.h"
 
 namespace ostrel::q {
 namespace {
@@ -128,6 +132,29 @@ TEST_F(FileStateTest, TheContactHintSaysWhenALoginIsNeeded) {
   LogIn();
   EXPECT_EQ(catalogue.GetContactHint(), 1);
   EXPECT_EQ(Node("Spring/Blossom.jpg").GetContactHint(), 0);
+}
+
+// A file's state is one of the core's own words, which the session's texts translate; the owner's
+// name follows the words for a file in use by another.
+TEST_F(FileStateTest, TheStateOfAFileIsWordedInTheLanguageOfTheLocale) {
+  const std::filesystem::path folder = test::TemporaryHome() / "dictionaries";
+  std::filesystem::create_directories(folder);
+  const std::u16string texts =
+      u"\uFEFF\"$$$/Core/Not Logged In=Nicht angemeldet\"\n"
+      u"\"$$$/Core/Synchronized=Synchronisiert\"\n"
+      u"\"$$$/Core/In Use by =In Benutzung von \"\n";
+  std::ofstream(folder / "tessaryui_de_de.zstrings", std::ios::binary)
+      .write(reinterpret_cast<const char*>(texts.data()),
+             static_cast<std::streamsize>(texts.size() * sizeof(char16_t)));
+  StandInSetDictionaryFolder(core.session(), folder.c_str());
+  StandInSetLocale(core.session(), "de_de");
+  constexpr int32_t kState = 1;
+  EXPECT_EQ(test::PropertyOf(Node("Spring/Blossom.jpg"), kState), "Nicht angemeldet");
+  LogIn();
+  EXPECT_EQ(test::PropertyOf(Node("Spring/Blossom.jpg"), kState), "Synchronisiert");
+  EXPECT_EQ(test::PropertyOf(Node("Spring/Orchard.jpg"), kState), "In Benutzung von Ben Okafor");
+  EXPECT_EQ(test::PropertyOf(Node("Spring/Lake.jpg"), kState), "Outdated Copy")
+      << "a word that the texts leave out stays English";
 }
 
 }  // namespace

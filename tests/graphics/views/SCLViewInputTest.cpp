@@ -205,5 +205,29 @@ TEST_F(ViewInputTest, FocusLinksOverrideTheOrderAndCannotLoop) {
   EXPECT_EQ(window->GetKeyFocus(), inner);
 }
 
+// A row of a dialog that is hidden keeps its controls in the window's chain, but Tab must not
+// give the keys to a control that nobody sees.
+TEST_F(ViewInputTest, FocusLinksPassOverHiddenViews) {
+  Probe* first = Field(root(), {0, 0, 5, 5});
+  Probe* hidden = Field(root(), {5, 0, 5, 5});
+  hidden->SetVisible(false);
+  outer->SetVisible(false);
+  inner->focusable = true;
+  Probe* last = Field(root(), {10, 0, 5, 5});
+  hidden->InsertInFocusChain(first);
+  inner->InsertInFocusChain(first);
+  last->InsertInFocusChain(first);
+
+  window->SetKeyFocus(first);
+  user.Types(u"\t").Acts();
+  EXPECT_EQ(window->GetKeyFocus(), last);
+  user.Types(u"\t").Acts();
+  EXPECT_EQ(window->GetKeyFocus(), first);
+  user.Presses(Key::kTab, platform::kShiftKey).Acts();
+  EXPECT_EQ(window->GetKeyFocus(), last);
+  user.Presses(Key::kTab, platform::kShiftKey).Acts();
+  EXPECT_EQ(window->GetKeyFocus(), first);
+}
+
 }  // namespace
 }  // namespace test
