@@ -188,6 +188,8 @@ class SCLFinderObject : public SCLHierObject {
   virtual void SelectAndScrollIntoView();
   virtual void ExpandAncestors();
   virtual bool IsExpandedUpToRoot(SCLFinderObject* item, SCLFinderView* view);
+  // This row and its ancestors up to the view's root are expanded, so its children show.
+  bool IsShownBelowRoot(SCLFinderView* view);
 
   // Registration in the view's lists of its rows.
   virtual void AddToViewLists(SCLSortedList& list, SCLPointerMap& map, bool recursive);
@@ -480,8 +482,6 @@ class SCLFinderObject : public SCLHierObject {
     state_ = static_cast<uint16_t>(on ? state_ | bit : state_ & ~bit);
   }
   void ForgetInView(SCLFinderView* view);
-  // This row and its ancestors up to the view's root are expanded, so its children show.
-  bool IsShownBelowRoot(SCLFinderView* view);
   static void PrepareSharedObjects();
   void DisposeData(SCLFinderView* view);
   void EnsureCellsLaidOut() const {

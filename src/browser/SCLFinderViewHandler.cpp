@@ -410,14 +410,10 @@ void SCLFinderViewHandler::GetItemCounterText(SCLFinderView* view, SCLFinderCoun
     counter.SetCount(total, true);
     return;
   }
-  SCLWString text;
-  text.AppendNumber(selected);
-  text.Append(u' ');
-  text.Append(LocalizeZString(SCLWString(u"$$$/sclItemCounterTextTermOf=of")).View());
-  text.Append(u' ');
-  text.AppendNumber(total);
-  text.Append(u' ');
-  text.Append(LocalizeZString(SCLWString(u"$$$/sclItemCounterTextTermSelected=selected")).View());
+  // One sentence, so that a translation orders its words and the two counts as its language does.
+  SCLWString text = LocalizeZString(SCLWString(u"$$$/sclItemCounterText=${1} of ${2} selected"));
+  text.ReplaceAll(u"${1}", SCLWString(selected).View());
+  text.ReplaceAll(u"${2}", SCLWString(total).View());
   counter.SetCountText(text, true);
 }
 

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "browser/SCLFinderObject.h"
 #include "browser/SCLFinderView.h"
@@ -110,8 +112,11 @@ constexpr char16_t kMetadataTitle[] =
     u"$$$/generalStrings/FileInfoLabel/Metadata=Metadata for #{quot}${1}#{quot}";
 constexpr char16_t kPropertiesTitle[] =
     u"$$$/generalStrings/FileInfoLabel/Properties=Properties for #{quot}${1}#{quot}";
+// A translation places the count with ${1}; one without it follows the count, as the title
+// once read.
 constexpr char16_t kMultipleTitle[] =
-    u"$$$/generalStrings/FileInfoLabel/InfoMultiple= items selected";
+    u"$$$/generalStrings/FileInfoLabel/InfoMultiple=${1} items selected";
+constexpr std::u16string_view kCountPlaceholder = u"${1}";
 
 constexpr char kKeywordSeparator[] = ", ";
 
@@ -235,8 +240,11 @@ void CUIFileInfoHandler::Refresh() {
       title = SCLWString(ReplacePlaceholders(pattern.View(), name.View()));
     }
   } else if (nodes_.Size() > 1) {
-    // The text begins with its space.
-    title = SCLWString(ToDecimalString(nodes_.Size()).append(Localized(kMultipleTitle).View()));
+    const SCLWString pattern = Localized(kMultipleTitle);
+    const std::u16string count = ToDecimalString(nodes_.Size());
+    title = SCLWString(pattern.View().find(kCountPlaceholder) == std::u16string_view::npos
+                           ? count + std::u16string(pattern.View())
+                           : ReplacePlaceholders(pattern.View(), count));
   }
   if (title_text_) title_text_->SetText(title);
   ResetRows();

@@ -179,6 +179,8 @@ bool CUIProjectBrowserHandler::HandleCommand(SCLControlMsg& message) {
       }
       ReexploreExpandedFolders(root());
       if (SCLFinderObject* item = root()) ReloadTree(item);
+      // Folders listed before that are out of sight now, closed or beside the way up.
+      if (SCLFinderView* shown = GetFinderView()) RelistHiddenRows(shown->GetTopmostObject());
       return true;
 
     case kCommandFileInfoArea:
@@ -194,6 +196,8 @@ bool CUIProjectBrowserHandler::HandleCommand(SCLControlMsg& message) {
       return true;
 
     case kCommandChapterNotice:
+      // The places leave the projects' rows unwatched when they show another page.
+      if (module && module->GetPage0Handler() == this) ResumeWatching();
       if (module) module->NotifyPageShown();
       return true;
 

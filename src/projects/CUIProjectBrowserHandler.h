@@ -171,6 +171,10 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   // row was removed or added.
   bool ReloadChildren(SCLFinderObject* item);
   bool ReloadTree(SCLFinderObject* item);
+  // The rows listed before that the view does not show open, at and below `item`, follow what
+  // is listed now: open ones at once, closed ones when they are opened again. Those on the way up
+  // to the root are left to the browser's return there.
+  void RelistHiddenRows(SCLFinderObject* item);
   void SynchronizeItem(SCLFinderObject* item);
   void RefreshRoot();
   bool RefreshChangedItem(SCLFinderObject* item);
@@ -193,6 +197,9 @@ class CUIProjectBrowserHandler : public SCLFinderViewHandler {
   void RegisterChildInterests(SCLFinderObject* item);
   void UnregisterItemInterests(SCLFinderObject* item);
   void ResetInterestInSubtree(SCLFinderObject* item, SCLFinderObject* keep);
+  // Rows that stopped following changes while another page was shown follow them again, and
+  // first catch up with what changed meanwhile.
+  void ResumeWatching();
   void ReexploreExpandedFolders(SCLFinderObject* item);
   void PrefetchChildren(SCLFinderObject* item);
   // Replaces the row by one over a fresh copy of its asset; the caller removes the old row, which

@@ -33,6 +33,18 @@ SCLFinderObject* ChildRow(SCLFinderObject* item, int32_t index) {
   return SCLCast<SCLFinderObject>(item->GetChild(index));
 }
 
+// Below the row, as far as it is open, each row looks deleted exactly while its node is.
+void ShowDeletedStates(SCLFinderObject* item) {
+  for (int32_t i = 0; i < item->CountChildren(); ++i) {
+    SCLFinderObject* child = ChildRow(item, i);
+    if (!child) continue;
+    if (const QNode node = CUIProjectBrowserHandler::GetItemNode(child)) {
+      child->SetDimmed(node.IsDeleted());
+    }
+    if (child->IsContainer() && child->IsExpanded()) ShowDeletedStates(child);
+  }
+}
+
 }  // namespace
 
 bool CUIProjectBrowserHandler::RegisterItemInterests(SCLFinderObject* item, bool force) {
@@ -103,6 +115,18 @@ bool CUIProjectBrowserHandler::ObjectExpansionChanged(SCLFinderView*, SCLFinderO
   }
   RegisterSubtreeInterests(object, true);
   return false;
+}
+
+void CUIProjectBrowserHandler::ResumeWatching() {
+  SCLFinderView* view = GetFinderView();
+  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
+  const CUIQDataObj* data = GetItemData(root);
+  if (!data || data->GetListener() == root) return;
+  ReloadTree(root);
+  RegisterSubtreeInterests(root, true);
+  ShowDeletedStates(root);
+  view->Relayout();
+  view->Redraw();
 }
 
 void CUIProjectBrowserHandler::ReexploreExpandedFolders(SCLFinderObject* item) {

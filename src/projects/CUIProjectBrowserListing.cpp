@@ -293,6 +293,30 @@ bool CUIProjectBrowserHandler::ReloadTree(SCLFinderObject* item) {
   return changed;
 }
 
+void CUIProjectBrowserHandler::RelistHiddenRows(SCLFinderObject* item) {
+  SCLFinderView* view = GetFinderView();
+  SCLFinderObject* root = view ? view->GetRootObject() : nullptr;
+  if (!item || !root) return;
+  // The way up to the location is listed afresh when the browser goes there.
+  const bool above = item != root && item->IsSelfOrAncestorOf(root);
+  if (!above && item->AreChildrenLoaded() && !item->IsShownBelowRoot(view)) {
+    // A closed row merges the new listing into its rows when it is opened again.
+    if (item->IsExpanded()) {
+      ReloadChildren(item);
+    } else {
+      item->SetChildrenLoaded(false);
+    }
+  }
+  std::vector<SCLWeakRef<SCLFinderObject>> containers;
+  for (int32_t i = 0; i < item->CountChildren(); ++i) {
+    auto* child = SCLCast<SCLFinderObject>(item->GetChild(i));
+    if (child && child->IsContainer()) containers.emplace_back(child);
+  }
+  for (const SCLWeakRef<SCLFinderObject>& child : containers) {
+    if (child) RelistHiddenRows(child.get());
+  }
+}
+
 void CUIProjectBrowserHandler::SynchronizeItem(SCLFinderObject* item) {
   const QNode node = GetTargetNode(item);
   if (!node || !node.IsContainer()) return;

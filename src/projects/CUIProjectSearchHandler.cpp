@@ -120,6 +120,10 @@ void CUIProjectSearchHandler::Activate() {
     module->UpdateCommandStatus();
   }
   FocusSearchField();
+  WatchResults();
+}
+
+void CUIProjectSearchHandler::WatchResults() {
   SCLFinderView* view = GetFinderView();
   if (SCLFinderObject* top = view ? view->GetTopmostObject() : nullptr) {
     RegisterSubtreeInterests(top, true);
@@ -219,6 +223,10 @@ bool CUIProjectSearchHandler::HandleCommand(SCLControlMsg& message) {
       FocusSearchField();
       return Inherited::HandleCommand(message);
     case kCommandChapterNotice:
+      // Shown by its tab, the page shows the results of the project where the dialog is now, and
+      // they follow changes again.
+      ShowProjectRoot();
+      WatchResults();
       if (CUIFileDialogModule* module = GetModule()) module->NotifyPageShown();
       return Inherited::HandleCommand(message);
     case kCommandDelete:

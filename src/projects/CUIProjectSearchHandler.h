@@ -45,13 +45,14 @@ class CUIProjectSearchHandler : public CUIProjectBrowserHandler {
   virtual void Search(const SCLWString& text);
   // Roots the page at the location project, unless it is rooted there already.
   void ShowProjectRoot();
-  // The page has just come to the front.
+  // The page has just come to the front from the places.
   void Activate();
   // The page is left: its rows stop following changes.
   void StopWatchingResults();
 
  private:
   void FocusSearchField();
+  void WatchResults();
   bool DeleteResults(SCLControlMsg& message);
 
   SCLTextField* search_field_ = nullptr;

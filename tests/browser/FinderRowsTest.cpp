@@ -6,6 +6,7 @@
 #include "app/application/SCLApplication.h"
 #include "browser/SCLFinderDragMgrMsg.h"
 #include "browser/SCLTitle.h"
+#include "foundation/localisation/SCLZStringDict.h"
 #include "graphics/draw/SCLCursor.h"
 #include "support/browser/FinderItemsFixture.h"
 
@@ -244,6 +245,17 @@ TEST_F(FinderRowsTest, TheCounterShowsTheSelectionAndStartsAfreshWhenEmpty) {
   delete row;
   handler.GetItemCounterText(view, *count, 0);
   EXPECT_NE(count->GetText(), SCLWString(u"1 of 1 selected"));
+}
+
+// The counter is one sentence to translate, whose counts stand where its language puts them.
+TEST_F(FinderRowsTest, TheCountersTranslationPlacesBothCounts) {
+  const SCLZStringDict english = SCLZStringDict::GetGlobal();
+  SCLZStringDict::GetGlobal().Add(u"sclItemCounterText", u"Ausgew\u00e4hlt: ${1} von ${2}");
+  Row(disk, u"one")->SetSelected(true, false, true);
+  Row(disk, u"two");
+  handler.GetItemCounterText(view, *count, 2);
+  SCLZStringDict::GetGlobal() = english;
+  EXPECT_EQ(count->GetText(), SCLWString(u"Ausgew\u00e4hlt: 1 von 2"));
 }
 
 TEST_F(FinderRowsTest, ThePathRunsFromTheTopToTheRoot) {

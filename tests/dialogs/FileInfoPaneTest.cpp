@@ -13,6 +13,7 @@
 #include "client/core/QClient.h"
 #include "dialogs/CUIFileInfoHandler.h"
 #include "dialogs/CUISplitView.h"
+#include "foundation/localisation/SCLZStringDict.h"
 #include "foundation/object/SCLControlMsg.h"
 #include "graphics/basic-controls/SCLStaticText.h"
 #include "projects/CUICommandCodes.h"
@@ -146,6 +147,28 @@ TEST_F(FileInfoPaneTest, TheTitleCountsASelectionOfManyAndNoneLeavesItEmpty) {
   pane_handler.SetNodes(Select({}));
   EXPECT_EQ(Title(), "");
   EXPECT_TRUE(Rows().empty());
+}
+
+// A language puts the count where its sentence needs it; a translation written for a title that
+// began with the count, and so has no place for it, still shows it first.
+TEST_F(FileInfoPaneTest, ATranslationOfTheCountedTitlePlacesTheCount) {
+  const struct {
+    std::u16string_view translation;
+    const char* title;
+  } kCases[] = {
+      {u"Es sind ${1} Objekte ausgew\u00e4hlt", "Es sind 2 Objekte ausgew\u00e4hlt"},
+      {u" Objekte ausgew\u00e4hlt", "2 Objekte ausgew\u00e4hlt"},
+  };
+  const SCLZStringDict english = SCLZStringDict::GetGlobal();
+  for (const auto& entry : kCases) {
+    SCLZStringDict::GetGlobal() = english;
+    SCLZStringDict::GetGlobal().Add(u"generalStrings/FileInfoLabel/InfoMultiple",
+                                    entry.translation);
+    pane_handler.SetNodes(Select({"cover.jpg", "Spring"}));
+    EXPECT_EQ(Title(), entry.title) << SCLWString(entry.translation).ToUTF8();
+    pane_handler.SetNodes(Select({}));
+  }
+  SCLZStringDict::GetGlobal() = english;
 }
 
 TEST_F(FileInfoPaneTest, EachKindOfNodeHasItsRows) {

@@ -12,8 +12,11 @@
 #include "app/windows/SCLWindow.h"
 #include "browser/SCLFinderScrollView.h"
 #include "browser/SCLTitleBar.h"
+#include "client/core/QAsset.h"
 #include "client/core/QFavorite.h"
+#include "client/core/QFlags.h"
 #include "client/core/QLib.h"
+#include "client/core/QProject.h"
 #include "client/core/QSession.h"
 #include "client/core/QString.h"
 #include "client/core/QURL.h"
@@ -264,6 +267,33 @@ TEST_F(PlacesBarTest, TheProjectRowsWorkOnlyInsideAProjectOfAnOpenDialog) {
   EXPECT_THAT(Rows(), ElementsAre("Projects", "  Project Search (dim)", "  Files In Use (dim)",
                                   "  Project Trash (dim)", "Home", "Desktop", "Computer"));
   EXPECT_FALSE(RowNamed("Projects")->IsExpanded());
+}
+
+// Spring, with its deleted files shown: while the trash is shown from the places, Rain.jpg is
+// restored and Lake.jpg deleted. The projects' tab brings Spring back as it is now, watched again.
+TEST_F(PlacesBarTest, BackFromAPlacesPageByItsTabTheProjectsCatchUpAndFollowChangesAgain) {
+  dialog->module.SetShowDeletedItems(true);
+  EnterCatalogue();
+  SCLFinderObject* spring = Child(dialog->root(), "Spring");
+  browser.NavigateTo(spring, true);
+  const auto asset = [&](const char* name) {
+    ostrel::q::QTypedContainer<ostrel::q::QAsset> assets;
+    assets.Add(Data(Child(spring, name))->GetAsset());
+    return assets;
+  };
+  const ostrel::q::QProject project = Data(spring)->GetAsset().GetProject();
+  ASSERT_TRUE(Child(spring, "Rain.jpg")->IsDimmed());
+  Click("Project Trash");
+  ASSERT_TRUE(project.UnDeleteAssets(asset("Rain.jpg"), ostrel::q::QFlags::New()).IsSuccess());
+  ASSERT_TRUE(project.DeleteAssets(asset("Lake.jpg"), ostrel::q::QFlags::New()).IsSuccess());
+
+  dialog->rider->SelectTab(0);
+  EXPECT_FALSE(Child(spring, "Rain.jpg")->IsDimmed());
+  EXPECT_TRUE(Child(spring, "Lake.jpg")->IsDimmed());
+  void* listener = nullptr;
+  EXPECT_TRUE(CUIProjectBrowserHandler::GetItemNode(spring).GetIndexedCookie(
+      browser.GetRootCookie(), 0, listener));
+  EXPECT_EQ(listener, spring);
 }
 
 TEST_F(PlacesBarTest, TheProjectRowsStayDimInASaveDialog) {

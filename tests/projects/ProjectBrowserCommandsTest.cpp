@@ -505,5 +505,40 @@ TEST_F(ProjectBrowserCommandsTest, ShowingDeletedItemsTwiceLeavesThemHidden) {
   EXPECT_EQ(Names(spring), shown);
 }
 
+// Spring has been listed and closed again; what it lists when it is opened follows the command,
+// wherever the location is.
+TEST_F(ProjectBrowserCommandsTest, AFolderClosedMeanwhileListsByTheCommandWhenItOpens) {
+  Start(0);
+  SCLFinderObject* spring = Child(catalogue, "Spring");
+  spring->Expand();
+  const std::vector<std::string> shown = Names(spring);
+  ASSERT_THAT(shown, testing::Not(testing::Contains("Rain.jpg")));
+  spring->Collapse();
+
+  EXPECT_TRUE(Send("SHDE", false));
+  spring->Expand();
+  EXPECT_THAT(Names(spring), testing::Contains("Rain.jpg"));
+  spring->Collapse();
+  EXPECT_TRUE(Send("SHDE", false));
+  spring->Expand();
+  EXPECT_EQ(Names(spring), shown);
+
+  // Seen from Autumn, Spring stands beside the way up to the location: back in Catalogue, it
+  // lists by the command too.
+  dialog->browser().NavigateTo(Child(catalogue, "Autumn"), true);
+  EXPECT_TRUE(Send("SHDE", false));
+  dialog->browser().NavigateTo(catalogue, true);
+  spring->Expand();
+  EXPECT_THAT(Names(spring), testing::Contains("Rain.jpg"));
+
+  // Open inside closed Catalogue, Spring shows by the command once Catalogue opens.
+  dialog->browser().NavigateTo(SCLCast<SCLFinderObject>(catalogue->GetParent()), true);
+  ASSERT_TRUE(spring->IsExpanded());
+  catalogue->Collapse();
+  EXPECT_TRUE(Send("SHDE", false));
+  catalogue->Expand();
+  EXPECT_EQ(Names(spring), shown);
+}
+
 }  // namespace
 }  // namespace test

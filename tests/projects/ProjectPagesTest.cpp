@@ -221,6 +221,28 @@ TEST_F(ProjectPagesTest, ResultsFollowTheHostsFilterAndTheirNodesChanges) {
   EXPECT_EQ(dialog->window->GetKeyFocus(), dialog->search_field);
 }
 
+// Left for the projects by a place, the page stops watching its results; its tab shows them again,
+// watched, while the dialog is in the same project, and only that project's root in another.
+TEST_F(ProjectPagesTest, ShownByItsTabThePageHoldsOnlyTheResultsOfTheDialogsProject) {
+  Search(u"tree", 0);
+  ASSERT_THAT(Listed(SearchView()), ElementsAre("Blossom.jpg", "Orchard.jpg"));
+  const QNode blossom =
+      CUIProjectBrowserHandler::GetItemNode(Child(SearchView().GetRootObject(), "Blossom.jpg"));
+  const int32_t watched = dialog->search().GetItemCookie();
+  dialog->search().StopWatchingResults();
+  dialog->rider->SelectTab(1);
+  EXPECT_THAT(Listed(SearchView()), ElementsAre("Blossom.jpg", "Orchard.jpg"));
+  EXPECT_TRUE(IsWatched(blossom, watched));
+
+  dialog->rider->SelectTab(0);
+  SCLFinderObject* brand = Child(Open({"Design Studio"}), "Brand");
+  dialog->module.SetLocationProject(CUIProjectBrowserHandler::GetItemNode(brand).GetProject());
+  dialog->rider->SelectTab(1);
+  EXPECT_EQ(NameOf(SearchView().GetRootObject()), "Brand");
+  EXPECT_THAT(Listed(SearchView()), IsEmpty());
+  EXPECT_FALSE(IsWatched(blossom, watched));
+}
+
 TEST_F(ProjectPagesTest, WithoutAProjectBothPagesStayEmpty) {
   dialog->module.SetLocationProject(QProject());
   Search(u"tree", 0);
