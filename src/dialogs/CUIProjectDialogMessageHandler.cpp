@@ -393,11 +393,28 @@ bool CUIProjectDialogMessageHandler::ApplyProjectProperties() {
                  ? server.ShareProject(project, QFlags::New())
                  : server.UnShareProject(project, QFlags::New());
   }
-  if (status.IsSuccess()) status = project.SetUserinfo(CoreText(user_info));
+  if (status.IsSuccess() && (user_info_read_ || !user_info.IsEmpty())) {
+    // The description goes whole or not at all: the core would take a lost text for an empty one.
+    const QString info = CoreText(user_info);
+    if (!info) {
+      SetLastError(kErrorCoreStatus, ostrel::q::kQStatusCodeNonSpecific);
+      result_code_ = kResultCoreFailed;
+      return true;
+    }
+    status = project.SetUserinfo(info);
+  }
   if (status.IsSuccess() && !new_local_folder_.IsEmpty() && project.IsMounted()) {
+    // The new folder is named before the working copy leaves the old one: a move that could not
+    // name its end would leave the project with no working copy anywhere.
+    const QString folder = CoreText(new_local_folder_);
+    if (!folder) {
+      SetLastError(kErrorCoreStatus, ostrel::q::kQStatusCodeNonSpecific);
+      result_code_ = kResultCoreFailed;
+      return true;
+    }
     const ostrel::q::QSession& session = ostrel::q::GlobalSession();
     status = session.UnmountProject(project, QFlags::New1(kFlagUnmountForMove));
-    if (status.IsSuccess()) status = session.MountProjectIn(project, CoreText(new_local_folder_));
+    if (status.IsSuccess()) status = session.MountProjectIn(project, folder);
   }
   if (!status.IsSuccess()) {
     SetLastErrorFromStatus(status);

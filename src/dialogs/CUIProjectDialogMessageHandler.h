@@ -74,6 +74,9 @@ class CUIProjectDialogMessageHandler : public SCLMessageHandler {
   void SetServerList(const ostrel::q::QContainer& servers) { server_list_ = servers; }
   const ostrel::q::QProject& GetEditedProject() const { return edited_project_; }
   void SetEditedProject(const ostrel::q::QProject& project) { edited_project_ = project; }
+  // Whether the description shown is the edited project's own. One that the core could not hand
+  // over is written back only once the user has typed one, so that it is not emptied unseen.
+  void SetUserInfoRead(bool read) { user_info_read_ = read; }
   // 0, kResultCoreFailed (the last error holds the status) or kResultUnknownServer.
   int32_t GetResultCode() const { return result_code_; }
   const ostrel::q::QProject& GetCreatedProject() const { return created_project_; }
@@ -161,6 +164,7 @@ class CUIProjectDialogMessageHandler : public SCLMessageHandler {
   int32_t result_code_ = kResultDone;
   ostrel::q::QContainer server_list_;
   ostrel::q::QProject edited_project_;
+  bool user_info_read_ = true;
   ostrel::q::QProject created_project_;
   SCLWString new_local_folder_;
 };

@@ -173,9 +173,17 @@ std::u16string_view CutComment(std::u16string_view text);
 // when the path names no folder.
 std::u16string FolderNameOf(std::u16string_view full_path);
 
-// One comment for the check-in of all the assets: that of a single file's dialog for one asset,
-// of the batch dialog for any other count. True once the user gave it, which `comment` then
-// holds; false, leaving `comment` alone, when the user cancelled or no dialog could be shown.
+// One comment for the check-in of `count` files: that of `single`'s own dialog, asked by its
+// working copy, for one; of the batch dialog for any other count. Answers kTessaryCommentTaken
+// once the user gave it, which `comment` then holds whole. Otherwise the last error says why: the
+// user cancelled, no dialog could be shown, the single file's working copy could not be found or
+// the core could not take the comment whole; `comment` is then left alone, or emptied when only
+// part of it was taken.
+int32_t AskVersionCommentFor(AlertDataInternal& alert, const ostrel::q::QAsset& single,
+                             int32_t count, ostrel::q::QString& comment);
+
+// The same for the assets, with the first one's dialog when there is only one: true once the user
+// gave it.
 bool AskBatchVersionComment(ostrel::q::QString& comment, const ostrel::q::QContainer& assets,
                             platform::WindowRef parent);
 

@@ -213,23 +213,34 @@ int32_t AlertDataInternal::GetBatchVersionComments(int32_t count, String<char16_
   return GetLastErrorCode();
 }
 
-bool AskBatchVersionComment(q::QString& comment, const q::QContainer& assets,
-                            platform::WindowRef parent) {
-  AlertDataInternal alert(parent);
+int32_t AskVersionCommentFor(AlertDataInternal& alert, const q::QAsset& single, int32_t count,
+                             q::QString& comment) {
   String<char16_t> text;
-  const int32_t count = assets.Size();
   int32_t result = kTessaryCommentNotShown;
   if (count == 1) {
-    const auto asset = q::CoreObjectCast<q::QAsset>(assets.GetAt(0));
+    const q::QURL url = single ? single.GetURL() : q::QURL();
     q::QString path = q::QString::New();
-    if (const q::QURL url = asset ? asset.GetURL() : q::QURL()) {
-      url.GetReplicaPath(path, /*create=*/false);
+    // The question names the file by its working copy: without it, it would name none.
+    if (!url || !path || !url.GetReplicaPath(path, /*create=*/false)) {
+      SetLastError(kErrorCoreStatus, q::kQStatusCodeNoSuchReplica);
+      return GetLastErrorCode();
     }
     result = alert.GetVersionComments(path, text);
   } else {
     result = alert.GetBatchVersionComments(count, text);
   }
-  if (result != kTessaryCommentTaken) return false;
+  if (result != kTessaryCommentTaken) return result;
   comment.SetUniString(text.CStr());
-  return text.View() == comment.GetUniString();
+  if (text.View() == comment.GetUniString()) return kTessaryCommentTaken;
+  comment.SetUniString(u"");
+  SetLastError(kTessaryFailed, kTessaryFailed);
+  return kTessaryFailed;
+}
+
+bool AskBatchVersionComment(q::QString& comment, const q::QContainer& assets,
+                            platform::WindowRef parent) {
+  AlertDataInternal alert(parent);
+  const int32_t count = assets.Size();
+  const q::QAsset first = count == 1 ? q::CoreObjectCast<q::QAsset>(assets.GetAt(0)) : q::QAsset();
+  return AskVersionCommentFor(alert, first, count, comment) == kTessaryCommentTaken;
 }

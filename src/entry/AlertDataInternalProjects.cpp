@@ -204,7 +204,11 @@ int32_t AlertDataInternal::RunProjectEditDialog(int32_t mode, const int32_t* kin
     handler.SetLocalPath(local_path);
     const SCLWString name = TextOf(project.GetName());
     if (SCLControl* field = handler.GetNameField()) field->SetTitle(name);
-    if (SCLTextView* view = handler.GetUserInfoView()) view->SetText(TextOf(project.GetUserinfo()));
+    const q::QString user_info = project.GetUserinfo();
+    const SCLWString user_info_text = TextOf(user_info);
+    if (SCLTextView* view = handler.GetUserInfoView()) view->SetText(user_info_text);
+    // A text that the core could not hand over reads as empty, though the project's is not.
+    handler.SetUserInfoRead(user_info && (!user_info_text.IsEmpty() || user_info.IsEmpty()));
     if (SCLControl* shared = handler.GetSharedBox()) shared->SetSelected(project.IsShared());
     if (SCLControl* ok = handler.GetOKButton()) ok->SetText(Localized(kSave));
     SetTitleWithName(window, kProjectPropertiesTitle, name);

@@ -163,10 +163,17 @@ class ConflictSettler {
 
  private:
   void KeepMine(const q::QAsset& asset, bool already);
+  // Asks for the file's comment, or the one for all that remain, and hands it to the core whole.
+  // False, with what went wrong kept, when the user gave none or it could not be had.
+  bool AskComment(const q::QAsset& asset);
   void SaveAsNew(const q::QAsset& asset);
   void Keep(const q::QStatus& status) {
     SetLastErrorFromStatus(status);
     failure_.KeepStatus(status);
+  }
+  void KeepCode(int32_t code, int32_t component_error) {
+    SetLastError(code, component_error);
+    failure_.KeepCode(code, component_error);
   }
 
   AlertDataInternal& alerts_;
@@ -198,22 +205,11 @@ void ConflictSettler::Settle(const q::QAsset& asset) {
 }
 
 void ConflictSettler::KeepMine(const q::QAsset& asset, bool already) {
-  if (!already) {
-    String text(comment_.GetUniString());
-    const int32_t remaining = count_ - handled_;
-    int32_t result = kTessaryCommentNotShown;
-    if (remaining - 1 == 0 || !apply_to_all_) {
-      q::QString path = q::QString::New();
-      asset.GetURL().GetReplicaPath(path, /*create=*/false);
-      result = alerts_.GetVersionComments(path, text);
-    } else {
-      result = alerts_.GetBatchVersionComments(remaining, text);
-    }
-    if (result != kTessaryCommentTaken) {
-      if (apply_to_all_) stopped_ = true;
-      return;
-    }
-    comment_.SetUniString(text.CStr());
+  // A comment given for all is reused by the files that follow: one that could not be had ends
+  // them as a cancel does.
+  if (!already && !AskComment(asset)) {
+    if (apply_to_all_) stopped_ = true;
+    return;
   }
   q::QContainer one;
   one.Add(asset);
@@ -222,6 +218,19 @@ void ConflictSettler::KeepMine(const q::QAsset& asset, bool already) {
   const q::QFlags flags = q::QFlags::New1(kFlagKeepWorkingCopy);
   Keep(file.GetLockState() == kLockedByUser ? project_.CheckIn(one, comment_, flags)
                                             : project_.Upload(one, comment_, flags));
+}
+
+bool ConflictSettler::AskComment(const q::QAsset& asset) {
+  // The file's own dialog, but for the first of the rest of them all when the choice is for all.
+  const int32_t remaining = count_ - handled_;
+  const int32_t count = remaining - 1 == 0 || !apply_to_all_ ? 1 : remaining;
+  const int32_t result = AskVersionCommentFor(alerts_, asset, count, comment_);
+  if (result == kTessaryCommentTaken) return true;
+  // A later conflict's dialog would clear what went wrong in this one.
+  if (result != kTessaryCommentCancelled) {
+    failure_.KeepCode(GetLastErrorCode(), GetComponentSpecificError());
+  }
+  return false;
 }
 
 void ConflictSettler::SaveAsNew(const q::QAsset& asset) {
@@ -256,8 +265,7 @@ void ConflictSettler::SaveAsNew(const q::QAsset& asset) {
   const std::optional<std::u16string> leaf = WholeText(name);
   const std::optional<std::u16string> note = WholeText(comment);
   if (!leaf || leaf->empty() || !note) {
-    SetLastError(kTessaryFailed, kTessaryFailed);
-    failure_.KeepCode(kTessaryFailed, kTessaryFailed);
+    KeepCode(kTessaryFailed, kTessaryFailed);
     return;
   }
   const std::u16string folder_path(folder.GetFullName().View());
@@ -271,8 +279,7 @@ void ConflictSettler::SaveAsNew(const q::QAsset& asset) {
                                   ? std::u16string(working_copy.GetUniString())
                                   : std::u16string();
   if (const platform::OSErr error = CopyWorkingCopy(from, folder_path, *leaf, replacing)) {
-    SetLastError(kErrorCopy, error);
-    failure_.KeepCode(kErrorCopy, error);
+    KeepCode(kErrorCopy, error);
     return;
   }
   // Only a copy inside a project goes up; the disk is not versioned.
@@ -286,8 +293,7 @@ void ConflictSettler::SaveAsNew(const q::QAsset& asset) {
   one.Add(copy);
   const q::QString text = q::QString::NewUniString(note->c_str());
   if (!text) {
-    SetLastError(kTessaryFailed, kTessaryFailed);
-    failure_.KeepCode(kTessaryFailed, kTessaryFailed);
+    KeepCode(kTessaryFailed, kTessaryFailed);
     return;
   }
   Keep(project_.Upload(one, text, q::QFlags::New1(kFlagKeepWorkingCopy)));
@@ -327,8 +333,11 @@ int32_t AlertDataInternal::SynchronizeAssets(const q::QContainer& urls, q::QCont
       SetLastError(kTessaryFailed, kTessaryFailed);
     }
     q::QString comment = q::QString::New();
+    // A comment that the user declined ends it quietly; one that could not be had is a failure,
+    // and nothing goes either.
     if (IsLastErrorClear() && lists.comment.Size() > 0 &&
-        !AskBatchVersionComment(comment, lists.comment, parent_)) {
+        !AskBatchVersionComment(comment, lists.comment, parent_) &&
+        (IsLastErrorClear() || GetComponentSpecificError() == kErrorCancelled)) {
       return kErrorCancelled;
     }
     const q::QFlags batch_flags = q::QFlags::New();

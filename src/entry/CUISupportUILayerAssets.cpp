@@ -27,6 +27,7 @@ constexpr int32_t kNotLocked = 0;
 
 constexpr int32_t kPropertyName = 13;
 
+// Empty when the core cannot say it: no file or project is without a name.
 std::u16string FileNameOf(const q::QAsset& asset) {
   return asset.GetURL().GetFileName().GetUniString();
 }
@@ -81,10 +82,13 @@ bool CUISupportUILayer::DeleteProject(q::QCProject* project_handle, platform::Wi
     const CoreWorkScope work(parent);
     const q::QProject project(project_handle);
     q::QStatus status(status_handle);
-    if (!ShowConfirmation(
-            ReplacePlaceholders(kAreYouSureVerify.GetText(), project.GetName().GetUniString()))) {
+    // A deletion that cannot be undone is asked about only by the project's name.
+    const std::u16string name(project.GetName().GetUniString());
+    if (project && name.empty()) {
+      status.Assign(NewFailure(q::kQStatusCodeNonSpecific));
       return false;
     }
+    if (!ShowConfirmation(ReplacePlaceholders(kAreYouSureVerify.GetText(), name))) return false;
     const q::QServer server = project.GetServer();
     if (!project || !server) {
       status.Assign(NewFailure(q::kQStatusCodeBadParameterPassed));
@@ -112,12 +116,18 @@ bool CUISupportUILayer::DeleteVersions(q::QCContainer* versions_handle, platform
     const q::QVersion first = q::CoreObjectCast<q::QVersion>(versions.GetAt(0));
     const q::QAsset asset = q::CoreObjectCast<q::QAsset>(first);
     const q::QProject project = asset.GetProject();
+    q::QStatus status(status_handle);
+    // A single version is asked about by its file's name.
+    const std::u16string name = count == 1 ? FileNameOf(asset) : std::u16string();
+    if (count == 1 && name.empty()) {
+      status.Assign(NewFailure(q::kQStatusCodeNonSpecific));
+      return false;
+    }
     const std::u16string question =
         count == 1 ? ReplacePlaceholders(kVersionsDialogVerifyDelete.GetText(),
-                                         ToDecimalString(first.GetVersion()), FileNameOf(asset))
+                                         ToDecimalString(first.GetVersion()), name)
                    : kVersionsDialogVerifyDeleteMultiple.GetText();
     if (!ShowConfirmation(question)) return false;
-    q::QStatus status(status_handle);
     if (!project) {
       status.Assign(NewFailure(q::kQStatusCodeBadParameterPassed));
       return false;
@@ -197,9 +207,12 @@ bool CUISupportUILayer::ConfirmDeleteLocalFile(q::QCContainer* assets_handle,
     const q::QContainer assets(assets_handle);
     const int32_t count = assets.Size();
     if (count <= 0) return false;
+    // A single file is asked about by its name: without it, it is not asked about.
+    const std::u16string name =
+        count == 1 ? FileNameOf(q::CoreObjectCast<q::QAsset>(assets.GetAt(0))) : std::u16string();
+    if (count == 1 && name.empty()) return false;
     const std::u16string question =
-        count == 1 ? ReplacePlaceholders(kAreYouSureVerifyDeleteFileLocallyMac.GetText(),
-                                         FileNameOf(q::CoreObjectCast<q::QAsset>(assets.GetAt(0))))
+        count == 1 ? ReplacePlaceholders(kAreYouSureVerifyDeleteFileLocallyMac.GetText(), name)
                    : kAreYouSureVerifyDeleteMultipleFileLocallyMac.GetText();
     return ShowConfirmation(question);
   });

@@ -504,6 +504,34 @@ TEST_F(ProjectEditTest, ConfirmingWithANewFolderMovesTheWorkingCopyThere) {
   EXPECT_THAT(TextOf(path), testing::StartsWith(folder.string()));
 }
 
+// A new folder that the core cannot be told of is a failure before the working copy leaves its
+// place: the project stays where it was, with its working copy.
+TEST_F(ProjectEditTest, AMoveToAFolderTheCoreCannotBeToldOfLeavesTheWorkingCopyInPlace) {
+  const QProject archive = ProjectNamed(local, "Archive");
+  QString before = QString::New();
+  ASSERT_TRUE(archive.GetProjectURL().GetReplicaPath(before, false));
+  const std::string old_path = TextOf(before);
+  const std::filesystem::path folder = TemporaryHome() / "Moved";
+  std::filesystem::create_directories(folder);
+  Handler& dialog = LoadProjectProperties(archive, Handler::kKindLocal);
+  dialog.SetLocalFolder(SCLWString(folder.u16string()));
+  // The description's text is the first that the confirmation hands to the core, the folder's the
+  // second.
+  user.Does([] {
+        standins::FailNthCallOf("QStringInterface.NewUniString", 2,
+                                ostrel::q::kQStatusCodeNonSpecific, 0);
+      })
+      .Presses(Key::kReturn);
+  EXPECT_EQ(Run(dialog.GetNameField()), kModalResultOK);
+  EXPECT_EQ(standins::GetFailedCall(), "QStringInterface.NewUniString");
+  EXPECT_EQ(dialog.GetResultCode(), Handler::kResultCoreFailed);
+  EXPECT_EQ(GetLastErrorCode(), kErrorCoreStatus);
+  ASSERT_TRUE(archive.IsMounted());
+  QString path = QString::New();
+  ASSERT_TRUE(archive.GetProjectURL().GetReplicaPath(path, false));
+  EXPECT_EQ(TextOf(path), old_path);
+}
+
 TEST_F(ProjectEditTest, ChangeChoosesTheNewFolderBesideTheWorkingCopy) {
   const std::filesystem::path places = TemporaryHome() / "Places";
   std::filesystem::create_directories(places / "Archive");

@@ -278,6 +278,46 @@ TEST_F(ProjectDialogsTest, ProjectPropertiesShowTheProjectAndSaveItsDescriptionA
   EXPECT_EQ(alerts.EditProjectProperties(QProject()), AlertDataInternal::kProjectDialogMissing);
 }
 
+// A description that the core could not hand over shows empty: saving the other properties keeps
+// the project's own, and one that the user types replaces it. One that the core cannot take keeps
+// the old one, and the failure is shown.
+TEST_F(ProjectDialogsTest, ADescriptionNotReadOrNotTakenIsNotEmptiedUnseen) {
+  const QProject archive = ProjectNamed(local, "Archive");
+  ASSERT_TRUE(archive);
+  struct Case {
+    const char* failing;
+    bool on_save;
+    const char16_t* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"QProjectInterface.GetUserinfo", false, nullptr, "Scans"},
+      {"QProjectInterface.GetUserinfo", false, u"Scans of the first catalogues",
+       "Scans of the first catalogues"},
+      {"QStringInterface.NewUniString", true, u"Lost words", "Scans"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.failing) + (each.typed ? " typed" : ""));
+    ASSERT_TRUE(archive.SetUserinfo(Text("Scans")).IsSuccess());
+    if (!each.on_save)
+      standins::FailNthCallOf(each.failing, 1, ostrel::q::kQStatusCodeNonSpecific, 0);
+    std::string shown;
+    user.Does([&] {
+      shown = ShownDialog().GetUserInfoView()->GetAllText().ToUTF8();
+      if (each.typed) ShownDialog().GetUserInfoView()->SetText(each.typed);
+      if (each.on_save)
+        standins::FailNthCallOf(each.failing, 1, ostrel::q::kQStatusCodeNonSpecific, 0);
+    });
+    user.Presses(Key::kReturn);
+    if (each.on_save) user.Clicks(OnLabel(u"OK"));
+    alerts.EditProjectProperties(archive);
+    EXPECT_EQ(standins::GetFailedCall(), each.failing);
+    EXPECT_EQ(shown, each.on_save ? "Scans" : "");
+    EXPECT_EQ(TextOf(archive.GetUserinfo()), each.kept);
+    standins::ResetTestAids();
+  }
+}
+
 // Archive's properties show where its working copy lies. A project without one on this computer
 // has no folder to show, and Show is dimmed, with nothing to reveal.
 TEST_F(ProjectDialogsTest, ShowRevealsOnlyAWorkingCopyThatIsThere) {

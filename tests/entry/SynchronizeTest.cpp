@@ -168,6 +168,55 @@ TEST_F(SynchronizeTest, AFailedPreflightIsShownAndNothingElseIsAsked) {
   EXPECT_NE(shown, "");
 }
 
+// Blossom.jpg, Ann's and changed here, is checked in with the one comment asked for it.
+class SynchronizeCommentTest : public SynchronizeTest {
+ protected:
+  SynchronizeCommentTest() {
+    EXPECT_TRUE(
+        standins::SetLockForTests(core.session(), URLOf("Spring/Blossom.jpg").c_str(), "ann"));
+    EXPECT_TRUE(standins::SetWorkingCopyForTests(core.session(),
+                                                 URLOf("Spring/Blossom.jpg").c_str(), 2, true));
+  }
+};
+
+// Asked without the file's working copy, the question would name no file: nothing goes, and the
+// user is told why.
+TEST_F(SynchronizeCommentTest, WithoutTheWorkingCopysPathNoCommentIsAskedAndNothingGoes) {
+  standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, q::kQStatusCodeNonSpecific, 0);
+  std::string title;
+  std::string shown;
+  user.Does([&] {
+        title = ModalWindow().GetTitle().ToUTF8();
+        shown = ModalText(FourCC("PRIM"));
+      })
+      .Presses(Key::kReturn);
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Blossom.jpg"}), q::kQStatusCodeNoSuchReplica);
+  EXPECT_EQ(standins::GetFailedCall(), "QURLInterface.GetReplicaPath");
+  EXPECT_THAT(title, testing::Not(testing::HasSubstr("Check In")));
+  EXPECT_THAT(shown, testing::Not(testing::AnyOf("", "(no such control)")));
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
+  EXPECT_THAT(VersionsOf("Spring/Blossom.jpg"), ElementsAre(1, 2));
+}
+
+// A comment that the core cannot take whole is no cancel of the user's: it is a failure, shown,
+// and nothing goes.
+TEST_F(SynchronizeCommentTest, ACommentTheCoreCannotTakeWholeIsAFailureAndNothingGoes) {
+  // The dialog reads the typed text back once as it takes it; the next read is the one handed to
+  // the core.
+  user.Types(u"Spring round")
+      .Does([] { standins::FailNthCallOf("GenStringInterface.StringCStrW", 2, 0, 0); })
+      .Presses(Key::kReturn);
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  standins::StartCallLog();
+  EXPECT_EQ(Synchronize({"Spring/Blossom.jpg"}), kTessaryFailed);
+  EXPECT_EQ(standins::GetFailedCall(), "GenStringInterface.StringCStrW");
+  EXPECT_NE(shown, "");
+  EXPECT_THAT(Transfers(), ElementsAre("Preflight"));
+  EXPECT_THAT(VersionsOf("Spring/Blossom.jpg"), ElementsAre(1, 2));
+}
+
 // With any one of the core's lists failing to be made, a file that goes up goes with the comment
 // typed, or not at all.
 class SynchronizeListTest : public SynchronizeTest, public testing::WithParamInterface<int> {};
@@ -222,6 +271,19 @@ class ConflictsTest : public SynchronizeTest {
   size_t Uploads() const {
     std::vector<std::string> log = Transfers();
     return std::count(log.begin(), log.end(), "Upload");
+  }
+  // Every version that the synchronisation added carries the comment typed.
+  void ExpectAddedVersionsCommented(const std::string& typed) const {
+    for (size_t i = 0; i < std::size(kConflicts); ++i) {
+      const std::vector<standins::FileForTests> files =
+          standins::GetFilesNamedForTests(core.session(), URLOf(kConflicts[i]).c_str());
+      ASSERT_EQ(files.size(), 1u);
+      // Ben's version follows those there were before.
+      for (size_t v = before[i] + 1; v < files.front().versions.size(); ++v) {
+        EXPECT_EQ(files.front().versions[v].comment, typed)
+            << kConflicts[i] << " version " << files.front().versions[v].number;
+      }
+    }
   }
 
   std::vector<size_t> before;
@@ -294,6 +356,65 @@ TEST_F(ConflictsTest, ATransferTheUserStoppedGivesWayToALaterFailure) {
   EXPECT_NE(shown, "");
   EXPECT_EQ(Uploads(), 3u);
 }
+
+// Asked without the file's working copy, the question would name no file, or another: the file is
+// passed over, and the user is told why.
+TEST_F(ConflictsTest, KeepMineWithoutTheWorkingCopysPathAsksNothingAndKeepsTheFailure) {
+  std::vector<std::string> asked;
+  user.Does([] {
+        standins::FailNthCallOf("QURLInterface.GetReplicaPath", 1, q::kQStatusCodeNonSpecific, 0);
+      })
+      .Clicks(OnLabel(u"Keep Mine"));
+  for (int i = 0; i < 2; ++i) {
+    user.Does([&] { asked.push_back(ModalWindow().GetTitle().ToUTF8()); })
+        .Clicks(OnLabel(u"Keep Mine"))
+        .Types(u"Mine")
+        .Presses(Key::kReturn);
+  }
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(SynchronizeConflicts(), q::kQStatusCodeNoSuchReplica);
+  EXPECT_EQ(standins::GetFailedCall(), "QURLInterface.GetReplicaPath");
+  // The first file's Keep Mine goes straight on to the second file's collision.
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_THAT(asked[0], testing::HasSubstr("Both Copies"));
+  EXPECT_NE(shown, "");
+  EXPECT_EQ(Uploads(), 2u);
+  EXPECT_EQ(VersionsOf(kConflicts[0]).size(), before[0] + 1);
+  ExpectAddedVersionsCommented("Mine");
+}
+
+// A comment that the core cannot take whole goes with no file: one by one, only that file is
+// passed over; for all, the files that would reuse it are too.
+class KeepMineCommentTest : public ConflictsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(KeepMineCommentTest, ACommentTheCoreCannotTakeWholeGoesWithNoFile) {
+  const bool for_all = GetParam();
+  user.Does([for_all] {
+        ModalWindow().GetRootView()->FindViewByID<SCLControl>(FourCC("AAAA"))->SetSelected(for_all);
+      })
+      .Clicks(OnLabel(u"Keep Mine"));
+  // The dialog reads the typed text back once as it takes it; the next read is the one handed to
+  // the core.
+  user.Types(u"Mine")
+      .Does([] { standins::FailNthCallOf("GenStringInterface.StringCStrW", 2, 0, 0); })
+      .Presses(Key::kReturn);
+  if (!for_all) {
+    for (int i = 0; i < 2; ++i) {
+      user.Clicks(OnLabel(u"Keep Mine")).Types(u"Mine").Presses(Key::kReturn);
+    }
+  }
+  std::string shown;
+  user.Does([&] { shown = ModalText(FourCC("PRIM")); }).Clicks(OnLabel(u"OK"));
+  EXPECT_EQ(SynchronizeConflicts(), kTessaryFailed);
+  EXPECT_EQ(standins::GetFailedCall(), "GenStringInterface.StringCStrW");
+  EXPECT_NE(shown, "");
+  EXPECT_EQ(Uploads(), for_all ? 0u : 2u);
+  EXPECT_EQ(VersionsOf(kConflicts[0]).size(), before[0] + 1);
+  ExpectAddedVersionsCommented("Mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(OneByOneAndForAll, KeepMineCommentTest, testing::Bool());
 
 // Another bundle's "FileCollision", found before the framework's from then on, whose main object
 // is a plain window: its dialog answers at once and writes no choice.

@@ -178,6 +178,31 @@ TEST_F(UILayerAssetsTest, TheConfirmationsNameWhatTheyAreAbout) {
       AssetsOf({"Spring/Lake.jpg", "Autumn/Fog.jpg"}).GetHandle(), nullptr, status.GetHandle()));
 }
 
+// A question about one project or file that the core cannot name would name nothing: it is not
+// asked, nothing is deleted, and a deletion that reports says why.
+TEST_F(UILayerAssetsTest, NothingIsDeletedWithoutItsNameInTheQuestion) {
+  QStatus status = QStatus::New();
+  const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
+  standins::FailNthCallOf("QProjectInterface.GetName", 1, kNetworkFailure, 0);
+  EXPECT_FALSE(layer().DeleteProject(catalogue.GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_EQ(standins::GetFailedCall(), "QProjectInterface.GetName");
+  EXPECT_FALSE(status.IsSuccess());
+  EXPECT_TRUE(HasProject("Catalogue"));
+
+  status = QStatus::New();
+  const QTypedContainer<QVersion> second = CoverVersions({2});
+  standins::FailNthCallOf("QURLInterface.GetFileName", 1, kNetworkFailure, 0);
+  EXPECT_FALSE(layer().DeleteVersions(second.GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_EQ(standins::GetFailedCall(), "QURLInterface.GetFileName");
+  EXPECT_FALSE(status.IsSuccess());
+  EXPECT_THAT(standins::GetVersionsForTests(core.session(), kCoverURL), ElementsAre(1, 2, 3, 4));
+
+  const auto lake = AssetsOf({"Spring/Lake.jpg"});
+  standins::FailNthCallOf("QURLInterface.GetFileName", 1, kNetworkFailure, 0);
+  EXPECT_FALSE(layer().ConfirmDeleteLocalFile(lake.GetHandle(), nullptr, status.GetHandle()));
+  EXPECT_EQ(standins::GetFailedCall(), "QURLInterface.GetFileName");
+}
+
 TEST_F(UILayerAssetsTest, RemovingWorkingCopiesAnswersOneWhateverHappens) {
   const QProject catalogue = CoreObjectCast<QProject>(Project("Catalogue"));
   QFlags flags = test::FlagsOf({7});
