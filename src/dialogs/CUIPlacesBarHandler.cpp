@@ -508,7 +508,10 @@ void CUIPlacesBarHandler::ShowFixedPage(int32_t kind) {
     if (!deleted) return;
     deleted->SetListMode(kind == kProjectTrashRow ? kTrashList : kInUseList);
     deleted->Reload();
-    if (page != kDeletedPage) rider->SelectTab(kDeletedPage);
+    if (page != kDeletedPage) {
+      const CUIProjectDeletedHandler::KeepListModeScope keep(*deleted);
+      rider->SelectTab(kDeletedPage);
+    }
     target = deleted;
   }
   // Tab goes between the bar and the page's list.

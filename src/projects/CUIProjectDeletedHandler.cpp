@@ -171,6 +171,7 @@ bool CUIProjectDeletedHandler::HandleCommand(SCLControlMsg& message) {
   const bool query = message.GetFlag();
   switch (message.GetWhat()) {
     case kCommandChapterNotice: {
+      if (!keeps_list_mode_) list_mode_ = kListTrash;
       {
         const WatchCursorScope busy;
         Reload();

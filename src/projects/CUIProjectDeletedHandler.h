@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "projects/CUIProjectBrowserHandler.h"
 
@@ -33,6 +34,21 @@ class CUIProjectDeletedHandler : public CUIProjectBrowserHandler {
   int32_t GetListMode() const { return list_mode_; }
   // Takes effect with the next Reload.
   void SetListMode(int32_t mode) { list_mode_ = mode; }
+
+  // The page's tab is named for the trash, so the page shown by its tab lists the trash. While a
+  // scope lives, showing the page keeps the list that a place has just set, the files in use too.
+  class KeepListModeScope {
+   public:
+    explicit KeepListModeScope(CUIProjectDeletedHandler& page)
+        : page_(page), kept_(std::exchange(page.keeps_list_mode_, true)) {}
+    ~KeepListModeScope() { page_.keeps_list_mode_ = kept_; }
+    KeepListModeScope(const KeepListModeScope&) = delete;
+    KeepListModeScope& operator=(const KeepListModeScope&) = delete;
+
+   private:
+    CUIProjectDeletedHandler& page_;
+    bool kept_;
+  };
   // Lists the page afresh from the core.
   void Reload();
   void ListDeletedAssets();
@@ -42,4 +58,5 @@ class CUIProjectDeletedHandler : public CUIProjectBrowserHandler {
 
  private:
   int32_t list_mode_ = kListTrash;
+  bool keeps_list_mode_ = false;
 };

@@ -296,6 +296,45 @@ TEST_F(PlacesBarTest, BackFromAPlacesPageByItsTabTheProjectsCatchUpAndFollowChan
   EXPECT_EQ(listener, spring);
 }
 
+// The deleted-items page shows what its tab is named for, the trash, whatever place showed it
+// last; Files In Use shows its own list on that page, from another page as from the trash.
+TEST_F(PlacesBarTest, TheTrashTabShowsTheTrashAfterFilesInUseAndTheBarFollows) {
+  EnterCatalogue();
+  SCLFinderObject* spring = Child(dialog->root(), "Spring");
+  spring->Expand();
+  ostrel::q::QTypedContainer<ostrel::q::QNode> in_use;
+  in_use.Add(CUIProjectBrowserHandler::GetItemNode(Child(spring, "Blossom.jpg")));
+  ASSERT_TRUE(in_use.GetAt(0).MarkInUseUI(in_use, nullptr, ostrel::q::QFlags::New()).IsSuccess());
+  SCLFinderView& page = *dialog->views[2];
+  const auto listed = [&] {
+    SCLFinderObject* root = page.GetRootObject();
+    return root ? Names(root) : std::vector<std::string>{};
+  };
+  const std::vector<std::string> trash = {"Rain.jpg"};
+  const std::vector<std::string> files_in_use = {"Blossom.jpg"};
+
+  Click("Files In Use");
+  ASSERT_EQ(dialog->rider->GetSelection().index, 2);
+  EXPECT_EQ(listed(), files_in_use);
+  EXPECT_THAT(Selected(), ElementsAre("Files In Use"));
+
+  dialog->rider->SelectTab(0);
+  dialog->rider->SelectTab(2);
+  EXPECT_EQ(listed(), trash);
+  EXPECT_THAT(Selected(), ElementsAre("Project Trash"));
+
+  Click("Files In Use");
+  EXPECT_EQ(listed(), files_in_use);
+  dialog->rider->SelectTab(1);
+  Click("Files In Use");
+  EXPECT_EQ(dialog->rider->GetSelection().index, 2);
+  EXPECT_EQ(listed(), files_in_use);
+  EXPECT_THAT(Selected(), ElementsAre("Files In Use"));
+  Click("Project Trash");
+  EXPECT_EQ(listed(), trash);
+  EXPECT_THAT(Selected(), ElementsAre("Project Trash"));
+}
+
 TEST_F(PlacesBarTest, TheProjectRowsStayDimInASaveDialog) {
   BrowserWindow save(CUIFileDialogModule::kSaveKind);
   CUIPlacesBarHandler save_bar;
