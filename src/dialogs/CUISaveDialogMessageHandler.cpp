@@ -19,6 +19,7 @@
 #include "entry/AlertDataInternal.h"
 #include "entry/CUISupportUILayer.h"
 #include "entry/ItemNames.h"
+#include "entry/LastError.h"
 #include "entry/UIDataInternal.h"
 #include "foundation/localisation/Localize.h"
 #include "foundation/object/SCLCommands.h"
@@ -28,6 +29,7 @@
 #include "projects/CUIProjectBrowserHandler.h"
 #include "projects/CUIQAssets.h"
 #include "projects/CUIQDataObj.h"
+#include "projects/CUIQErrors.h"
 #include "projects/CUIQWindows.h"
 
 SCL_DEFINE_CLASS(CUISaveDialogMessageHandler);
@@ -220,8 +222,16 @@ bool CUISaveDialogMessageHandler::CheckSaveOverExisting(const std::u16string& na
   if (!path.empty() && path.back() != FileSpec::GetDelimiter()) path += FileSpec::GetDelimiter();
   path += name;
 
+  // A path the core cannot be given whole would be looked up as no file, and the file replaced.
+  const QString path_text = QString::NewUniString(path);
+  if (!path_text || TextOf(path_text) != path) {
+    SetLastError(kErrorCoreStatus, ostrel::q::kQStatusCodeNonSpecific);
+    CUIQUtilities::ShowLastError({}, {},
+                                 CUIQUtilities::GetWindowRef(GetModule()->GetDialogWindow()));
+    return false;
+  }
   const ostrel::q::QSession& session = ostrel::q::GlobalSession();
-  const QURL url = session.GetKnownURLForReplica(QString::NewUniString(path));
+  const QURL url = session.GetKnownURLForReplica(path_text);
   const ostrel::q::QProject project = url ? session.FindProjectForURL(url) : ostrel::q::QProject();
   if (!project) return true;
   bool exists = false;

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "dialogs/CUIBrowseFolderDlgMessageHandler.h"
 #include "dialogs/CUIOpenDialogMessageHandler.h"
 #include "dialogs/CUISaveDialogMessageHandler.h"
+#include "entry/LastError.h"
 #include "entry/UIDataInternal.h"
 #include "foundation/object/SCLCommands.h"
 #include "graphics/container-views/SCLRiderView.h"
@@ -265,6 +267,36 @@ TEST_F(SaveFlavourTest, SavingOverAProjectsFileAsksFirst) {
   EXPECT_THAT(dialog->module.notes.ended, ElementsAre(1));
   EXPECT_TRUE(replacing);
   EXPECT_EQ(name.View(), u"cover.jpg");
+}
+
+// A path that the core cannot be given is not taken for a free name: the save stops and says why.
+TEST_F(SaveFlavourTest, APathTheCoreCannotTakeStopsTheSaveOverAFile) {
+  Types(u"cover.jpg");
+  handler.UpdateCommandStatus();
+  standins::StartCallLog();
+  Confirms(u"Cancel");
+  const std::vector<std::string> calls = standins::TakeCallLog();
+  ASSERT_THAT(dialog->module.notes.ended, IsEmpty());
+  // The path's text is the last string made before its URL is looked up.
+  const auto lookup = std::ranges::find(calls, "QSessionInterface.GetKnownURLForReplica");
+  ASSERT_NE(lookup, calls.end());
+  const auto path_string =
+      static_cast<int>(std::count(calls.begin(), lookup, "QStringInterface.NewUniString"));
+  ASSERT_GT(path_string, 0);
+
+  replacing = false;
+  std::string shown;
+  user.Does([&shown] { shown = ModalText(FourCC("PRIM")); }).Presses(Key::kReturn);
+  standins::FailNthCallOf("QStringInterface.NewUniString", path_string,
+                          ostrel::q::kQStatusCodeNonSpecific, 0);
+  Send(kCommandOK);
+  EXPECT_EQ(standins::GetFailedCall(), "QStringInterface.NewUniString");
+  standins::ResetTestAids();
+  EXPECT_THAT(dialog->module.notes.ended, IsEmpty());
+  EXPECT_FALSE(replacing);
+  EXPECT_EQ(GetLastErrorCode(), kErrorCoreStatus);
+  EXPECT_FALSE(shown.empty());
+  EXPECT_NE(shown, "(no such control)");
 }
 
 // The document being saved is a temporary version of a file of the project: saved over that file,
