@@ -188,6 +188,8 @@ struct AlertEnds {
   int on_escape;  // and on the close button
 };
 
+void PrintTo(const AlertEnds& alert, std::ostream* out) { *out << alert.name; }
+
 // Worked out from what each alert's buttons mean to the host: Return takes the default button,
 // which loses nothing, and Escape and the close button the end that cancels, or else the default.
 constexpr AlertEnds kAlertEnds[] = {

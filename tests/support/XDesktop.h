@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,5 +102,10 @@ class XDesktop {
   int desktops_ = 2;
   std::function<void()> loop_pass_;
 };
+
+// For the names of tests that run on each kind of desktop.
+inline void PrintTo(XDesktop::WindowManager manager, std::ostream* out) {
+  *out << (manager == XDesktop::WindowManager::kNone ? "no window manager" : "openbox");
+}
 
 }  // namespace test
