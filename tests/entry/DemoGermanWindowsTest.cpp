@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -149,7 +150,18 @@ TEST_P(DemoGermanWindowsTest, TabGoesThroughTheControlsInReadingOrder) {
 INSTANTIATE_TEST_SUITE_P(, DemoGermanWindowsTest, testing::ValuesIn(kWindows),
                          testing::PrintToStringParamName());
 
-using DemoGermanTextsTest = test::FrameworkTest;
+class DemoGermanTextsTest : public test::FrameworkTest {
+ protected:
+  // Each of the texts reads otherwise once the demo's German is spoken.
+  void ExpectGerman(std::span<const LocalizedString* const> texts) {
+    std::vector<std::u16string> english;
+    for (const LocalizedString* text : texts) english.push_back(text->GetText());
+    test::SpeakTheDemosGerman(core);
+    for (size_t i = 0; i < english.size(); ++i) {
+      EXPECT_NE(texts[i]->GetText(), english[i]) << SCLWString(english[i]).ToUTF8();
+    }
+  }
+};
 
 // The places bar's own rows, their help tags and its context menu, and the items of the managed
 // dialogs' tools menu that are named by what they do on the page shown.
@@ -167,12 +179,7 @@ TEST_F(DemoGermanTextsTest, ThePlacesBarAndTheToolsMenuSpeakGerman) {
       &ui_strings::kMenuShareProject,
       &ui_strings::kContextMenuItemUnshareProject,
   };
-  std::vector<std::u16string> english;
-  for (const LocalizedString* text : texts) english.push_back(text->GetText());
-  test::SpeakTheDemosGerman(core);
-  for (size_t i = 0; i < english.size(); ++i) {
-    EXPECT_NE(texts[i]->GetText(), english[i]) << SCLWString(english[i]).ToUTF8();
-  }
+  ExpectGerman(texts);
 }
 
 // The browser's and the project browser's context menus, their help tags, the status and the
@@ -422,12 +429,7 @@ TEST_F(DemoGermanTextsTest, TheBrowsersMenusHelpTagsAndVersioningTextsSpeakGerma
       &ui_strings::kNetworkMethodNetworkDone,
       &ui_strings::kMainTessarySystemButton,
   };
-  std::vector<std::u16string> english;
-  for (const LocalizedString* text : texts) english.push_back(text->GetText());
-  test::SpeakTheDemosGerman(core);
-  for (size_t i = 0; i < english.size(); ++i) {
-    EXPECT_NE(texts[i]->GetText(), english[i]) << SCLWString(english[i]).ToUTF8();
-  }
+  ExpectGerman(texts);
 }
 
 // The managed dialogs' help tags and the titles of their lists without headers, which their
